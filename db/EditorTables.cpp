@@ -1,0 +1,112 @@
+#include "EditorTables.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillon {
+
+EditorTables::EditorTables()
+    : image(kImageSize, 0), chLists(kChListsSize), tvChannels(kTvChannelsSize), radioChannels(kRadioChannelsSize)
+{
+    // Every slot starts free; any load overwrites the tables whole.
+    for (int list = 0; list < 2; ++list)
+        for (int i = 0; i < channelCapacity(list); ++i)
+            channel(list, i).setSlotState(0);
+}
+
+void EditorTables::loadTables()
+{
+    // 1. Satellites: copy, then keep only records in use, packed in their order.
+    std::array<std::uint8_t, kSatTableSize> scratch{};
+    satCount = 0;
+    for (int i = 0; i < kSatCapacity; ++i) {
+        const std::uint8_t* rec = image.data() + kSatTableOffset + kSatRecordSize * static_cast<std::size_t>(i);
+        if (SatInfoView(rec).inUse() == 1) {
+            std::memcpy(scratch.data() + kSatRecordSize * static_cast<std::size_t>(satCount), rec, kSatRecordSize);
+            ++satCount;
+        }
+    }
+    satTable = scratch;
+    satIdUsed.fill(0);
+    for (int i = 0; i < satCount; ++i)
+        markSatId(sat(i).satId());
+
+    // 2. Transponders, as they are.
+    std::memcpy(tpTable.data(), image.data() + kTpTableOffset, kTpTableSize);
+
+    // 3. Order lists, counts clamped to their table.
+    std::memcpy(chLists.data(), image.data() + kChListsOffset, kChListsSize);
+    for (int list = 0; list < 2; ++list) {
+        const std::int32_t count = chList(list).count();
+        if (count < 0 || count > channelCapacity(list))
+            chList(list).setCount(0);
+    }
+
+    // 4. Channel tables, as they are.
+    std::memcpy(tvChannels.data(), image.data() + kTvChannelsOffset, kTvChannelsSize);
+    std::memcpy(radioChannels.data(), image.data() + kRadioChannelsOffset, kRadioChannelsSize);
+
+    // 5. Favourites: counts clamped, entries outside their table replaced by 0 (also those
+    // at and beyond the count).
+    std::memcpy(favInfo.data(), image.data() + kFavInfoOffset, kFavInfoSize);
+    FavInfo f = fav();
+    for (int n = 0; n < kFavLists; ++n) {
+        const std::int32_t count = f.favCount(n);
+        if (count < 0 || count > kFavCapacity)
+            f.setFavCount(n, 0);
+        for (int k = 0; k < kFavCapacity; ++k) {
+            const std::uint16_t e = f.favEntry(n, k);
+            const int limit = favEntryIsRadio(e) ? kRadioCapacity : kTvCapacity;
+            if (favEntryIndex(e) >= limit)
+                f.setFavEntry(n, k, 0);
+        }
+    }
+
+    // 6. Extra block, as it is.
+    std::memcpy(extraBlock.data(), image.data() + kExtraBlockOffset, kExtraBlockSize);
+}
+
+void EditorTables::rebuildImage(std::uint8_t* out) const
+{
+    std::memset(out, 0, kImageSize);
+    std::memcpy(out + kSatTableOffset, satTable.data(), kSatTableSize);
+    const std::uint16_t crc = satCrc(out + kSatTableOffset, kSatTableSize);
+    out[kSatMarkerOffset] = 0xA5;
+    out[kSatMarkerOffset + 1] = 0xA5;
+    out[kSatMarkerOffset + 2] = static_cast<std::uint8_t>(crc >> 8);
+    out[kSatMarkerOffset + 3] = static_cast<std::uint8_t>(crc & 0xFF);
+    std::memcpy(out + kTpTableOffset, tpTable.data(), kTpTableSize);
+    std::memcpy(out + kTvChannelsOffset, tvChannels.data(), kTvChannelsSize);
+    std::memcpy(out + kRadioChannelsOffset, radioChannels.data(), kRadioChannelsSize);
+    std::memcpy(out + kChListsOffset, chLists.data(), kChListsSize);
+    std::memcpy(out + kFavInfoOffset, favInfo.data(), kFavInfoSize);
+    std::memcpy(out + kExtraBlockOffset, extraBlock.data(), kExtraBlockSize);
+}
+
+int EditorTables::firstFreeSatId() const
+{
+    const auto it = std::find(satIdUsed.begin(), satIdUsed.end(), 0);
+    return it == satIdUsed.end() ? -1 : static_cast<int>(it - satIdUsed.begin());
+}
+
+void EditorTables::markSatId(int id)
+{
+    if (id >= 0 && id < kSatCapacity)
+        satIdUsed[static_cast<std::size_t>(id)] = 1;
+}
+
+void EditorTables::releaseSatId(int id)
+{
+    if (id >= 0 && id < kSatCapacity)
+        satIdUsed[static_cast<std::size_t>(id)] = 0;
+}
+
+int EditorTables::findSatRow(int satId) const
+{
+    for (int row = 0; row < satCount; ++row)
+        if (sat(row).satId() == satId)
+            return row;
+    return satCount;
+}
+
+} // namespace quillon

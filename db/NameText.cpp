@@ -1,0 +1,296 @@
+#include "NameText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <iconv.h>
+#endif
+
+namespace quillon {
+
+void swapNamePairs(std::uint8_t* buf, std::size_t length)
+{
+    if (length == 0 || buf[0] != 0x11)
+        return;
+    for (std::size_t i = 1; i + 2 < length; i += 2)
+        std::swap(buf[i], buf[i + 1]);
+}
+
+std::string codePageName()
+{
+#ifdef _WIN32
+    return "CP" + std::to_string(GetACP());
+#else
+    const char* env = std::getenv("QUILLON_CODEPAGE");
+    return env && *env ? env : "CP1252";
+#endif
+}
+
+namespace {
+
+#ifndef _WIN32
+// One iconv conversion descriptor for the lifetime of a call.
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Iconv()
+    {
+        if (ok())
+            iconv_close(cd_);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
+// The code page to use; an unknown name falls back to CP1252 so names still show.
+std::string usableCodePage()
+{
+    std::string cp = codePageName();
+    Iconv probe("UTF-16LE", cp.c_str());
+    return probe.ok() ? cp : "CP1252";
+}
+
+// The per-thread converter for one direction, opened again only when the code page changes.
+Iconv& cachedIconv(bool toUtf16)
+{
+    struct Cache {
+        std::string codePage;
+        std::unique_ptr<Iconv> cd;
+    };
+    static thread_local Cache caches[2];
+    Cache& c = caches[toUtf16 ? 1 : 0];
+    const std::string cp = codePageName();
+    if (!c.cd || c.codePage != cp) {
+        const std::string use = usableCodePage();
+        c.cd = toUtf16 ? std::make_unique<Iconv>("UTF-16LE", use.c_str()) : std::make_unique<Iconv>(use.c_str(), "UTF-16LE");
+        c.codePage = cp;
+    }
+    return *c.cd;
+}
+#endif
+
+// Code-page bytes to UTF-16, converting every byte (zeros included).
+std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
+{
+    std::u16string out;
+#ifdef _WIN32
+    int n = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), nullptr, 0);
+    out.resize(static_cast<std::size_t>(n));
+    MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length),
+                        reinterpret_cast<wchar_t*>(out.data()), n);
+#else
+    Iconv& cd = cachedIconv(true);
+    if (!cd.ok())
+        return out;
+    iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes));
+    std::size_t inLeft = length;
+    std::vector<char> buf(length * 4 + 8);
+    while (inLeft > 0) {
+        char* outp = buf.data();
+        std::size_t outLeft = buf.size();
+        std::size_t r = iconv(cd.get(), &in, &inLeft, &outp, &outLeft);
+        const std::size_t produced = buf.size() - outLeft;
+        for (std::size_t i = 0; i + 1 < produced; i += 2)
+            out.push_back(static_cast<char16_t>(static_cast<std::uint8_t>(buf[i]) | (static_cast<std::uint8_t>(buf[i + 1]) << 8)));
+        if (r != static_cast<std::size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // An invalid byte (EILSEQ) is replaced and skipped; an incomplete sequence at the
+        // end of the field (EINVAL) is replaced and ends the text.
+        out.push_back(u'\uFFFD');
+        if (errno == EINVAL)
+            break;
+        ++in;
+        --inLeft;
+        iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+#endif
+    return out;
+}
+
+// One character (one code unit, or a surrogate pair) in the code page; '?' when the code
+// page has no bytes for it.
+std::string codePageChar(std::u16string_view ch)
+{
+#ifdef _WIN32
+    char buf[16];
+    BOOL usedDefault = FALSE;
+    int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()),
+                                buf, sizeof buf, nullptr, &usedDefault);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string("?");
+#else
+    Iconv& cd = cachedIconv(false);
+    if (!cd.ok())
+        return "?";
+    iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
+    char inBuf[4];
+    for (std::size_t i = 0; i < ch.size(); ++i) {
+        inBuf[2 * i] = static_cast<char>(ch[i] & 0xFF);
+        inBuf[2 * i + 1] = static_cast<char>(ch[i] >> 8);
+    }
+    char* in = inBuf;
+    std::size_t inLeft = 2 * ch.size();
+    char outBuf[16];
+    char* outp = outBuf;
+    std::size_t outLeft = sizeof outBuf;
+    if (iconv(cd.get(), &in, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1))
+        return "?";
+    // Flush any shift state so stateful code pages end cleanly.
+    iconv(cd.get(), nullptr, nullptr, &outp, &outLeft);
+    return std::string(outBuf, sizeof outBuf - outLeft);
+#endif
+}
+
+} // namespace
+
+std::u16string decodeName(const std::uint8_t* field, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    if (field[0] == 0x11) {
+        std::uint8_t scratch[32];
+        const std::size_t l = std::min(length, sizeof scratch);
+        std::memcpy(scratch, field, l);
+        swapNamePairs(scratch, l);
+        std::u16string text;
+        const std::size_t maxUnits = (l - 2) / 2;
+        for (std::size_t k = 0; k < maxUnits; ++k) {
+            const char16_t unit = static_cast<char16_t>(scratch[1 + 2 * k] | (scratch[2 + 2 * k] << 8));
+            if (unit == 0)
+                break;
+            text.push_back(unit);
+        }
+        return text;
+    }
+    std::u16string text = codePageToUtf16(field, length);
+    const std::size_t zero = text.find(u'\0');
+    if (zero != std::u16string::npos)
+        text.resize(zero);
+    return text;
+}
+
+void encodeName(std::uint8_t* field, const char16_t* text, std::size_t nBytes)
+{
+    // The 32-byte field holds 15 code units at most (bytes 1 to 30).
+    const std::size_t units = std::min<std::size_t>(nBytes / 2, 15);
+    const std::size_t n = 2 * units;
+    field[0] = 0x11;
+    for (std::size_t k = 0; k < units; ++k) {
+        field[1 + 2 * k] = static_cast<std::uint8_t>(text[k] & 0xFF);
+        field[2 + 2 * k] = static_cast<std::uint8_t>(text[k] >> 8);
+    }
+    swapNamePairs(field, n + 3);
+    field[n + 1] = 0;
+    if (n + 2 < 32)
+        field[n + 2] = 0;
+}
+
+void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text)
+{
+    std::uint8_t* name = satRecord + 1;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+        const std::size_t len = pair ? 2 : 1;
+        const std::string bytes = codePageChar(text.substr(i, len));
+        i += len;
+        if (bytes.empty() || (bytes.size() == 1 && bytes[0] == '\0'))
+            break; // an embedded zero ends the text as the terminator would
+        if (used + bytes.size() > 15)
+            break; // never store part of a character
+        std::memcpy(name + used, bytes.data(), bytes.size());
+        used += bytes.size();
+    }
+    name[used] = 0;
+    satRecord[16] = 0;
+}
+
+std::string toUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u16string fromUtf8(std::string_view text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<std::uint8_t>(text[i]);
+        std::uint32_t c = 0xFFFD;
+        std::size_t len = 1;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+        }
+        if (len > 1) {
+            if (i + len > text.size()) {
+                len = 1;
+            } else {
+                c = b & (0x7F >> len);
+                for (std::size_t k = 1; k < len; ++k) {
+                    const auto cb = static_cast<std::uint8_t>(text[i + k]);
+                    if ((cb & 0xC0) != 0x80) {
+                        c = 0xFFFD;
+                        len = k;
+                        break;
+                    }
+                    c = (c << 6) | (cb & 0x3F);
+                }
+            }
+        }
+        i += len;
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            c -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c > 0xFFFF ? 0xFFFD : c));
+        }
+    }
+    return out;
+}
+
+} // namespace quillon

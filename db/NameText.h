@@ -1,0 +1,42 @@
+// Name fields of the image: satellite names (16 bytes), channel names (32 bytes) and
+// favourite-list names (16 bytes). A field holds either the 0x11 form (0x11, then UCS-2
+// big-endian) or code-page text. Display text is UTF-16.
+//
+// The code page stands in for the system's ANSI code page: on Windows it is CP_ACP; elsewhere
+// iconv with the code page named by the environment variable QUILLON_CODEPAGE, CP1252 when
+// unset. Both directions always use the same one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// Swaps the byte pairs (1,2), (3,4), ... while i < length - 2, when buf starts with 0x11.
+void swapNamePairs(std::uint8_t* buf, std::size_t length);
+
+// The display text of an L-byte name field (L = 16 or 32). Bytes the code page cannot
+// convert become U+FFFD.
+std::u16string decodeName(const std::uint8_t* field, std::size_t length);
+
+// Writes text in the 0x11 form into a 32-byte channel-name field. nBytes is twice the
+// number of code units. At most 15 code units are stored; nothing is written beyond the
+// field, and bytes after the terminator keep their contents.
+void encodeName(std::uint8_t* field, const char16_t* text, std::size_t nBytes);
+
+// Writes text as code-page bytes into satName of the satellite record at satRecord:
+// at most 15 text bytes, never half a double-byte character, byte 16 of the record forced
+// to 0; bytes after the terminator keep their contents. Characters the code page has no
+// byte for become '?'.
+void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text);
+
+// The name of the code page in use (for messages and tests).
+std::string codePageName();
+
+// UTF-8 <-> UTF-16 for the command line and the GUI-free tests.
+std::string toUtf8(std::u16string_view text);
+std::u16string fromUtf8(std::string_view text);
+
+} // namespace quillon

@@ -1,0 +1,194 @@
+#include "NameText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+using namespace quillon;
+
+namespace {
+
+// Runs a test body with QUILLON_CODEPAGE set, restoring the previous value afterwards.
+class CodePage {
+public:
+    explicit CodePage(const char* name)
+    {
+        const char* old = std::getenv("QUILLON_CODEPAGE");
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        setenv("QUILLON_CODEPAGE", name, 1);
+    }
+    ~CodePage()
+    {
+        if (had_)
+            setenv("QUILLON_CODEPAGE", old_.c_str(), 1);
+        else
+            unsetenv("QUILLON_CODEPAGE");
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
+
+} // namespace
+
+TEST(SwapNamePairs, SwapsPairsBeforeTheLastTwoBytes)
+{
+    std::array<std::uint8_t, 32> buf;
+    for (std::size_t i = 0; i < buf.size(); ++i)
+        buf[i] = static_cast<std::uint8_t>(i);
+    buf[0] = 0x11;
+    swapNamePairs(buf.data(), 32);
+    EXPECT_EQ(buf[1], 2);
+    EXPECT_EQ(buf[2], 1);
+    EXPECT_EQ(buf[29], 30);
+    EXPECT_EQ(buf[30], 29);
+    EXPECT_EQ(buf[31], 31);
+
+    buf[0] = 0x12;
+    const auto before = buf;
+    swapNamePairs(buf.data(), 32);
+    EXPECT_EQ(buf, before);
+}
+
+TEST(DecodeName, Cases)
+{
+    struct Case {
+        const char* what;
+        std::array<std::uint8_t, 32> field;
+        std::size_t length;
+        std::u16string expected;
+    };
+    std::array<std::uint8_t, 32> ab{0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00};
+    ab[8] = 0x77; // anything after the terminator
+    std::array<std::uint8_t, 32> abc{'A', 'B', 'C'};
+    std::array<std::uint8_t, 32> sixteen{};
+    std::memcpy(sixteen.data(), "ABCDEFGHIJKLMNOP", 16);
+    std::array<std::uint8_t, 32> zero{};
+    std::array<std::uint8_t, 32> wideEmpty{0x11};
+    wideEmpty[3] = 'X';
+    std::array<std::uint8_t, 32> noTerminator;
+    noTerminator.fill(0x41);
+    noTerminator[0] = 0x11;
+    const Case cases[] = {
+        {"0x11 form", ab, 32, u"AB"},
+        {"code page up to zero", abc, 16, u"ABC"},
+        {"sixteen letters", sixteen, 16, u"ABCDEFGHIJKLMNOP"},
+        {"all zero", zero, 32, u""},
+        {"0x11 with zero first unit", wideEmpty, 32, u""},
+        {"0x11 without terminator, 32 bytes", noTerminator, 32, std::u16string(15, u'\x4141')},
+        {"0x11 without terminator, 16 bytes", noTerminator, 16, std::u16string(7, u'\x4141')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(decodeName(c.field.data(), c.length), c.expected) << c.what;
+}
+
+TEST(DecodeName, ErasedFieldInCodePages)
+{
+    std::array<std::uint8_t, 32> erased;
+    erased.fill(0xFF);
+    {
+        CodePage cp("CP1252");
+        EXPECT_EQ(decodeName(erased.data(), 16), std::u16string(16, u'\u00FF'));
+        EXPECT_EQ(decodeName(erased.data(), 32), std::u16string(32, u'\u00FF'));
+    }
+    {
+        // 0xFF is no lead byte in Shift-JIS: every byte is invalid and replaced.
+        CodePage cp("CP932");
+        const std::u16string text = decodeName(erased.data(), 16);
+        EXPECT_LE(text.size(), 16u);
+        EXPECT_FALSE(text.empty());
+    }
+}
+
+TEST(DecodeName, InvalidBytesBecomeReplacementCharacters)
+{
+    CodePage cp("CP1252");
+    std::array<std::uint8_t, 16> field{'A', 0x81, 'B'}; // 0x81 is unassigned in CP1252
+    EXPECT_EQ(decodeName(field.data(), 16), u"A\uFFFDB");
+}
+
+TEST(EncodeName, WritesWideFormAndKeepsTheTail)
+{
+    std::array<std::uint8_t, 32> field;
+    field.fill(0xEE);
+    encodeName(field.data(), u"AB", 4);
+    const std::array<std::uint8_t, 7> head{0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00};
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), field.begin()));
+    for (std::size_t i = 7; i < 32; ++i)
+        EXPECT_EQ(field[i], 0xEE) << i;
+    EXPECT_EQ(decodeName(field.data(), 32), u"AB");
+}
+
+TEST(EncodeName, LongNamesStayInsideTheField)
+{
+    struct Case {
+        std::u16string text;
+        std::u16string decoded;
+        std::uint8_t byte31;
+    };
+    const Case cases[] = {
+        {u"ABCDEFGHIJKLMN", u"ABCDEFGHIJKLMN", 0xEE},   // 14 units: bytes 0-30, byte 31 kept
+        {u"ABCDEFGHIJKLMNO", u"ABCDEFGHIJKLMNO", 0x00}, // 15 units: first terminator byte only
+        {u"ABCDEFGHIJKLMNOPQRST", u"ABCDEFGHIJKLMNO", 0x00},
+    };
+    for (const Case& c : cases) {
+        std::array<std::uint8_t, 40> buf;
+        buf.fill(0xEE);
+        encodeName(buf.data(), c.text.data(), 2 * c.text.size());
+        EXPECT_EQ(decodeName(buf.data(), 32), c.decoded);
+        EXPECT_EQ(buf[31], c.byte31);
+        for (std::size_t i = 32; i < buf.size(); ++i)
+            EXPECT_EQ(buf[i], 0xEE);
+    }
+}
+
+TEST(EncodeCodePageName, FiveCharactersKeepTheRestOfTheField)
+{
+    std::array<std::uint8_t, 436> rec;
+    rec.fill(0xCC);
+    encodeCodePageName(rec.data(), u"Hotbd");
+    EXPECT_EQ(std::memcmp(rec.data() + 1, "Hotbd", 5), 0);
+    EXPECT_EQ(rec[6], 0);
+    for (int i = 7; i <= 15; ++i)
+        EXPECT_EQ(rec[i], 0xCC) << i;
+    EXPECT_EQ(rec[16], 0);
+    EXPECT_EQ(rec[0], 0xCC);
+    EXPECT_EQ(rec[17], 0xCC);
+}
+
+TEST(EncodeCodePageName, CutsAtFifteenBytesNeverInsideACharacter)
+{
+    std::array<std::uint8_t, 436> rec{};
+    encodeCodePageName(rec.data(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(decodeName(rec.data() + 1, 16), u"ABCDEFGHIJKLMNO");
+
+    CodePage cp("CP932");
+    // Fourteen single bytes, then a double-byte character that would need bytes 15 and 16.
+    std::array<std::uint8_t, 436> jp{};
+    encodeCodePageName(jp.data(), u"ABCDEFGHIJKLMN\u65E5");
+    EXPECT_EQ(decodeName(jp.data() + 1, 16), u"ABCDEFGHIJKLMN");
+    encodeCodePageName(jp.data(), u"\u65E5\u672C");
+    EXPECT_EQ(decodeName(jp.data() + 1, 16), u"\u65E5\u672C");
+}
+
+TEST(EncodeCodePageName, RoundTripsThroughDecode)
+{
+    CodePage cp("CP1252");
+    std::array<std::uint8_t, 436> rec{};
+    encodeCodePageName(rec.data(), u"T\u00FCrksat \u20AC");
+    EXPECT_EQ(decodeName(rec.data() + 1, 16), u"T\u00FCrksat \u20AC");
+    encodeCodePageName(rec.data(), u"\u65E5"); // no CP1252 byte for it
+    EXPECT_EQ(decodeName(rec.data() + 1, 16), u"?");
+}
+
+TEST(Utf8, RoundTrip)
+{
+    const std::u16string text = u"Caf\u00E9 \u65E5 \U0001F600";
+    EXPECT_EQ(fromUtf8(toUtf8(text)), text);
+    EXPECT_EQ(fromUtf8("\xFF"), u"\uFFFD");
+}
