@@ -144,7 +144,9 @@ void CMainFrame::createToolBar()
             continue;
         }
         QAction* a = commands_.action(button.id);
-        a->setIcon(svgIcon(QString::fromLatin1(button.icon)));
+        // One 32x32 picture, as the toolbar shows it; menus show no icons.
+        a->setIcon(QIcon(svgPixmap(QString::fromLatin1(button.icon), 32)));
+        a->setIconVisibleInMenu(false);
         toolBar_->addAction(a);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);

@@ -30,7 +30,7 @@ QPixmap svgPixmap(const QString& path, int size)
 QIcon svgIcon(const QString& path)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
+    for (int size : {16, 32, 48})
         icon.addPixmap(svgPixmap(path, size));
     return icon;
 }

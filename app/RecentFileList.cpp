@@ -20,6 +20,10 @@ RecentFileList::RecentFileList(int size) : size_(size) { read(); }
 void RecentFileList::add(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Reopening the newest file changes nothing: spare the settings file a write (and
+    // its sync to disk) on that common start-up path.
+    if (!files_.isEmpty() && files_.first() == absolute)
+        return;
     files_.removeAll(absolute);
     files_.prepend(absolute);
     while (files_.size() > size_)
