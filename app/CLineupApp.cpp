@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace quillon {
 
@@ -65,6 +66,10 @@ bool CLineupApp::initInstance(const QString& fileName)
     const bool started = fileName.isEmpty() ? doc_->onNewDocument() : doc_->onOpenDocument(fileName);
     if (!started)
         return false;
+    // Maximized whatever state the process was started with. The normal geometry covers
+    // the screen as well, for displays without a window manager to maximize the window.
+    if (const QScreen* screen = frame_->screen())
+        frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
     return true;
 }
