@@ -35,7 +35,12 @@ CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui)
 {
 }
 
-CLineupApp::~CLineupApp() { delete frame_; }
+CLineupApp::~CLineupApp()
+{
+    // The document refers to the view and the UI: it goes first.
+    delete doc_;
+    delete frame_;
+}
 
 bool CLineupApp::initInstance(const QString& fileName)
 {

@@ -1,6 +1,7 @@
 // A stand-in for the editor's form view: owns the working tables and shows their counts in
 // a label, so New, Open and Save work end to end until the form view takes its place
-// (ViewFactory.cpp). It binds no commands.
+// (ViewFactory.cpp). It binds no commands. Kept for the shell's tests, which need no
+// real editor view.
 #pragma once
 
 #include "DocumentView.h"

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -153,6 +154,31 @@ TEST_F(DocumentTest, OldFormatMessageIsCaptionedWithTheApplicationTitle)
     EXPECT_TRUE(app.openDocumentFile(file("old.cdb")));
     EXPECT_EQ(caption, "Quillon");
     EXPECT_EQ(text, "NO SUPPORT FOR OLD DataBase");
+}
+
+TEST_F(DocumentTest, RealSavePromptOffersYesNoAndCancel)
+{
+    clearSettings();
+    CLineupApp app;
+    ASSERT_TRUE(app.initInstance());
+    app.document()->setModifiedFlag(true);
+    QString caption, text;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(app.mainFrame()->close());
+    EXPECT_EQ(caption, "Quillon");
+    EXPECT_EQ(text, "Save changes to Untitled?");
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(app.mainFrame()->isVisible());
+    EXPECT_TRUE(app.document()->isModified());
+    app.document()->setModifiedFlag(false);
 }
 
 TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
