@@ -6,9 +6,11 @@
 #include "RecentFileList.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace quillon {
@@ -28,8 +30,11 @@ CommandLineInfo parseCommandLine(const QStringList& arguments);
 class CLineupApp : public QObject {
     Q_OBJECT
 public:
-    // ui: the document's dialogs; null for the real Qt ones.
-    explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr);
+    using ViewMaker = std::function<DocumentView*(QWidget* parent)>;
+
+    // ui: the document's dialogs; null for the real Qt ones. makeView: the editor view;
+    // null for createDocumentView (ViewFactory.h).
+    explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr, ViewMaker makeView = nullptr);
     ~CLineupApp() override;
 
     // Builds the main window, then opens fileName or starts a new document, then shows
@@ -55,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<DocumentUi> ui_;
+    ViewMaker makeView_;
     std::unique_ptr<RecentFileList> recent_;
     CMainFrame* frame_ = nullptr; // deleted in the destructor
     DocumentView* view_ = nullptr; // owned by the frame

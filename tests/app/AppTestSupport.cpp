@@ -2,6 +2,7 @@
 
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "PlaceholderView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +55,7 @@ TestApp::TestApp()
     clearSettings();
     auto scripted = std::make_unique<ScriptedUi>();
     ui = scripted.get();
-    app = std::make_unique<CLineupApp>(std::move(scripted));
+    app = std::make_unique<CLineupApp>(std::move(scripted), [](QWidget* parent) { return new PlaceholderView(parent); });
 }
 
 QString tempDir()

@@ -59,7 +59,8 @@ private:
     }
 };
 
-// An application on a scripted UI; ui points into it.
+// An application on a scripted UI and the placeholder view (which shows the table counts
+// as text, whatever view the program itself uses); ui points into it.
 struct TestApp {
     TestApp();
     std::unique_ptr<CLineupApp> app;
