@@ -30,9 +30,9 @@ CommandLineInfo parseCommandLine(const QStringList& arguments)
 }
 
 CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui, ViewMaker makeView)
-    : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>()),
-      makeView_(makeView ? std::move(makeView) : ViewMaker(createDocumentView)),
-      recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
+    : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>())
+    , makeView_(makeView ? std::move(makeView) : ViewMaker(createDocumentView))
+    , recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
 {
 }
 

@@ -6,9 +6,9 @@
 #include "RecentFileList.h"
 
 #include <QObject>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -20,9 +20,9 @@ class CMainFrame;
 class DocumentView;
 
 struct CommandLineInfo {
-    QString fileName;       // the database to open, or empty for a new one
+    QString fileName; // the database to open, or empty for a new one
     QString screenshotPath; // --screenshot FILE: save a picture of the window and quit
-    bool ok = true;         // false on an unknown option
+    bool ok = true; // false on an unknown option
 };
 
 CommandLineInfo parseCommandLine(const QStringList& arguments);
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<RecentFileList> recent_;
     CMainFrame* frame_ = nullptr; // deleted in the destructor
     DocumentView* view_ = nullptr; // owned by the frame
-    CLineupDoc* doc_ = nullptr;    // child of this
+    CLineupDoc* doc_ = nullptr; // child of this
 };
 
 } // namespace quillon

@@ -7,7 +7,9 @@
 
 namespace quillon {
 
-PlaceholderView::PlaceholderView(QWidget* parent) : QWidget(parent), tables_(std::make_unique<EditorTables>())
+PlaceholderView::PlaceholderView(QWidget* parent)
+    : QWidget(parent)
+    , tables_(std::make_unique<EditorTables>())
 {
     label_ = new QLabel(this);
     label_->setAlignment(Qt::AlignCenter);
@@ -17,7 +19,10 @@ PlaceholderView::PlaceholderView(QWidget* parent) : QWidget(parent), tables_(std
 
 PlaceholderView::~PlaceholderView() = default;
 
-std::uint8_t* PlaceholderView::image() { return tables_->image.data(); }
+std::uint8_t* PlaceholderView::image()
+{
+    return tables_->image.data();
+}
 
 void PlaceholderView::loadTables()
 {
@@ -25,7 +30,10 @@ void PlaceholderView::loadTables()
     label_->setText(summary());
 }
 
-void PlaceholderView::rebuildImage(std::uint8_t* out) const { tables_->rebuildImage(out); }
+void PlaceholderView::rebuildImage(std::uint8_t* out) const
+{
+    tables_->rebuildImage(out);
+}
 
 QString PlaceholderView::summary() const
 {

@@ -26,7 +26,7 @@ public:
     std::uint8_t* image() override;
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
-    void bindCommands(CommandTable&) override {}
+    void bindCommands(CommandTable&) override { }
 
     QString summary() const;
 

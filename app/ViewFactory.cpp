@@ -4,6 +4,9 @@
 
 namespace quillon {
 
-DocumentView* createDocumentView(QWidget* parent) { return new PlaceholderView(parent); }
+DocumentView* createDocumentView(QWidget* parent)
+{
+    return new PlaceholderView(parent);
+}
 
 } // namespace quillon
