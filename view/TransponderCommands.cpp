@@ -1,0 +1,4 @@
+#include "EditorCore.h"
+
+namespace quillon {
+} // namespace quillon
