@@ -19,11 +19,11 @@ using namespace quillon;
 
 class SilentUi : public EditorUi {
 public:
-    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override {}
+    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override { }
     bool runSatEditDialog(dialogs::SatEditData&) override { return false; }
     bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
     bool runChEditDialog(dialogs::ChEditData&) override { return false; }
-    void documentModified() override {}
+    void documentModified() override { }
 };
 
 // The full sample, with the sixteen favourite lists refilled: each holds the TV channels

@@ -46,8 +46,8 @@ public:
 
     // ----- State the view reads
     int currentList() const { return tables_->currentList; } // 0 TV, 1 radio
-    int favChoice() const { return favChoice_; }             // the chooser's item, 0..15
-    int tpListSat() const { return tpListSat_; }              // satellite row the transponder list shows, -1: none
+    int favChoice() const { return favChoice_; } // the chooser's item, 0..15
+    int tpListSat() const { return tpListSat_; } // satellite row the transponder list shows, -1: none
     bool dragging() const { return dragging_; }
     const ListSelection& selection(ListId list) const { return selections_[static_cast<std::size_t>(listSlot(list))]; }
     int rowCount(ListId list) const;
@@ -125,6 +125,13 @@ protected:
         RowsChange kind_;
         int first_, count_;
     };
+
+    // A list whose rows may all be different: the Reset pair, with nothing between.
+    void resetRows(ListId list)
+    {
+        notices_.rowsAboutToChange(list, RowsChange::Reset, 0, 0);
+        notices_.rowsChanged(list, RowsChange::Reset, 0, 0);
+    }
 
     void message(std::u16string_view text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
     void markModified() { ui_.documentModified(); }

@@ -6,8 +6,8 @@
 #include "NameText.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace quillon {
 
@@ -15,7 +15,10 @@ namespace {
 
 using dialogs::SatEditData;
 
-std::uint8_t* satRecord(EditorTables& t, int row) { return t.satTable.data() + kSatRecordSize * static_cast<std::size_t>(row); }
+std::uint8_t* satRecord(EditorTables& t, int row)
+{
+    return t.satTable.data() + kSatRecordSize * static_cast<std::size_t>(row);
+}
 
 // The dialog values every satellite write takes: oscillators, switches, DiSEqC, in use.
 void writeSatDialogValues(SatInfo s, const SatEditData& d)

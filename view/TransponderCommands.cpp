@@ -5,8 +5,8 @@
 #include "NameText.h"
 
 #include <algorithm>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace quillon {
 

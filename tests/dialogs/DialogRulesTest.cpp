@@ -17,16 +17,16 @@ TEST(FieldText, UnsignedAndSignedReading)
         std::int32_t asSigned;
     };
     const Case cases[] = {
-        {u"0", 0u, 0},
-        {u" 42 ", 42u, 42},
-        {u"+7", 7u, 7},
-        {u"-5", std::nullopt, -5},
-        {u"", std::nullopt, 0},
-        {u"12a", std::nullopt, 0},
-        {u"abc", std::nullopt, 0},
-        {u"4294967295", 4294967295u, 0},
-        {u"4294967296", std::nullopt, 0},
-        {u"-2147483648", std::nullopt, INT32_MIN},
+        { u"0", 0u, 0 },
+        { u" 42 ", 42u, 42 },
+        { u"+7", 7u, 7 },
+        { u"-5", std::nullopt, -5 },
+        { u"", std::nullopt, 0 },
+        { u"12a", std::nullopt, 0 },
+        { u"abc", std::nullopt, 0 },
+        { u"4294967295", 4294967295u, 0 },
+        { u"4294967296", std::nullopt, 0 },
+        { u"-2147483648", std::nullopt, INT32_MIN },
     };
     for (const Case& k : cases) {
         EXPECT_EQ(parseUnsignedField(k.text), k.asUnsigned);
@@ -73,18 +73,25 @@ TEST(ChEditRules, FieldChecksInControlOrder)
         std::u16string message;
     };
     const Case cases[] = {
-        {"all valid", [](ChEditFields&) {}, 0, u""},
-        {"pid 8190", [](ChEditFields& f) { f.videoPid = u"8190"; }, 0, u""},
-        {"name of 15", [](ChEditFields& f) { f.chName = u"123456789012345"; }, 0, u""},
-        {"name of 16", [](ChEditFields& f) { f.chName = u"1234567890123456"; }, kChNameBox, u"Enter no more than 15 characters."},
-        {"video 8191", [](ChEditFields& f) { f.videoPid = u"8191"; }, kVideoPidBox, u"Enter an integer between 0 and 8190."},
-        {"video letters", [](ChEditFields& f) { f.videoPid = u"x"; }, kVideoPidBox, u"Enter a positive integer."},
-        {"audio negative", [](ChEditFields& f) { f.audioPid = u"-1"; }, kAudioPidBox, u"Enter a positive integer."},
-        {"pcr empty", [](ChEditFields& f) { f.pcrPid = u""; }, kPcrPidBox, u"Enter a positive integer."},
-        {"provider of 21", [](ChEditFields& f) { f.provider = std::u16string(21, u'p'); }, kProviderBox, u"Enter no more than 20 characters."},
-        {"service id 65537", [](ChEditFields& f) { f.serviceId = u"65537"; }, kServiceIdText, u"Enter an integer between 0 and 65536."},
-        {"name before pids", [](ChEditFields& f) { f.chName = std::u16string(16, u'n'); f.videoPid = u"x"; }, kChNameBox,
-         u"Enter no more than 15 characters."},
+        { "all valid", [](ChEditFields&) {}, 0, u"" },
+        { "pid 8190", [](ChEditFields& f) { f.videoPid = u"8190"; }, 0, u"" },
+        { "name of 15", [](ChEditFields& f) { f.chName = u"123456789012345"; }, 0, u"" },
+        { "name of 16", [](ChEditFields& f) { f.chName = u"1234567890123456"; }, kChNameBox,
+            u"Enter no more than 15 characters." },
+        { "video 8191", [](ChEditFields& f) { f.videoPid = u"8191"; }, kVideoPidBox, u"Enter an integer between 0 and 8190." },
+        { "video letters", [](ChEditFields& f) { f.videoPid = u"x"; }, kVideoPidBox, u"Enter a positive integer." },
+        { "audio negative", [](ChEditFields& f) { f.audioPid = u"-1"; }, kAudioPidBox, u"Enter a positive integer." },
+        { "pcr empty", [](ChEditFields& f) { f.pcrPid = u""; }, kPcrPidBox, u"Enter a positive integer." },
+        { "provider of 21", [](ChEditFields& f) { f.provider = std::u16string(21, u'p'); }, kProviderBox,
+            u"Enter no more than 20 characters." },
+        { "service id 65537", [](ChEditFields& f) { f.serviceId = u"65537"; }, kServiceIdText,
+            u"Enter an integer between 0 and 65536." },
+        { "name before pids",
+            [](ChEditFields& f) {
+                f.chName = std::u16string(16, u'n');
+                f.videoPid = u"x";
+            },
+            kChNameBox, u"Enter no more than 15 characters." },
     };
     for (const Case& k : cases) {
         ChEditData d;
@@ -135,12 +142,12 @@ TEST(SatEditRules, EditLookFromTheValues)
         int diseqc;
     };
     const Case cases[] = {
-        {"universal", 9750, 10600, 0, 0, 0, kLnbUniversal, u"0", kDiseqcOff},
-        {"9750 with other high is standard", 9750, 11300, 0, 0, 0, kLnbStandard, u"9750", kDiseqcOff},
-        {"port wins over burst", 5150, 0, 1, 1, 2, kLnbStandard, u"5150", kDiseqcLnb1 + 1},
-        {"burst 1 is MINI A", 5150, 0, 1, 1, 0, kLnbStandard, u"5150", kDiseqcMiniA},
-        {"burst 3 is MINI B", 5150, 0, 1, 3, 0, kLnbStandard, u"5150", kDiseqcMiniB},
-        {"port 5 is no port", 5150, 0, 0, 0, 5, kLnbStandard, u"5150", kDiseqcOff},
+        { "universal", 9750, 10600, 0, 0, 0, kLnbUniversal, u"0", kDiseqcOff },
+        { "9750 with other high is standard", 9750, 11300, 0, 0, 0, kLnbStandard, u"9750", kDiseqcOff },
+        { "port wins over burst", 5150, 0, 1, 1, 2, kLnbStandard, u"5150", kDiseqcLnb1 + 1 },
+        { "burst 1 is MINI A", 5150, 0, 1, 1, 0, kLnbStandard, u"5150", kDiseqcMiniA },
+        { "burst 3 is MINI B", 5150, 0, 1, 3, 0, kLnbStandard, u"5150", kDiseqcMiniB },
+        { "port 5 is no port", 5150, 0, 0, 0, 5, kLnbStandard, u"5150", kDiseqcOff },
     };
     for (const Case& k : cases) {
         SatEditData d;
@@ -206,12 +213,12 @@ TEST(SatEditRules, LnbTypeSwitchAndBoxChecks)
         int control;
     };
     const Case cases[] = {
-        {kLnbStandard, u"S", u"50000", u"", 0},
-        {kLnbStandard, u"S", u"50001", u"Enter an integer between 0 and 50000.", kLnbFreqBox},
-        {kLnbStandard, u"S", u"abc", u"Enter a positive integer.", kLnbFreqBox},
-        {kLnbUniversal, u"S", u"-3", u"Enter a positive integer.", kLnbFreqBox}, // checked while disabled too
-        {kLnbUniversal, std::u16string(129, u'n'), u"0", u"Enter no more than 128 characters.", kSatNameBox},
-        {kLnbUniversal, u"", u"0", u"", 0}, // an empty name is the command's to refuse
+        { kLnbStandard, u"S", u"50000", u"", 0 },
+        { kLnbStandard, u"S", u"50001", u"Enter an integer between 0 and 50000.", kLnbFreqBox },
+        { kLnbStandard, u"S", u"abc", u"Enter a positive integer.", kLnbFreqBox },
+        { kLnbUniversal, u"S", u"-3", u"Enter a positive integer.", kLnbFreqBox }, // checked while disabled too
+        { kLnbUniversal, std::u16string(129, u'n'), u"0", u"Enter no more than 128 characters.", kSatNameBox },
+        { kLnbUniversal, u"", u"0", u"", 0 }, // an empty name is the command's to refuse
     };
     for (const Case& k : cases) {
         SatEditFields f = fieldsOf(look);
