@@ -11,6 +11,10 @@
 //   - notices out: ViewNotices (rows, cells, selection, scroll, selectors);
 //   - the user reached through EditorUi (message boxes, dialogs, modified flag).
 //
+// Selection rules: a refill empties a list's selection and focus; a command that selects
+// one row alone also focuses it; inserted and removed rows carry the selection and focus
+// of the rows around them along.
+//
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
 // drag-and-drop, favourites and key-routing groups). Add members; do not rename them.

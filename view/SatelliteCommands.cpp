@@ -92,6 +92,8 @@ void EditorCore::AddSatellite()
     shiftSelectionForInsert(ListId::Satellites, p);
     // 11.
     RefreshTpList();
+    // A transponder whose id had no satellite now names the new one.
+    channelCellsChanged();
     // 12.
     markModified();
 }
@@ -168,6 +170,8 @@ void EditorCore::DeleteSatellite()
     if (s < t.satCount)
         addToSelection(ListId::Satellites, s);
     RefreshTpList();
+    // With duplicate ids in loaded data another satellite may now lend its name.
+    channelCellsChanged();
     // 10.
     markModified();
 }
