@@ -363,3 +363,45 @@ TEST(DeleteChannel, WholeSelectionMatchesRowByRowDeleteOnFullSample)
 
 } // namespace
 } // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// The full sample is at every capacity: each add is refused with its own message, and a
+// satellite that carries channels cannot go.
+TEST(FullSample, CapacityRefusals)
+{
+    struct Case {
+        const char* name;
+        void (EditorCore::*command)();
+        std::u16string message, caption;
+    };
+    const Case cases[] = {
+        { "add satellite", &EditorCore::AddSatellite, u"Satellite Momery full.", u"ERROR" },
+        { "add transponder", &EditorCore::AddTransponder, u"Memory Full", u"WARNNING" },
+        { "add channel", &EditorCore::AddChannel, u"Sorry!, Channel Overflow", u"ERROR" },
+    };
+    for (const Case& k : cases) {
+        CoreUnderTest c(sample::image(sample::Kind::Full));
+        c.select(ListId::Satellites, { 5 });
+        c.select(ListId::Transponders, { 0 });
+        const auto before = snapshot(c.t());
+        (c.core.*k.command)();
+        EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, k.caption, MessageIcon::None } })) << k.name;
+        EXPECT_EQ(snapshot(c.t()), before) << k.name;
+    }
+
+    CoreUnderTest c(sample::image(sample::Kind::Full));
+    c.select(ListId::Satellites, { 5 });
+    const auto before = snapshot(c.t());
+    c.core.DeleteSatellite();
+    ASSERT_EQ(c.ui.boxes.size(), 1u);
+    EXPECT_EQ(
+        c.ui.boxes[0].text.rfind(u"This Satellite don't delete. " + c.core.cellText(ListId::Satellites, 5, 0) + u" have ", 0),
+        0u);
+    EXPECT_EQ(c.ui.boxes[0].caption, u"Quillon");
+    EXPECT_EQ(snapshot(c.t()), before);
+}
+
+} // namespace
+} // namespace quillon::test
