@@ -1,0 +1,81 @@
+// The satellite dialog (CSatEditDlg) without its widgets: its data, its Add or Edit look
+// when it opens, the LNB type switch, and its OK processing. The satellite commands fill
+// SatEditData and read it back; the Qt dialog shows SatEditLook and hands the controls'
+// state back as SatEditFields. Owned by the dialogs layer.
+#pragma once
+
+#include "FieldText.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillon::dialogs {
+
+enum SatEditControl : int {
+    kSatNameBox = 1009,
+    kLnbTypeBox = 1017,
+    kLnbFreqBox = 1010,
+    kDiseqcBox = 1012,
+    kTone22kBox = 1013,
+    kSwitch12vBox = 1014,
+    kLnbPowerBox = 1015,
+    kSearchModeBox = 1016,
+};
+
+// Items of the boxes.
+enum LnbTypeItem : int { kLnbStandard = 0, kLnbUniversal = 1 };
+enum DiseqcItem : int { kDiseqcOff = 0, kDiseqcMiniA = 1, kDiseqcMiniB = 2, kDiseqcLnb1 = 3 }; // LNB1..LNB4 = 3..6
+
+inline constexpr int kSatNameMaxLength = 128;
+inline constexpr std::uint32_t kLnbFreqMax = 50000;
+inline constexpr std::uint16_t kUniversalLow = 9750, kUniversalHigh = 10600, kStandardDefault = 5150;
+
+// The dialog's data members; those that mirror a SatInfo field carry its name.
+struct SatEditData {
+    std::u16string satName; // empty: the dialog opens in its Add look
+    std::uint16_t lnbLowFreq = 0;
+    std::uint16_t lnbHighFreq = 0;
+    std::uint8_t lnbPower = 0;
+    std::uint8_t tone22k = 0;
+    std::uint8_t switch12v = 0;
+    std::uint8_t miniDiseqc = 0;
+    std::uint8_t toneBurst = 0;
+    std::uint8_t diseqcPort = 0;
+    std::int32_t searchMode = 0;
+    std::uint32_t lnbFreqEntry = 0; // the number of the "LNB Freq" box, for validation only
+};
+
+struct SatEditLook {
+    std::u16string caption;
+    std::u16string satName; // name box text
+    int nameBoxLimit = kSatNameMaxLength;
+    int lnbTypeItem = kLnbUniversal;
+    bool lnbFreqEnabled = false;
+    std::u16string lnbFreq; // "LNB Freq" box text
+    int diseqcItem = kDiseqcOff;
+    int tone22kItem = 0, switch12vItem = 0, lnbPowerItem = 0, searchModeItem = 0;
+};
+
+struct SatEditFields {
+    std::u16string satName;
+    int lnbTypeItem = kLnbUniversal;
+    std::u16string lnbFreq;
+    int diseqcItem = kDiseqcOff;
+    int tone22kItem = 0, switch12vItem = 0, lnbPowerItem = 0, searchModeItem = 0;
+};
+
+// Opening: the look by satName alone. The Add look also sets the universal oscillators
+// into data, as the dialog does.
+SatEditLook openSatEdit(SatEditData& data);
+SatEditFields fieldsOf(const SatEditLook& look);
+
+// The LNB type box changed to item: sets the oscillators in data and returns the new
+// state of the "LNB Freq" box (enabled, text) in look.
+void changeLnbType(SatEditData& data, SatEditLook& look, int item);
+
+// OK processing: LNB, switches, DiSEqC, then the checks of the name and "LNB Freq" boxes.
+// On a failure data keeps what the steps before stored and the dialog stays open.
+std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& fields);
+
+} // namespace quillon::dialogs

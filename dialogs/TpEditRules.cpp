@@ -1,0 +1,34 @@
+#include "TpEditRules.h"
+
+#include "DialogTexts.h"
+#include "FieldText.h"
+
+namespace quillon::dialogs {
+
+TpEditLook openTpEdit(const TpEditData& data)
+{
+    TpEditLook look;
+    std::u16string caption(data.isEdit == 1 ? kTpEditCaption : kTpNewCaption);
+    caption.replace(caption.find(u"%s"), 2, data.satNameText);
+    look.caption = caption;
+    look.fecItem = data.fec <= 6 ? data.fec : -1;
+    look.polarItem = data.polarization <= 1 ? data.polarization : -1;
+    look.frequency = decimalText(data.frequency);
+    look.symbolRate = decimalText(data.symbolRate);
+    return look;
+}
+
+TpEditFields fieldsOf(const TpEditLook& look)
+{
+    return TpEditFields { look.frequency, look.symbolRate, look.polarItem, look.fecItem };
+}
+
+void acceptTpEdit(TpEditData& data, const TpEditFields& fields)
+{
+    data.fec = fields.fecItem < 0 ? kNoItem : static_cast<std::uint8_t>(fields.fecItem);
+    data.polarization = fields.polarItem < 0 ? kNoItem : static_cast<std::uint8_t>(fields.polarItem);
+    data.frequency = readSignedField(fields.frequency);
+    data.symbolRate = readSignedField(fields.symbolRate);
+}
+
+} // namespace quillon::dialogs

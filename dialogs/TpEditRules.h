@@ -1,0 +1,43 @@
+// The transponder dialog (CTpEditDlg) without its widgets: its data, its look when it
+// opens and its OK processing. The dialog makes no range checks; the transponder commands
+// check the values after OK. Owned by the dialogs layer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillon::dialogs {
+
+enum TpEditControl : int { kFrequencyBox = 1013, kSymbolRateBox = 1014, kPolarBox = 1015, kFecBox = 1016 };
+
+// The dialog's data members; those that mirror a TpInfo field carry its name.
+struct TpEditData {
+    std::int32_t isEdit = 0; // 1: an existing transponder ("TP Edit - %s")
+    std::u16string satNameText;
+    std::int32_t frequency = 0;
+    std::int32_t symbolRate = 0;
+    std::uint8_t polarization = 0; // 0 "Vertical", 1 "Horizontal"
+    std::uint8_t fec = 0; // 0..6 "1/2" .. "Auto"
+};
+
+inline constexpr std::uint8_t kNoItem = 255; // a box with no selection reads as 255
+
+struct TpEditLook {
+    std::u16string caption;
+    std::u16string frequency, symbolRate; // box texts
+    int polarItem = 0; // -1: no item
+    int fecItem = 0; // -1: no item
+};
+
+struct TpEditFields {
+    std::u16string frequency, symbolRate;
+    int polarItem = 0; // -1: none
+    int fecItem = 0; // -1: none
+};
+
+TpEditLook openTpEdit(const TpEditData& data);
+TpEditFields fieldsOf(const TpEditLook& look);
+// OK processing: reads the boxes into data. Always succeeds.
+void acceptTpEdit(TpEditData& data, const TpEditFields& fields);
+
+} // namespace quillon::dialogs

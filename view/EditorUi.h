@@ -1,0 +1,40 @@
+// How the editor core reaches the user: message boxes, the modal edit dialogs and the
+// document's modified flag. The Qt view implements it with real boxes and dialogs; the
+// tests implement it with a script of answers.
+//
+// A run*Dialog call shows the dialog with the values in data (its opening look comes from
+// the dialogs' rules) and returns true for OK, false for Cancel. The dialog runs its own
+// field checks (acceptChEdit, acceptSatEdit, acceptTpEdit) while it is open; on OK, data
+// holds what the user entered. A command that rejects a value calls the same run again
+// with the same data object, so the dialog reopens with what the user entered.
+//
+// Owned by the editor core. The navigation commands add their dialogs (go to, move to,
+// find) here as further members; add members, do not rename them.
+#pragma once
+
+#include "ChEditRules.h"
+#include "SatEditRules.h"
+#include "TpEditRules.h"
+
+#include <string_view>
+
+namespace quillon {
+
+enum class MessageIcon { None, Warning, Information, Critical };
+
+class EditorUi {
+public:
+    virtual ~EditorUi() = default;
+
+    // A message box with an OK button.
+    virtual void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) = 0;
+
+    virtual bool runSatEditDialog(dialogs::SatEditData& data) = 0;
+    virtual bool runTpEditDialog(dialogs::TpEditData& data) = 0;
+    virtual bool runChEditDialog(dialogs::ChEditData& data) = 0;
+
+    // The document now differs from its file (the save prompt must be offered).
+    virtual void documentModified() = 0;
+};
+
+} // namespace quillon

@@ -1,0 +1,181 @@
+#include "ListRows.h"
+
+#include "NameText.h"
+
+#include <algorithm>
+
+namespace quillon {
+
+namespace {
+
+constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100 } };
+constexpr ColumnSpec kTpColumns[] = { { u"Freq", 80 }, { u"Polar", 50 }, { u"Symbol", 80 }, { u"FEC", 50 } };
+constexpr ColumnSpec kFavColumns[] = { { u"No.", 30 }, { u"Fav Channel Name", 80 } };
+
+constexpr std::u16string_view kFecTexts[] = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"AUTO" };
+
+std::u16string satName(const EditorTables& t, int row)
+{
+    return decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize);
+}
+
+std::u16string channelName(const EditorTables& t, int list, int index)
+{
+    return decodeName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
+}
+
+} // namespace
+
+std::span<const ColumnSpec> listColumns(ListId list)
+{
+    static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40 }, { u"Name", 120 }, { u"CAS", 30 }, { u"VID", 50 },
+        { u"AID", 50 }, { u"PCR", 50 }, { u"Satellite Name", 100 }, { u"TP", 100 } };
+    switch (list) {
+    case ListId::Satellites:
+        return kSatColumns;
+    case ListId::Transponders:
+        return kTpColumns;
+    case ListId::Channels:
+        return kChannelColumns;
+    case ListId::Favourites:
+        return kFavColumns;
+    }
+    return {};
+}
+
+std::u16string decimalText16(long long value)
+{
+    const std::string s = std::to_string(value);
+    return std::u16string(s.begin(), s.end());
+}
+
+int satelliteRowCount(const EditorTables& t)
+{
+    return std::clamp(t.satCount, 0, kSatCapacity);
+}
+
+std::u16string satelliteCell(const EditorTables& t, int row, int column)
+{
+    if (row < 0 || row >= satelliteRowCount(t))
+        return {};
+    switch (column) {
+    case 0:
+        return satName(t, row);
+    case 1:
+        return decimalText16(t.sat(row).tpCount());
+    }
+    return {};
+}
+
+int transponderRowCount(const EditorTables& t, int satRow)
+{
+    if (satRow < 0 || satRow >= satelliteRowCount(t))
+        return 0;
+    const int count = t.sat(satRow).tpCount();
+    return count > kSatTpCapacity ? 0 : count;
+}
+
+std::u16string_view fecText(unsigned fec)
+{
+    return fec < std::size(kFecTexts) ? kFecTexts[fec] : std::u16string_view {};
+}
+
+std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column)
+{
+    if (row < 0 || row >= transponderRowCount(t, satRow))
+        return {};
+    const int index = t.sat(satRow).tpList(row);
+    if (index >= kTpCapacity)
+        return {};
+    const TpInfoView tp = t.tp(index);
+    switch (column) {
+    case 0:
+        return decimalText16(tp.frequency());
+    case 1:
+        return tp.polarization() ? u"H" : u"V";
+    case 2:
+        return decimalText16(tp.symbolRate());
+    case 3:
+        return std::u16string(fecText(tp.fec()));
+    }
+    return {};
+}
+
+int channelRowCount(const EditorTables& t)
+{
+    return std::clamp<int>(t.chList(t.currentList).count(), 0, EditorTables::channelCapacity(t.currentList));
+}
+
+std::u16string tuningText(const EditorTables& t, int tpIndex)
+{
+    if (tpIndex < 0 || tpIndex >= kTpCapacity)
+        return {};
+    const TpInfoView tp = t.tp(tpIndex);
+    return decimalText16(tp.frequency()) + (tp.polarization() ? u"/H/" : u"/V/") + decimalText16(tp.symbolRate());
+}
+
+std::u16string channelCell(const EditorTables& t, int row, int column)
+{
+    if (row < 0 || row >= channelRowCount(t))
+        return {};
+    if (column == 0)
+        return decimalText16(row + 1);
+    const int list = t.currentList;
+    const int index = t.chList(list).entry(row);
+    if (index >= EditorTables::channelCapacity(list))
+        return {};
+    const ChInfoView ch = t.channel(list, index);
+    switch (column) {
+    case 1:
+        return channelName(t, list, index);
+    case 2:
+        return ch.scrambled() ? u"$" : u"";
+    case 3:
+        return decimalText16(ch.videoPid() & ChInfoView::kPidMask);
+    case 4:
+        return decimalText16(ch.audioPid() & ChInfoView::kPidMask);
+    case 5:
+        return decimalText16(ch.pcrPid() & ChInfoView::kPidMask);
+    case 6: {
+        if (ch.tpIndex() >= kTpCapacity)
+            return {};
+        const int s = t.findSatRow(static_cast<int>(t.tp(ch.tpIndex()).satId()));
+        return s < t.satCount ? satName(t, s) : std::u16string {};
+    }
+    case 7:
+        return tuningText(t, ch.tpIndex());
+    }
+    return {};
+}
+
+int favouriteRowCount(const EditorTables& t, int favList)
+{
+    if (favList < 0 || favList >= kFavLists)
+        return 0;
+    return std::clamp<int>(t.fav().favCount(favList), 0, kFavCapacity);
+}
+
+std::u16string favouriteCell(const EditorTables& t, int favList, int row, int column)
+{
+    if (row < 0 || row >= favouriteRowCount(t, favList))
+        return {};
+    if (column == 0)
+        return decimalText16(row + 1);
+    if (column != 1)
+        return {};
+    const std::uint16_t e = t.fav().favEntry(favList, row);
+    const int list = favEntryIsRadio(e) ? 1 : 0;
+    const int index = favEntryIndex(e);
+    if (index >= EditorTables::channelCapacity(list))
+        return {};
+    return channelName(t, list, index);
+}
+
+std::u16string favChooserItem(const EditorTables& t, int n)
+{
+    if (n < 0 || n >= kFavLists)
+        return {};
+    return u"FAV " + decimalText16(n + 1) + u" : " + decodeName(t.fav().favName(n), kFavNameSize) + u"\n";
+}
+
+} // namespace quillon

@@ -1,0 +1,56 @@
+// What each list of the editor view shows: its columns, and every row's cell texts as pure
+// functions of the working tables. Nothing here is stored: a list's rows are whatever these
+// functions say for the tables as they are now, so a cell is always current. References
+// outside their tables (an order-list entry beyond the channel table, a tpList entry or a
+// tpIndex of 4000 or more) and FEC codes 7 to 15 give empty cells; nothing reads outside a
+// table. Owned by the editor core.
+#pragma once
+
+#include "EditorTables.h"
+#include "ListId.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+struct ColumnSpec {
+    std::u16string_view title;
+    int initialWidth; // pixels
+};
+
+// The columns of a list, left to right.
+std::span<const ColumnSpec> listColumns(ListId list);
+
+// The TV/radio selector's items.
+inline constexpr std::u16string_view kChannelListItems[] = { u"TV Channel List", u"Radio Channel List" };
+
+// Decimal text ("%d").
+std::u16string decimalText16(long long value);
+
+// Satellite list: satCount rows.
+int satelliteRowCount(const EditorTables& t);
+std::u16string satelliteCell(const EditorTables& t, int row, int column);
+
+// Transponder list for the satellite in row satRow (-1: none): tpCount rows, none when
+// tpCount is above 200.
+int transponderRowCount(const EditorTables& t, int satRow);
+std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column);
+// "1/2" .. "AUTO" for fec 0..6, empty for 7..15.
+std::u16string_view fecText(unsigned fec);
+
+// Channel list of currentList: count rows. Column 0 is the number row + 1.
+int channelRowCount(const EditorTables& t);
+std::u16string channelCell(const EditorTables& t, int row, int column);
+// The tuning text of a transponder slot, "%d/%c/%d" (frequency/H or V/symbol rate).
+std::u16string tuningText(const EditorTables& t, int tpIndex);
+
+// Favourites list of favourite list favList: favCounts rows.
+int favouriteRowCount(const EditorTables& t, int favList);
+std::u16string favouriteCell(const EditorTables& t, int favList, int row, int column);
+
+// Item n (0..15) of the favourite-list chooser: "FAV %d : %s\n".
+std::u16string favChooserItem(const EditorTables& t, int n);
+
+} // namespace quillon

@@ -1,0 +1,17 @@
+#include "Messages.h"
+
+#include "ListRows.h"
+
+namespace quillon::msg {
+
+std::u16string satelliteHasChannels(std::u16string_view name, int count)
+{
+    return u"This Satellite don't delete. " + std::u16string(name) + u" have " + decimalText16(count) + u" channel(s)";
+}
+
+std::u16string transponderHasChannels(int count)
+{
+    return u"This Transponder don't delete. It has " + decimalText16(count) + u" channel(s)";
+}
+
+} // namespace quillon::msg
