@@ -148,6 +148,8 @@ bool SerialPort::Close()
 
 bool SerialPort::isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
 
+void SerialPort::setAbort(bool on) { abortRequested = on; }
+
 #else
 
 namespace {
@@ -177,6 +179,17 @@ bool SerialPort::Open(const std::string& portName)
         ::close(fd);
         return false;
     }
+    int wake[2];
+    if (::pipe(wake) != 0) {
+        ::close(fd);
+        return false;
+    }
+    for (const int end : wake) {
+        ::fcntl(end, F_SETFL, O_NONBLOCK);
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
     fd_ = fd;
     lost_ = false;
     if (!Configure(false)) {
@@ -222,12 +235,15 @@ std::size_t SerialPort::Write(const std::uint8_t* buffer, std::size_t length)
     std::size_t total = 0;
     while (total < length) {
         // One pass: wait up to total + 1 ms per byte for room, then write what fits.
-        pollfd p{fd, POLLOUT, 0};
-        const int ready = ::poll(&p, 1, totalMs_ + static_cast<int>(length - total));
+        pollfd p[2] = {{fd, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
+        const int ready = ::poll(p, 2, totalMs_ + static_cast<int>(length - total));
         if (ready < 0 && errno != EINTR)
             return 0;
+        if (p[1].revents & POLLIN)
+            break; // asked to give up
         if (ready > 0) {
-            if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            const short revents = p[0].revents;
+            if (revents & (POLLERR | POLLHUP | POLLNVAL)) {
                 lost_ = true;
                 return 0;
             }
@@ -260,16 +276,16 @@ std::size_t SerialPort::Read(std::uint8_t* buffer, std::size_t length)
     std::size_t got = 0;
     while (got < length) {
         const int wait = got == 0 ? msUntil(deadline) : std::min(kInterByteMs, msUntil(deadline));
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, wait);
+        pollfd p[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        const int ready = ::poll(p, 2, wait);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (ready == 0)
-            break; // quiet for the whole wait
-        if (!(p.revents & POLLIN)) {
+        if (ready == 0 || (p[1].revents & POLLIN))
+            break; // quiet for the whole wait, or asked to stop waiting
+        if (!(p[0].revents & POLLIN)) {
             // Hang-up or error with nothing to read: the other end is gone.
             lost_ = true;
             break;
@@ -290,7 +306,25 @@ bool SerialPort::Close()
     const int fd = fd_.exchange(-1);
     if (fd < 0)
         return false;
+    ::close(wakeRead_);
+    ::close(wakeWrite_);
+    wakeRead_ = wakeWrite_ = -1;
     return ::close(fd) == 0;
+}
+
+void SerialPort::setAbort(bool on)
+{
+    abortRequested = on;
+    if (wakeWrite_ < 0)
+        return;
+    if (on) {
+        const std::uint8_t b = 1;
+        (void)!::write(wakeWrite_, &b, 1);
+    } else {
+        std::uint8_t drain[16];
+        while (::read(wakeRead_, drain, sizeof drain) > 0) {
+        }
+    }
 }
 
 bool SerialPort::isOpen() const { return fd_.load() >= 0; }

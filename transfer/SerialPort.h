@@ -43,7 +43,8 @@ public:
 
     bool isOpen() const;
     bool lost() const override { return lost_.load(); }
-    void setAbort(bool on) override { abortRequested = on; }
+    // Also wakes a read or write that is waiting on the line, so a stop is seen at once.
+    void setAbort(bool on) override;
 
     // The device a port name opens: "COM3" gives "/dev/ttyS2" off Windows.
     static std::string deviceName(const std::string& portName);
@@ -56,6 +57,8 @@ private:
     void* handle_ = reinterpret_cast<void*>(-1);
 #else
     std::atomic<int> fd_{-1};
+    int wakeRead_ = -1; // self-pipe that setAbort(true) makes readable
+    int wakeWrite_ = -1;
 #endif
     int totalMs_ = 100;
     std::atomic<bool> lost_{false};
