@@ -21,6 +21,9 @@
 #include <cstring>
 #include <memory>
 
+// Fontconfig keeps a few caches until exit that LeakSanitizer reports; they are not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace quillon {
 namespace {
 
