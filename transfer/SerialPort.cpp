@@ -49,6 +49,8 @@ std::string SerialPort::deviceName(const std::string& portName)
 #endif
 }
 
+bool SerialPort::WriteByte(std::uint8_t value) { return Write(&value, 1) == 1; }
+
 SerialPort::~SerialPort()
 {
     if (isOpen())
@@ -261,8 +263,6 @@ std::size_t SerialPort::Write(const std::uint8_t* buffer, std::size_t length)
     }
     return total;
 }
-
-bool SerialPort::WriteByte(std::uint8_t value) { return Write(&value, 1) == 1; }
 
 bool SerialPort::ReadByte(std::uint8_t& out) { return Read(&out, 1) == 1; }
 

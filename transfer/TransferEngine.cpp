@@ -107,8 +107,10 @@ void TransferEngine::stop()
 
 void TransferEngine::resend()
 {
-    std::lock_guard lock(txMutex_);
-    if (stopRequested_.load() || txLength_ == 0)
+    // A frame being written right now makes this resend pointless; skipping it also keeps
+    // the owner thread from waiting on a write in the receive thread.
+    std::unique_lock lock(txMutex_, std::try_to_lock);
+    if (!lock.owns_lock() || stopRequested_.load() || txLength_ == 0)
         return;
     link_.Write(txFrame_.data(), txLength_);
 }

@@ -60,7 +60,8 @@ public:
     // Asks the receive thread to end and waits for it (from the owner thread only; from
     // the receive thread itself it only asks). Writes blocked on the port give up.
     void stop();
-    // The resend timer fired: writes the last frame again, unless the transfer has ended.
+    // The resend timer fired: writes the last frame again, unless the transfer has ended
+    // or a frame is being written at this moment.
     void resend();
 
     bool threadEnded() const { return threadEnded_.load(); }

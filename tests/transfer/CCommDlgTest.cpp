@@ -217,5 +217,28 @@ TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
     }
 }
 
+TEST_F(CommDlgTest, VanishedLineDisconnects)
+{
+    rxsim::SimOptions paced;
+    paced.byteMicros = 86.8;
+    auto sim = std::make_unique<rxsim::ReceiverSim>(uploadImage, paced);
+    ASSERT_TRUE(sim->start());
+    const std::string path = sim->devicePath();
+    makeDialog();
+    connectTo(path);
+    button(CCommDlg::IdDownload)->click();
+    auto t = Clock::now();
+    while (msSince(t) < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    sim.reset();
+    t = Clock::now();
+    while (dlg->connected() && msSince(t) < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(dlg->connected());
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->imageReceived());
+}
+
 } // namespace
 } // namespace quillon

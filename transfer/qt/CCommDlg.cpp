@@ -130,6 +130,13 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     callbacks.setResendTimer = [this](int ms) { post([this, ms] { resendTimer_.start(ms); }); };
     callbacks.killResendTimer = [this] { post([this] { resendTimer_.stop(); }); };
     callbacks.completed = [this](TransferDirection direction) { post([this, direction] { finishTransfer(direction); }); };
+    // The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
+    callbacks.linkLost = [this] {
+        post([this] {
+            if (connected_)
+                OnConnect();
+        });
+    };
     engine_ = std::make_unique<TransferEngine>(port_, std::move(callbacks), timing);
 
     OnInitDialog();
