@@ -44,9 +44,10 @@ Bytes builtFull()
 
 double cpuSeconds()
 {
-    rusage u{};
+    rusage u {};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 bool readAll(int fd, void* out, std::size_t n)
@@ -116,7 +117,7 @@ void runTransfer(benchmark::State& state, bool upload)
         }
         port.Write(&kConnectByte, 1);
 
-        const std::atomic<bool> cancel{false};
+        const std::atomic<bool> cancel { false };
         const double cpu0 = cpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         const TransferReport report = upload ? runUpload(port, built.data(), cancel) : runDownload(port, cancel);
@@ -142,8 +143,14 @@ void runTransfer(benchmark::State& state, bool upload)
     }
 }
 
-void BM_FullUpload(benchmark::State& state) { runTransfer(state, true); }
-void BM_FullDownload(benchmark::State& state) { runTransfer(state, false); }
+void BM_FullUpload(benchmark::State& state)
+{
+    runTransfer(state, true);
+}
+void BM_FullDownload(benchmark::State& state)
+{
+    runTransfer(state, false);
+}
 
 BENCHMARK(BM_FullUpload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_FullDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

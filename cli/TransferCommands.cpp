@@ -26,10 +26,13 @@ constexpr const char* kUploadUsage = "upload FILE --port DEV";
 constexpr const char* kDownloadUsage = "download OUT --port DEV";
 constexpr int kInterruptedExit = 130;
 
-std::atomic<bool> interrupted{false};
+std::atomic<bool> interrupted { false };
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void onInterrupt(int) { interrupted = true; }
+extern "C" void onInterrupt(int)
+{
+    interrupted = true;
+}
 
 // Ctrl+C (and SIGTERM) only set the flag; the transfer notices it within its poll period.
 void catchInterrupts()
@@ -38,7 +41,7 @@ void catchInterrupts()
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
 #else
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);

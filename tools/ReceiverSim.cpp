@@ -37,7 +37,7 @@ public:
         std::size_t got = 0;
         int wait = 100;
         while (got < length) {
-            pollfd p{fd_, POLLIN, 0};
+            pollfd p { fd_, POLLIN, 0 };
             const int ready = ::poll(&p, 1, wait);
             if (ready <= 0)
                 break;
@@ -70,11 +70,14 @@ ReceiverSim::ReceiverSim(std::vector<std::uint8_t> image, SimOptions options)
     image_.resize(kImageSize, 0xFF);
 }
 
-ReceiverSim::~ReceiverSim() { stop(); }
+ReceiverSim::~ReceiverSim()
+{
+    stop();
+}
 
 bool ReceiverSim::start()
 {
-    termios raw{};
+    termios raw {};
     ::cfmakeraw(&raw);
     char name[128] = {};
     if (::openpty(&master_, &slave_, name, &raw, nullptr) != 0)
@@ -130,7 +133,8 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
     }
     if (options_.byteMicros > 0) {
         // The pseudo-terminal delivered the frame at once; a real line would still be busy.
-        const auto wire = std::chrono::nanoseconds(static_cast<long>(options_.byteMicros * 1000.0 * static_cast<double>(frameBytes)));
+        const auto wire
+            = std::chrono::nanoseconds(static_cast<long>(options_.byteMicros * 1000.0 * static_cast<double>(frameBytes)));
         lineInFree_ = std::max(lineInFree_, Clock::now()) + wire;
         std::this_thread::sleep_until(lineInFree_);
     }
@@ -192,7 +196,7 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
 
 void ReceiverSim::sendFrame(int command, int block, int blockCount, int length, const std::uint8_t* data)
 {
-    TransferFrame frame{};
+    TransferFrame frame {};
     const std::size_t size = buildFrame(frame.data(), command, block, blockCount, length, data);
     if (data != nullptr && options_.corruptEvery > 0 && ++dataSent_ % options_.corruptEvery == 0)
         frame[11] = static_cast<std::uint8_t>(frame[11] ^ 0x5A);
@@ -229,18 +233,20 @@ void ReceiverSim::writePaced(const std::uint8_t* data, std::size_t length)
 {
     // Without pacing, one write; with it, chunks of about a millisecond written when their
     // last byte would have left a real line.
-    const std::size_t chunk = options_.byteMicros > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(1000.0 / options_.byteMicros)) : length;
+    const std::size_t chunk
+        = options_.byteMicros > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(1000.0 / options_.byteMicros)) : length;
     const auto start = Clock::now();
     std::size_t done = 0;
     while (done < length && !stop_.load()) {
         const std::size_t n = std::min(chunk, length - done);
         if (options_.byteMicros > 0)
-            std::this_thread::sleep_until(start + std::chrono::nanoseconds(static_cast<long>(options_.byteMicros * 1000.0 * static_cast<double>(done + n))));
+            std::this_thread::sleep_until(start
+                + std::chrono::nanoseconds(static_cast<long>(options_.byteMicros * 1000.0 * static_cast<double>(done + n))));
         const ssize_t w = ::write(master_, data + done, n);
         if (w > 0) {
             done += static_cast<std::size_t>(w);
         } else if (w < 0 && errno == EAGAIN) {
-            pollfd p{master_, POLLOUT, 0};
+            pollfd p { master_, POLLOUT, 0 };
             ::poll(&p, 1, 10);
         } else {
             return;

@@ -34,9 +34,9 @@ struct SimOptions {
 struct SimCounters {
     long framesSent = 0;
     long framesReceived = 0;
-    long bytesSent = 0;     // frame bytes, garbage excluded
+    long bytesSent = 0; // frame bytes, garbage excluded
     long bytesReceived = 0; // frame bytes
-    bool uploadComplete = false;   // the final favourites request was answered
+    bool uploadComplete = false; // the final favourites request was answered
     bool downloadComplete = false; // the last favourites block was sent
 };
 
@@ -71,14 +71,14 @@ private:
     int master_ = -1;
     int slave_ = -1;
     std::string devicePath_;
-    std::atomic<bool> stop_{false};
+    std::atomic<bool> stop_ { false };
     std::thread thread_;
     long dataSent_ = 0;
     long dataReceived_ = 0;
     bool stalled_ = false;
     int ignored_ = 0;
     unsigned rng_ = 12345;
-    std::chrono::steady_clock::time_point lineInFree_{};
+    std::chrono::steady_clock::time_point lineInFree_ {};
 };
 
 } // namespace quillon::rxsim

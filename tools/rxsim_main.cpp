@@ -18,7 +18,10 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void onSignal(int) { interrupted = 1; }
+void onSignal(int)
+{
+    interrupted = 1;
+}
 
 int usage()
 {

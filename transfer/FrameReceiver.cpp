@@ -43,10 +43,11 @@ constexpr int kMaxEmptyPayloadReads = 5;
 
 } // namespace
 
-ReceiveStats receiveFrames(ByteLink& link, const std::atomic<bool>& stop, const std::function<void(const std::uint8_t* frame)>& onFrame)
+ReceiveStats receiveFrames(
+    ByteLink& link, const std::atomic<bool>& stop, const std::function<void(const std::uint8_t* frame)>& onFrame)
 {
     ReceiveStats stats;
-    TransferFrame frame{};
+    TransferFrame frame {};
     SyncHunt hunt;
     while (!stop.load() && !link.lost()) {
         std::uint8_t b = 0;

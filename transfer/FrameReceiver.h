@@ -10,7 +10,7 @@
 namespace quillon {
 
 struct ReceiveStats {
-    int frames = 0;  // complete frames handed over
+    int frames = 0; // complete frames handed over
     int dropped = 0; // frames given up: too long, or the payload stopped arriving
 };
 
@@ -18,6 +18,7 @@ struct ReceiveStats {
 // than 512 payload bytes is dropped at once; a payload read that stays empty six times in
 // a row (counted afresh for each frame) drops the frame. A frame cut short by stop is
 // never handed over.
-ReceiveStats receiveFrames(ByteLink& link, const std::atomic<bool>& stop, const std::function<void(const std::uint8_t* frame)>& onFrame);
+ReceiveStats receiveFrames(
+    ByteLink& link, const std::atomic<bool>& stop, const std::function<void(const std::uint8_t* frame)>& onFrame);
 
 } // namespace quillon

@@ -10,7 +10,10 @@ ResendTimer::ResendTimer(std::function<void()> tick)
 {
 }
 
-ResendTimer::~ResendTimer() { shutdown(); }
+ResendTimer::~ResendTimer()
+{
+    shutdown();
+}
 
 void ResendTimer::shutdown()
 {
@@ -34,7 +37,10 @@ void ResendTimer::set(int milliseconds)
     changed_.notify_all();
 }
 
-void ResendTimer::kill() { set(0); }
+void ResendTimer::kill()
+{
+    set(0);
+}
 
 void ResendTimer::run()
 {

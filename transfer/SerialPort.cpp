@@ -49,7 +49,10 @@ std::string SerialPort::deviceName(const std::string& portName)
 #endif
 }
 
-bool SerialPort::WriteByte(std::uint8_t value) { return Write(&value, 1) == 1; }
+bool SerialPort::WriteByte(std::uint8_t value)
+{
+    return Write(&value, 1) == 1;
+}
 
 SerialPort::~SerialPort()
 {
@@ -77,7 +80,7 @@ bool SerialPort::Open(const std::string& portName)
 
 bool SerialPort::Configure(bool hardwareFlow)
 {
-    DCB dcb{};
+    DCB dcb {};
     dcb.DCBlength = sizeof dcb;
     if (!GetCommState(handle_, &dcb))
         return false;
@@ -104,7 +107,7 @@ bool SerialPort::Configure(bool hardwareFlow)
 bool SerialPort::SetTimeouts(int total)
 {
     totalMs_ = total;
-    COMMTIMEOUTS t{};
+    COMMTIMEOUTS t {};
     t.ReadIntervalTimeout = kInterByteMs;
     t.ReadTotalTimeoutMultiplier = 1;
     t.ReadTotalTimeoutConstant = static_cast<DWORD>(total);
@@ -148,9 +151,15 @@ bool SerialPort::Close()
     return ok;
 }
 
-bool SerialPort::isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+bool SerialPort::isOpen() const
+{
+    return handle_ != INVALID_HANDLE_VALUE;
+}
 
-void SerialPort::setAbort(bool on) { abortRequested = on; }
+void SerialPort::setAbort(bool on)
+{
+    abortRequested = on;
+}
 
 #else
 
@@ -204,7 +213,7 @@ bool SerialPort::Open(const std::string& portName)
 bool SerialPort::Configure(bool hardwareFlow)
 {
     const int fd = fd_.load();
-    termios tio{};
+    termios tio {};
     if (::tcgetattr(fd, &tio) != 0)
         return false;
     ::cfmakeraw(&tio);
@@ -237,7 +246,7 @@ std::size_t SerialPort::Write(const std::uint8_t* buffer, std::size_t length)
     std::size_t total = 0;
     while (total < length) {
         // One pass: wait up to total + 1 ms per byte for room, then write what fits.
-        pollfd p[2] = {{fd, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
+        pollfd p[2] = { { fd, POLLOUT, 0 }, { wakeRead_, POLLIN, 0 } };
         const int ready = ::poll(p, 2, totalMs_ + static_cast<int>(length - total));
         if (ready < 0 && errno != EINTR)
             return 0;
@@ -264,7 +273,10 @@ std::size_t SerialPort::Write(const std::uint8_t* buffer, std::size_t length)
     return total;
 }
 
-bool SerialPort::ReadByte(std::uint8_t& out) { return Read(&out, 1) == 1; }
+bool SerialPort::ReadByte(std::uint8_t& out)
+{
+    return Read(&out, 1) == 1;
+}
 
 std::size_t SerialPort::Read(std::uint8_t* buffer, std::size_t length)
 {
@@ -276,7 +288,7 @@ std::size_t SerialPort::Read(std::uint8_t* buffer, std::size_t length)
     std::size_t got = 0;
     while (got < length) {
         const int wait = got == 0 ? msUntil(deadline) : std::min(kInterByteMs, msUntil(deadline));
-        pollfd p[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        pollfd p[2] = { { fd, POLLIN, 0 }, { wakeRead_, POLLIN, 0 } };
         const int ready = ::poll(p, 2, wait);
         if (ready < 0) {
             if (errno == EINTR)
@@ -322,12 +334,14 @@ void SerialPort::setAbort(bool on)
         (void)!::write(wakeWrite_, &b, 1);
     } else {
         std::uint8_t drain[16];
-        while (::read(wakeRead_, drain, sizeof drain) > 0) {
-        }
+        while (::read(wakeRead_, drain, sizeof drain) > 0) { }
     }
 }
 
-bool SerialPort::isOpen() const { return fd_.load() >= 0; }
+bool SerialPort::isOpen() const
+{
+    return fd_.load() >= 0;
+}
 
 #endif
 

@@ -50,18 +50,18 @@ public:
     static std::string deviceName(const std::string& portName);
 
     // When set, Write and WriteByte stop retrying.
-    std::atomic<bool> abortRequested{false};
+    std::atomic<bool> abortRequested { false };
 
 private:
 #ifdef _WIN32
     void* handle_ = reinterpret_cast<void*>(-1);
 #else
-    std::atomic<int> fd_{-1};
+    std::atomic<int> fd_ { -1 };
     int wakeRead_ = -1; // self-pipe that setAbort(true) makes readable
     int wakeWrite_ = -1;
 #endif
     int totalMs_ = 100;
-    std::atomic<bool> lost_{false};
+    std::atomic<bool> lost_ { false };
 };
 
 } // namespace quillon

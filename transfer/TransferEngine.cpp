@@ -15,7 +15,10 @@ TransferEngine::TransferEngine(ByteLink& link, TransferCallbacks callbacks, Tran
 {
 }
 
-TransferEngine::~TransferEngine() { stop(); }
+TransferEngine::~TransferEngine()
+{
+    stop();
+}
 
 void TransferEngine::startUpload(const std::uint8_t* builtImage)
 {

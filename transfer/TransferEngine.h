@@ -27,9 +27,9 @@ enum class TransferDirection { Upload, Download };
 // How the engine reaches its owner. Every member may be empty. Called on the receive
 // thread, except setResendTimer from the start functions (owner thread).
 struct TransferCallbacks {
-    std::function<void(const char* text)> status;            // a region opened
+    std::function<void(const char* text)> status; // a region opened
     std::function<void(int position, int maximum)> progress; // block position in 0..maximum
-    std::function<void(int milliseconds)> setResendTimer;    // (re)arm the periodic resend
+    std::function<void(int milliseconds)> setResendTimer; // (re)arm the periodic resend
     std::function<void()> killResendTimer;
     // The transfer completed; stop is already requested. The owner then calls stop() on
     // its own thread, takes the image (download) and closes the port.
@@ -40,7 +40,7 @@ struct TransferCallbacks {
 
 struct TransferTiming {
     int firstResendMs = 2000; // until the first frame is handled
-    int resendMs = 5000;      // after each handled frame
+    int resendMs = 5000; // after each handled frame
 };
 
 class TransferEngine {
@@ -97,7 +97,7 @@ private:
     TransferDirection direction_ = TransferDirection::Upload;
 
     std::mutex txMutex_; // guards txFrame_, txLength_ and every write to the link
-    TransferFrame txFrame_{};
+    TransferFrame txFrame_ {};
     std::size_t txLength_ = 0;
 
     // Written by the start functions before the receive thread exists, then only by it.
@@ -106,10 +106,10 @@ private:
     int currentRegion_ = -1;
     std::size_t currentRegionLength_ = 0;
 
-    std::atomic<bool> stopRequested_{false};
-    std::atomic<bool> threadEnded_{true};
-    std::atomic<bool> completed_{false};
-    std::atomic<bool> imageReceived_{false};
+    std::atomic<bool> stopRequested_ { false };
+    std::atomic<bool> threadEnded_ { true };
+    std::atomic<bool> completed_ { false };
+    std::atomic<bool> imageReceived_ { false };
     std::thread thread_;
     mutable std::mutex statsMutex_;
     ReceiveStats stats_;

@@ -16,7 +16,10 @@ void putBe16(std::uint8_t* p, int v)
     p[1] = static_cast<std::uint8_t>(v & 0xFF);
 }
 
-int getBe16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
+int getBe16(const std::uint8_t* p)
+{
+    return (p[0] << 8) | p[1];
+}
 
 // Channel count of the TV (0) or radio (1) order list in an image, clamped to its table.
 int listCount(const std::uint8_t* image, int list)
@@ -52,7 +55,10 @@ std::size_t buildFrame(std::uint8_t* out, int command, int block, int blockCount
     return kFrameHeaderSize + n;
 }
 
-bool hasFrameSync(const std::uint8_t* frame) { return std::memcmp(frame, kFrameSync, 3) == 0; }
+bool hasFrameSync(const std::uint8_t* frame)
+{
+    return std::memcmp(frame, kFrameSync, 3) == 0;
+}
 
 FrameHeader parseFrameHeader(const std::uint8_t* frame)
 {
@@ -76,7 +82,12 @@ BlockPlan blockPlan(std::size_t regionLength)
 std::size_t regionOffset(int region)
 {
     static constexpr std::size_t kOffsets[kRegionCount] = {
-        kSatTableOffset, kTpTableOffset, kChListsOffset, kTvChannelsOffset, kRadioChannelsOffset, kFavInfoOffset,
+        kSatTableOffset,
+        kTpTableOffset,
+        kChListsOffset,
+        kTvChannelsOffset,
+        kRadioChannelsOffset,
+        kFavInfoOffset,
     };
     return kOffsets[region];
 }

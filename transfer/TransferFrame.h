@@ -11,7 +11,7 @@
 
 namespace quillon {
 
-inline constexpr std::uint8_t kFrameSync[3] = {0x22, 0x23, 0x24};
+inline constexpr std::uint8_t kFrameSync[3] = { 0x22, 0x23, 0x24 };
 inline constexpr std::size_t kFrameHeaderSize = 12;
 inline constexpr std::size_t kMaxPayload = 512;
 inline constexpr std::size_t kMaxFrameSize = kFrameHeaderSize + kMaxPayload; // 524
@@ -51,7 +51,10 @@ struct BlockPlan {
 BlockPlan blockPlan(std::size_t regionLength);
 
 // Region k (0 to 5) is carried by request 2k and data 2k + 1.
-inline int regionOfCommand(int command) { return command / 2; }
+inline int regionOfCommand(int command)
+{
+    return command / 2;
+}
 std::size_t regionOffset(int region);
 // The length a sender gives region k of image: the fixed region sizes, and for the TV and
 // radio channel records the first `count` slots of their order list (count clamped to the

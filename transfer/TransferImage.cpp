@@ -10,11 +10,20 @@ namespace quillon {
 
 namespace {
 
-std::uint8_t* orderList(std::uint8_t* image, int list) { return image + kChListsOffset + kChListSize * static_cast<std::size_t>(list); }
+std::uint8_t* orderList(std::uint8_t* image, int list)
+{
+    return image + kChListsOffset + kChListSize * static_cast<std::size_t>(list);
+}
 
-std::uint8_t* channelTable(std::uint8_t* image, int list) { return image + (list == 0 ? kTvChannelsOffset : kRadioChannelsOffset); }
+std::uint8_t* channelTable(std::uint8_t* image, int list)
+{
+    return image + (list == 0 ? kTvChannelsOffset : kRadioChannelsOffset);
+}
 
-int capacityOf(int list) { return list == 0 ? kTvCapacity : kRadioCapacity; }
+int capacityOf(int list)
+{
+    return list == 0 ? kTvCapacity : kRadioCapacity;
+}
 
 // Moves the records of one channel table into list order; returns the new slot of every
 // old slot (-1 for a record that found no slot: only when the list names one twice).
@@ -60,7 +69,7 @@ std::vector<int> compactList(std::uint8_t* image, int list)
 
 void compactForUpload(std::uint8_t* image)
 {
-    const std::vector<int> newSlot[2] = {compactList(image, 0), compactList(image, 1)};
+    const std::vector<int> newSlot[2] = { compactList(image, 0), compactList(image, 1) };
     FavInfo fav(image + kFavInfoOffset);
     for (int n = 0; n < kFavLists; ++n) {
         const int count = std::clamp<std::int32_t>(fav.favCount(n), 0, kFavCapacity);

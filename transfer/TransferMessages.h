@@ -7,12 +7,20 @@ namespace quillon::transfer_text {
 // Status line when a region opens, by region (satellites, transponders, channel lists,
 // TV channels, radio channels, favourites).
 inline constexpr const char* kUploadStatus[6] = {
-    "SEND SATELLITE DATA...",   "SEND TPINFO DATA...",        "SEND CHANNEL LIST DATA...",
-    "SEND TV CHANNEL DATA...", "SEND RADIO CHANNEL DATA...", "SEND FAVOITE LIST...",
+    "SEND SATELLITE DATA...",
+    "SEND TPINFO DATA...",
+    "SEND CHANNEL LIST DATA...",
+    "SEND TV CHANNEL DATA...",
+    "SEND RADIO CHANNEL DATA...",
+    "SEND FAVOITE LIST...",
 };
 inline constexpr const char* kDownloadStatus[6] = {
-    "SATELLITE DATA...", "TRANSPONDER DATA...", "CHANNEL LIST DATA...",
-    "TV CHANNEL...",     "RADIO CHANNEL...",    "FAVLITE LIST...",
+    "SATELLITE DATA...",
+    "TRANSPONDER DATA...",
+    "CHANNEL LIST DATA...",
+    "TV CHANNEL...",
+    "RADIO CHANNEL...",
+    "FAVLITE LIST...",
 };
 
 // Connection dialog (template 150).

@@ -80,7 +80,8 @@ TransferReport runUpload(ByteLink& link, const std::uint8_t* builtImage, const s
     return run(link, TransferDirection::Upload, builtImage, cancel, progress, timing);
 }
 
-TransferReport runDownload(ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress, TransferTiming timing)
+TransferReport runDownload(
+    ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress, TransferTiming timing)
 {
     return run(link, TransferDirection::Download, nullptr, cancel, progress, timing);
 }

@@ -31,7 +31,7 @@ using SessionProgress = std::function<void(const char* status, int position, int
 // thread has ended when it returns.
 TransferReport runUpload(ByteLink& link, const std::uint8_t* builtImage, const std::atomic<bool>& cancel,
     const SessionProgress& progress = {}, TransferTiming timing = {});
-TransferReport runDownload(ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress = {},
-    TransferTiming timing = {});
+TransferReport runDownload(
+    ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress = {}, TransferTiming timing = {});
 
 } // namespace quillon

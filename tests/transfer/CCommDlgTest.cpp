@@ -22,7 +22,10 @@
 #include <memory>
 
 // Fontconfig keeps a few caches until exit that LeakSanitizer reports; they are not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
 
 namespace quillon {
 namespace {
@@ -51,7 +54,7 @@ protected:
     {
         static int argc = 1;
         static char name[] = "test_transfer_qt";
-        static char* argv[] = {name, nullptr};
+        static char* argv[] = { name, nullptr };
         if (!QApplication::instance())
             new QApplication(argc, argv);
     }
@@ -106,7 +109,7 @@ TEST_F(CommDlgTest, TemplateControls)
     auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), "COM1");
-    for (const char* port : {"COM1", "COM2", "COM3", "COM4"})
+    for (const char* port : { "COM1", "COM2", "COM3", "COM4" })
         EXPECT_GE(combo->findText(port), 0) << port;
     EXPECT_TRUE(combo->isEditable());
 
@@ -184,7 +187,7 @@ TEST_F(CommDlgTest, UploadCompletes)
 
 TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
 {
-    for (const bool cancel : {true, false}) {
+    for (const bool cancel : { true, false }) {
         rxsim::SimOptions paced;
         paced.byteMicros = 86.8;
         rxsim::ReceiverSim sim(uploadImage, paced);

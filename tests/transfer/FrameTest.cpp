@@ -12,19 +12,20 @@ namespace {
 
 TEST(TransferFrame, DownloadRequestIsTwelveBytes)
 {
-    TransferFrame f{};
+    TransferFrame f {};
     const std::size_t n = buildFrame(f.data(), 0, 0, 0, 0, nullptr);
-    const std::vector<std::uint8_t> expected = {0x22, 0x23, 0x24, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<std::uint8_t> expected = { 0x22, 0x23, 0x24, 0, 0, 0, 0, 0, 0, 0, 0, 0 };
     EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + static_cast<long>(n)), expected);
 }
 
 TEST(TransferFrame, DataFrameCarriesBigEndianFieldsAndChecksum)
 {
-    const std::uint8_t abc[] = {'a', 'b', 'c'};
-    TransferFrame f{};
+    const std::uint8_t abc[] = { 'a', 'b', 'c' };
+    TransferFrame f {};
     const std::size_t n = buildFrame(f.data(), 7, 0x0102, 0x10305, 3, abc);
     ASSERT_EQ(n, 15u);
-    const std::vector<std::uint8_t> expected = {0x22, 0x23, 0x24, 7, 0x01, 0x02, 0x03, 0x05, 0x00, 0x03, 0x01, 0x26, 'a', 'b', 'c'};
+    const std::vector<std::uint8_t> expected
+        = { 0x22, 0x23, 0x24, 7, 0x01, 0x02, 0x03, 0x05, 0x00, 0x03, 0x01, 0x26, 'a', 'b', 'c' };
     EXPECT_EQ(std::vector<std::uint8_t>(f.begin(), f.begin() + 15), expected); // blockCount cut to 16 bits
 
     const FrameHeader h = parseFrameHeader(f.data());
@@ -52,16 +53,16 @@ TEST(TransferFrame, BlockPlans)
         int blockLength;
     };
     const Case cases[] = {
-        {"satellites", kSatTableSize, 109, 512},
-        {"transponders", kTpTableSize, 63, 512},
-        {"TV order list", kChListSize, 22, 512},
-        {"favourites", kFavInfoSize, 11, 512},
-        {"empty", 0, 0, 0},
-        {"1 channel", 64, 1, 64},
-        {"7 channels", 7 * 64, 1, 448},
-        {"8 channels", 8 * 64, 1, 512},
-        {"9 channels", 9 * 64, 2, 512},
-        {"10 channels", 10 * 64, 2, 512},
+        { "satellites", kSatTableSize, 109, 512 },
+        { "transponders", kTpTableSize, 63, 512 },
+        { "TV order list", kChListSize, 22, 512 },
+        { "favourites", kFavInfoSize, 11, 512 },
+        { "empty", 0, 0, 0 },
+        { "1 channel", 64, 1, 64 },
+        { "7 channels", 7 * 64, 1, 448 },
+        { "8 channels", 8 * 64, 1, 512 },
+        { "9 channels", 9 * 64, 2, 512 },
+        { "10 channels", 10 * 64, 2, 512 },
     };
     for (const Case& c : cases) {
         const BlockPlan plan = blockPlan(c.length);
@@ -94,7 +95,7 @@ TEST(TransferFrame, LastBlocksRunPastTheirRegion)
         int region;
         std::size_t spill;
     };
-    const Case cases[] = {{0, 0}, {1, 256}, {2, 60}, {5, 508}};
+    const Case cases[] = { { 0, 0 }, { 1, 256 }, { 2, 60 }, { 5, 508 } };
     std::vector<std::uint8_t> image(kImageSize, 0);
     for (const Case& c : cases) {
         const std::size_t length = regionSendLength(c.region, image.data());

@@ -20,8 +20,8 @@ public:
     {
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; i < bytes.size(); i += split)
-            chunks_.emplace_back(bytes.begin() + static_cast<long>(i),
-                bytes.begin() + static_cast<long>(std::min(bytes.size(), i + split)));
+            chunks_.emplace_back(
+                bytes.begin() + static_cast<long>(i), bytes.begin() + static_cast<long>(std::min(bytes.size(), i + split)));
     }
     // Queues n reads that find nothing.
     void feedSilence(int n)

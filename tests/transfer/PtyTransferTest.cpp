@@ -70,12 +70,12 @@ void expectRegionsEqual(const Bytes& got, const Bytes& want)
         std::size_t offset, size;
     };
     const Span spans[] = {
-        {"satellites", kSatTableOffset, kSatTableSize},
-        {"transponders", kTpTableOffset, kTpTableSize},
-        {"order lists", kChListsOffset, 22 * 512},
-        {"TV channels", kTvChannelsOffset, kChRecordSize * static_cast<std::size_t>(listCount(want, 0))},
-        {"radio channels", kRadioChannelsOffset, kChRecordSize * static_cast<std::size_t>(listCount(want, 1))},
-        {"favourites", kFavInfoOffset, kFavInfoSize},
+        { "satellites", kSatTableOffset, kSatTableSize },
+        { "transponders", kTpTableOffset, kTpTableSize },
+        { "order lists", kChListsOffset, 22 * 512 },
+        { "TV channels", kTvChannelsOffset, kChRecordSize * static_cast<std::size_t>(listCount(want, 0)) },
+        { "radio channels", kRadioChannelsOffset, kChRecordSize * static_cast<std::size_t>(listCount(want, 1)) },
+        { "favourites", kFavInfoOffset, kFavInfoSize },
     };
     ASSERT_EQ(got.size(), want.size());
     for (const Span& s : spans)
@@ -90,7 +90,7 @@ struct Fault {
 class PtyTransfer : public testing::TestWithParam<Fault> {
 protected:
     // Short resend intervals keep a silent start from slowing the test down.
-    static constexpr TransferTiming kTiming{150, 300};
+    static constexpr TransferTiming kTiming { 150, 300 };
 
     bool connect(rxsim::ReceiverSim& sim, SerialPort& port)
     {
@@ -105,7 +105,7 @@ TEST_P(PtyTransfer, UploadFullSample)
     rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), GetParam().options);
     SerialPort port;
     ASSERT_TRUE(connect(sim, port));
-    const std::atomic<bool> cancel{false};
+    const std::atomic<bool> cancel { false };
     const TransferReport report = runUpload(port, builtFull().data(), cancel, {}, kTiming);
     ASSERT_EQ(report.outcome, TransferOutcome::Completed);
     port.Close();
@@ -122,9 +122,10 @@ TEST_P(PtyTransfer, DownloadFullSample)
     rxsim::ReceiverSim sim(receiverFull(), GetParam().options);
     SerialPort port;
     ASSERT_TRUE(connect(sim, port));
-    const std::atomic<bool> cancel{false};
+    const std::atomic<bool> cancel { false };
     int lastPosition = -1;
-    const TransferReport report = runDownload(port, cancel, [&](const char*, int position, int) { lastPosition = position; }, kTiming);
+    const TransferReport report = runDownload(
+        port, cancel, [&](const char*, int position, int) { lastPosition = position; }, kTiming);
     ASSERT_EQ(report.outcome, TransferOutcome::Completed);
     EXPECT_EQ(lastPosition, 11);
     expectRegionsEqual(report.image, receiverFull());
@@ -160,15 +161,15 @@ rxsim::SimOptions silentStart()
 }
 
 INSTANTIATE_TEST_SUITE_P(Line, PtyTransfer,
-    testing::Values(Fault{"clean", {}}, Fault{"corrupt", corrupt()}, Fault{"garbage", garbage()}, Fault{"stall", stall()},
-        Fault{"silentStart", silentStart()}),
+    testing::Values(Fault { "clean", {} }, Fault { "corrupt", corrupt() }, Fault { "garbage", garbage() },
+        Fault { "stall", stall() }, Fault { "silentStart", silentStart() }),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 // Cancel in the middle of a transfer: the session returns (its receive thread ended)
 // within 200 ms, both while data flows and while the line is silent.
 TEST(PtyTransferEnd, CancelEndsTheTransferQuickly)
 {
-    for (const bool silent : {false, true}) {
+    for (const bool silent : { false, true }) {
         rxsim::SimOptions options;
         options.byteMicros = 86.8; // line speed, so the transfer is still running
         options.ignoreFrames = silent ? 1000000 : 0;
@@ -176,7 +177,7 @@ TEST(PtyTransferEnd, CancelEndsTheTransferQuickly)
         ASSERT_TRUE(sim.start());
         SerialPort port;
         ASSERT_TRUE(port.Open(sim.devicePath()));
-        std::atomic<bool> cancel{false};
+        std::atomic<bool> cancel { false };
         auto done = std::async(std::launch::async, [&] { return runDownload(port, cancel); });
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         const auto t = Clock::now();
@@ -226,7 +227,7 @@ TEST(PtyTransferEnd, VanishedReceiverEndsTheTransfer)
     ASSERT_TRUE(sim.start());
     SerialPort port;
     ASSERT_TRUE(port.Open(sim.devicePath()));
-    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancel { false };
     auto done = std::async(std::launch::async, [&] { return runDownload(port, cancel); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto t = Clock::now();

@@ -14,8 +14,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes frame(int command, int block, const Bytes& payload)
 {
-    TransferFrame f{};
-    const std::size_t n = buildFrame(f.data(), command, block, 3, static_cast<int>(payload.size()), payload.empty() ? nullptr : payload.data());
+    TransferFrame f {};
+    const std::size_t n
+        = buildFrame(f.data(), command, block, 3, static_cast<int>(payload.size()), payload.empty() ? nullptr : payload.data());
     return Bytes(f.begin(), f.begin() + static_cast<long>(n));
 }
 
@@ -38,7 +39,7 @@ Bytes join(std::initializer_list<Bytes> parts)
 // Runs the loop over the scripted link until the script is used up; returns the frames.
 std::vector<Bytes> receiveAll(test::MemoryLink& link, ReceiveStats* stats = nullptr)
 {
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop { false };
     std::vector<Bytes> frames;
     const ReceiveStats s = receiveFrames(link, stop, [&](const std::uint8_t* f) {
         const std::size_t n = kFrameHeaderSize + static_cast<std::size_t>(parseFrameHeader(f).length);
@@ -51,14 +52,14 @@ std::vector<Bytes> receiveAll(test::MemoryLink& link, ReceiveStats* stats = null
 
 TEST(ReceiveLoop, FramesArriveWhateverTheSplit)
 {
-    const std::vector<Bytes> sent = {frame(1, 0, payloadOf(512, 0x20)), frame(0, 1, {}), frame(3, 7, payloadOf(100, 0x22)),
-        frame(11, 10, payloadOf(1, 0x24))};
+    const std::vector<Bytes> sent = { frame(1, 0, payloadOf(512, 0x20)), frame(0, 1, {}), frame(3, 7, payloadOf(100, 0x22)),
+        frame(11, 10, payloadOf(1, 0x24)) };
     Bytes stream;
     for (const Bytes& f : sent)
         stream.insert(stream.end(), f.begin(), f.end());
 
-    for (const std::size_t split : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{11},
-             std::size_t{13}, std::size_t{524}, stream.size()}) {
+    for (const std::size_t split : { std::size_t { 1 }, std::size_t { 2 }, std::size_t { 3 }, std::size_t { 5 },
+             std::size_t { 11 }, std::size_t { 13 }, std::size_t { 524 }, stream.size() }) {
         test::MemoryLink link;
         link.feed(stream, split);
         EXPECT_EQ(receiveAll(link), sent) << "split " << split;
@@ -72,15 +73,15 @@ TEST(ReceiveLoop, SyncHunt)
         Bytes prefix; // bytes before the frame's own "0x22 0x23 0x24"
         int frames;
     };
-    const Bytes body = {0x05, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00};
+    const Bytes body = { 0x05, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00 };
     const Case cases[] = {
-        {"plain", {}, 1},
-        {"noise before", {0x00, 0x13, 0xFF, 0x24, 0x23}, 1},
-        {"broken sync before", {0x22, 0x23, 0x00, 0x24, 0x22}, 1},
+        { "plain", {}, 1 },
+        { "noise before", { 0x00, 0x13, 0xFF, 0x24, 0x23 }, 1 },
+        { "broken sync before", { 0x22, 0x23, 0x00, 0x24, 0x22 }, 1 },
     };
     for (const Case& c : cases) {
         test::MemoryLink link;
-        link.feed(join({c.prefix, {0x22, 0x23, 0x24}, body}), 1);
+        link.feed(join({ c.prefix, { 0x22, 0x23, 0x24 }, body }), 1);
         EXPECT_EQ(static_cast<int>(receiveAll(link).size()), c.frames) << c.name;
     }
 
@@ -90,13 +91,17 @@ TEST(ReceiveLoop, SyncHunt)
         bool sync;
     };
     const Start starts[] = {
-        {{0x22, 0x23, 0x24}, true}, {{0x22, 0x23, 0x22, 0x24}, true}, {{0x22, 0x23, 0x23, 0x24}, true},
-        {{0x22, 0x24}, false},      {{0x23, 0x24}, false},            {{0x22, 0x22, 0x24}, false},
-        {{0x22, 0x00, 0x23, 0x24}, false},
+        { { 0x22, 0x23, 0x24 }, true },
+        { { 0x22, 0x23, 0x22, 0x24 }, true },
+        { { 0x22, 0x23, 0x23, 0x24 }, true },
+        { { 0x22, 0x24 }, false },
+        { { 0x23, 0x24 }, false },
+        { { 0x22, 0x22, 0x24 }, false },
+        { { 0x22, 0x00, 0x23, 0x24 }, false },
     };
     for (const Start& s : starts) {
         test::MemoryLink link;
-        link.feed(join({s.bytes, body}));
+        link.feed(join({ s.bytes, body }));
         EXPECT_EQ(receiveAll(link).size(), s.sync ? 1u : 0u) << testing::PrintToString(s.bytes);
     }
 }
@@ -108,7 +113,7 @@ TEST(ReceiveLoop, OversizedHeaderIsDroppedAtOnce)
     oversized[9] = 0x01;
     const Bytes good = frame(3, 1, payloadOf(16, 1));
     test::MemoryLink link;
-    link.feed(join({oversized, good}));
+    link.feed(join({ oversized, good }));
     ReceiveStats stats;
     const auto frames = receiveAll(link, &stats);
     ASSERT_EQ(frames.size(), 1u);
@@ -121,7 +126,7 @@ TEST(ReceiveLoop, StalledPayloadIsDroppedAfterSixEmptyReads)
     const Bytes f = frame(7, 2, payloadOf(40, 9));
     const Bytes head(f.begin(), f.begin() + 20);
     const Bytes tail(f.begin() + 20, f.end());
-    for (const int silence : {5, 6}) {
+    for (const int silence : { 5, 6 }) {
         test::MemoryLink link;
         link.feed(head);
         link.feedSilence(silence);
@@ -145,7 +150,7 @@ TEST(ReceiveLoop, EmptyReadCountStartsAfreshWithEachFrame)
     link.feed(Bytes(b.begin(), b.begin() + 15));
     link.feedSilence(1);
     link.feed(Bytes(b.begin() + 15, b.end()));
-    EXPECT_EQ(receiveAll(link), (std::vector<Bytes>{a, b}));
+    EXPECT_EQ(receiveAll(link), (std::vector<Bytes> { a, b }));
 }
 
 TEST(ReceiveLoop, DroppedFrameDoesNotHideTheNext)
@@ -166,7 +171,7 @@ TEST(ReceiveLoop, DroppedFrameDoesNotHideTheNext)
 TEST(ReceiveLoop, StopDuringPayloadHandsNothingOver)
 {
     const Bytes f = frame(7, 2, payloadOf(40, 9));
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop { false };
     int handed = 0;
     // The link's script ends in mid-payload; stop is set by the first empty read.
     struct StoppingLink : test::MemoryLink {

@@ -30,7 +30,7 @@ struct Pty {
     std::string path;
     Pty()
     {
-        termios raw{};
+        termios raw {};
         cfmakeraw(&raw);
         char name[128] = {};
         if (openpty(&master, &slave, name, &raw, nullptr) == 0)
@@ -98,7 +98,7 @@ TEST(SerialPort, ReadTimeOuts)
     EXPECT_FALSE(port.lost());
 
     // A block whose bytes stop arriving comes back with what came, 10 ms after the last.
-    const std::uint8_t five[] = {1, 2, 3, 4, 5};
+    const std::uint8_t five[] = { 1, 2, 3, 4, 5 };
     ASSERT_EQ(write(pty.master, five, 5), 5);
     t = Clock::now();
     EXPECT_EQ(port.Read(buffer, 100), 5u);
@@ -120,7 +120,7 @@ TEST(SerialPort, WriteSendsEveryByteInOrder)
     std::thread reader([&] {
         std::uint8_t chunk[4096];
         while (got.size() < data.size()) {
-            pollfd p{pty.master, POLLIN, 0};
+            pollfd p { pty.master, POLLIN, 0 };
             if (poll(&p, 1, 2000) <= 0)
                 break;
             const ssize_t n = read(pty.master, chunk, sizeof chunk);

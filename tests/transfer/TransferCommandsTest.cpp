@@ -13,8 +13,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -40,7 +40,7 @@ struct ToolRun {
 ToolRun runTool(const std::vector<std::string>& args, int interruptAfterMs = -1)
 {
     const fs::path errPath = fs::temp_directory_path() / ("quillon-tool-err-" + std::to_string(getpid()));
-    std::vector<std::string> all = {QUILLON_TOOL};
+    std::vector<std::string> all = { QUILLON_TOOL };
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all)
@@ -95,7 +95,7 @@ TEST_F(TransferCommands, DownloadWritesTheReceivedDatabase)
     rxsim::ReceiverSim sim(receiver);
     ASSERT_TRUE(sim.start());
 
-    const ToolRun run = runTool({"download", path("out.cdb"), "--port", sim.devicePath()});
+    const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(run.exitCode, 0) << run.err;
     Bytes image(kImageSize);
     ASSERT_EQ(readDatabase(path("out.cdb"), image.data()).status, ReadStatus::Current);
@@ -108,25 +108,25 @@ TEST_F(TransferCommands, UploadSendsTheFile)
     sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
     rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
     ASSERT_TRUE(sim.start());
-    const ToolRun run = runTool({"upload", path("demo.cdb"), "--port", sim.devicePath()});
+    const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("SEND FAVOITE LIST..."), std::string::npos);
 }
 
 TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
 {
-    const ToolRun noPort = runTool({"download", path("out.cdb"), "--port", "/nonexistent/ttyQ9"});
+    const ToolRun noPort = runTool({ "download", path("out.cdb"), "--port", "/nonexistent/ttyQ9" });
     EXPECT_EQ(noPort.exitCode, 1);
     EXPECT_NE(noPort.err.find("cannot open port /nonexistent/ttyQ9"), std::string::npos) << noPort.err;
 
-    EXPECT_EQ(runTool({"download", path("out.cdb")}).exitCode, 2) << "usage";
+    EXPECT_EQ(runTool({ "download", path("out.cdb") }).exitCode, 2) << "usage";
 
     // A receiver that never answers: Ctrl+C ends the transfer cleanly, nothing written.
     rxsim::SimOptions silent;
     silent.ignoreFrames = 1000000;
     rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), silent);
     ASSERT_TRUE(sim.start());
-    const ToolRun interrupted = runTool({"download", path("out.cdb"), "--port", sim.devicePath()}, 300);
+    const ToolRun interrupted = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() }, 300);
     EXPECT_EQ(interrupted.exitCode, 130) << interrupted.err;
     EXPECT_FALSE(fs::exists(path("out.cdb")));
 }

@@ -1,10 +1,10 @@
 // HandleFrame, SendFrame and the start frames, driven without a thread over an in-memory
 // link: the regions of both directions, status texts, progress, the resend timer and the
 // completion rules.
+#include "TransferEngine.h"
 #include "Bytes.h"
 #include "ImageLayout.h"
 #include "MemoryLink.h"
-#include "TransferEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,15 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes frameBytes(int command, int block, int blockCount, int length, const std::uint8_t* data)
 {
-    TransferFrame f{};
+    TransferFrame f {};
     const std::size_t n = buildFrame(f.data(), command, block, blockCount, length, data);
     return Bytes(f.begin(), f.begin() + static_cast<long>(n));
 }
 
-Bytes request(int command, int block, int blockCount = 0) { return frameBytes(command, block, blockCount, 0, nullptr); }
+Bytes request(int command, int block, int blockCount = 0)
+{
+    return frameBytes(command, block, blockCount, 0, nullptr);
+}
 
 // An image whose order lists are already in slot order (so the upload copy equals it),
 // with every other byte a pattern that tells offsets apart.
@@ -65,7 +68,7 @@ class EngineTest : public testing::Test {
 protected:
     test::MemoryLink link;
     Recorder rec;
-    TransferEngine engine{link, rec.callbacks()};
+    TransferEngine engine { link, rec.callbacks() };
 
     // Hands one frame to HandleFrame and returns what the engine wrote in answer.
     Bytes handle(const Bytes& frame)
@@ -83,7 +86,7 @@ TEST_F(EngineTest, UploadStartSendsFirstSatelliteBlock)
     const Bytes image = patternImage(10, 3);
     engine.beginUpload(image.data());
     EXPECT_EQ(link.takeWritten(), frameBytes(1, 0, 109, 512, image.data() + kSatTableOffset));
-    EXPECT_EQ(rec.timers, std::vector<int>{2000});
+    EXPECT_EQ(rec.timers, std::vector<int> { 2000 });
 }
 
 TEST_F(EngineTest, UploadAnswersRequestsRegionByRegion)
@@ -98,24 +101,23 @@ TEST_F(EngineTest, UploadAnswersRequestsRegionByRegion)
         std::size_t offset;
     };
     const Case cases[] = {
-        {0, 1, "SEND SATELLITE DATA...", 109, 512, kSatTableOffset + 512},
-        {0, 108, nullptr, 109, 512, kSatTableOffset + 108 * 512},
-        {2, 0, "SEND TPINFO DATA...", 63, 512, kTpTableOffset},
-        {2, 62, nullptr, 63, 512, kTpTableOffset + 62 * 512}, // 256 bytes past the table
-        {4, 0, "SEND CHANNEL LIST DATA...", 22, 512, kChListsOffset},
-        {4, 21, nullptr, 22, 512, kChListsOffset + 21 * 512}, // ends 60 bytes into the radio list
-        {6, 0, "SEND TV CHANNEL DATA...", 2, 512, kTvChannelsOffset},
-        {6, 1, nullptr, 2, 512, kTvChannelsOffset + 512}, // slots 8 to 15 for a count of 10
-        {8, 0, "SEND RADIO CHANNEL DATA...", 1, 192, kRadioChannelsOffset},
-        {10, 0, "SEND FAVOITE LIST...", 11, 512, kFavInfoOffset},
-        {10, 5, nullptr, 11, 512, kFavInfoOffset + 5 * 512},
-        {2, 3, nullptr, 11, 512, kFavInfoOffset + 3 * 512}, // served from the current region
+        { 0, 1, "SEND SATELLITE DATA...", 109, 512, kSatTableOffset + 512 },
+        { 0, 108, nullptr, 109, 512, kSatTableOffset + 108 * 512 }, { 2, 0, "SEND TPINFO DATA...", 63, 512, kTpTableOffset },
+        { 2, 62, nullptr, 63, 512, kTpTableOffset + 62 * 512 }, // 256 bytes past the table
+        { 4, 0, "SEND CHANNEL LIST DATA...", 22, 512, kChListsOffset },
+        { 4, 21, nullptr, 22, 512, kChListsOffset + 21 * 512 }, // ends 60 bytes into the radio list
+        { 6, 0, "SEND TV CHANNEL DATA...", 2, 512, kTvChannelsOffset },
+        { 6, 1, nullptr, 2, 512, kTvChannelsOffset + 512 }, // slots 8 to 15 for a count of 10
+        { 8, 0, "SEND RADIO CHANNEL DATA...", 1, 192, kRadioChannelsOffset },
+        { 10, 0, "SEND FAVOITE LIST...", 11, 512, kFavInfoOffset }, { 10, 5, nullptr, 11, 512, kFavInfoOffset + 5 * 512 },
+        { 2, 3, nullptr, 11, 512, kFavInfoOffset + 3 * 512 }, // served from the current region
     };
     for (const Case& c : cases) {
         rec.status.clear();
         const Bytes answer = handle(request(c.command, c.block));
-        EXPECT_EQ(answer, frameBytes(c.command + 1, c.block, c.blockCount, c.length, at(c.offset))) << c.command << "," << c.block;
-        EXPECT_EQ(rec.status, c.status ? std::vector<std::string>{c.status} : std::vector<std::string>{}) << c.command;
+        EXPECT_EQ(answer, frameBytes(c.command + 1, c.block, c.blockCount, c.length, at(c.offset)))
+            << c.command << "," << c.block;
+        EXPECT_EQ(rec.status, c.status ? std::vector<std::string> { c.status } : std::vector<std::string> {}) << c.command;
         EXPECT_EQ(rec.progress.back(), std::make_pair(c.block, c.blockCount));
         EXPECT_EQ(rec.timers.back(), 5000);
     }
@@ -140,7 +142,7 @@ TEST_F(EngineTest, UploadIgnoresRequestsWithoutRegionOrOutsideImage)
     rec.timers.clear();
     EXPECT_TRUE(handle(request(0, 0)).empty()); // satellites open on block 1
     EXPECT_TRUE(handle(request(2, 5)).empty());
-    EXPECT_EQ(rec.timers, (std::vector<int>{-1, 5000, -1, 5000}));
+    EXPECT_EQ(rec.timers, (std::vector<int> { -1, 5000, -1, 5000 }));
 
     handle(request(10, 0));
     EXPECT_TRUE(handle(request(10, 2000)).empty()); // would lie beyond the image
@@ -158,7 +160,7 @@ TEST_F(EngineTest, UploadCompletesOnlyPastTheLastFavouritesBlock)
 
     rec.timers.clear();
     EXPECT_EQ(handle(request(10, 11)), frameBytes(11, 11, 11, 512, at(kFavInfoOffset + 11 * 512)));
-    EXPECT_EQ(rec.completed, std::vector<TransferDirection>{TransferDirection::Upload});
+    EXPECT_EQ(rec.completed, std::vector<TransferDirection> { TransferDirection::Upload });
     EXPECT_TRUE(engine.stopRequested());
     EXPECT_FALSE(engine.imageReceived());
     for (const int t : rec.timers)
@@ -176,20 +178,20 @@ TEST_F(EngineTest, IgnoredFrames)
     EXPECT_TRUE(rec.timers.empty()); // the resend timer keeps running untouched
 
     EXPECT_TRUE(handle(request(12, 0)).empty());
-    EXPECT_EQ(rec.timers, (std::vector<int>{-1, 5000}));
+    EXPECT_EQ(rec.timers, (std::vector<int> { -1, 5000 }));
 }
 
 TEST_F(EngineTest, DownloadStoresBlocksAndAsksForTheNext)
 {
     engine.beginDownload();
     EXPECT_EQ(link.takeWritten(), request(0, 0));
-    EXPECT_EQ(rec.timers, std::vector<int>{2000});
+    EXPECT_EQ(rec.timers, std::vector<int> { 2000 });
     for (std::size_t i = 0; i < kImageSize; i += 4096)
         EXPECT_EQ(*at(i), 0xFF) << "the download image starts erased";
 
     const Bytes block = Bytes(512, 0x5A);
     EXPECT_EQ(handle(frameBytes(1, 0, 109, 512, block.data())), request(0, 1, 109));
-    EXPECT_EQ(rec.status, std::vector<std::string>{"SATELLITE DATA..."});
+    EXPECT_EQ(rec.status, std::vector<std::string> { "SATELLITE DATA..." });
     EXPECT_EQ(*at(kSatTableOffset), 0x5A);
     EXPECT_EQ(*at(kSatTableOffset + 511), 0x5A);
     EXPECT_EQ(*at(kSatTableOffset + 512), 0xFF);
@@ -205,14 +207,14 @@ TEST_F(EngineTest, DownloadChecksumFailureAsksAgain)
 {
     engine.beginDownload();
     link.takeWritten();
-    Bytes bad = frameBytes(3, 0, 63, 4, Bytes{1, 2, 3, 4}.data());
+    Bytes bad = frameBytes(3, 0, 63, 4, Bytes { 1, 2, 3, 4 }.data());
     bad[11] ^= 1;
     // The region opens (status shown) even though the block is refused.
     EXPECT_EQ(handle(bad), request(2, 0, 63));
-    EXPECT_EQ(rec.status, std::vector<std::string>{"TRANSPONDER DATA..."});
+    EXPECT_EQ(rec.status, std::vector<std::string> { "TRANSPONDER DATA..." });
     EXPECT_EQ(*at(kTpTableOffset), 0xFF);
     EXPECT_EQ(rec.progress.back(), std::make_pair(0, 63));
-    EXPECT_EQ(handle(frameBytes(3, 0, 63, 4, Bytes{1, 2, 3, 4}.data())), request(2, 1, 63));
+    EXPECT_EQ(handle(frameBytes(3, 0, 63, 4, Bytes { 1, 2, 3, 4 }.data())), request(2, 1, 63));
     EXPECT_EQ(*at(kTpTableOffset + 3), 4);
 }
 
@@ -220,7 +222,7 @@ TEST_F(EngineTest, DownloadWithoutRegionOrOutsideImageStoresNothing)
 {
     engine.beginDownload();
     link.takeWritten();
-    const Bytes data = {9, 9, 9, 9};
+    const Bytes data = { 9, 9, 9, 9 };
     EXPECT_EQ(handle(frameBytes(1, 3, 109, 4, data.data())), request(0, 3, 109));
     EXPECT_EQ(*at(kSatTableOffset + 3 * 512), 0xFF);
 
@@ -256,10 +258,10 @@ TEST_F(EngineTest, DownloadCompletesOnLastFavouritesBlockAndFillsOrder)
     EXPECT_TRUE(rec.completed.empty());
     rec.timers.clear();
     EXPECT_TRUE(handle(frameBytes(11, 10, 11, 512, fav.data())).empty()); // no further frame
-    EXPECT_EQ(rec.completed, std::vector<TransferDirection>{TransferDirection::Download});
+    EXPECT_EQ(rec.completed, std::vector<TransferDirection> { TransferDirection::Download });
     EXPECT_TRUE(engine.imageReceived());
     EXPECT_TRUE(engine.stopRequested());
-    EXPECT_EQ(rec.timers, (std::vector<int>{-1, -1}));
+    EXPECT_EQ(rec.timers, (std::vector<int> { -1, -1 }));
 
     const std::uint8_t* radio = at(kChListsOffset + kChListSize);
     EXPECT_EQ(readLe32(radio), 30u);

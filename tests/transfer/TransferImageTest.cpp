@@ -1,10 +1,10 @@
 // The upload copy in list order, and the order entries a download fills in.
+#include "TransferImage.h"
 #include "Bytes.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "Records.h"
 #include "SampleDb.h"
-#include "TransferImage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,10 @@ std::uint8_t* record(Bytes& image, int list, int slot)
     return image.data() + (list == 0 ? kTvChannelsOffset : kRadioChannelsOffset) + kChRecordSize * static_cast<std::size_t>(slot);
 }
 
-ChList orderList(Bytes& image, int list) { return ChList(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)); }
+ChList orderList(Bytes& image, int list)
+{
+    return ChList(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list));
+}
 
 TEST(TransferImage, CompactionPutsChannelsInListOrder)
 {
@@ -96,7 +99,9 @@ TEST(TransferImage, CompactionKeepsWhatTheEditorShows)
             const std::uint16_t eb = before->fav().favEntry(n, k);
             const int list = favEntryIsRadio(eb) ? 1 : 0;
             ASSERT_EQ(favEntryIsRadio(ea), favEntryIsRadio(eb));
-            EXPECT_EQ(std::memcmp(after->channel(list, favEntryIndex(ea)).bytes(), before->channel(list, favEntryIndex(eb)).bytes(), kChRecordSize), 0);
+            EXPECT_EQ(std::memcmp(after->channel(list, favEntryIndex(ea)).bytes(),
+                          before->channel(list, favEntryIndex(eb)).bytes(), kChRecordSize),
+                0);
         }
     }
 }

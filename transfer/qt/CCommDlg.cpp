@@ -48,7 +48,7 @@ QStringList presentSerialDevices()
     QStringList devices;
 #ifndef _WIN32
     const QDir dev(QStringLiteral("/dev"));
-    for (const QString& name : dev.entryList({"ttyUSB*", "ttyACM*", "ttyAMA*", "rfcomm*", "cu.*"}, QDir::System | QDir::Files))
+    for (const QString& name : dev.entryList({ "ttyUSB*", "ttyACM*", "ttyAMA*", "rfcomm*", "cu.*" }, QDir::System | QDir::Files))
         devices << dev.absoluteFilePath(name);
 #endif
     return devices;
@@ -93,7 +93,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     portCombo_->setObjectName(QStringLiteral("ctl%1").arg(IdPortCombo));
     portCombo_->setEditable(true);
     portCombo_->setInsertPolicy(QComboBox::NoInsert);
-    QStringList ports = {"COM1", "COM2", "COM3", "COM4"};
+    QStringList ports = { "COM1", "COM2", "COM3", "COM4" };
     ports << presentSerialDevices();
     std::sort(ports.begin(), ports.end());
     portCombo_->addItems(ports);
@@ -149,7 +149,10 @@ CCommDlg::~CCommDlg()
     closePort();
 }
 
-QWidget* CCommDlg::control(int id) const { return findChild<QWidget*>(QStringLiteral("ctl%1").arg(id)); }
+QWidget* CCommDlg::control(int id) const
+{
+    return findChild<QWidget*>(QStringLiteral("ctl%1").arg(id));
+}
 
 void CCommDlg::post(std::function<void()> fn)
 {

@@ -95,7 +95,7 @@ private:
     SerialPort port_;
     bool connected_ = false;
     bool imageReceived_ = false;
-    std::atomic<unsigned> generation_{0}; // bumped whenever a receive thread has been stopped
+    std::atomic<unsigned> generation_ { 0 }; // bumped whenever a receive thread has been stopped
     std::unique_ptr<TransferEngine> engine_;
     QTimer resendTimer_;
 
