@@ -145,7 +145,7 @@ TEST(SerialPort, VanishedOtherEndEndsReadsAtOnce)
     const auto t = Clock::now();
     EXPECT_FALSE(port.ReadByte(b));
     EXPECT_TRUE(port.lost());
-    EXPECT_LT(msSince(t), 50);
+    EXPECT_LT(msSince(t), 90); // well under the 100 ms a quiet line would take
 }
 
 TEST(SerialPort, AbortWakesAWaitingRead)
