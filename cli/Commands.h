@@ -14,6 +14,8 @@ int cmdInfo(Args args);
 int cmdExport(Args args);
 int cmdNormalize(Args args);
 int cmdNew(Args args);
+int cmdUpload(Args args);
+int cmdDownload(Args args);
 
 // Prints "quillon-tool: <message>" on stderr and returns the usual failure code (1).
 int fail(const std::string& message);

@@ -12,5 +12,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j2
 
+# The transfer tests again under ThreadSanitizer: the receive thread shares the port and
+# the engine with the owner thread.
+./scripts/tsan.sh
+
 # A short fuzz run of the database reader, tables and export (clang, libFuzzer).
 ./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"

@@ -1,0 +1,158 @@
+// A full upload and a full download of the full sample at 115200 baud against the
+// simulated receiver, which runs in a child process so that the CPU time measured is the
+// editor side's alone (receive thread, resend timer, waiting thread).
+//
+// Counters: floor_s is the wire time of every byte that had to cross the line (the
+// protocol is strictly one frame at a time, so the floor is the sum of both directions);
+// ratio is the measured time over it; cpu_pct the CPU time per second of transfer.
+#include "EditorTables.h"
+#include "ImageLayout.h"
+#include "ReceiverSim.h"
+#include "SampleDb.h"
+#include "SerialPort.h"
+#include "TransferFrame.h"
+#include "TransferImage.h"
+#include "TransferSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace quillon;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr double kByteMicros = 86.8; // 10 bits at 115200 baud
+
+Bytes builtFull()
+{
+    auto tables = std::make_unique<EditorTables>();
+    tables->image = sample::image(sample::Kind::Full);
+    tables->loadTables();
+    Bytes image(kImageSize);
+    tables->rebuildImage(image.data());
+    return image;
+}
+
+double cpuSeconds()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+        + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool readAll(int fd, void* out, std::size_t n)
+{
+    auto* p = static_cast<char*>(out);
+    while (n > 0) {
+        const ssize_t r = read(fd, p, n);
+        if (r <= 0)
+            return false;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+// The receiver in a child process: sends back its device path, then, once the transfer is
+// over, the number of frame bytes that crossed the line.
+pid_t startReceiver(const Bytes& image, int& fromChild)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid != 0) {
+        close(fds[1]);
+        fromChild = fds[0];
+        return pid;
+    }
+    close(fds[0]);
+    rxsim::SimOptions options;
+    options.byteMicros = kByteMicros;
+    rxsim::ReceiverSim sim(image, options);
+    if (!sim.start())
+        _exit(1);
+    char path[64] = {};
+    std::strncpy(path, sim.devicePath().c_str(), sizeof path - 1);
+    (void)!write(fds[1], path, sizeof path);
+    rxsim::SimCounters c;
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c = sim.counters();
+    } while (!c.uploadComplete && !c.downloadComplete);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let the last frame out
+    const long bytes = c.bytesSent + c.bytesReceived;
+    (void)!write(fds[1], &bytes, sizeof bytes);
+    sim.stop();
+    _exit(0);
+}
+
+void runTransfer(benchmark::State& state, bool upload)
+{
+    const Bytes built = builtFull();
+    Bytes receiver = built;
+    compactForUpload(receiver.data());
+    for (auto _ : state) {
+        int fromChild = -1;
+        const pid_t child = startReceiver(upload ? Bytes(kImageSize, 0xFF) : receiver, fromChild);
+        char path[64] = {};
+        if (child < 0 || !readAll(fromChild, path, sizeof path)) {
+            state.SkipWithError("no simulated receiver");
+            return;
+        }
+        SerialPort port;
+        if (!port.Open(path)) {
+            state.SkipWithError("cannot open the pseudo-terminal");
+            return;
+        }
+        port.Write(&kConnectByte, 1);
+
+        const std::atomic<bool> cancel { false };
+        const double cpu0 = cpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        const TransferReport report = upload ? runUpload(port, built.data(), cancel) : runDownload(port, cancel);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double cpu = cpuSeconds() - cpu0;
+        port.Close();
+
+        long bytes = 0;
+        readAll(fromChild, &bytes, sizeof bytes);
+        close(fromChild);
+        waitpid(child, nullptr, 0);
+        if (report.outcome != TransferOutcome::Completed) {
+            state.SkipWithError("transfer did not complete");
+            return;
+        }
+        const double floor = static_cast<double>(bytes + 1) * kByteMicros / 1e6; // +1: the connect byte
+        state.SetIterationTime(seconds);
+        state.counters["floor_s"] = floor;
+        state.counters["seconds"] = seconds;
+        state.counters["ratio"] = seconds / floor;
+        state.counters["cpu_pct"] = 100.0 * cpu / seconds;
+        state.counters["line_bytes"] = static_cast<double>(bytes);
+    }
+}
+
+void BM_FullUpload(benchmark::State& state)
+{
+    runTransfer(state, true);
+}
+void BM_FullDownload(benchmark::State& state)
+{
+    runTransfer(state, false);
+}
+
+BENCHMARK(BM_FullUpload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_FullDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace

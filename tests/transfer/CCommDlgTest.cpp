@@ -1,0 +1,247 @@
+// The connection dialog on the offscreen platform, against the simulated receiver:
+// template 150's controls, Connect / Disconnect, whole transfers through the dialog, and
+// Cancel or Disconnect in the middle of a transfer.
+#include "CCommDlg.h"
+#include "EditorTables.h"
+#include "ImageLayout.h"
+#include "ReceiverSim.h"
+#include "SampleDb.h"
+#include "TransferImage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+// Fontconfig keeps a few caches until exit that LeakSanitizer reports; they are not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+namespace quillon {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+long msSince(Clock::time_point t)
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+}
+
+Bytes builtSample()
+{
+    auto tables = std::make_unique<EditorTables>();
+    tables->image = sample::image(sample::Kind::Full);
+    tables->loadTables();
+    Bytes image(kImageSize);
+    tables->rebuildImage(image.data());
+    return image;
+}
+
+class CommDlgTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_transfer_qt";
+        static char* argv[] = { name, nullptr };
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void makeDialog(TransferTiming timing = {})
+    {
+        CCommDlg::Hooks hooks;
+        hooks.buildUploadImage = [this] { return uploadImage; };
+        hooks.imageDownloaded = [this](const Bytes& image) { downloaded = image; };
+        dlg = std::make_unique<CCommDlg>(nullptr, hooks, timing);
+        dlg->show();
+    }
+    QPushButton* button(int id) const { return qobject_cast<QPushButton*>(dlg->control(id)); }
+    void connectTo(const std::string& path)
+    {
+        auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+        combo->setEditText(QString::fromStdString(path));
+        button(CCommDlg::IdConnect)->click();
+    }
+    // Runs the event loop until the dialog has ended or the time is up.
+    bool waitForEnd(int ms)
+    {
+        const auto t = Clock::now();
+        while (dlg->isVisible() && msSince(t) < ms)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        return !dlg->isVisible();
+    }
+    // A second opener succeeds only when the dialog let go of the port.
+    static bool portIsFree(const std::string& path)
+    {
+        SerialPort other;
+        return other.Open(path);
+    }
+
+    Bytes uploadImage = builtSample();
+    Bytes downloaded;
+    std::unique_ptr<CCommDlg> dlg;
+};
+
+TEST_F(CommDlgTest, TemplateControls)
+{
+    makeDialog();
+    EXPECT_EQ(dlg->windowTitle(), "Serial Connection");
+    EXPECT_EQ(button(CCommDlg::IdCancel)->text(), "Cancel");
+    EXPECT_EQ(button(CCommDlg::IdUpload)->text(), "PC -> SetTopBox");
+    EXPECT_EQ(button(CCommDlg::IdDownload)->text(), "SetTopBox -> PC");
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+    EXPECT_FALSE(button(CCommDlg::IdUpload)->isEnabled());
+    EXPECT_FALSE(button(CCommDlg::IdDownload)->isEnabled());
+    EXPECT_EQ(dlg->control(1), nullptr) << "there is no OK button";
+
+    auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), "COM1");
+    for (const char* port : { "COM1", "COM2", "COM3", "COM4" })
+        EXPECT_GE(combo->findText(port), 0) << port;
+    EXPECT_TRUE(combo->isEditable());
+
+    // Positions follow the template in dialog units of the dialog's font.
+    const QFontMetrics fm(dlg->font());
+    const double x = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
+    const double y = fm.height() / 8.0;
+    const QRect cancel = button(CCommDlg::IdCancel)->geometry();
+    EXPECT_EQ(cancel.x(), qRound(138 * x));
+    EXPECT_EQ(cancel.y(), qRound(69 * y));
+    EXPECT_EQ(cancel.width(), qRound(66 * x));
+    EXPECT_EQ(dlg->width(), qRound(216 * x));
+    EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(qRound(9 * x), qRound(64 * y)));
+}
+
+TEST_F(CommDlgTest, ConnectAndDisconnect)
+{
+    makeDialog();
+    connectTo("/nonexistent/ttyQ9");
+    EXPECT_FALSE(dlg->connected()) << "a failed open stays silent and disconnected";
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    connectTo(sim.devicePath());
+    EXPECT_TRUE(dlg->connected());
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "DisConnect");
+    EXPECT_TRUE(button(CCommDlg::IdUpload)->isEnabled());
+    EXPECT_FALSE(portIsFree(sim.devicePath()));
+
+    button(CCommDlg::IdConnect)->click(); // no transfer ran: returns at once
+    EXPECT_FALSE(dlg->connected());
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+    EXPECT_FALSE(button(CCommDlg::IdDownload)->isEnabled());
+    EXPECT_TRUE(portIsFree(sim.devicePath()));
+}
+
+TEST_F(CommDlgTest, DownloadCompletesAndHandsOverTheImage)
+{
+    Bytes receiver = uploadImage;
+    compactForUpload(receiver.data());
+    rxsim::ReceiverSim sim(receiver);
+    ASSERT_TRUE(sim.start());
+    makeDialog();
+    connectTo(sim.devicePath());
+    button(CCommDlg::IdDownload)->click();
+    EXPECT_FALSE(button(CCommDlg::IdUpload)->isEnabled());
+    ASSERT_TRUE(waitForEnd(20000));
+
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_TRUE(dlg->imageReceived());
+    ASSERT_EQ(downloaded.size(), kImageSize);
+    EXPECT_EQ(std::memcmp(downloaded.data() + kSatTableOffset, receiver.data() + kSatTableOffset, kSatTableSize), 0);
+    EXPECT_EQ(std::memcmp(downloaded.data() + kFavInfoOffset, receiver.data() + kFavInfoOffset, kFavInfoSize), 0);
+    EXPECT_EQ(std::memcmp(downloaded.data(), receiver.data(), kTvChannelsSize), 0);
+    EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CCommDlg::IdStatus))->text(), "FAVLITE LIST...");
+    EXPECT_EQ(qobject_cast<QProgressBar*>(dlg->control(CCommDlg::IdProgress))->value(), 11);
+    EXPECT_FALSE(dlg->connected());
+    EXPECT_TRUE(portIsFree(sim.devicePath()));
+}
+
+TEST_F(CommDlgTest, UploadCompletes)
+{
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    makeDialog();
+    connectTo(sim.devicePath());
+    button(CCommDlg::IdUpload)->click();
+    ASSERT_TRUE(waitForEnd(20000));
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_FALSE(dlg->imageReceived());
+    EXPECT_TRUE(downloaded.empty());
+    EXPECT_EQ(std::memcmp(sim.image().data() + kTpTableOffset, uploadImage.data() + kTpTableOffset, kTpTableSize), 0);
+}
+
+TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
+{
+    for (const bool cancel : { true, false }) {
+        rxsim::SimOptions paced;
+        paced.byteMicros = 86.8;
+        rxsim::ReceiverSim sim(uploadImage, paced);
+        ASSERT_TRUE(sim.start());
+        makeDialog();
+        connectTo(sim.devicePath());
+        button(CCommDlg::IdDownload)->click();
+        const auto started = Clock::now();
+        while (msSince(started) < 400)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+
+        const auto t = Clock::now();
+        button(cancel ? CCommDlg::IdCancel : CCommDlg::IdConnect)->click();
+        EXPECT_LT(msSince(t), 200) << (cancel ? "Cancel" : "Disconnect");
+        EXPECT_FALSE(dlg->connected());
+        EXPECT_FALSE(dlg->imageReceived());
+        EXPECT_TRUE(portIsFree(sim.devicePath()));
+        // Updates the receive thread posted before it ended change nothing any more.
+        QApplication::processEvents();
+        EXPECT_FALSE(dlg->resendTimerActive());
+        if (cancel) {
+            EXPECT_FALSE(dlg->isVisible());
+            EXPECT_EQ(dlg->result(), QDialog::Rejected);
+        } else {
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+            EXPECT_FALSE(button(CCommDlg::IdUpload)->isEnabled());
+        }
+        dlg.reset();
+    }
+}
+
+TEST_F(CommDlgTest, VanishedLineDisconnects)
+{
+    rxsim::SimOptions paced;
+    paced.byteMicros = 86.8;
+    auto sim = std::make_unique<rxsim::ReceiverSim>(uploadImage, paced);
+    ASSERT_TRUE(sim->start());
+    const std::string path = sim->devicePath();
+    makeDialog();
+    connectTo(path);
+    button(CCommDlg::IdDownload)->click();
+    auto t = Clock::now();
+    while (msSince(t) < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    sim.reset();
+    t = Clock::now();
+    while (dlg->connected() && msSince(t) < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(dlg->connected());
+    EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->imageReceived());
+}
+
+} // namespace
+} // namespace quillon

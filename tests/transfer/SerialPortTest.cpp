@@ -1,0 +1,172 @@
+// SerialPort on pseudo-terminals: names, opening, exclusive use, read time-outs, whole
+// writes, a vanished other end.
+#include "SerialPort.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace quillon {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long msSince(Clock::time_point t)
+{
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
+}
+
+// A pseudo-terminal whose slave path a SerialPort opens; the test plays the other end.
+struct Pty {
+    int master = -1;
+    int slave = -1;
+    std::string path;
+    Pty()
+    {
+        termios raw {};
+        cfmakeraw(&raw);
+        char name[128] = {};
+        if (openpty(&master, &slave, name, &raw, nullptr) == 0)
+            path = name;
+    }
+    ~Pty() { closeAll(); }
+    void closeAll()
+    {
+        if (slave >= 0)
+            close(slave);
+        if (master >= 0)
+            close(master);
+        slave = master = -1;
+    }
+};
+
+TEST(SerialPort, DeviceNames)
+{
+    EXPECT_EQ(SerialPort::deviceName("COM1"), "/dev/ttyS0");
+    EXPECT_EQ(SerialPort::deviceName("COM4"), "/dev/ttyS3");
+    EXPECT_EQ(SerialPort::deviceName("COM0"), "");
+    EXPECT_EQ(SerialPort::deviceName("/dev/ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(SerialPort::deviceName("COMX"), "COMX");
+}
+
+TEST(SerialPort, OpenFailuresLeaveThePortClosed)
+{
+    SerialPort port;
+    EXPECT_FALSE(port.Open(0)); // no combo selection
+    EXPECT_FALSE(port.Open("/nonexistent/ttyQ9"));
+    // A file that is no terminal opens but refuses the line settings: closed again.
+    char path[] = "/tmp/quillon-notatty-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_FALSE(port.Open(path));
+    EXPECT_FALSE(port.isOpen());
+    unlink(path);
+}
+
+TEST(SerialPort, PortHeldElsewhereIsRefused)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path.empty());
+    SerialPort first;
+    SerialPort second;
+    ASSERT_TRUE(first.Open(pty.path));
+    EXPECT_FALSE(second.Open(pty.path));
+    EXPECT_TRUE(first.Close());
+    EXPECT_FALSE(first.isOpen());
+    EXPECT_TRUE(second.Open(pty.path)) << "a closed port can be opened again";
+}
+
+TEST(SerialPort, ReadTimeOuts)
+{
+    Pty pty;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(pty.path));
+    std::uint8_t buffer[100];
+
+    auto t = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 1), 0u);
+    EXPECT_GE(msSince(t), 95);
+    EXPECT_LT(msSince(t), 400);
+    EXPECT_FALSE(port.lost());
+
+    // A block whose bytes stop arriving comes back with what came, 10 ms after the last.
+    const std::uint8_t five[] = { 1, 2, 3, 4, 5 };
+    ASSERT_EQ(write(pty.master, five, 5), 5);
+    t = Clock::now();
+    EXPECT_EQ(port.Read(buffer, 100), 5u);
+    EXPECT_LT(msSince(t), 80);
+    EXPECT_EQ(buffer[4], 5);
+}
+
+TEST(SerialPort, WriteSendsEveryByteInOrder)
+{
+    Pty pty;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(pty.path));
+    std::vector<std::uint8_t> data(200000);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i * 13 + (i >> 8));
+
+    // The other end reads slowly, so the line fills and the write goes in many passes.
+    std::vector<std::uint8_t> got;
+    std::thread reader([&] {
+        std::uint8_t chunk[4096];
+        while (got.size() < data.size()) {
+            pollfd p { pty.master, POLLIN, 0 };
+            if (poll(&p, 1, 2000) <= 0)
+                break;
+            const ssize_t n = read(pty.master, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            got.insert(got.end(), chunk, chunk + n);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    EXPECT_EQ(port.Write(data.data(), data.size()), data.size());
+    reader.join();
+    EXPECT_EQ(got, data);
+}
+
+TEST(SerialPort, VanishedOtherEndEndsReadsAtOnce)
+{
+    Pty pty;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(pty.path));
+    pty.closeAll();
+    std::uint8_t b = 0;
+    const auto t = Clock::now();
+    EXPECT_FALSE(port.ReadByte(b));
+    EXPECT_TRUE(port.lost());
+    EXPECT_LT(msSince(t), 90); // well under the 100 ms a quiet line would take
+}
+
+TEST(SerialPort, AbortWakesAWaitingRead)
+{
+    Pty pty;
+    SerialPort port;
+    ASSERT_TRUE(port.Open(pty.path));
+    std::uint8_t buffer[500];
+    const auto t = Clock::now();
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        port.setAbort(true);
+    });
+    EXPECT_EQ(port.Read(buffer, sizeof buffer), 0u); // would wait 600 ms
+    waker.join();
+    EXPECT_LT(msSince(t), 150);
+    port.setAbort(false);
+    const std::uint8_t one = 7;
+    ASSERT_EQ(write(pty.master, &one, 1), 1);
+    EXPECT_EQ(port.Read(buffer, 1), 1u) << "reads work again once the abort is cleared";
+}
+
+} // namespace
+} // namespace quillon

@@ -1,0 +1,135 @@
+// quillon-tool upload and download against the simulated receiver: exit codes, the error
+// for a port that cannot be opened, Ctrl+C, and OUT written only after a completed download.
+#include "DbFile.h"
+#include "EditorTables.h"
+#include "ImageLayout.h"
+#include "ReceiverSim.h"
+#include "SampleDb.h"
+#include "TransferImage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace quillon {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs quillon-tool with args; after interruptAfterMs (if >= 0) it gets SIGINT.
+ToolRun runTool(const std::vector<std::string>& args, int interruptAfterMs = -1)
+{
+    const fs::path errPath = fs::temp_directory_path() / ("quillon-tool-err-" + std::to_string(getpid()));
+    std::vector<std::string> all = { QUILLON_TOOL };
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    ToolRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        return run;
+    posix_spawn_file_actions_destroy(&actions);
+    if (interruptAfterMs >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+        kill(pid, SIGINT);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (std::FILE* f = std::fopen(errPath.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            run.err.append(buf, n);
+        std::fclose(f);
+    }
+    fs::remove(errPath);
+    return run;
+}
+
+class TransferCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("quillon-transfer-cli-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const char* name) const { return (dir / name).string(); }
+    fs::path dir;
+};
+
+TEST_F(TransferCommands, DownloadWritesTheReceivedDatabase)
+{
+    auto tables = std::make_unique<EditorTables>();
+    tables->image = sample::image(sample::Kind::Demo);
+    tables->loadTables();
+    Bytes receiver(kImageSize);
+    tables->rebuildImage(receiver.data());
+    compactForUpload(receiver.data());
+    rxsim::ReceiverSim sim(receiver);
+    ASSERT_TRUE(sim.start());
+
+    const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    Bytes image(kImageSize);
+    ASSERT_EQ(readDatabase(path("out.cdb"), image.data()).status, ReadStatus::Current);
+    EXPECT_EQ(std::memcmp(image.data() + kSatTableOffset, receiver.data() + kSatTableOffset, kSatTableSize), 0);
+    EXPECT_EQ(std::memcmp(image.data() + kFavInfoOffset, receiver.data() + kFavInfoOffset, kFavInfoSize), 0);
+}
+
+TEST_F(TransferCommands, UploadSendsTheFile)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath() });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("SEND FAVOITE LIST..."), std::string::npos);
+}
+
+TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
+{
+    const ToolRun noPort = runTool({ "download", path("out.cdb"), "--port", "/nonexistent/ttyQ9" });
+    EXPECT_EQ(noPort.exitCode, 1);
+    EXPECT_NE(noPort.err.find("cannot open port /nonexistent/ttyQ9"), std::string::npos) << noPort.err;
+
+    EXPECT_EQ(runTool({ "download", path("out.cdb") }).exitCode, 2) << "usage";
+
+    // A receiver that never answers: Ctrl+C ends the transfer cleanly, nothing written.
+    rxsim::SimOptions silent;
+    silent.ignoreFrames = 1000000;
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), silent);
+    ASSERT_TRUE(sim.start());
+    const ToolRun interrupted = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() }, 300);
+    EXPECT_EQ(interrupted.exitCode, 130) << interrupted.err;
+    EXPECT_FALSE(fs::exists(path("out.cdb")));
+}
+
+} // namespace
+} // namespace quillon

@@ -1,0 +1,118 @@
+// The transfer protocol between the editor and a receiver, free of any GUI: the transfer
+// image, the region state, SendFrame, HandleFrame and the receive thread that feeds it.
+// CCommDlg and quillon-tool own one engine each and hear from it through callbacks.
+//
+// Threads: the owner thread starts and stops transfers and calls resend() from its resend
+// timer; the receive thread runs HandleFrame and calls the callbacks. Callbacks must never
+// wait for the owner thread (post the work instead), so that stop(), which waits for the
+// receive thread, cannot deadlock. SendFrame and resend() are serialised by one mutex.
+#pragma once
+
+#include "ByteLink.h"
+#include "FrameReceiver.h"
+#include "TransferFrame.h"
+#include "TransferImage.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace quillon {
+
+enum class TransferDirection { Upload, Download };
+
+// How the engine reaches its owner. Every member may be empty. Called on the receive
+// thread, except setResendTimer from the start functions (owner thread).
+struct TransferCallbacks {
+    std::function<void(const char* text)> status; // a region opened
+    std::function<void(int position, int maximum)> progress; // block position in 0..maximum
+    std::function<void(int milliseconds)> setResendTimer; // (re)arm the periodic resend
+    std::function<void()> killResendTimer;
+    // The transfer completed; stop is already requested. The owner then calls stop() on
+    // its own thread, takes the image (download) and closes the port.
+    std::function<void(TransferDirection)> completed;
+    // The receive thread ended because the link went away (no completion).
+    std::function<void()> linkLost;
+};
+
+struct TransferTiming {
+    int firstResendMs = 2000; // until the first frame is handled
+    int resendMs = 5000; // after each handled frame
+};
+
+class TransferEngine {
+public:
+    TransferEngine(ByteLink& link, TransferCallbacks callbacks, TransferTiming timing = {});
+    ~TransferEngine();
+    TransferEngine(const TransferEngine&) = delete;
+    TransferEngine& operator=(const TransferEngine&) = delete;
+
+    // Upload of a built image (kImageSize bytes): stops any receive thread, takes a
+    // compacted copy of the image, starts a receive thread, sends satellite block 0 and
+    // arms the resend timer (first interval).
+    void startUpload(const std::uint8_t* builtImage);
+    // Download: stops any receive thread, starts from an erased image, starts a receive
+    // thread, sends the opening request and arms the resend timer.
+    void startDownload();
+    // Asks the receive thread to end and waits for it (from the owner thread only; from
+    // the receive thread itself it only asks). Writes blocked on the port give up.
+    void stop();
+    // The resend timer fired: writes the last frame again, unless the transfer has ended
+    // or a frame is being written at this moment.
+    void resend();
+
+    bool threadEnded() const { return threadEnded_.load(); }
+    bool stopRequested() const { return stopRequested_.load(); }
+    bool completed() const { return completed_.load(); }
+    bool imageReceived() const { return imageReceived_.load(); }
+    // The transfer image; after a completed download, the received image. Read it only
+    // once stop() has returned.
+    const std::vector<std::uint8_t>& transferImage() const { return transferImage_; }
+    void releaseImage();
+    ReceiveStats lastReceiveStats() const;
+
+    // Protocol steps without a thread, for tests: begin* prepare the state and send the
+    // first frame; HandleFrame runs one received frame.
+    void beginUpload(const std::uint8_t* builtImage);
+    void beginDownload();
+    void HandleFrame(const std::uint8_t* rxFrame);
+    void SendFrame(int command, int block, int blockCount, int length, const std::uint8_t* data);
+
+private:
+    void prepare(TransferDirection direction, const std::uint8_t* builtImage);
+    void sendFirstFrame();
+    void startReceiveThread();
+    void receiveThread();
+    void handleData(const FrameHeader& h, const std::uint8_t* payload);
+    void handleRequest(const FrameHeader& h);
+    void complete(TransferDirection direction);
+    void setTimer(int ms);
+
+    ByteLink& link_;
+    TransferCallbacks callbacks_;
+    TransferTiming timing_;
+    TransferDirection direction_ = TransferDirection::Upload;
+
+    std::mutex txMutex_; // guards txFrame_, txLength_ and every write to the link
+    TransferFrame txFrame_ {};
+    std::size_t txLength_ = 0;
+
+    // Written by the start functions before the receive thread exists, then only by it.
+    std::vector<std::uint8_t> transferImage_;
+    OrderListArrival arrived_;
+    int currentRegion_ = -1;
+    std::size_t currentRegionLength_ = 0;
+
+    std::atomic<bool> stopRequested_ { false };
+    std::atomic<bool> threadEnded_ { true };
+    std::atomic<bool> completed_ { false };
+    std::atomic<bool> imageReceived_ { false };
+    std::thread thread_;
+    mutable std::mutex statsMutex_;
+    ReceiveStats stats_;
+};
+
+} // namespace quillon

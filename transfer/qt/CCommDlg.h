@@ -1,0 +1,111 @@
+// CCommDlg: the modal "Serial Connection" dialog (template 150). The user picks a port,
+// connects, and uploads the editor's database to the receiver or downloads the receiver's;
+// a progress bar and a status line follow the transfer, which runs on the engine's receive
+// thread. The dialog closes itself (rejected, like Cancel) when a transfer completes.
+//
+// Opening it (the main window's serial-transfer command, 32806):
+//     CCommDlg dlg(this, {
+//         [view] { return view->rebuiltImage(); },                    // image to upload
+//         [view](const std::vector<std::uint8_t>& image) { ... },     // completed download
+//     });
+//     dlg.exec();
+// The download hook runs on the user-interface thread before the dialog closes; it gets
+// the received image (kImageSize bytes), not yet decoded: the opener copies it into the
+// view's image, runs loadTables and marks the document modified.
+//
+// Threads: only the user-interface thread touches the widgets and the timer; the receive
+// thread reaches them through queued calls and never waits for the user-interface thread,
+// so Disconnect, Cancel and the transfer starts may wait for it to end.
+#pragma once
+
+#include "SerialPort.h"
+#include "TransferEngine.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace quillon {
+
+class CCommDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Hooks {
+        // Builds the image to upload (rebuildImage of the editor's tables, kImageSize bytes).
+        std::function<std::vector<std::uint8_t>()> buildUploadImage;
+        // Receives the image of a completed download.
+        std::function<void(const std::vector<std::uint8_t>& image)> imageDownloaded;
+    };
+
+    // Control ids of template 150.
+    enum ControlId {
+        IdCancel = 2,
+        IdPortCombo = 1023,
+        IdUpload = 1025,
+        IdDownload = 1017,
+        IdConnect = 1018,
+        IdProgress = 1024,
+        IdTransferGroup = 1026,
+        IdStatus = 1027,
+    };
+
+    CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing = {});
+    ~CCommDlg() override;
+
+    // True after a completed download (the image went to Hooks::imageDownloaded).
+    bool imageReceived() const { return imageReceived_; }
+    bool connected() const { return connected_; }
+    bool resendTimerActive() const { return resendTimer_.isActive(); }
+    // The widget of a control id (for the opener's tests); nullptr for an unknown id.
+    QWidget* control(int id) const;
+
+public slots:
+    void reject() override; // Cancel, Escape, the close box: ends any transfer first
+    void accept() override; // Enter: the same, then ends with Accepted
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void OnConnect();
+    void OnUpload();
+    void OnDownload();
+    void OnTimer();
+    void stopTransfer();
+    void closePort();
+    void finishTransfer(TransferDirection direction);
+    void enableTransferButtons(bool on);
+    // Runs fn on the user-interface thread later, unless the transfer it belongs to has
+    // been stopped by then.
+    void post(std::function<void()> fn);
+
+    Hooks hooks_;
+    SerialPort port_;
+    bool connected_ = false;
+    bool imageReceived_ = false;
+    std::atomic<unsigned> generation_ { 0 }; // bumped whenever a receive thread has been stopped
+    std::unique_ptr<TransferEngine> engine_;
+    QTimer resendTimer_;
+
+    QComboBox* portCombo_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* connectButton_ = nullptr;
+    QPushButton* uploadButton_ = nullptr;
+    QPushButton* downloadButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};
+
+} // namespace quillon
