@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -43,13 +42,22 @@ ReadResult readDatabase(const std::string& path, std::uint8_t* image)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {ReadStatus::IoError, path + ": " + std::strerror(errno)};
-    // Only the magic and one image are ever used: read no more than that.
-    std::vector<std::uint8_t> bytes(kDbFileSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    char magic[4] = {};
+    in.read(magic, 4);
     if (in.bad())
         return {ReadStatus::IoError, path + ": read error"};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {readDatabaseBytes(bytes, image), {}};
+    if (in.gcount() < 4 || std::memcmp(magic, kDbMagic, 4) != 0) {
+        const std::span<const std::uint8_t> head(reinterpret_cast<const std::uint8_t*>(magic), static_cast<std::size_t>(in.gcount()));
+        return {readDatabaseBytes(head, image), {}};
+    }
+    // The image is read in place; bytes beyond one image are never read, and a short file
+    // leaves the rest erased.
+    in.read(reinterpret_cast<char*>(image), static_cast<std::streamsize>(kImageSize));
+    if (in.bad())
+        return {ReadStatus::IoError, path + ": read error"};
+    const auto got = static_cast<std::size_t>(in.gcount());
+    std::memset(image + got, 0xFF, kImageSize - got);
+    return {ReadStatus::Current, {}};
 }
 
 #ifndef _WIN32

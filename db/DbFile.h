@@ -34,7 +34,8 @@ void eraseImage(std::uint8_t* image);
 // current format, the bytes after the magic are copied in (at most kImageSize of them).
 ReadStatus readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image);
 
-// Reads the database file at path into image. On IoError the image is left as it was.
+// Reads the database file at path into image. When the file cannot be opened the image is
+// left as it was; a read error in the middle of the file may leave it partly overwritten.
 ReadResult readDatabase(const std::string& path, std::uint8_t* image);
 
 // Writes the magic and the image (kImageSize bytes) to path through a temporary file beside

@@ -11,3 +11,6 @@ cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j2
+
+# A short fuzz run of the database reader, tables and export (clang, libFuzzer).
+./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"

@@ -202,6 +202,7 @@ void buildFull(std::uint8_t* img, bool sparse)
 void buildDemo(std::uint8_t* img)
 {
     Rng rng{777};
+    std::memset(img, 0, kImageSize);
     clearRegions(img);
     struct Sat {
         const char* name;
@@ -245,6 +246,16 @@ void buildDemo(std::uint8_t* img)
     for (int c : {0, 1, 2})
         addFavourite(img, 4, true, c);
     addFavourite(img, 4, false, 7);
+}
+
+// The satellite-table marker as the editor writes it, so samples read as editor-made files.
+void writeMarker(std::uint8_t* img)
+{
+    const std::uint16_t crc = satCrc(img + kSatTableOffset, kSatTableSize);
+    img[kSatMarkerOffset] = 0xA5;
+    img[kSatMarkerOffset + 1] = 0xA5;
+    img[kSatMarkerOffset + 2] = static_cast<std::uint8_t>(crc >> 8);
+    img[kSatMarkerOffset + 3] = static_cast<std::uint8_t>(crc & 0xFF);
 }
 
 } // namespace
@@ -322,6 +333,8 @@ std::vector<std::uint8_t> image(Kind kind)
         tpAt(p, 6).setFec(15);
         break;
     }
+    if (kind != Kind::Erased)
+        writeMarker(p);
     return img;
 }
 

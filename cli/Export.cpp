@@ -1,0 +1,246 @@
+// The export of a loaded database: each list as rows of named fields, in receiver order,
+// written as JSON or CSV. Shared by quillon-tool export and the fuzz target.
+#include "Export.h"
+
+#include "NameText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quillon {
+namespace {
+
+const char* const kFecText[] = {"1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "AUTO"};
+
+std::string name(const std::uint8_t* field, std::size_t length) { return toUtf8(decodeName(field, length)); }
+
+std::string diseqcText(SatInfoView s)
+{
+    if (s.diseqcPort() >= 1 && s.diseqcPort() <= 4)
+        return "LNB" + std::to_string(s.diseqcPort());
+    if (s.miniDiseqc() == 1)
+        return s.toneBurst() == 1 ? "MINI A" : "MINI B";
+    return "OFF";
+}
+
+// One exported record: named fields in order, each a number, a text, a flag or null.
+struct Field {
+    enum Kind { Number, Text, Flag, Null } kind;
+    std::string key;
+    std::string text;
+    long long number = 0;
+};
+using Row = std::vector<Field>;
+
+Field num(std::string key, long long v) { return {Field::Number, std::move(key), {}, v}; }
+Field text(std::string key, std::string v) { return {Field::Text, std::move(key), std::move(v), 0}; }
+Field flag(std::string key, bool v) { return {Field::Flag, std::move(key), {}, v}; }
+Field null(std::string key) { return {Field::Null, std::move(key), {}, 0}; }
+
+std::vector<Row> satelliteRows(const EditorTables& t)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < t.satCount; ++i) {
+        const SatInfoView s = t.sat(i);
+        const bool universal = s.lnbLowFreq() == 9750 && s.lnbHighFreq() == 10600;
+        std::string tps;
+        for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j)
+            tps += (j ? " " : "") + std::to_string(s.tpList(j));
+        rows.push_back({num("row", i), num("satId", s.satId()), text("name", name(s.satName(), 16)), num("tpCount", s.tpCount()),
+                        text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
+                        num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
+                        flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps)});
+    }
+    return rows;
+}
+
+std::vector<Row> transponderRows(const EditorTables& t)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < t.satCount; ++i) {
+        const SatInfoView s = t.sat(i);
+        if (s.tpCount() > kSatTpCapacity)
+            continue; // the editor shows no transponders for such a satellite
+        for (int j = 0; j < s.tpCount(); ++j) {
+            const int index = s.tpList(j);
+            Row row{num("satRow", i), num("satId", s.satId()), num("row", j), num("index", index)};
+            if (index < kTpCapacity) {
+                const TpInfoView tp = t.tp(index);
+                row.push_back(num("frequency", tp.frequency()));
+                row.push_back(text("polarization", tp.polarization() ? "H" : "V"));
+                row.push_back(num("symbolRate", tp.symbolRate()));
+                row.push_back(tp.fec() <= 6 ? text("fec", kFecText[tp.fec()]) : null("fec"));
+            } else {
+                for (const char* key : {"frequency", "polarization", "symbolRate", "fec"})
+                    row.push_back(null(key));
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::vector<Row> channelRows(const EditorTables& t, int list)
+{
+    std::vector<Row> rows;
+    const ChListView order = t.chList(list);
+    for (int p = 0; p < order.count(); ++p) {
+        const int index = order.entry(p);
+        Row row{num("number", p + 1), num("index", index)};
+        if (index >= EditorTables::channelCapacity(list)) {
+            for (const char* key : {"name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
+                                    "audioCodec", "tpIndex", "satellite", "tuning", "favBits"})
+                row.push_back(null(key));
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const ChInfoView c = t.channel(list, index);
+        row.insert(row.end(), {text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
+                               num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
+                               num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
+                               num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex())});
+        if (c.tpIndex() < kTpCapacity) {
+            const TpInfoView tp = t.tp(c.tpIndex());
+            const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
+            row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
+            row.push_back(text("tuning", std::to_string(tp.frequency()) + "/" + (tp.polarization() ? "H" : "V") + "/" +
+                                             std::to_string(tp.symbolRate())));
+        } else {
+            row.push_back(null("satellite"));
+            row.push_back(null("tuning"));
+        }
+        row.push_back(num("favBits", c.favBits()));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<Row> favouriteRows(const EditorTables& t)
+{
+    std::vector<Row> rows;
+    const FavInfoView f = t.fav();
+    for (int n = 0; n < kFavLists; ++n) {
+        for (int k = 0; k < f.favCount(n); ++k) {
+            const std::uint16_t e = f.favEntry(n, k);
+            const int list = favEntryIsRadio(e) ? 1 : 0;
+            rows.push_back({num("list", n + 1), text("listName", name(f.favName(n), 16)), num("number", k + 1),
+                            text("type", list ? "radio" : "tv"), num("index", favEntryIndex(e)),
+                            text("name", name(t.channel(list, favEntryIndex(e)).chName(), 32))});
+        }
+    }
+    return rows;
+}
+
+std::string jsonString(const std::string& s)
+{
+    std::string out = "\"";
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+std::string csvString(const std::string& s)
+{
+    if (s.find_first_of(",\"\n\r") == std::string::npos)
+        return s;
+    std::string out = "\"";
+    for (const char ch : s)
+        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return out + "\"";
+}
+
+std::string value(const Field& f, bool json)
+{
+    switch (f.kind) {
+    case Field::Number:
+        return std::to_string(f.number);
+    case Field::Text:
+        return json ? jsonString(f.text) : csvString(f.text);
+    case Field::Flag:
+        return json ? (f.number ? "true" : "false") : (f.number ? "1" : "0");
+    case Field::Null:
+        return json ? "null" : "";
+    }
+    return {};
+}
+
+void appendJsonRows(std::string& out, const std::vector<Row>& rows, const char* indent)
+{
+    out += "[";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += (r ? ",\n" : "\n") + std::string(indent) + "  {";
+        for (std::size_t i = 0; i < rows[r].size(); ++i)
+            out += (i ? ", " : "") + jsonString(rows[r][i].key) + ": " + value(rows[r][i], true);
+        out += "}";
+    }
+    if (!rows.empty())
+        out += "\n" + std::string(indent);
+    out += "]";
+}
+
+void appendCsv(std::string& out, const std::vector<Row>& rows)
+{
+    if (rows.empty())
+        return;
+    for (std::size_t i = 0; i < rows[0].size(); ++i)
+        out += (i ? "," : "") + rows[0][i].key;
+    out += "\n";
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            out += (i ? "," : "") + value(row[i], false);
+        out += "\n";
+    }
+}
+
+struct ListKind {
+    const char* name;
+    std::vector<Row> (*rows)(const EditorTables&);
+};
+const ListKind kLists[] = {
+    {"satellites", satelliteRows},
+    {"transponders", transponderRows},
+    {"tv", [](const EditorTables& t) { return channelRows(t, 0); }},
+    {"radio", [](const EditorTables& t) { return channelRows(t, 1); }},
+    {"favourites", favouriteRows},
+};
+
+} // namespace
+
+bool isExportList(std::string_view list)
+{
+    return std::any_of(std::begin(kLists), std::end(kLists), [&](const ListKind& k) { return list == k.name; });
+}
+
+std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)
+{
+    std::string out;
+    for (const ListKind& k : kLists) {
+        if (!list.empty() && list != k.name)
+            continue;
+        if (!json) {
+            appendCsv(out, k.rows(tables));
+        } else if (!list.empty()) {
+            appendJsonRows(out, k.rows(tables), "");
+            out += "\n";
+        } else {
+            out += (out.empty() ? "{\n  " : ",\n  ") + jsonString(k.name) + ": ";
+            appendJsonRows(out, k.rows(tables), "  ");
+        }
+    }
+    if (json && list.empty())
+        out += "\n}\n";
+    return out;
+}
+
+} // namespace quillon

@@ -1,0 +1,19 @@
+// Export of a loaded database as JSON or CSV: the decoded content in receiver order (names
+// decoded, every field the editor shows, record and transponder indices).
+#pragma once
+
+#include "EditorTables.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillon {
+
+// True for "satellites", "transponders", "tv", "radio" and "favourites".
+bool isExportList(std::string_view list);
+
+// One list (or, with an empty list name, every list as one JSON object) as text.
+// CSV takes exactly one list.
+std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list);
+
+} // namespace quillon
