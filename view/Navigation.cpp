@@ -1,14 +1,11 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
 #include "EditorCore.h"
 
-#include "FindRules.h"
-#include "ListRows.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quillon {
 
