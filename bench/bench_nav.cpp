@@ -20,14 +20,14 @@ namespace {
 // A user who is never asked anything during these commands.
 class SilentUi : public EditorUi {
 public:
-    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override {}
+    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override { }
     bool runSatEditDialog(dialogs::SatEditData&) override { return false; }
     bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
     bool runChEditDialog(dialogs::ChEditData&) override { return false; }
-    void documentModified() override {}
+    void documentModified() override { }
     bool runNumberDialog(dialogs::NumberData&) override { return false; }
-    void createFindDialog() override {}
-    void focusFindDialog() override {}
+    void createFindDialog() override { }
+    void focusFindDialog() override { }
 };
 
 // Selecting every row straight into the core's state, so the loop times the command and
@@ -58,21 +58,20 @@ struct Editor {
 
     SilentUi ui;
     ViewNotices notices;
-    BenchCore core{ui, notices};
+    BenchCore core { ui, notices };
     std::vector<int> all;
 };
 
 double threadSeconds()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 constexpr int kBatch = 16; // commands per timed iteration
 
-template <class Command>
-void timeBatches(benchmark::State& state, Editor& e, Command command)
+template <class Command> void timeBatches(benchmark::State& state, Editor& e, Command command)
 {
     for (auto _ : state) {
         const double start = threadSeconds();
@@ -103,10 +102,22 @@ void dropAll(benchmark::State& state, int tvCount)
     });
 }
 
-void BM_MoveTo5600(benchmark::State& state) { moveAll(state, 5600); }
-void BM_MoveTo112(benchmark::State& state) { moveAll(state, 112); }
-void BM_Drop5600(benchmark::State& state) { dropAll(state, 5600); }
-void BM_Drop112(benchmark::State& state) { dropAll(state, 112); }
+void BM_MoveTo5600(benchmark::State& state)
+{
+    moveAll(state, 5600);
+}
+void BM_MoveTo112(benchmark::State& state)
+{
+    moveAll(state, 112);
+}
+void BM_Drop5600(benchmark::State& state)
+{
+    dropAll(state, 5600);
+}
+void BM_Drop112(benchmark::State& state)
+{
+    dropAll(state, 112);
+}
 
 } // namespace
 
@@ -115,5 +126,5 @@ BENCHMARK(BM_MoveTo112)->UseManualTime();
 BENCHMARK(BM_Drop5600)->UseManualTime();
 BENCHMARK(BM_Drop112)->UseManualTime();
 
-QUILLON_BENCH_RATIOS({"BM_MoveTo5600/manual_time", "BM_MoveTo112/manual_time", "move-to 5600 / 112 (max 60x)"},
-                     {"BM_Drop5600/manual_time", "BM_Drop112/manual_time", "drop 5600 / 112 (max 60x)"});
+QUILLON_BENCH_RATIOS({ "BM_MoveTo5600/manual_time", "BM_MoveTo112/manual_time", "move-to 5600 / 112 (max 60x)" },
+    { "BM_Drop5600/manual_time", "BM_Drop112/manual_time", "drop 5600 / 112 (max 60x)" });

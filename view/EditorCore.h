@@ -144,9 +144,9 @@ public:
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
     // The clipboard commands and keys: accepted, and they do nothing.
-    void Cut() {}
-    void Copy() {}
-    void Paste() {}
+    void Cut() { }
+    void Copy() { }
+    void Paste() { }
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates

@@ -1,6 +1,6 @@
 // The number check of the go-to and move-to dialogs, and the find dialog's text limit.
-#include "FindRules.h"
 #include "NumberRules.h"
+#include "FindRules.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +16,21 @@ struct NumberCase {
 TEST(NumberDialog, AcceptsOneToFiveThousandOnly)
 {
     const NumberCase cases[] = {
-        {u"0", u"Enter an integer between 1 and 5000.", 0},
-        {u"1", u"", 1},
-        {u"5000", u"", 5000},
-        {u"5001", u"Enter an integer between 1 and 5000.", 0},
-        {u" 42 ", u"", 42},
-        {u"4294967296", u"Enter a positive integer.", 0},
-        {u"-1", u"Enter a positive integer.", 0},
-        {u"abc", u"Enter a positive integer.", 0},
-        {u"", u"Enter a positive integer.", 0},
-        {u"12a", u"Enter a positive integer.", 0},
+        { u"0", u"Enter an integer between 1 and 5000.", 0 },
+        { u"1", u"", 1 },
+        { u"5000", u"", 5000 },
+        { u"5001", u"Enter an integer between 1 and 5000.", 0 },
+        { u" 42 ", u"", 42 },
+        { u"4294967296", u"Enter a positive integer.", 0 },
+        { u"-1", u"Enter a positive integer.", 0 },
+        { u"abc", u"Enter a positive integer.", 0 },
+        { u"", u"Enter a positive integer.", 0 },
+        { u"12a", u"Enter a positive integer.", 0 },
     };
-    for (const NumberDialog dialog : {NumberDialog::GoTo, NumberDialog::MoveTo})
+    for (const NumberDialog dialog : { NumberDialog::GoTo, NumberDialog::MoveTo })
         for (const NumberCase& k : cases) {
-            NumberData data{dialog, 0};
-            const auto error = acceptNumberDialog(data, NumberFields{k.text});
+            NumberData data { dialog, 0 };
+            const auto error = acceptNumberDialog(data, NumberFields { k.text });
             if (k.prompt.empty()) {
                 EXPECT_FALSE(error) << std::string(k.text.begin(), k.text.end());
                 EXPECT_EQ(data.number, k.number);
@@ -45,7 +45,7 @@ TEST(NumberDialog, AcceptsOneToFiveThousandOnly)
 
 TEST(NumberDialog, OpensWithZero)
 {
-    EXPECT_EQ(openNumberDialog(NumberData{}).text, u"0");
+    EXPECT_EQ(openNumberDialog(NumberData {}).text, u"0");
 }
 
 TEST(FindDialog, RefusesMoreThanTwentyCharacters)

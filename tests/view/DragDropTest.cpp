@@ -31,12 +31,12 @@ TEST(DragState, StartsOnlyFromASelectionInTheChannelFavouriteOrSatelliteList)
 {
     CoreUnderTest c(numberedDb(6).image());
     EXPECT_FALSE(c.core.BeginListDrag(ListId::Channels)); // nothing selected
-    c.select(ListId::Satellites, {0});
-    c.select(ListId::Transponders, {0});
+    c.select(ListId::Satellites, { 0 });
+    c.select(ListId::Transponders, { 0 });
     EXPECT_FALSE(c.core.BeginListDrag(ListId::Transponders));
     EXPECT_FALSE(c.core.dragging());
 
-    c.select(ListId::Channels, {2});
+    c.select(ListId::Channels, { 2 });
     c.notices.clear();
     ASSERT_TRUE(c.core.BeginListDrag(ListId::Channels));
     EXPECT_TRUE(c.core.dragging());
@@ -49,7 +49,7 @@ TEST(DragState, StartsOnlyFromASelectionInTheChannelFavouriteOrSatelliteList)
 TEST(DragState, TheHighlightFollowsTheListAndRowUnderTheCursor)
 {
     CoreUnderTest c(numberedDb(6).image());
-    c.select(ListId::Channels, {2});
+    c.select(ListId::Channels, { 2 });
     ASSERT_TRUE(c.core.BeginListDrag(ListId::Channels));
     struct Step {
         std::optional<ListId> over;
@@ -59,13 +59,13 @@ TEST(DragState, TheHighlightFollowsTheListAndRowUnderTheCursor)
         std::optional<Highlight> highlight;
     };
     const Step steps[] = {
-        {ListId::Channels, 4, ListId::Channels, 4, Highlight{ListId::Channels, 4}},
-        {ListId::Channels, -1, ListId::Channels, -1, Highlight{ListId::Channels, -1}}, // every row
-        {ListId::Channels, 99, ListId::Channels, -1, Highlight{ListId::Channels, -1}}, // past the rows
-        {std::nullopt, -1, ListId::Channels, -1, std::nullopt},                         // not a list
-        {ListId::Favourites, 0, ListId::Favourites, -1, Highlight{ListId::Favourites, -1}}, // empty list
-        {ListId::Transponders, -1, ListId::Transponders, -1, Highlight{ListId::Transponders, -1}},
-        {ListId::Channels, 0, ListId::Channels, 0, Highlight{ListId::Channels, 0}},
+        { ListId::Channels, 4, ListId::Channels, 4, Highlight { ListId::Channels, 4 } },
+        { ListId::Channels, -1, ListId::Channels, -1, Highlight { ListId::Channels, -1 } }, // every row
+        { ListId::Channels, 99, ListId::Channels, -1, Highlight { ListId::Channels, -1 } }, // past the rows
+        { std::nullopt, -1, ListId::Channels, -1, std::nullopt }, // not a list
+        { ListId::Favourites, 0, ListId::Favourites, -1, Highlight { ListId::Favourites, -1 } }, // empty list
+        { ListId::Transponders, -1, ListId::Transponders, -1, Highlight { ListId::Transponders, -1 } },
+        { ListId::Channels, 0, ListId::Channels, 0, Highlight { ListId::Channels, 0 } },
     };
     for (const Step& s : steps) {
         c.core.TrackDrag(s.over, s.row);
@@ -83,9 +83,9 @@ TEST(DragState, MovesWhileIdleAreIgnoredAndTheTransponderListWaitsForTheDrag)
     EXPECT_FALSE(c.core.dropHighlight());
     EXPECT_EQ(c.order(), iota(6));
 
-    c.select(ListId::Satellites, {0});
+    c.select(ListId::Satellites, { 0 });
     ASSERT_TRUE(c.core.BeginListDrag(ListId::Satellites));
-    c.select(ListId::Satellites, {1});
+    c.select(ListId::Satellites, { 1 });
     EXPECT_EQ(c.core.tpListSat(), 0);
 }
 
@@ -102,16 +102,16 @@ struct ChannelDropCase {
 TEST(ChannelDrop, ReordersTheCurrentListAndSelectsTheDroppedRows)
 {
     const ChannelDropCase cases[] = {
-        {"onto the next row", {0}, 1, {1, 0, 2, 3, 4, 5}, {1}},
-        {"two rows down", {0}, 2, {1, 0, 2, 3, 4, 5}, {1}},
-        {"four rows down", {0}, 4, {1, 2, 3, 0, 4, 5}, {3}},
-        {"up", {4}, 1, {0, 4, 1, 2, 3, 5}, {1}},
-        {"two down", {0, 1}, 4, {2, 3, 0, 1, 4, 5}, {2, 3}},
-        {"two onto their second", {2, 3}, 3, {0, 1, 4, 2, 3, 5}, {3, 4}},
-        {"onto itself", {3}, 3, {0, 1, 2, 3, 4, 5}, {3}},
-        {"apart, to the top", {1, 3, 5}, 0, {1, 3, 5, 0, 2, 4}, {0, 1, 2}},
+        { "onto the next row", { 0 }, 1, { 1, 0, 2, 3, 4, 5 }, { 1 } },
+        { "two rows down", { 0 }, 2, { 1, 0, 2, 3, 4, 5 }, { 1 } },
+        { "four rows down", { 0 }, 4, { 1, 2, 3, 0, 4, 5 }, { 3 } },
+        { "up", { 4 }, 1, { 0, 4, 1, 2, 3, 5 }, { 1 } },
+        { "two down", { 0, 1 }, 4, { 2, 3, 0, 1, 4, 5 }, { 2, 3 } },
+        { "two onto their second", { 2, 3 }, 3, { 0, 1, 4, 2, 3, 5 }, { 3, 4 } },
+        { "onto itself", { 3 }, 3, { 0, 1, 2, 3, 4, 5 }, { 3 } },
+        { "apart, to the top", { 1, 3, 5 }, 0, { 1, 3, 5, 0, 2, 4 }, { 0, 1, 2 } },
         // The fixed slots: the last two rows onto the last row trade places.
-        {"last two onto the last", {4, 5}, 5, {0, 1, 2, 3, 5, 4}, {5}},
+        { "last two onto the last", { 4, 5 }, 5, { 0, 1, 2, 3, 5, 4 }, { 5 } },
     };
     for (const ChannelDropCase& k : cases) {
         CoreUnderTest c(numberedDb(6).image());
@@ -127,9 +127,9 @@ TEST(ChannelDrop, ReordersTheCurrentListAndSelectsTheDroppedRows)
 TEST(ChannelDrop, BelowTheLastRowChangesNothing)
 {
     CoreUnderTest c(numberedDb(6).image());
-    drag(c, ListId::Channels, {0, 1}, ListId::Channels, -1);
+    drag(c, ListId::Channels, { 0, 1 }, ListId::Channels, -1);
     EXPECT_EQ(c.order(), iota(6));
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 0, 1 }));
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
 
@@ -148,11 +148,11 @@ struct FavInsertCase {
 TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
 {
     const FavInsertCase cases[] = {
-        {"into the middle", 0, {3, 4, 5}, {0, 1}, 1, {3, 0, 1, 4, 5}, 5},
-        {"below the last row", 0, {3, 4}, {1, 0}, -1, {3, 4, 0, 1}, 4},
-        {"onto the first row", 0, {3}, {5}, 0, {5, 3}, 2},
-        {"a member is skipped", 0, {3, 4}, {2, 3, 5}, 1, {3, 2, 5, 4}, 4},
-        {"room for one", 146, {0, 1, 2}, {3, 4, 5}, 2, {10, 11, 3, 12}, 150},
+        { "into the middle", 0, { 3, 4, 5 }, { 0, 1 }, 1, { 3, 0, 1, 4, 5 }, 5 },
+        { "below the last row", 0, { 3, 4 }, { 1, 0 }, -1, { 3, 4, 0, 1 }, 4 },
+        { "onto the first row", 0, { 3 }, { 5 }, 0, { 5, 3 }, 2 },
+        { "a member is skipped", 0, { 3, 4 }, { 2, 3, 5 }, 1, { 3, 2, 5, 4 }, 4 },
+        { "room for one", 146, { 0, 1, 2 }, { 3, 4, 5 }, 2, { 10, 11, 3, 12 }, 150 },
     };
     for (const FavInsertCase& k : cases) {
         ImageBuilder b = numberedDb(200);
@@ -164,7 +164,8 @@ TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
         drag(c, ListId::Channels, k.selected, ListId::Favourites, k.row);
         const std::vector<int> entries = c.favEntries(0);
         ASSERT_EQ(static_cast<int>(entries.size()), k.count) << k.name;
-        EXPECT_EQ(std::vector<int>(entries.begin(), entries.begin() + static_cast<int>(k.expectFirst.size())), k.expectFirst) << k.name;
+        EXPECT_EQ(std::vector<int>(entries.begin(), entries.begin() + static_cast<int>(k.expectFirst.size())), k.expectFirst)
+            << k.name;
         // The channel selection stays; every entry has its membership bit.
         EXPECT_EQ(c.core.selection(ListId::Channels).rows, sorted(k.selected)) << k.name;
         for (int e : entries)
@@ -179,7 +180,7 @@ TEST(FavouriteInsert, WithOneFreeSlotOnlyTheFirstChannelGoesInAtTheDropRow)
     for (int i = 0; i < 149; ++i)
         b.fav(0, 0, 50 + i);
     CoreUnderTest c(b.image());
-    drag(c, ListId::Channels, {0, 1, 2}, ListId::Favourites, 2);
+    drag(c, ListId::Channels, { 0, 1, 2 }, ListId::Favourites, 2);
     const std::vector<int> entries = c.favEntries(0);
     ASSERT_EQ(entries.size(), 150u);
     EXPECT_EQ(entries[2], 0);
@@ -192,8 +193,8 @@ TEST(FavouriteInsert, RadioChannelsGoInWithTheRadioBitAndNothingChangesForAnothe
     ImageBuilder b = numberedDb(3, 3);
     b.fav(0, 0, 1);
     CoreUnderTest c(b.image(), 1);
-    drag(c, ListId::Channels, {1}, ListId::Favourites, -1);
-    EXPECT_EQ(c.favEntries(0), (std::vector<int>{1, 0x8001}));
+    drag(c, ListId::Channels, { 1 }, ListId::Favourites, -1);
+    EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 0x8001 }));
     // The same record of the other type: a different entry.
     EXPECT_EQ(c.cell(ListId::Favourites, 1, 1), "R1");
 }
@@ -203,8 +204,8 @@ TEST(FavouriteInsert, ADuplicateChangesNothing)
     ImageBuilder b = numberedDb(6);
     b.fav(0, 0, 2);
     CoreUnderTest c(b.image());
-    drag(c, ListId::Channels, {2}, ListId::Favourites, 0);
-    EXPECT_EQ(c.favEntries(0), std::vector<int>{2});
+    drag(c, ListId::Channels, { 2 }, ListId::Favourites, 0);
+    EXPECT_EQ(c.favEntries(0), std::vector<int> { 2 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
 
@@ -222,15 +223,15 @@ struct FavDropCase {
 TEST(FavouriteDrop, ReordersTheCurrentListAndSelectsAsTheStepsSay)
 {
     const FavDropCase cases[] = {
-        {"one down", 5, {0}, 3, {1, 2, 3, 0, 4}, {3}},
-        {"one up", 5, {3}, 0, {3, 0, 1, 2, 4}, {0}},
-        {"two down", 6, {0, 1}, 4, {2, 3, 4, 0, 1, 5}, {3, 4}},
-        {"two up", 6, {3, 4}, 1, {0, 3, 4, 1, 2, 5}, {1, 2}},
-        {"onto itself", 6, {2}, 2, {0, 1, 2, 3, 4, 5}, {2}},
+        { "one down", 5, { 0 }, 3, { 1, 2, 3, 0, 4 }, { 3 } },
+        { "one up", 5, { 3 }, 0, { 3, 0, 1, 2, 4 }, { 0 } },
+        { "two down", 6, { 0, 1 }, 4, { 2, 3, 4, 0, 1, 5 }, { 3, 4 } },
+        { "two up", 6, { 3, 4 }, 1, { 0, 3, 4, 1, 2, 5 }, { 1, 2 } },
+        { "onto itself", 6, { 2 }, 2, { 0, 1, 2, 3, 4, 5 }, { 2 } },
         // Below the last row: to the end, still selected.
-        {"below the last row", 6, {0, 2}, -1, {1, 3, 4, 5, 0, 2}, {4, 5}},
+        { "below the last row", 6, { 0, 2 }, -1, { 1, 3, 4, 5, 0, 2 }, { 4, 5 } },
         // Onto the last row the selection start stays where the steps leave it.
-        {"two onto the last row", 6, {4, 5}, 5, {0, 1, 2, 3, 4, 5}, {5}},
+        { "two onto the last row", 6, { 4, 5 }, 5, { 0, 1, 2, 3, 4, 5 }, { 5 } },
     };
     for (const FavDropCase& k : cases) {
         ImageBuilder b = numberedDb(8);
@@ -257,13 +258,13 @@ TEST(SatelliteDrop, ReordersWholeRecordsAndTheTransponderListFollowsTheSelection
     b.channel(0, 0, 2, "TV0");
     CoreUnderTest c(b.image());
     c.notices.clear();
-    drag(c, ListId::Satellites, {0}, ListId::Satellites, 2);
+    drag(c, ListId::Satellites, { 0 }, ListId::Satellites, 2);
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "Hotbird");
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Hispasat");
     EXPECT_EQ(c.cell(ListId::Satellites, 2, 0), "Astra");
     EXPECT_EQ(c.cell(ListId::Satellites, 2, 1), "2");
     // Astra is selected where it landed, and its transponders are shown.
-    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int>{2});
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 2 });
     EXPECT_EQ(c.core.tpListSat(), 2);
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 2);
     EXPECT_EQ(c.cell(ListId::Transponders, 1, 0), "11500");
@@ -288,12 +289,12 @@ TEST(SatelliteDrop, SeveralSatellitesLeaveSeveralSelectedAndNoTransponders)
     for (int i = 0; i < 5; ++i)
         b.sat(i, i, "S" + std::to_string(i));
     CoreUnderTest c(b.image());
-    drag(c, ListId::Satellites, {0, 1}, ListId::Satellites, 3);
+    drag(c, ListId::Satellites, { 0, 1 }, ListId::Satellites, 3);
     std::vector<std::string> names;
     for (int r = 0; r < 5; ++r)
         names.push_back(c.cell(ListId::Satellites, r, 0));
-    EXPECT_EQ(names, (std::vector<std::string>{"S2", "S3", "S0", "S1", "S4"}));
-    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, (std::vector<int>{2, 3}));
+    EXPECT_EQ(names, (std::vector<std::string> { "S2", "S3", "S0", "S1", "S4" }));
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, (std::vector<int> { 2, 3 }));
     EXPECT_EQ(c.core.tpListSat(), -1);
 }
 
@@ -309,21 +310,21 @@ struct NoDropCase {
 TEST(Drop, OtherPairsAndPlacesChangeNothing)
 {
     const NoDropCase cases[] = {
-        {"favourites onto channels", ListId::Favourites, ListId::Channels, 1},
-        {"channels onto satellites", ListId::Channels, ListId::Satellites, 0},
-        {"channels onto transponders", ListId::Channels, ListId::Transponders, 0},
-        {"satellites onto favourites", ListId::Satellites, ListId::Favourites, 0},
-        {"satellites below the last row", ListId::Satellites, ListId::Satellites, -1},
-        {"outside every list", ListId::Channels, std::nullopt, -1},
+        { "favourites onto channels", ListId::Favourites, ListId::Channels, 1 },
+        { "channels onto satellites", ListId::Channels, ListId::Satellites, 0 },
+        { "channels onto transponders", ListId::Channels, ListId::Transponders, 0 },
+        { "satellites onto favourites", ListId::Satellites, ListId::Favourites, 0 },
+        { "satellites below the last row", ListId::Satellites, ListId::Satellites, -1 },
+        { "outside every list", ListId::Channels, std::nullopt, -1 },
     };
     for (const NoDropCase& k : cases) {
         ImageBuilder b = numberedDb(6);
         b.fav(0, 0, 4).fav(0, 0, 5);
         CoreUnderTest c(b.image());
-        c.select(ListId::Satellites, {0});
-        c.select(ListId::Transponders, {0});
+        c.select(ListId::Satellites, { 0 });
+        c.select(ListId::Transponders, { 0 });
         const std::vector<std::uint8_t> before = snapshot(c.t());
-        drag(c, k.source, {1}, k.target, k.row);
+        drag(c, k.source, { 1 }, k.target, k.row);
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
         EXPECT_EQ(c.core.dstList(), k.target) << k.name;
@@ -353,7 +354,7 @@ std::vector<std::vector<std::uint8_t>> satsOf(const EditorTables& t)
     std::vector<std::vector<std::uint8_t>> out;
     for (int r = 0; r < t.satCount; ++r)
         out.emplace_back(t.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * r,
-                         t.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * (r + 1));
+            t.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * (r + 1));
     return out;
 }
 

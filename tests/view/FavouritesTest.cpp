@@ -10,7 +10,7 @@ namespace {
 
 struct AddCase {
     const char* name;
-    int filled;               // list 4 holds TV 100.. first
+    int filled; // list 4 holds TV 100.. first
     std::vector<int> members; // TV records already in list 4
     std::vector<int> selected;
     std::vector<int> added; // entries appended, in order
@@ -19,11 +19,11 @@ struct AddCase {
 TEST(AddToFavList, AppendsSelectedChannelsInRowOrderSkippingMembersAndOverflow)
 {
     const AddCase cases[] = {
-        {"into an empty list", 0, {}, {3, 1}, {1, 3}},
-        {"twelve into 145", 145, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 1, 2, 3, 4}},
-        {"a member is skipped", 0, {2}, {1, 2, 3}, {1, 3}},
-        {"full list", 150, {}, {0}, {}},
-        {"nothing selected", 0, {5}, {}, {}},
+        { "into an empty list", 0, {}, { 3, 1 }, { 1, 3 } },
+        { "twelve into 145", 145, {}, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, { 0, 1, 2, 3, 4 } },
+        { "a member is skipped", 0, { 2 }, { 1, 2, 3 }, { 1, 3 } },
+        { "full list", 150, {}, { 0 }, {} },
+        { "nothing selected", 0, { 5 }, {}, {} },
     };
     for (const AddCase& k : cases) {
         ImageBuilder b = numberedDb(300);
@@ -50,12 +50,12 @@ TEST(AddToFavList, AppendsSelectedChannelsInRowOrderSkippingMembersAndOverflow)
 TEST(AddToFavList, ATvAndARadioChannelWithTheSameRecordAreTwoEntries)
 {
     CoreUnderTest c(numberedDb(4, 4).image());
-    c.select(ListId::Channels, {2});
+    c.select(ListId::Channels, { 2 });
     c.core.AddToFavList(0);
     c.core.selectChannelList(1);
-    c.select(ListId::Channels, {2});
+    c.select(ListId::Channels, { 2 });
     c.core.AddToFavList(0);
-    EXPECT_EQ(c.favEntries(0), (std::vector<int>{2, 0x8002}));
+    EXPECT_EQ(c.favEntries(0), (std::vector<int> { 2, 0x8002 }));
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 1), "TV2");
     EXPECT_EQ(c.cell(ListId::Favourites, 1, 1), "R2");
     EXPECT_EQ(c.t().channel(0, 2).favBits(), 1u);
@@ -67,18 +67,18 @@ TEST(AddToFavList, AMembershipBitWithoutTheEntryStillBlocksTheChannel)
     ImageBuilder b = numberedDb(4);
     b.chAt(0, 1).setFavBits(1u << 6);
     CoreUnderTest c(b.image());
-    c.select(ListId::Channels, {1, 2});
+    c.select(ListId::Channels, { 1, 2 });
     c.core.AddToFavList(6);
-    EXPECT_EQ(c.favEntries(6), std::vector<int>{2});
+    EXPECT_EQ(c.favEntries(6), std::vector<int> { 2 });
 }
 
 TEST(AddToFavList, AddsTheChannelShownInTheRowAfterAReorder)
 {
     CoreUnderTest c(numberedDb(6).image());
-    c.select(ListId::Channels, {5});
+    c.select(ListId::Channels, { 5 });
     c.core.MoveChannelsTo(1); // TV5 now in row 0
     c.core.AddToFavList(0);
-    EXPECT_EQ(c.favEntries(0), std::vector<int>{5});
+    EXPECT_EQ(c.favEntries(0), std::vector<int> { 5 });
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 0), "1");
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 1), "TV5");
 }
@@ -89,10 +89,10 @@ TEST(DeleteFavSelection, RemovesExactlyTheSelectedEntriesAndRenumbers)
     for (int i = 0; i < 7; ++i)
         b.fav(0, 0, i);
     CoreUnderTest c(b.image());
-    c.select(ListId::Favourites, {1, 3, 6});
+    c.select(ListId::Favourites, { 1, 3, 6 });
     c.core.DeleteFavSelection();
-    EXPECT_EQ(c.favEntries(0), (std::vector<int>{0, 2, 4, 5}));
-    for (int r : {1, 3, 6})
+    EXPECT_EQ(c.favEntries(0), (std::vector<int> { 0, 2, 4, 5 }));
+    for (int r : { 1, 3, 6 })
         EXPECT_EQ(c.t().channel(0, r).favBits(), 0) << r;
     EXPECT_EQ(c.t().channel(0, 2).favBits(), 1);
     EXPECT_EQ(c.cell(ListId::Favourites, 3, 0), "4");
@@ -110,7 +110,7 @@ TEST(DeleteFavSelection, TheOnlyEntryLeavesAnEmptyListAndAFreedSlot)
     std::vector<std::uint8_t> image = b.image();
     FavInfo(image.data() + kFavInfoOffset).setFavEntry(0, 1, 0x1234); // beyond the count
     CoreUnderTest c(image);
-    c.select(ListId::Favourites, {0});
+    c.select(ListId::Favourites, { 0 });
     c.core.DeleteFavSelection();
     EXPECT_EQ(c.t().fav().favCount(0), 0);
     EXPECT_EQ(c.t().fav().favEntry(0, 0), 0xFFFF);
@@ -123,7 +123,7 @@ TEST(DeleteFavSelection, WithoutSelectionOnlyRefreshes)
     b.fav(0, 0, 1);
     CoreUnderTest c(b.image());
     c.core.DeleteFavSelection();
-    EXPECT_EQ(c.favEntries(0), std::vector<int>{1});
+    EXPECT_EQ(c.favEntries(0), std::vector<int> { 1 });
     EXPECT_EQ(c.notices.rowChanges.size(), 1u);
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }

@@ -32,8 +32,7 @@ inline std::vector<int> iota(int n)
     return v;
 }
 
-template <class T>
-std::vector<T> sorted(std::vector<T> v)
+template <class T> std::vector<T> sorted(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v;

@@ -59,7 +59,7 @@ ChannelDrop channelDropSteps(int n, std::vector<int> sel, int t)
             slots[static_cast<std::size_t>(i) + 1] = slots[static_cast<std::size_t>(i)];
         slots[static_cast<std::size_t>(t)] = *it;
     }
-    return ChannelDrop{slots, t};
+    return ChannelDrop { slots, t };
 }
 
 std::vector<int> rowsOf(unsigned mask, int n)
