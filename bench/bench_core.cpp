@@ -24,6 +24,9 @@ public:
     bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
     bool runChEditDialog(dialogs::ChEditData&) override { return false; }
     void documentModified() override { }
+    bool runNumberDialog(dialogs::NumberData&) override { return false; }
+    void createFindDialog() override { }
+    void focusFindDialog() override { }
 };
 
 // The full sample, with the sixteen favourite lists refilled: each holds the TV channels
