@@ -1,16 +1,22 @@
 #include "CLineupApp.h"
 
 #include "CAboutDlg.h"
+#include "CCommDlg.h"
 #include "CLineupDoc.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "DocumentView.h"
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
 #include "ViewFactory.h"
 
+#include "ImageLayout.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QScreen>
+
+#include <cstring>
 
 namespace quillon {
 
@@ -66,6 +72,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
     commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
+    frame_->enableSerialTransfer(this, [this] { onSerialTransfer(); });
     connect(frame_, &CMainFrame::recentFileChosen, this, &CLineupApp::onRecentFile);
     connect(frame_, &CMainFrame::fileDropped, this, [this](const QString& path) { openDocumentFile(path); });
 
@@ -120,6 +127,30 @@ void CLineupApp::onAppAbout()
 {
     CAboutDlg dlg(frame_);
     dlg.exec();
+}
+
+void CLineupApp::onSerialTransfer()
+{
+    CCommDlg dlg(frame_, {
+                             [this] {
+                                 std::vector<std::uint8_t> image(kImageSize);
+                                 view_->rebuildImage(image.data());
+                                 return image;
+                             },
+                             [this](const std::vector<std::uint8_t>& image) { applyDownloadedImage(image); },
+                         });
+    dlg.exec();
+}
+
+void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
+{
+    if (image.size() != kImageSize)
+        return;
+    // The received database replaces the tables like an Open, but it is not saved anywhere
+    // yet: the document keeps its name and is marked modified.
+    std::memcpy(view_->image(), image.data(), kImageSize);
+    view_->loadTables();
+    doc_->setModifiedFlag(true);
 }
 
 } // namespace quillon

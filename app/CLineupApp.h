@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quillon {
 
@@ -57,6 +58,11 @@ public:
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
     void onAppAbout();
+    // Button 32806: the serial connection dialog, uploading the rebuilt tables or taking a
+    // downloaded database into the editor.
+    void onSerialTransfer();
+    // A completed download: the image replaces the tables and the document is modified.
+    void applyDownloadedImage(const std::vector<std::uint8_t>& image);
 
 private:
     std::unique_ptr<DocumentUi> ui_;

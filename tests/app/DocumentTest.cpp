@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -86,6 +87,35 @@ TEST_F(DocumentTest, OpenThenSaveWritesTheNormalizedImage)
     EXPECT_FALSE(doc()->isModified());
     EXPECT_EQ(readFile(file("copy.cdb")), normalized(image));
     EXPECT_TRUE(t.ui->messages.isEmpty());
+}
+
+TEST_F(DocumentTest, SerialTransferButtonOpensTheConnectionDialog)
+{
+    QAction* button = frame()->action(cmd::SerialTransfer);
+    ASSERT_TRUE(button->isEnabled());
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            caption = dlg->windowTitle();
+            dlg->reject();
+        }
+    });
+    button->trigger();
+    EXPECT_EQ(caption, "Serial Connection");
+    EXPECT_FALSE(doc()->isModified()) << "closing the dialog without a transfer changes nothing";
+}
+
+TEST_F(DocumentTest, DownloadedDatabaseReplacesTheTablesAndMarksTheDocument)
+{
+    const QString path = writeSample("demo.cdb");
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    const std::vector<std::uint8_t> received = sample::image(sample::Kind::Full);
+    t.app->applyDownloadedImage(received);
+    EXPECT_EQ(summary(), "128 satellites, 4000 transponders, 5600 TV channels, 1200 radio channels");
+    EXPECT_TRUE(doc()->isModified());
+    EXPECT_EQ(doc()->pathName(), path) << "the document keeps its name until the user saves";
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(path), normalized(received));
 }
 
 TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameWithTheDefaultExtension)

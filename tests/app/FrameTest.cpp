@@ -186,17 +186,12 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
 TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled)
 {
     start();
-    // The placeholder view binds no editing command; the serial-transfer button waits for
-    // its dialog.
-    for (int id : { 32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783, 32806 })
+    // The placeholder view binds no editing command; the serial-transfer button opens its
+    // dialog (DocumentTest).
+    for (int id : { 32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783 })
         EXPECT_FALSE(frame()->action(id)->isEnabled()) << id;
-    for (int id : { 57600, 57601, 57603, 57604, 57664, 57665, 59392, 59393 })
+    for (int id : { 57600, 57601, 57603, 57604, 57664, 57665, 59392, 59393, 32806 })
         EXPECT_TRUE(frame()->action(id)->isEnabled()) << id;
-
-    int opened = 0;
-    frame()->enableSerialTransfer(frame(), [&] { ++opened; });
-    frame()->action(cmd::SerialTransfer)->trigger();
-    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(FrameTest, StatusBarShowsReadyAndIndicators)
