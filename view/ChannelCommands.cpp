@@ -1,4 +1,261 @@
+// Channel commands: Add, Edit, Delete on the channels of the current order list.
 #include "EditorCore.h"
 
+#include "Messages.h"
+#include "NameText.h"
+
+#include <algorithm>
+#include <utility>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 namespace quillon {
+
+namespace {
+
+using dialogs::ChEditData;
+
+constexpr std::uint32_t kPidLimit = 8192; // PIDs 1..8192 pass the command's own check
+
+// Add's own checks after the dialog, in order: the first failing message, or nothing.
+std::optional<std::u16string_view> checkNewChannel(const ChEditData& d)
+{
+    if (d.isRadio == 0 && (d.videoPid == 0 || d.videoPid > kPidLimit))
+        return msg::kCheckVideoPid;
+    if (d.audioPid == 0 || d.audioPid > kPidLimit)
+        return msg::kCheckAudioPid;
+    if (d.pcrPid == 0 || d.pcrPid > kPidLimit)
+        return msg::kCheckPcrPid;
+    if (d.chName.empty())
+        return msg::kServiceNameInvalid;
+    return std::nullopt;
+}
+
+// The lowest record that is neither marked in use nor shown by the order list, or -1.
+// A record the order list designates is never reused, whatever its slotState says.
+int firstFreeRecord(const EditorTables& t, int list)
+{
+    const int capacity = EditorTables::channelCapacity(list);
+    std::vector<char> listed(static_cast<std::size_t>(capacity), 0);
+    const ChListView order = t.chList(list);
+    const int count = std::clamp<int>(order.count(), 0, capacity);
+    for (int p = 0; p < count; ++p)
+        if (order.entry(p) < capacity)
+            listed[order.entry(p)] = 1;
+    for (int i = 0; i < capacity; ++i)
+        if (!listed[static_cast<std::size_t>(i)] && !t.channel(list, i).inUse())
+            return i;
+    return -1;
+}
+
+// The values both Add and Edit take from the dialog.
+void writeChannelDialogValues(ChInfo c, const ChEditData& d)
+{
+    c.setAudioPid(d.audioPid);
+    c.setPcrPid(d.pcrPid);
+    c.setLocked(d.locked != 0);
+    c.setVideoCodec(d.codecs & 0xFFu);
+    c.setAudioCodec(d.codecs >> 8);
+    encodeName(c.chName(), d.chName.data(), 2 * d.chName.size());
+}
+
+} // namespace
+
+void EditorCore::AddChannel()
+{
+    EditorTables& t = *tables_;
+    const int list = t.currentList;
+    // 1-2. Satellite, transponder and channel rows.
+    const int s = selection(ListId::Satellites).first();
+    const int j = selection(ListId::Transponders).first();
+    int p = selection(ListId::Channels).first();
+    if (s < 0 || j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity)) {
+        message(msg::kSelectTpAndSatellite, msg::kCaptionError);
+        return;
+    }
+    const int tpIndex = t.sat(s).tpList(j);
+    // 3.
+    if (p < 0)
+        p = 0;
+    // 4. Room in the order list.
+    const int capacity = EditorTables::channelCapacity(list);
+    ChList order = t.chList(list);
+    if (order.count() >= capacity) {
+        message(msg::kChannelOverflow, msg::kCaptionError);
+        return;
+    }
+    // 5-7. The dialog, until the values pass Add's checks.
+    ChEditData data;
+    data.chName = u"CH-";
+    data.locked = 0;
+    data.codecs = 0;
+    data.isRadio = list;
+    for (;;) {
+        if (!ui_.runChEditDialog(data))
+            return;
+        const auto refused = checkNewChannel(data);
+        if (!refused)
+            break;
+        message(*refused, msg::kCaptionError);
+    }
+    // 8. A free record; only inconsistent loaded data can leave none.
+    const int i = firstFreeRecord(t, list);
+    if (i < 0) {
+        message(msg::kChannelOverflow, msg::kCaptionError);
+        return;
+    }
+    const int count = order.count();
+    p = std::min(p, count);
+    {
+        RowsScope rows(notices_, ListId::Channels, RowsChange::Insert, p, 1);
+        // 9. Insert i at p.
+        for (int k = count; k > p; --k)
+            order.setEntry(k, order.entry(k - 1));
+        order.setEntry(p, static_cast<unsigned>(i));
+        // 10. The record: fixed values, the dialog's, the transponder; other bits as the
+        // free record held them.
+        ChInfo c = t.channel(list, i);
+        c.setServiceId(0xFFFF);
+        c.setVideoPid(list == 0 ? data.videoPid : 0);
+        c.setWord6(0x2000);
+        c.setTpIndex(static_cast<unsigned>(tpIndex));
+        c.setIsRadio(list == 1);
+        c.setChFlagBits(8, 2, 1); // bit 8 set, bit 9 clear
+        c.setChFlagBits(10, 1, 0);
+        c.setChFlagBits(12, 1, 0);
+        c.setScrambled(false);
+        c.setSlotState(ChInfoView::kSlotInUse);
+        c.setFavBits(0);
+        std::memset(c.chName(), 0, ChInfoView::kChNameSize);
+        writeChannelDialogValues(c, data);
+        // 12.
+        order.setCount(count + 1);
+    }
+    // 11, 13. The rows after p are renumbered.
+    notices_.cellsChanged(ListId::Channels, p, count);
+    // 14. Only the new channel is selected.
+    selectOnly(ListId::Channels, p);
+    // 15.
+    markModified();
+}
+
+void EditorCore::EditChannel()
+{
+    EditorTables& t = *tables_;
+    const int list = t.currentList;
+    // 1. The first selected row.
+    const int r = selection(ListId::Channels).first();
+    if (r < 0) {
+        message(msg::kSelectChannel, msg::kCaptionError);
+        return;
+    }
+    // 2. Its record; an entry outside the table designates nothing to edit.
+    const int c = t.chList(list).entry(r);
+    if (c >= EditorTables::channelCapacity(list))
+        return;
+    // 3. The dialog from the record; PIDs without their upper three bits.
+    const ChInfoView rec = std::as_const(t).channel(list, c);
+    ChEditData data;
+    data.isRadio = list;
+    data.videoPid = rec.videoPid() & ChInfoView::kPidMask;
+    data.audioPid = rec.audioPid() & ChInfoView::kPidMask;
+    data.pcrPid = rec.pcrPid() & ChInfoView::kPidMask;
+    data.chName = decodeName(rec.chName(), ChInfoView::kChNameSize);
+    data.locked = rec.locked() ? 1 : 0;
+    data.codecs = rec.codecs();
+    data.serviceId = rec.serviceId();
+    // 4-5. Until it returns a name.
+    for (;;) {
+        if (!ui_.runChEditDialog(data))
+            return;
+        if (!data.chName.empty())
+            break;
+        message(msg::kServiceNameInvalid, msg::kCaptionError);
+    }
+    // 6. Whole 16-bit PIDs (the upper bits become 0); the name over the old bytes.
+    ChInfo w = t.channel(list, c);
+    w.setVideoPid(data.videoPid);
+    writeChannelDialogValues(w, data);
+    // 7. The row, and the favourites rows that may show its name.
+    FillChannelRow(list, r);
+    if (rowCount(ListId::Favourites) > 0)
+        notices_.cellsChanged(ListId::Favourites, 0, rowCount(ListId::Favourites) - 1);
+    // 8.
+    selectOnly(ListId::Channels, r);
+    // 9.
+    markModified();
+}
+
+void EditorCore::DeleteChannel()
+{
+    EditorTables& t = *tables_;
+    const int list = t.currentList;
+    const int capacity = EditorTables::channelCapacity(list);
+    ChList order = t.chList(list);
+    // 1.
+    const ListSelection sel = selection(ListId::Channels);
+    if (sel.empty())
+        return;
+    // 2b.
+    const int count = std::clamp<int>(order.count(), 0, capacity);
+    if (count <= 0) {
+        message(msg::kNoChannel, msg::kCaptionError);
+        return;
+    }
+    // Step 2 deletes the first selected row again and again; since each deletion moves the
+    // later rows up by one, that visits the selected rows in ascending order. The whole
+    // selection is therefore done in passes over the tables instead of one pass per row.
+    std::vector<int> rowsToDelete;
+    rowsToDelete.reserve(sel.rows.size());
+    for (int r : sel.rows)
+        if (r < count)
+            rowsToDelete.push_back(r);
+    if (rowsToDelete.empty())
+        return;
+    std::vector<char> deleted(static_cast<std::size_t>(capacity), 0);
+    for (int r : rowsToDelete)
+        if (order.entry(r) < capacity)
+            deleted[order.entry(r)] = 1;
+    int newCount = 0;
+    {
+        RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
+        // 2d. Every favourite entry of a deleted channel (same type, same record).
+        for (int f = 0; f < kFavLists; ++f) {
+            for (int k = 0; k < t.fav().favCount(f);) {
+                const std::uint16_t e = t.fav().favEntry(f, k);
+                const bool matches = static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < capacity &&
+                                     deleted[static_cast<std::size_t>(favEntryIndex(e))];
+                if (matches)
+                    RemoveFavEntry(f, k); // position k is examined again
+                else
+                    ++k;
+            }
+        }
+        // 2e. The records become free (all zero).
+        for (int c = 0; c < capacity; ++c)
+            if (deleted[static_cast<std::size_t>(c)])
+                std::memset(t.channel(list, c).bytes(), 0, kChRecordSize);
+        // 2f-g. The order list without the deleted rows; freed entries become 0.
+        std::size_t next = 0;
+        for (int p = 0; p < count; ++p) {
+            if (next < rowsToDelete.size() && rowsToDelete[next] == p) {
+                ++next;
+                continue;
+            }
+            order.setEntry(newCount++, order.entry(p));
+        }
+        for (int p = newCount; p < count; ++p)
+            order.setEntry(p, 0);
+        order.setCount(newCount);
+    }
+    // 3-4. Only the row now at the last deleted position stays selected, if there is one.
+    const int r = rowsToDelete.back() - static_cast<int>(rowsToDelete.size() - 1);
+    selectOnly(ListId::Channels, r < newCount ? r : -1);
+    // 5.
+    RefreshFavList();
+    // 6.
+    markModified();
+}
+
 } // namespace quillon

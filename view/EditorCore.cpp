@@ -116,53 +116,19 @@ void EditorCore::selectOnly(ListId list, int row)
 
 void EditorCore::addToSelection(ListId list, int row)
 {
-    ListSelection& sel = selectionRef(list);
-    const auto at = std::lower_bound(sel.rows.begin(), sel.rows.end(), row);
-    if (at == sel.rows.end() || *at != row)
-        sel.rows.insert(at, row);
-    sel.focus = row;
+    selectionRef(list).add(row);
     notices_.selectionChanged(list);
 }
 
 void EditorCore::shiftSelectionForInsert(ListId list, int p)
 {
-    ListSelection& sel = selectionRef(list);
-    bool changed = false;
-    for (int& r : sel.rows)
-        if (r >= p) {
-            ++r;
-            changed = true;
-        }
-    if (sel.focus >= p) {
-        ++sel.focus;
-        changed = true;
-    }
-    if (changed)
+    if (selectionRef(list).shiftForInsert(p))
         notices_.selectionChanged(list);
 }
 
 void EditorCore::shiftSelectionForRemove(ListId list, int r)
 {
-    ListSelection& sel = selectionRef(list);
-    bool changed = false;
-    const auto at = std::lower_bound(sel.rows.begin(), sel.rows.end(), r);
-    if (at != sel.rows.end() && *at == r) {
-        sel.rows.erase(std::lower_bound(sel.rows.begin(), sel.rows.end(), r));
-        changed = true;
-    }
-    for (int& row : sel.rows)
-        if (row > r) {
-            --row;
-            changed = true;
-        }
-    if (sel.focus > r) {
-        --sel.focus;
-        changed = true;
-    } else if (sel.focus == r) {
-        sel.focus = -1;
-        changed = true;
-    }
-    if (changed)
+    if (selectionRef(list).shiftForRemove(r))
         notices_.selectionChanged(list);
 }
 

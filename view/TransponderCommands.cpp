@@ -1,4 +1,226 @@
+// Transponder commands: Add, Edit, Delete on the transponders of the selected satellite.
 #include "EditorCore.h"
 
+#include "Messages.h"
+#include "NameText.h"
+
+#include <algorithm>
+#include <utility>
+#include <optional>
+
 namespace quillon {
+
+namespace {
+
+using dialogs::TpEditData;
+
+constexpr int kMaxFrequency = 65000;
+constexpr int kMaxSymbolRate = 45000;
+constexpr std::uint8_t kFecAuto = 6;
+
+// The value check shared by Add and Edit: the first failing value's message, or nothing.
+// A refused FEC is set to "Auto" so the dialog reopens on it.
+std::optional<std::u16string_view> checkTpValues(TpEditData& d)
+{
+    if (d.frequency < 1 || d.frequency > kMaxFrequency)
+        return msg::kCheckFrequency;
+    if (d.symbolRate < 1 || d.symbolRate > kMaxSymbolRate)
+        return msg::kCheckSymbolRate;
+    if (d.fec > kFecAuto) {
+        d.fec = kFecAuto;
+        return msg::kCheckFec;
+    }
+    return std::nullopt;
+}
+
+// Shows the dialog until its values pass the check; false on Cancel.
+bool askTransponder(EditorUi& ui, TpEditData& data)
+{
+    for (;;) {
+        if (!ui.runTpEditDialog(data))
+            return false;
+        const auto refused = checkTpValues(data);
+        if (!refused)
+            return true;
+        ui.messageBox(*refused, msg::kCaptionError, MessageIcon::None);
+    }
+}
+
+// The tuning values the dialog sets in a slot; every other bit stays.
+void writeTuning(TpInfo tp, const TpEditData& d)
+{
+    tp.setPolarization(d.polarization & 1u);
+    tp.setFec(d.fec & 0xFu);
+    tp.setFrequency(static_cast<unsigned>(d.frequency) & 0xFFFFu);
+    tp.setSymbolRate(static_cast<unsigned>(d.symbolRate) & 0xFFFFu);
+}
+
+int firstFreeSlot(const EditorTables& t)
+{
+    for (int slot = 0; slot < kTpCapacity; ++slot)
+        if (t.tp(slot).tpState() != TpInfoView::kStateInUse)
+            return slot;
+    return -1;
+}
+
+} // namespace
+
+void EditorCore::AddTransponder()
+{
+    EditorTables& t = *tables_;
+    // 1-2. The satellite and the insertion row.
+    const int s = selection(ListId::Satellites).first();
+    int p = std::max(selection(ListId::Transponders).first(), 0);
+    if (s < 0) {
+        message(msg::kSelectSatelliteForTp, msg::kCaptionError);
+        return;
+    }
+    // 3. A free slot, and room in the satellite's list of 200.
+    if (firstFreeSlot(t) < 0 || t.sat(s).tpCount() >= kSatTpCapacity) {
+        message(msg::kMemoryFull, msg::kCaptionWarning);
+        return;
+    }
+    // 4-6. The dialog for a new transponder, until its values pass.
+    TpEditData data;
+    data.isEdit = 0;
+    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.polarization = 0;
+    data.symbolRate = 0;
+    data.frequency = 0;
+    data.fec = kFecAuto;
+    if (!askTransponder(ui_, data))
+        return;
+
+    SatInfo sat = t.sat(s);
+    const int count = sat.tpCount();
+    p = std::min(p, count);
+    const bool shown = tpListSat_ == s;
+    {
+        std::optional<RowsScope> rows;
+        if (shown)
+            rows.emplace(notices_, ListId::Transponders, RowsChange::Insert, p, 1);
+        // 7. The first free slot, owned by satellite s.
+        const int slot = firstFreeSlot(t);
+        TpInfo tp = t.tp(slot);
+        tp.setSatId(sat.satId());
+        writeTuning(tp, data);
+        tp.setReleasedBit(0);
+        tp.setTpState(TpInfoView::kStateInUse);
+        // 8. Linked into the satellite's list at p.
+        for (int k = count; k > p; --k)
+            sat.setTpList(k, sat.tpList(k - 1));
+        sat.setTpList(p, static_cast<unsigned>(slot));
+        sat.setTpCount(static_cast<unsigned>(count + 1));
+    }
+    // 9. Rows at and after p move down with their selection.
+    if (shown)
+        shiftSelectionForInsert(ListId::Transponders, p);
+    // 10.
+    notices_.cellsChanged(ListId::Satellites, s, s);
+    // 11.
+    markModified();
+}
+
+void EditorCore::EditTransponder()
+{
+    EditorTables& t = *tables_;
+    // 1-2.
+    const int s = selection(ListId::Satellites).first();
+    if (s < 0) {
+        message(msg::kSatelliteError, msg::kCaptionError);
+        return;
+    }
+    const int j = selection(ListId::Transponders).first();
+    if (j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity))
+        return;
+    // 3. A list entry outside the table designates no transponder: nothing to edit.
+    const int slot = t.sat(s).tpList(j);
+    if (slot >= kTpCapacity)
+        return;
+    // 4-6. The dialog from the slot, until its values pass.
+    const TpInfoView tp = std::as_const(t).tp(slot);
+    TpEditData data;
+    data.isEdit = 1;
+    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.polarization = static_cast<std::uint8_t>(tp.polarization());
+    data.symbolRate = tp.symbolRate();
+    data.frequency = tp.frequency();
+    data.fec = static_cast<std::uint8_t>(tp.fec());
+    if (!askTransponder(ui_, data))
+        return;
+    // 7. Only the tuning values change.
+    writeTuning(t.tp(slot), data);
+    // 8. The row, and the channel rows that show its tuning text.
+    notices_.cellsChanged(ListId::Transponders, j, j);
+    channelCellsChanged();
+    // 9.
+    markModified();
+}
+
+void EditorCore::DeleteTransponder()
+{
+    EditorTables& t = *tables_;
+    // 1-3.
+    const int s = selection(ListId::Satellites).first();
+    if (s < 0) {
+        message(msg::kSelectSatelliteForTp, msg::kCaptionError);
+        return;
+    }
+    if (t.sat(s).tpCount() == 0)
+        return;
+    if (selection(ListId::Transponders).empty()) {
+        message(msg::kSelectTp, msg::kCaptionError);
+        return;
+    }
+    // 4. The selection is worked on locally and published once at the end.
+    ListSelection sel = selection(ListId::Transponders);
+    std::optional<RowsScope> rows;
+    int deleted = 0;
+    int j = -1;
+    while (!sel.empty()) {
+        // a. The first selected row, afresh, so rows match tpList positions.
+        j = sel.first();
+        SatInfo sat = t.sat(s);
+        const int count = sat.tpCount();
+        if (j >= std::min(count, kSatTpCapacity))
+            break;
+        const int slot = sat.tpList(j);
+        // b-c. Refused while channels use it; what was deleted so far stays deleted.
+        const int n = CountChannelsOn([slot](int tpIndex) { return tpIndex == slot; });
+        if (n >= 1) {
+            message(msg::transponderHasChannels(n), msg::kAppTitle);
+            if (deleted == 0)
+                return;
+            break;
+        }
+        if (!rows)
+            rows.emplace(notices_, ListId::Transponders, RowsChange::Reset);
+        // d. Release the slot; it leaves satellite s's list too.
+        ReleaseTransponder(slot);
+        // When loaded data disagree (the slot's id names another satellite, or the entry
+        // lies outside the table), the row must still leave this satellite's list.
+        if (sat.tpCount() == count) {
+            for (int k = j; k + 1 < std::min(count, kSatTpCapacity); ++k)
+                sat.setTpList(k, sat.tpList(k + 1));
+            sat.setTpCount(static_cast<unsigned>(count - 1));
+            if (count - 1 < kSatTpCapacity)
+                sat.setTpList(count - 1, 0);
+        }
+        sel.shiftForRemove(j);
+        ++deleted;
+    }
+    rows.reset();
+    if (deleted == 0)
+        return;
+    // 5.
+    notices_.cellsChanged(ListId::Satellites, s, s);
+    // 6. The row now at j is selected too.
+    if (j >= 0 && j < rowCount(ListId::Transponders))
+        sel.add(j);
+    selectionRef(ListId::Transponders) = std::move(sel);
+    notices_.selectionChanged(ListId::Transponders);
+    // 7.
+    markModified();
+}
+
 } // namespace quillon

@@ -99,6 +99,24 @@ private:
     std::vector<std::uint8_t> img_;
 };
 
+using SatFields = dialogs::SatEditFields;
+using TpFields = dialogs::TpEditFields;
+using ChFields = dialogs::ChEditFields;
+
+// Every working table's bytes, to show that a refused command changed nothing.
+inline std::vector<std::uint8_t> snapshot(const EditorTables& t)
+{
+    std::vector<std::uint8_t> out(t.satTable.begin(), t.satTable.end());
+    out.insert(out.end(), t.tpTable.begin(), t.tpTable.end());
+    out.insert(out.end(), t.chLists.begin(), t.chLists.end());
+    out.insert(out.end(), t.tvChannels.begin(), t.tvChannels.end());
+    out.insert(out.end(), t.radioChannels.begin(), t.radioChannels.end());
+    out.insert(out.end(), t.favInfo.begin(), t.favInfo.end());
+    out.insert(out.end(), t.satIdUsed.begin(), t.satIdUsed.end());
+    out.push_back(static_cast<std::uint8_t>(t.satCount));
+    return out;
+}
+
 // An editor core over an image, with a scripted user and recorded notices.
 struct CoreUnderTest {
     ScriptedUi ui;
