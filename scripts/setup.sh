@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-base-dev-tools libgl-dev xvfb xauth
+          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev xvfb xauth
           clang libclang-rt-14-dev llvm-14)
 
 missing=()

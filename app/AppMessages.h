@@ -1,0 +1,45 @@
+// The shell's own texts: titles, prompts, the string table of the frame's commands and the
+// recent-file settings names. Every text the shell shows comes from here.
+#pragma once
+
+namespace quillon::msg {
+
+// The application title: captions the message boxes and names the settings key.
+inline constexpr const char* kAppTitle = "Quillon";
+// The window title of the document template; it ends in a blank, so the caption reads
+// "Quillon Tools V2.1  - Untitled" with two blanks before the dash.
+inline constexpr const char* kWindowTitle = "Quillon Tools V2.1 ";
+inline constexpr const char* kUntitled = "Untitled";
+inline constexpr const char* kFileFilter = "STB Files (*.cdb)";
+inline constexpr const char* kAllFilesFilter = "All Files (*)";
+inline constexpr const char* kDefaultSuffix = "cdb";
+inline constexpr const char* kOpenCaption = "Open";
+inline constexpr const char* kSaveAsCaption = "Save As";
+
+inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
+inline constexpr const char* kOpenFailed = "Failed to open document.";
+inline constexpr const char* kSaveFailed = "Failed to save document.";
+
+// Status bar: idle text of the message pane and the three indicator panes.
+inline constexpr const char* kReady = "Ready";
+inline constexpr const char* kIndicatorCaps = "CAP";
+inline constexpr const char* kIndicatorNum = "NUM";
+inline constexpr const char* kIndicatorScroll = "SCRL";
+
+// Settings: the recent-file list.
+inline constexpr const char* kSettingsOrganization = "Local AppWizard-Generated Applications";
+inline constexpr const char* kRecentFileSection = "Recent File List";
+inline constexpr const char* kRecentFileEntry = "File%1";
+inline constexpr const char* kRecentFilePlaceholder = "Recent File";
+
+// About box.
+inline constexpr const char* kAboutCaption = "About Tunerdesk";
+inline constexpr const char* kAboutLine1 = "HD Tunerdesk Editor";
+inline constexpr const char* kAboutLine2 = "Quillon Tools Version 2.1";
+inline constexpr const char* kOk = "OK";
+
+// Command strings: the status-bar prompt, a line break, then the tooltip. Null when the
+// command has none.
+const char* commandString(int id);
+
+} // namespace quillon::msg

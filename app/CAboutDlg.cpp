@@ -1,0 +1,57 @@
+#include "CAboutDlg.h"
+
+#include "AppMessages.h"
+#include "Icons.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace quillon {
+
+namespace {
+
+// Template coordinates are dialog units: a quarter of the font's average character width
+// across, an eighth of its height down.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFontMetrics& fm)
+        : baseX_(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0),
+          baseY_(fm.height())
+    {
+    }
+    int x(int du) const { return qRound(du * baseX_ / 4.0); }
+    int y(int du) const { return qRound(du * baseY_ / 8.0); }
+    QRect rect(int left, int top, int width, int height) const { return QRect(x(left), y(top), x(width), y(height)); }
+
+private:
+    double baseX_;
+    double baseY_;
+};
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
+    setModal(true);
+    const DialogUnits du(fontMetrics());
+    setFixedSize(du.x(235), du.y(55));
+
+    auto* icon = new QLabel(this);
+    const QRect iconRect = du.rect(11, 17, 20, 20);
+    icon->setGeometry(iconRect);
+    icon->setPixmap(svgPixmap(QStringLiteral(":/icons/quillon.svg"), qMin(iconRect.width(), iconRect.height())));
+
+    auto* line1 = new QLabel(QString::fromLatin1(msg::kAboutLine1), this);
+    line1->setGeometry(du.rect(40, 10, 119, 8));
+    auto* line2 = new QLabel(QString::fromLatin1(msg::kAboutLine2), this);
+    line2->setGeometry(du.rect(40, 25, 119, 8));
+
+    auto* ok = new QPushButton(QString::fromLatin1(msg::kOk), this);
+    ok->setGeometry(du.rect(178, 7, 50, 16));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace quillon

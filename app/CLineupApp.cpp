@@ -1,0 +1,119 @@
+#include "CLineupApp.h"
+
+#include "CAboutDlg.h"
+#include "CLineupDoc.h"
+#include "CMainFrame.h"
+#include "CommandIds.h"
+#include "QtDocumentUi.h"
+#include "RecentFileList.h"
+#include "ViewFactory.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QScreen>
+
+namespace quillon {
+
+CommandLineInfo parseCommandLine(const QStringList& arguments)
+{
+    CommandLineInfo info;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size())
+            info.screenshotPath = arguments.at(++i);
+        else if (arg.startsWith(QLatin1String("--")))
+            info.ok = false;
+        else if (info.fileName.isEmpty())
+            info.fileName = arg;
+    }
+    return info;
+}
+
+CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui)
+    : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>()),
+      recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
+{
+}
+
+CLineupApp::~CLineupApp() { delete frame_; }
+
+bool CLineupApp::initInstance(const QString& fileName)
+{
+    frame_ = new CMainFrame;
+    if (auto* qtUi = dynamic_cast<QtDocumentUi*>(ui_.get()))
+        qtUi->setParentWidget(frame_);
+    view_ = createDocumentView(frame_);
+    doc_ = new CLineupDoc(*view_, *ui_, this);
+    frame_->setView(view_);
+
+    connect(doc_, &CLineupDoc::titleChanged, frame_, &CMainFrame::setDocumentTitle);
+    connect(doc_, &CLineupDoc::pathTaken, this, [this](const QString& path) {
+        recent_->add(path);
+        frame_->setRecentFiles(recent_->files());
+    });
+    frame_->setRecentFiles(recent_->files());
+    frame_->setCloseGuard([this] { return doc_->saveModified(); });
+
+    CommandTable& commands = frame_->commands();
+    commands.bind(cmd::FileNew, this, [this] { onFileNew(); });
+    commands.bind(cmd::FileOpen, this, [this] { onFileOpen(); });
+    commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
+    commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
+    commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
+    connect(frame_, &CMainFrame::recentFileChosen, this, &CLineupApp::onRecentFile);
+    connect(frame_, &CMainFrame::fileDropped, this, [this](const QString& path) { openDocumentFile(path); });
+
+    const bool started = fileName.isEmpty() ? doc_->onNewDocument() : doc_->onOpenDocument(fileName);
+    if (!started)
+        return false;
+    // Maximized whatever state the process was started with. The normal geometry covers
+    // the screen as well, for displays without a window manager to maximize the window.
+    if (const QScreen* screen = frame_->screen())
+        frame_->setGeometry(screen->availableGeometry());
+    frame_->showMaximized();
+    return true;
+}
+
+bool CLineupApp::onFileNew()
+{
+    if (!doc_->saveModified())
+        return false;
+    return doc_->onNewDocument();
+}
+
+bool CLineupApp::onFileOpen()
+{
+    const QString path = ui_->chooseOpenPath();
+    if (path.isEmpty())
+        return false;
+    return openDocumentFile(path);
+}
+
+bool CLineupApp::openDocumentFile(const QString& path)
+{
+    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName())
+        return true;
+    if (!doc_->saveModified())
+        return false;
+    return doc_->onOpenDocument(path);
+}
+
+void CLineupApp::onRecentFile(int index)
+{
+    const QStringList& files = recent_->files();
+    if (index < 0 || index >= files.size())
+        return;
+    // A recent file that cannot be opened leaves the list.
+    if (!openDocumentFile(files.at(index)) && !QFileInfo::exists(files.at(index))) {
+        recent_->remove(index);
+        frame_->setRecentFiles(recent_->files());
+    }
+}
+
+void CLineupApp::onAppAbout()
+{
+    CAboutDlg dlg(frame_);
+    dlg.exec();
+}
+
+} // namespace quillon

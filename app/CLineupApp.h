@@ -1,0 +1,64 @@
+// The application: builds the frame, the view and the document, runs the command line,
+// and handles New, Open, the recent files, dropped files, About and the exit prompt.
+#pragma once
+
+#include "DocumentUi.h"
+#include "RecentFileList.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace quillon {
+
+class CLineupDoc;
+class CMainFrame;
+class DocumentView;
+
+struct CommandLineInfo {
+    QString fileName;       // the database to open, or empty for a new one
+    QString screenshotPath; // --screenshot FILE: save a picture of the window and quit
+    bool ok = true;         // false on an unknown option
+};
+
+CommandLineInfo parseCommandLine(const QStringList& arguments);
+
+class CLineupApp : public QObject {
+    Q_OBJECT
+public:
+    // ui: the document's dialogs; null for the real Qt ones.
+    explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr);
+    ~CLineupApp() override;
+
+    // Builds the main window, then opens fileName or starts a new document, then shows
+    // the window maximized. False when the file cannot be opened: the program ends.
+    bool initInstance(const QString& fileName = {});
+
+    CMainFrame* mainFrame() const { return frame_; }
+    CLineupDoc* document() const { return doc_; }
+    DocumentView* view() const { return view_; }
+    DocumentUi& ui() const { return *ui_; }
+    RecentFileList& recentFiles() const { return *recent_; }
+
+    // File > New: offer to save, then erase.
+    bool onFileNew();
+    // File > Open: choose a file, then open it.
+    bool onFileOpen();
+    // Opens path as the document after offering to save the current one (Open, recent
+    // files, dropped files, the command line). Opening the document's own file again
+    // changes nothing.
+    bool openDocumentFile(const QString& path);
+    void onRecentFile(int index);
+    void onAppAbout();
+
+private:
+    std::unique_ptr<DocumentUi> ui_;
+    std::unique_ptr<RecentFileList> recent_;
+    CMainFrame* frame_ = nullptr; // deleted in the destructor
+    DocumentView* view_ = nullptr; // owned by the frame
+    CLineupDoc* doc_ = nullptr;    // child of this
+};
+
+} // namespace quillon

@@ -1,0 +1,118 @@
+#include "CLineupDoc.h"
+
+#include "AppMessages.h"
+#include "DbFile.h"
+#include "DocumentUi.h"
+#include "DocumentView.h"
+#include "ImageLayout.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace quillon {
+
+CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent) : QObject(parent), view_(view), ui_(ui)
+{
+    view_.setModifiedHandler([this] { setModifiedFlag(true); });
+}
+
+QString CLineupDoc::title() const
+{
+    return pathName_.isEmpty() ? QString::fromLatin1(msg::kUntitled) : QFileInfo(pathName_).fileName();
+}
+
+void CLineupDoc::setModifiedFlag(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CLineupDoc::setPathName(const QString& path)
+{
+    pathName_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    emit titleChanged(title());
+}
+
+bool CLineupDoc::onNewDocument()
+{
+    eraseImage(view_.image());
+    view_.loadTables();
+    setModifiedFlag(false);
+    setPathName({});
+    return true;
+}
+
+bool CLineupDoc::onOpenDocument(const QString& path)
+{
+    const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), view_.image());
+    if (read.status == ReadStatus::IoError) {
+        // The image was not touched: the document keeps its file, tables and flag.
+        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+        return false;
+    }
+    if (read.status == ReadStatus::OldFormat)
+        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
+    // An old or unknown file leaves an erased image under the file's name; a later Save
+    // writes that file anew in the current format.
+    view_.loadTables();
+    setModifiedFlag(false);
+    setPathName(path);
+    emit pathTaken(pathName_);
+    return true;
+}
+
+bool CLineupDoc::onSaveDocument(const QString& path)
+{
+    // The view's own image is not changed by a save: the rebuild goes to a scratch buffer.
+    std::vector<std::uint8_t> scratch(kImageSize);
+    view_.rebuildImage(scratch.data());
+    std::string error;
+    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error)) {
+        ui_.showMessage(QString::fromLatin1(msg::kSaveFailed) + '\n' + QString::fromLocal8Bit(error.c_str()));
+        return false;
+    }
+    setModifiedFlag(false);
+    setPathName(path);
+    emit pathTaken(pathName_);
+    return true;
+}
+
+bool CLineupDoc::doFileSave()
+{
+    if (pathName_.isEmpty())
+        return doSaveAs();
+    return onSaveDocument(pathName_);
+}
+
+bool CLineupDoc::doSaveAs()
+{
+    QString proposed = pathName_;
+    if (proposed.isEmpty())
+        proposed = title() + '.' + QString::fromLatin1(msg::kDefaultSuffix);
+    const QString path = ui_.chooseSavePath(proposed);
+    if (path.isEmpty())
+        return false;
+    return onSaveDocument(path);
+}
+
+bool CLineupDoc::saveModified()
+{
+    if (!modified_)
+        return true;
+    const QString name = pathName_.isEmpty() ? title() : pathName_;
+    switch (ui_.askSaveChanges(QString::fromLatin1(msg::kSaveChangesPrompt).arg(name))) {
+    case DocumentUi::Answer::Yes:
+        return doFileSave();
+    case DocumentUi::Answer::No:
+        return true;
+    case DocumentUi::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+} // namespace quillon

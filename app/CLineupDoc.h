@@ -1,0 +1,61 @@
+// The document: the path of the open database file and the modified flag. It owns no data;
+// it moves bytes between the file and the view's image (DocumentView.h) and leaves the
+// decoding to the view. New, Open, Save, Save As and the save prompt live here; the
+// dialogs go through DocumentUi.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace quillon {
+
+class DocumentView;
+class DocumentUi;
+
+class CLineupDoc : public QObject {
+    Q_OBJECT
+public:
+    CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent = nullptr);
+
+    // Full path of the file, empty for a new document.
+    const QString& pathName() const { return pathName_; }
+    // The file's name, or "Untitled".
+    QString title() const;
+    bool isModified() const { return modified_; }
+    void setModifiedFlag(bool modified = true);
+
+    // New: erase the image and decode it. Always succeeds.
+    bool onNewDocument();
+    // Open: read the file into the image and decode it. A file in the old format is
+    // refused with a message and an erased image; an unknown file silently gives an erased
+    // image. Both count as opened. When the file cannot be read the error is shown and
+    // the document stays as it was.
+    bool onOpenDocument(const QString& path);
+    // Save: rebuild an image from the view's tables and write it to path. A failed write is
+    // shown; the old file and the modified flag stay as they were.
+    bool onSaveDocument(const QString& path);
+
+    // File > Save: to the document's file, or through Save As when it has none.
+    bool doFileSave();
+    // File > Save As: ask for a name, then save there.
+    bool doSaveAs();
+    // Before New, Open and Exit: offer to save a modified document. False when the user
+    // cancels or the save fails, so the caller stops.
+    bool saveModified();
+
+signals:
+    void titleChanged(const QString& title);
+    void modifiedChanged(bool modified);
+    // The document took this file (opened or saved under it): for the recent-file list.
+    void pathTaken(const QString& path);
+
+private:
+    void setPathName(const QString& path);
+
+    DocumentView& view_;
+    DocumentUi& ui_;
+    QString pathName_;
+    bool modified_ = false;
+};
+
+} // namespace quillon

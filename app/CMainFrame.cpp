@@ -1,0 +1,244 @@
+#include "CMainFrame.h"
+
+#include "AppMessages.h"
+#include "CommandIds.h"
+#include "DocumentView.h"
+#include "FrameResources.h"
+#include "Icons.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace quillon {
+
+namespace {
+
+// The local file of the first URL a drop carries, or empty.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    return urls.isEmpty() || !urls.first().isLocalFile() ? QString() : urls.first().toLocalFile();
+}
+
+// Status-bar prompt and tooltip of a command: the parts of its command string before and
+// after the first line break.
+void applyCommandString(QAction* action, int id)
+{
+    const char* s = msg::commandString(id);
+    if (!s)
+        return;
+    const QStringList parts = QString::fromLatin1(s).split('\n');
+    action->setStatusTip(parts.value(0));
+    if (parts.size() > 1)
+        action->setToolTip(parts.at(1));
+}
+
+// Editing commands wait for the view to bind a handler, and the serial-transfer button for
+// its dialog; until then they are disabled, as commands without a handler are.
+bool startsDisabled(int id)
+{
+    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::AccelFind || id == cmd::AccelGoTo
+        || id == cmd::SerialTransfer;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    initResources();
+    setWindowIcon(appIcon());
+    setAcceptDrops(true);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    setDocumentTitle(QString::fromLatin1(msg::kUntitled));
+}
+
+void CMainFrame::createActions()
+{
+    // One action per command id of the menu, the toolbar and the accelerators.
+    auto make = [this](int id, const QString& text) {
+        auto* a = new QAction(text, this);
+        applyCommandString(a, id);
+        a->setEnabled(!startsDisabled(id));
+        commands_.add(id, a);
+        return a;
+    };
+    for (const MenuPopup& popup : mainMenu()) {
+        for (const MenuItem& item : popup.items) {
+            if (item.text)
+                make(item.id, QString::fromLatin1(item.text));
+        }
+    }
+    for (int n = 1; n < cmd::kRecentFileCount; ++n)
+        make(cmd::FileMru1 + n, {});
+    make(cmd::AccelFind, QStringLiteral("Search Channel Name"));
+    make(cmd::AccelGoTo, QStringLiteral("Go to X"));
+    make(cmd::SerialTransfer, QStringLiteral("Serial Transfer Tool"));
+
+    for (const Accelerator& acc : accelerators()) {
+        QAction* a = commands_.action(acc.id);
+        a->setShortcut(QKeySequence(QString::fromLatin1(acc.keys)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a); // so the shortcut works even for actions on no visible menu
+    }
+
+    for (int n = 0; n < cmd::kRecentFileCount; ++n)
+        connect(commands_.action(cmd::FileMru1 + n), &QAction::triggered, this, [this, n] { emit recentFileChosen(n); });
+
+    QAction* toolbar = commands_.action(cmd::ViewToolbar);
+    toolbar->setCheckable(true);
+    toolbar->setChecked(true);
+    connect(toolbar, &QAction::toggled, this, [this](bool on) { toolBar_->setVisible(on); });
+    QAction* status = commands_.action(cmd::ViewStatusBar);
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    connect(commands_.action(cmd::AppExit), &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::createMenus()
+{
+    for (const MenuPopup& popup : mainMenu()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+        for (const MenuItem& item : popup.items) {
+            if (!item.text) {
+                menu->addSeparator();
+                continue;
+            }
+            menu->addAction(commands_.action(item.id));
+            // The recent-file entries follow the placeholder item.
+            if (item.id == cmd::FileMru1) {
+                for (int n = 1; n < cmd::kRecentFileCount; ++n)
+                    menu->addAction(commands_.action(cmd::FileMru1 + n));
+            }
+        }
+        if (popup.items.front().id == cmd::FileNew)
+            fileMenu_ = menu;
+    }
+    setRecentFiles({});
+}
+
+void CMainFrame::createToolBar()
+{
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolbar128"));
+    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const ToolbarButton& button : mainToolbar()) {
+        if (button.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* a = commands_.action(button.id);
+        // One 32x32 picture, as the toolbar shows it; menus show no icons.
+        a->setIcon(QIcon(svgPixmap(QString::fromLatin1(button.icon), 32)));
+        a->setIconVisibleInMenu(false);
+        toolBar_->addAction(a);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::createStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    for (const char* text : {msg::kIndicatorCaps, msg::kIndicatorNum, msg::kIndicatorScroll}) {
+        auto* pane = new QLabel(QString::fromLatin1(text), bar);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->sizeHint().width() + 8);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The lock-key states are not readable portably: the panes show their names greyed.
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+    // The message pane shows a command's prompt while the pointer is on it, else "Ready".
+    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->showMessage(QString::fromLatin1(msg::kReady));
+    });
+    bar->showMessage(QString::fromLatin1(msg::kReady));
+}
+
+void CMainFrame::setView(DocumentView* view)
+{
+    setCentralWidget(view->widget());
+    view->bindCommands(commands_);
+}
+
+void CMainFrame::setDocumentTitle(const QString& title)
+{
+    setWindowTitle(QString::fromLatin1(msg::kWindowTitle) + QStringLiteral(" - ") + title);
+}
+
+void CMainFrame::setRecentFiles(const QStringList& paths)
+{
+    for (int n = 0; n < cmd::kRecentFileCount; ++n) {
+        QAction* a = commands_.action(cmd::FileMru1 + n);
+        if (n < paths.size()) {
+            QString shown = QDir::toNativeSeparators(paths.at(n));
+            shown.replace('&', QStringLiteral("&&"));
+            a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(shown));
+            a->setEnabled(true);
+            a->setVisible(true);
+        } else if (n == 0) {
+            // An empty list shows the placeholder, greyed.
+            a->setText(QString::fromLatin1(msg::kRecentFilePlaceholder));
+            a->setEnabled(false);
+            a->setVisible(true);
+        } else {
+            a->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::enableSerialTransfer(QObject* context, std::function<void()> openDialog)
+{
+    commands_.bind(cmd::SerialTransfer, context, std::move(openDialog));
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (closeGuard_ && !closeGuard_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    emit fileDropped(path);
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    // The toolbar and status bar are shown and hidden through the View menu only, so its
+    // check marks always tell the truth.
+    return nullptr;
+}
+
+} // namespace quillon

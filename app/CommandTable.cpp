@@ -1,0 +1,37 @@
+#include "CommandTable.h"
+
+#include <QAction>
+
+namespace quillon {
+
+void CommandTable::add(int id, QAction* action)
+{
+    action->setData(id);
+    actions_[id] = action;
+}
+
+QAction* CommandTable::action(int id) const
+{
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+bool CommandTable::bind(int id, QObject* context, std::function<void()> handler)
+{
+    QAction* a = action(id);
+    if (!a)
+        return false;
+    QObject::connect(a, &QAction::triggered, context, [h = std::move(handler)] { h(); });
+    a->setEnabled(true);
+    return true;
+}
+
+std::vector<int> CommandTable::ids() const
+{
+    std::vector<int> out;
+    for (const auto& [id, a] : actions_)
+        out.push_back(id);
+    return out;
+}
+
+} // namespace quillon

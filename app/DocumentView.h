@@ -1,0 +1,48 @@
+// What the document needs from the editor view, and what the frame gives it. The view owns
+// the database image and the working tables; the document only moves bytes between a file
+// and the image (CLineupDoc.h). Implemented by the editor's form view; createDocumentView
+// (ViewFactory.h) says which class the program uses.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+namespace quillon {
+
+class CommandTable;
+
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+
+    // The view's widget: the frame's central widget. Deleting it deletes the view.
+    virtual QWidget* widget() = 0;
+    // The database image, kImageSize bytes, for the document to erase or read into.
+    virtual std::uint8_t* image() = 0;
+    // After New and Open: decode the image into the working tables and refill the lists.
+    virtual void loadTables() = 0;
+    // For Save: build an image from the working tables into out (kImageSize bytes). The
+    // view's own image is not changed.
+    virtual void rebuildImage(std::uint8_t* out) const = 0;
+    // Once, after the frame is built: bind the view's command handlers by id
+    // (CommandTable::bind). Commands left unbound stay disabled.
+    virtual void bindCommands(CommandTable& commands) = 0;
+
+    // The document listens here; the view calls notifyModified after each change.
+    void setModifiedHandler(std::function<void()> handler) { modified_ = std::move(handler); }
+
+protected:
+    void notifyModified() const
+    {
+        if (modified_)
+            modified_();
+    }
+
+private:
+    std::function<void()> modified_;
+};
+
+} // namespace quillon

@@ -1,0 +1,25 @@
+// The document's dialogs as Qt shows them: file dialogs filtered to "STB Files (*.cdb)"
+// with the default suffix .cdb, and message boxes captioned with the application title.
+#pragma once
+
+#include "DocumentUi.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace quillon {
+
+class QtDocumentUi : public DocumentUi {
+public:
+    void setParentWidget(QWidget* parent) { parent_ = parent; }
+
+    QString chooseOpenPath() override;
+    QString chooseSavePath(const QString& proposed) override;
+    Answer askSaveChanges(const QString& prompt) override;
+    void showMessage(const QString& text) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace quillon

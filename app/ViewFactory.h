@@ -1,0 +1,13 @@
+// Which editor view the program uses: the one place to change when the view class changes.
+#pragma once
+
+class QWidget;
+
+namespace quillon {
+
+class DocumentView;
+
+// A new view whose widget is a child of parent.
+DocumentView* createDocumentView(QWidget* parent);
+
+} // namespace quillon

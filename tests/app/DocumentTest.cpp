@@ -1,0 +1,367 @@
+// The document lifecycle: New, Open, Save, Save As, the save prompt, recent files and
+// dropped files, driven through the frame's commands with a scripted UI.
+#include "AppTestSupport.h"
+
+#include "CLineupDoc.h"
+#include "CMainFrame.h"
+#include "CommandIds.h"
+#include "DocumentView.h"
+#include "PlaceholderView.h"
+#include "RecentFileList.h"
+#include "SampleDb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace quillon::test {
+namespace {
+
+using Answer = DocumentUi::Answer;
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = tempDir();
+        ASSERT_TRUE(t.app->initInstance());
+    }
+    CLineupDoc* doc() const { return t.app->document(); }
+    CMainFrame* frame() const { return t.app->mainFrame(); }
+    QString summary() const { return static_cast<PlaceholderView*>(t.app->view())->summary(); }
+    QString file(const char* name) const { return dir + '/' + name; }
+    QString writeSample(const char* name, sample::Kind kind = sample::Kind::Demo) const
+    {
+        writeFile(file(name), dbFile(sample::image(kind)));
+        return file(name);
+    }
+    void trigger(int id) const { frame()->action(id)->trigger(); }
+    QStringList recentSettings() const
+    {
+        QSettings s("Local AppWizard-Generated Applications", "Quillon");
+        s.beginGroup("Recent File List");
+        QStringList out;
+        for (int n = 1; n <= 4; ++n)
+            out << s.value(QStringLiteral("File%1").arg(n)).toString();
+        return out;
+    }
+
+    TestApp t;
+    QString dir;
+};
+
+const QString kEmpty = "0 satellites, 0 transponders, 0 TV channels, 0 radio channels";
+
+TEST_F(DocumentTest, OpenThenSaveWritesTheNormalizedImage)
+{
+    const std::vector<std::uint8_t> image = sample::image(sample::Kind::Full);
+    writeFile(file("full.cdb"), dbFile(image));
+    t.ui->openPaths = {file("full.cdb")};
+    trigger(cmd::FileOpen);
+    EXPECT_EQ(summary(), "128 satellites, 4000 transponders, 5600 TV channels, 1200 radio channels");
+
+    t.ui->savePaths = {file("copy.cdb")};
+    trigger(cmd::FileSaveAs);
+    EXPECT_EQ(t.ui->proposedNames, QStringList({file("full.cdb")}));
+    EXPECT_EQ(readFile(file("copy.cdb")), normalized(image));
+    EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - copy.cdb");
+    // Save As leaves the previous file untouched.
+    EXPECT_EQ(readFile(file("full.cdb")), dbFile(image));
+
+    doc()->setModifiedFlag(true);
+    trigger(cmd::FileSave);
+    EXPECT_FALSE(doc()->isModified());
+    EXPECT_EQ(readFile(file("copy.cdb")), normalized(image));
+    EXPECT_TRUE(t.ui->messages.isEmpty());
+}
+
+TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameWithTheDefaultExtension)
+{
+    t.ui->savePaths = {file("new.cdb")};
+    trigger(cmd::FileSave);
+    EXPECT_EQ(t.ui->proposedNames, QStringList({"Untitled.cdb"}));
+    const QByteArray written = readFile(file("new.cdb"));
+    EXPECT_EQ(written.size(), 720900);
+    EXPECT_EQ(written, normalized(sample::image(sample::Kind::Erased)));
+    EXPECT_EQ(doc()->pathName(), file("new.cdb"));
+
+    // Cancelling Save As changes nothing.
+    t.ui->savePaths = {QString()};
+    doc()->setModifiedFlag(true);
+    trigger(cmd::FileSaveAs);
+    EXPECT_TRUE(doc()->isModified());
+    EXPECT_EQ(doc()->pathName(), file("new.cdb"));
+}
+
+TEST_F(DocumentTest, RefusedFilesOpenAsAnErasedDatabase)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList messages;
+    };
+    const QByteArray image = dbFile(sample::image(sample::Kind::Demo)).mid(4);
+    const Case cases[] = {
+        {"old.cdb", "KMPW" + image, {"NO SUPPORT FOR OLD DataBase"}},
+        {"other.cdb", "ABCD" + image, {}},
+        {"short.cdb", "QL", {}},
+        {"empty.cdb", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSample("demo.cdb");
+        ASSERT_TRUE(t.app->openDocumentFile(file("demo.cdb")));
+        ASSERT_NE(summary(), kEmpty);
+
+        writeFile(file(c.name), c.bytes);
+        t.ui->messages.clear();
+        EXPECT_TRUE(t.app->openDocumentFile(file(c.name)));
+        EXPECT_EQ(t.ui->messages, c.messages);
+        EXPECT_EQ(summary(), kEmpty);
+        EXPECT_EQ(frame()->windowTitle(), QStringLiteral("Quillon Tools V2.1  - ") + c.name);
+        EXPECT_FALSE(doc()->isModified());
+    }
+}
+
+TEST_F(DocumentTest, OldFormatMessageIsCaptionedWithTheApplicationTitle)
+{
+    // The real message box, closed from the event loop.
+    clearSettings();
+    CLineupApp app;
+    ASSERT_TRUE(app.initInstance());
+    writeFile(file("old.cdb"), QByteArray("KMPW") + QByteArray(100, '\0'));
+    QString caption, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    EXPECT_TRUE(app.openDocumentFile(file("old.cdb")));
+    EXPECT_EQ(caption, "Quillon");
+    EXPECT_EQ(text, "NO SUPPORT FOR OLD DataBase");
+}
+
+TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
+{
+    const QString demo = writeSample("demo.cdb");
+    ASSERT_TRUE(t.app->openDocumentFile(demo));
+    const QString before = summary();
+    doc()->setModifiedFlag(true);
+    QDir().mkdir(file("folder.cdb")); // reading a folder fails
+
+    t.ui->answers = {Answer::No};
+    EXPECT_FALSE(t.app->openDocumentFile(file("folder.cdb")));
+    ASSERT_EQ(t.ui->messages.size(), 1);
+    EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to open document."));
+    EXPECT_EQ(summary(), before);
+    EXPECT_EQ(doc()->pathName(), demo);
+    EXPECT_TRUE(doc()->isModified());
+}
+
+// Runs f with writes beyond limit bytes failing, as on a full disk.
+template <class F>
+void withFileSizeLimit(rlim_t limit, F f)
+{
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    f();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
+{
+    const QString demo = writeSample("demo.cdb", sample::Kind::Sparse);
+    const QByteArray old = readFile(demo);
+    ASSERT_TRUE(t.app->openDocumentFile(demo));
+    doc()->setModifiedFlag(true);
+
+    withFileSizeLimit(4096, [&] { EXPECT_FALSE(doc()->doFileSave()); });
+    ASSERT_EQ(t.ui->messages.size(), 1);
+    EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to save document.\n" + demo));
+    EXPECT_TRUE(doc()->isModified());
+    EXPECT_EQ(readFile(demo), old);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"demo.cdb"})); // no temporary left
+
+    // Save As into a folder that does not exist: the document keeps its name.
+    t.ui->savePaths = {file("missing/x.cdb")};
+    trigger(cmd::FileSaveAs);
+    EXPECT_EQ(t.ui->messages.size(), 2);
+    EXPECT_EQ(doc()->pathName(), demo);
+    EXPECT_TRUE(doc()->isModified());
+}
+
+TEST_F(DocumentTest, SavePromptBeforeNew)
+{
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool erased;     // New went ahead
+        bool saved;      // the file was written
+    };
+    const Case cases[] = {
+        {"cancel", Answer::Cancel, false, false},
+        {"yes", Answer::Yes, true, true},
+        {"no", Answer::No, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeSample("demo.cdb", sample::Kind::Sparse);
+        ASSERT_TRUE(t.app->openDocumentFile(path));
+        const QString loaded = summary();
+        doc()->setModifiedFlag(true);
+        t.ui->prompts.clear();
+        t.ui->answers = {c.answer};
+
+        trigger(cmd::FileNew);
+        EXPECT_EQ(t.ui->prompts, QStringList({"Save changes to " + path + "?"}));
+        EXPECT_EQ(summary(), c.erased ? kEmpty : loaded);
+        EXPECT_EQ(doc()->title(), c.erased ? "Untitled" : "demo.cdb");
+        EXPECT_EQ(doc()->isModified(), !c.erased);
+        EXPECT_EQ(readFile(path) == normalized(sample::image(sample::Kind::Sparse)), c.saved);
+    }
+    // An unmodified document is not asked about.
+    t.ui->prompts.clear();
+    trigger(cmd::FileNew);
+    EXPECT_TRUE(t.ui->prompts.isEmpty());
+}
+
+TEST_F(DocumentTest, OpenChoosesTheFileFirstThenPrompts)
+{
+    const QString demo = writeSample("demo.cdb");
+    doc()->setModifiedFlag(true);
+    // Cancelling the file dialog asks nothing.
+    t.ui->openPaths = {QString()};
+    trigger(cmd::FileOpen);
+    EXPECT_TRUE(t.ui->prompts.isEmpty());
+
+    t.ui->openPaths = {demo};
+    t.ui->answers = {Answer::Cancel};
+    trigger(cmd::FileOpen);
+    EXPECT_EQ(t.ui->prompts, QStringList({"Save changes to Untitled?"}));
+    EXPECT_EQ(doc()->title(), "Untitled");
+    EXPECT_EQ(summary(), kEmpty);
+
+    t.ui->openPaths = {demo};
+    t.ui->answers = {Answer::No};
+    trigger(cmd::FileOpen);
+    EXPECT_EQ(doc()->title(), "demo.cdb");
+    EXPECT_NE(summary(), kEmpty);
+}
+
+TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
+{
+    doc()->setModifiedFlag(true);
+    t.ui->answers = {Answer::Cancel};
+    trigger(cmd::AppExit);
+    EXPECT_TRUE(frame()->isVisible());
+
+    t.ui->answers = {Answer::No};
+    EXPECT_TRUE(frame()->close());
+    EXPECT_FALSE(frame()->isVisible());
+    EXPECT_EQ(t.ui->prompts.size(), 2);
+}
+
+TEST_F(DocumentTest, ViewChangesMarkTheDocumentModified)
+{
+    struct EditingView : PlaceholderView {
+        void edit() const { notifyModified(); }
+    } view;
+    ScriptedUi ui;
+    CLineupDoc document(view, ui);
+    document.onNewDocument();
+    EXPECT_FALSE(document.isModified());
+    view.edit();
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(DocumentTest, RecentFilesAreKeptInSettingsMostRecentFirst)
+{
+    const QString a = writeSample("a.cdb"), b = writeSample("b.cdb"), c = writeSample("c.cdb"), d = writeSample("d.cdb"),
+                  e = writeSample("e.cdb");
+    EXPECT_EQ(recentSettings(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(frame()->action(cmd::FileMru1)->text(), "Recent File");
+    EXPECT_FALSE(frame()->action(cmd::FileMru1)->isEnabled());
+
+    for (const QString& path : {a, b, c})
+        ASSERT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_EQ(recentSettings(), QStringList({c, b, a, ""}));
+    ASSERT_TRUE(t.app->openDocumentFile(a)); // an entry moves to the front
+    t.ui->savePaths = {d};
+    trigger(cmd::FileSaveAs); // saving under a new name counts too
+    ASSERT_TRUE(t.app->openDocumentFile(e));
+    EXPECT_EQ(recentSettings(), QStringList({e, d, a, c}));
+    EXPECT_EQ(frame()->action(cmd::FileMru1)->text(), "&1 " + QDir::toNativeSeparators(e));
+    EXPECT_EQ(frame()->action(cmd::FileMru1 + 3)->text(), "&4 " + QDir::toNativeSeparators(c));
+
+    // Choosing an entry opens it; one whose file is gone leaves the list.
+    trigger(cmd::FileMru1 + 3);
+    EXPECT_EQ(doc()->pathName(), c);
+    QFile::remove(a);
+    trigger(cmd::FileMru1 + 3); // the list is now c, e, d, a
+    EXPECT_EQ(doc()->pathName(), c);
+    EXPECT_EQ(recentSettings(), QStringList({c, e, d, ""}));
+
+    // A new run reads the list back.
+    EXPECT_EQ(RecentFileList(4).files(), QStringList({c, e, d}));
+}
+
+TEST_F(DocumentTest, DroppedFileIsOpenedLikeFileOpen)
+{
+    const QString demo = writeSample("demo.cdb");
+    doc()->setModifiedFlag(true);
+    t.ui->answers = {Answer::No};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(demo)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &drop);
+    EXPECT_EQ(t.ui->prompts.size(), 1);
+    EXPECT_EQ(doc()->pathName(), demo);
+    EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
+}
+
+TEST(CommandLine, PathAndScreenshotOption)
+{
+    struct Case {
+        QStringList args;
+        QString file;
+        QString shot;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"quillon"}, "", "", true},
+        {{"quillon", "x.cdb"}, "x.cdb", "", true},
+        {{"quillon", "--screenshot", "s.png", "x.cdb"}, "x.cdb", "s.png", true},
+        {{"quillon", "--bogus"}, "", "", false},
+    };
+    for (const Case& c : cases) {
+        const CommandLineInfo info = parseCommandLine(c.args);
+        EXPECT_EQ(info.fileName, c.file) << c.args.join(' ').toStdString();
+        EXPECT_EQ(info.screenshotPath, c.shot);
+        EXPECT_EQ(info.ok, c.ok);
+    }
+}
+
+} // namespace
+} // namespace quillon::test

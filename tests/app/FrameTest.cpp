@@ -1,0 +1,263 @@
+// The main frame: caption, window state, menus, toolbar, status bar, accelerators, the View
+// toggles and the About box.
+#include "AppTestSupport.h"
+
+#include "AppMessages.h"
+#include "CLineupDoc.h"
+#include "CMainFrame.h"
+#include "CommandIds.h"
+#include "SampleDb.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace quillon::test {
+namespace {
+
+struct ExpectedItem {
+    const char* text; // null for a separator
+    int id;
+};
+struct ExpectedPopup {
+    const char* title;
+    std::vector<ExpectedItem> items;
+};
+
+const std::vector<ExpectedPopup> kExpectedMenu = {
+    {"&File",
+     {{"&New\tCtrl+N", 57600},
+      {"&Open...\tCtrl+O", 57601},
+      {"&Save\tCtrl+S", 57603},
+      {"Save &As...", 57604},
+      {nullptr, 0},
+      {"Recent File", 57616},
+      {nullptr, 0},
+      {"E&xit", 57665}}},
+    {"Satellite", {{"Add", 32810}, {"Edit", 32811}, {"Delete", 32812}}},
+    {"Transponder", {{"Add", 32813}, {"Edit", 32814}, {"Delete", 32815}}},
+    {"Channel",
+     {{"Add", 32816}, {"Edit", 32817}, {"Delete", 32818}, {"Go to X", 32820}, {"Move to X", 32819}, {"Search Channel Name", 32821}}},
+    {"&View", {{"&Toolbar", 59392}, {"&Status Bar", 59393}}},
+    {"&Help", {{"&About Tunerdesk", 57664}}},
+};
+
+class FrameTest : public ::testing::Test {
+protected:
+    void start(const QString& file = {}) { ASSERT_TRUE(t.app->initInstance(file)); }
+    CMainFrame* frame() const { return t.app->mainFrame(); }
+    TestApp t;
+};
+
+TEST_F(FrameTest, NewDocumentTitleIsWindowTitleThenUntitled)
+{
+    start();
+    EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - Untitled");
+    EXPECT_TRUE(frame()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(t.app->document()->isModified());
+    EXPECT_TRUE(t.ui->messages.isEmpty());
+}
+
+TEST_F(FrameTest, StartedWithAFileShowsItsName)
+{
+    const QString path = tempDir() + "/demo.cdb";
+    writeFile(path, dbFile(sample::image(sample::Kind::Demo)));
+    start(path);
+    EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
+    EXPECT_EQ(t.app->document()->pathName(), path);
+    EXPECT_TRUE(frame()->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(FrameTest, StartedWithAMissingFileFails)
+{
+    EXPECT_FALSE(t.app->initInstance(tempDir() + "/missing.cdb"));
+    ASSERT_EQ(t.ui->messages.size(), 1);
+    EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to open document."));
+}
+
+TEST_F(FrameTest, MenuHasEveryItemWithTextAndId)
+{
+    start();
+    const QList<QAction*> popups = frame()->menuBar()->actions();
+    ASSERT_EQ(popups.size(), static_cast<qsizetype>(kExpectedMenu.size()));
+    for (std::size_t p = 0; p < kExpectedMenu.size(); ++p) {
+        const ExpectedPopup& want = kExpectedMenu[p];
+        SCOPED_TRACE(want.title);
+        EXPECT_EQ(popups[p]->text(), want.title);
+        QList<QAction*> items;
+        for (QAction* a : popups[p]->menu()->actions()) {
+            if (a->isVisible())
+                items << a;
+        }
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(want.items.size()));
+        for (std::size_t i = 0; i < want.items.size(); ++i) {
+            if (!want.items[i].text) {
+                EXPECT_TRUE(items[i]->isSeparator()) << i;
+                continue;
+            }
+            EXPECT_EQ(items[i]->text(), want.items[i].text);
+            EXPECT_EQ(items[i]->data().toInt(), want.items[i].id);
+            EXPECT_EQ(frame()->action(want.items[i].id), items[i]);
+        }
+    }
+}
+
+TEST_F(FrameTest, AcceleratorsAndShortcutHints)
+{
+    start();
+    const std::pair<int, const char*> keys[] = {
+        {cmd::AccelFind, "Ctrl+F"}, {cmd::AccelGoTo, "Ctrl+G"}, {cmd::FileNew, "Ctrl+N"}, {cmd::FileOpen, "Ctrl+O"}, {cmd::FileSave, "Ctrl+S"},
+    };
+    for (const auto& [id, seq] : keys)
+        EXPECT_EQ(frame()->action(id)->shortcut(), QKeySequence(seq)) << id;
+    // The main menu's find and go-to items carry no accelerator of their own.
+    EXPECT_TRUE(frame()->action(cmd::ChFind)->shortcut().isEmpty());
+    EXPECT_TRUE(frame()->action(cmd::ChGoTo)->shortcut().isEmpty());
+}
+
+TEST_F(FrameTest, CtrlFAndCtrlGReachTheViewsFindAndGoTo)
+{
+    start();
+    QStringList calls;
+    frame()->commands().bind(cmd::AccelFind, frame(), [&] { calls << "find"; });
+    frame()->commands().bind(cmd::AccelGoTo, frame(), [&] { calls << "goto"; });
+    frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    QTest::keyClick(frame(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(frame(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(calls, QStringList({"find", "goto"}));
+}
+
+TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
+{
+    start();
+    struct Button {
+        int id; // 0: separator
+        const char* prompt;
+        const char* tip;
+    };
+    const Button want[] = {
+        {57600, "Create a new document", "New"},
+        {57601, "Open an existing document", "Open"},
+        {57603, "Save the active document", "Save"},
+        {57604, "Save the active document with a new name", "Save As"},
+        {0, nullptr, nullptr},
+        {32810, "Create a new Satellite", "New Satellite"},
+        {32811, "Edit Seleted Satellite", "Edit Satellite"},
+        {32812, "Delete Selected Satellite(s)", "Del Satellite"},
+        {0, nullptr, nullptr},
+        {32813, "Create a new Transponder", "New Transponder"},
+        {32814, "Edit Selected Transponder", "Edit Transponder"},
+        {32815, "Delete Selected Transponder(s)", "Del Transponder"},
+        {0, nullptr, nullptr},
+        {32816, "Create a new Channel", "New Channel"},
+        {32817, "Edit Selected Channel", "Edit Channel"},
+        {32818, "Del Selected Channel(s)", "Del Channel"},
+        {32820, "Go to Channel By Number", "Go to Channel"},
+        {32819, "Channel Move to..", " Channel Move"},
+        {32821, "Find Channel By Name", "Find Channel By Name"},
+        {0, nullptr, nullptr},
+        {32806, "Data Exchageing Tool", " Serial Transfer Tool"},
+    };
+    const QList<QAction*> actions = frame()->toolBar()->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(want)));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(i);
+        if (want[i].id == 0) {
+            EXPECT_TRUE(actions[i]->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(actions[i]->data().toInt(), want[i].id);
+        EXPECT_EQ(actions[i]->statusTip(), want[i].prompt);
+        EXPECT_EQ(actions[i]->toolTip(), want[i].tip);
+        EXPECT_EQ(actions[i]->icon().pixmap(32, 32).size(), QSize(32, 32));
+    }
+    EXPECT_EQ(frame()->toolBar()->iconSize(), QSize(32, 32));
+}
+
+TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled)
+{
+    start();
+    // The placeholder view binds no editing command; the serial-transfer button waits for
+    // its dialog.
+    for (int id : {32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783, 32806})
+        EXPECT_FALSE(frame()->action(id)->isEnabled()) << id;
+    for (int id : {57600, 57601, 57603, 57604, 57664, 57665, 59392, 59393})
+        EXPECT_TRUE(frame()->action(id)->isEnabled()) << id;
+
+    int opened = 0;
+    frame()->enableSerialTransfer(frame(), [&] { ++opened; });
+    frame()->action(cmd::SerialTransfer)->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(FrameTest, StatusBarShowsReadyAndIndicators)
+{
+    start();
+    EXPECT_EQ(frame()->statusBar()->currentMessage(), "Ready");
+    QStringList panes;
+    for (QLabel* label : frame()->statusBar()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            panes << label->text();
+    }
+    EXPECT_EQ(panes, QStringList({"CAP", "NUM", "SCRL"}));
+    // A command's prompt shows while the pointer is on it; then "Ready" comes back.
+    frame()->statusBar()->showMessage("Create a new document");
+    frame()->statusBar()->clearMessage();
+    EXPECT_EQ(frame()->statusBar()->currentMessage(), "Ready");
+}
+
+TEST_F(FrameTest, ViewMenuTogglesToolbarAndStatusBar)
+{
+    start();
+    struct Case {
+        int id;
+        QWidget* bar;
+    };
+    for (const Case& c : {Case{cmd::ViewToolbar, frame()->toolBar()}, Case{cmd::ViewStatusBar, frame()->statusBar()}}) {
+        SCOPED_TRACE(c.id);
+        QAction* toggle = frame()->action(c.id);
+        ASSERT_TRUE(toggle->isCheckable());
+        EXPECT_TRUE(toggle->isChecked());
+        EXPECT_TRUE(c.bar->isVisible());
+        toggle->trigger();
+        EXPECT_FALSE(toggle->isChecked());
+        EXPECT_FALSE(c.bar->isVisible());
+        toggle->trigger();
+        EXPECT_TRUE(toggle->isChecked());
+        EXPECT_TRUE(c.bar->isVisible());
+    }
+}
+
+TEST_F(FrameTest, AboutBoxShowsItsTemplate)
+{
+    start();
+    QString caption;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texts << label->text();
+        }
+        static_cast<QDialog*>(box)->accept();
+    });
+    frame()->action(cmd::AppAbout)->trigger();
+    EXPECT_EQ(caption, "About Tunerdesk");
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), "HD Tunerdesk Editor");
+}
+
+} // namespace
+} // namespace quillon::test
