@@ -1,9 +1,9 @@
 #include "ViewFactory.h"
 
-#include "PlaceholderView.h"
+#include "CLineupView.h"
 
 namespace quillon {
 
-DocumentView* createDocumentView(QWidget* parent) { return new PlaceholderView(parent); }
+DocumentView* createDocumentView(QWidget* parent) { return new CLineupView(parent); }
 
 } // namespace quillon

@@ -1,6 +1,6 @@
 #include "CFineChDlg.h"
 
-#include "DialogTexts.h"
+#include "FindRules.h"
 #include "QtDialogSupport.h"
 
 #include <QKeyEvent>
@@ -14,11 +14,11 @@ CFineChDlg::CFineChDlg(Search next, Search prev, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setUpTemplate(*this, navDialogFont(), 205, 46, u"Find Channel Name");
-    addEdit(*this, kSearchBox, 7, 7, 190, 15)->setMaxLength(kSearchTextLimit);
-    QPushButton* nextButton = addButton(*this, kNextButton, u"Next", 7, 25, 62, 14);
-    QPushButton* prevButton = addButton(*this, kPrevButton, u"Prev", 76, 25, 62, 14);
-    QPushButton* exitButton = addButton(*this, kExitButton, u"Exit", 148, 25, 50, 14);
+    setUpTemplate(*this, navDialogFont(), 205, 46, kFindCaption);
+    addEdit(*this, kFindTextBox, 7, 7, 190, 15)->setMaxLength(kFindTextLimit);
+    QPushButton* nextButton = addButton(*this, kNextButton, kFindNextButton, 7, 25, 62, 14);
+    QPushButton* prevButton = addButton(*this, kPrevButton, kFindPrevButton, 76, 25, 62, 14);
+    QPushButton* exitButton = addButton(*this, kExitButton, kFindExitButton, 148, 25, 50, 14);
     connect(nextButton, &QPushButton::clicked, this, [this] { run(next_); });
     connect(prevButton, &QPushButton::clicked, this, [this] { run(prev_); });
     connect(exitButton, &QPushButton::clicked, this, &CFineChDlg::close);
@@ -26,13 +26,13 @@ CFineChDlg::CFineChDlg(Search next, Search prev, QWidget* parent)
     connect(this, &QDialog::rejected, this, &CFineChDlg::close);
 }
 
-std::u16string CFineChDlg::searchText() const { return fromQString(control<QLineEdit>(*this, kSearchBox)->text()); }
+std::u16string CFineChDlg::searchText() const { return fromQString(control<QLineEdit>(*this, kFindTextBox)->text()); }
 
 void CFineChDlg::run(const Search& search)
 {
     const std::u16string text = searchText();
-    if (static_cast<int>(text.size()) > kSearchTextLimit) {
-        showFieldError(*this, FieldError{kSearchBox, fillPrompt(kPromptMaxCharacters, kSearchTextLimit)});
+    if (const auto error = checkFindText(text)) {
+        showFieldError(*this, *error);
         return;
     }
     if (text.empty() || !search)

@@ -14,8 +14,7 @@ namespace quillon::dialogs {
 class CFineChDlg : public QDialog {
     Q_OBJECT
 public:
-    enum : int { kSearchBox = 1020, kNextButton = 3, kPrevButton = 4, kExitButton = 2 };
-    inline static constexpr int kSearchTextLimit = 20;
+    enum : int { kNextButton = 3, kPrevButton = 4, kExitButton = 2 };
 
     using Search = std::function<void(const std::u16string& text)>;
     // next and prev run the searches on the view's channel list.

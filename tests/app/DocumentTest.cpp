@@ -6,7 +6,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
-#include "PlaceholderView.h"
+#include "EditorTables.h"
 #include "RecentFileList.h"
 #include "SampleDb.h"
 
@@ -40,7 +40,21 @@ protected:
     }
     CLineupDoc* doc() const { return t.app->document(); }
     CMainFrame* frame() const { return t.app->mainFrame(); }
-    QString summary() const { return static_cast<PlaceholderView*>(t.app->view())->summary(); }
+    // What the view holds, counted in the image it would save.
+    QString summary() const
+    {
+        auto tables = std::make_unique<EditorTables>();
+        t.app->view()->rebuildImage(tables->image.data());
+        tables->loadTables();
+        int transponders = 0;
+        for (int i = 0; i < kTpCapacity; ++i)
+            transponders += tables->tp(i).tpState() == 2 ? 1 : 0;
+        return QStringLiteral("%1 satellites, %2 transponders, %3 TV channels, %4 radio channels")
+            .arg(tables->satCount)
+            .arg(transponders)
+            .arg(tables->chList(0).count())
+            .arg(tables->chList(1).count());
+    }
     QString file(const char* name) const { return dir + '/' + name; }
     QString writeSample(const char* name, sample::Kind kind = sample::Kind::Demo) const
     {
@@ -282,7 +296,13 @@ TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
 
 TEST_F(DocumentTest, ViewChangesMarkTheDocumentModified)
 {
-    struct EditingView : PlaceholderView {
+    struct EditingView : DocumentView {
+        std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kImageSize);
+        QWidget* widget() override { return nullptr; }
+        std::uint8_t* image() override { return bytes.data(); }
+        void loadTables() override {}
+        void rebuildImage(std::uint8_t*) const override {}
+        void bindCommands(CommandTable&) override {}
         void edit() const { notifyModified(); }
     } view;
     ScriptedUi ui;
