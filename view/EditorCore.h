@@ -24,6 +24,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,70 @@ public:
     // Removes entry k of favourite list n and clears the list's bit in its channel's favBits.
     void RemoveFavEntry(int n, int k);
 
+    // ----- Navigation (Navigation.cpp)
+    // The go-to command (32783, 32820): the go-to dialog, then GoToChannel.
+    void GoToCommand();
+    // The move-to command (32774, 32819): the move-to dialog, then MoveChannelsTo.
+    void MoveToCommand();
+    // The find command (32782, 32821): opens the find dialog, or focuses the open one.
+    void FindCommand();
+    // The view's find dialog window went away (Exit, Escape, or with the main window).
+    void findDialogClosed() { findDialogOpen_ = false; }
+    bool findDialogOpen() const { return findDialogOpen_; }
+    // Selects channel number k (1-based) alone and scrolls it into view; out of range: nothing.
+    void GoToChannel(int number);
+    // Moves the selected channels to number k (1-based); only row k-1 is selected afterwards.
+    void MoveChannelsTo(int number);
+    // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
+    // case-insensitive), after / before the first selected row, without wrapping.
+    void FindNextChannel(std::u16string_view text);
+    void FindPrevChannel(std::u16string_view text);
+
+    // ----- Drag and drop (DragDrop.cpp)
+    // The view translates mouse positions into "which list, which row" (row -1: over the
+    // list but on no row; no list: over anything else) and draws the drag image itself.
+    struct DropHighlight {
+        ListId list;
+        int row; // -1: every row of the list
+        bool operator==(const DropHighlight&) const = default;
+    };
+    // Where the view draws the drop-target highlight, if anywhere.
+    std::optional<DropHighlight> dropHighlight() const { return highlight_; }
+    ListId srcList() const { return srcList_; }
+    ListId hoverList() const { return hoverList_; }
+    int dropIdx() const { return dropIdx_; }
+    std::optional<ListId> dstList() const { return dstList_; }
+    // A list's begin-drag notification (channels, favourites, satellites). False when no drag
+    // starts (no selected row, or the transponder list); then the view starts no drag either.
+    bool BeginListDrag(ListId list);
+    // A mouse move while dragging.
+    void TrackDrag(std::optional<ListId> over, int row);
+    // The button release while dragging: ends the drag and drops on the list under the cursor.
+    void FinishDrag(std::optional<ListId> over, int row);
+    // Applies a drop of source's selection on target at dropIdx.
+    void DropSelection(ListId source, ListId target);
+    // The clipboard commands and keys: accepted, and they do nothing.
+    void Cut() {}
+    void Copy() {}
+    void Paste() {}
+
+    // ----- Favourites (Favourites.cpp)
+    // Appends the selected channels to favourite list n (0..15), skipping members, duplicates
+    // and what does not fit.
+    void AddToFavList(int n);
+    // Removes the favourites list's selected entries from the current favourite list.
+    void DeleteFavSelection();
+    // Makes favourite list n current (the chooser follows).
+    void ShowFavList(int n);
+
+    // ----- Keys, double clicks and command ids (KeyRouting.cpp; tables in ContextMenus.h)
+    // Runs the operation of a command id (menus, context menus, toolbar). False: not ours.
+    bool runCommand(int id);
+    // A double click on a list.
+    void doubleClick(ListId list);
+    // The Delete key, routed by the list that has the keyboard focus (none: nothing).
+    void deleteKey(std::optional<ListId> focused);
+
 protected:
     // Selection helpers for the commands. Each sends selectionChanged when it changes
     // something; none refills a list.
@@ -138,6 +203,27 @@ protected:
     int tpListSat_ = -1;
     bool dragging_ = false;
     std::array<ListSelection, 4> selections_;
+
+    // ----- Navigation state
+    bool findDialogOpen_ = false;
+
+    // ----- Drag state (dragging_ above)
+    ListId srcList_ = ListId::Channels;
+    ListId hoverList_ = ListId::Channels;
+    int dropIdx_ = -1;
+    std::optional<ListId> dstList_;
+    std::optional<DropHighlight> highlight_;
+    void setHighlight(std::optional<DropHighlight> h);
+    // Drop cases: channel reorder, channels into the favourite list, favourite reorder,
+    // satellite reorder.
+    void dropChannelsOnChannels(int t);
+    void dropChannelsOnFavourites(int t);
+    void dropFavouritesOnFavourites(int t);
+    void dropSatellitesOnSatellites(int t);
+    // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
+    // at position k. Shared by AddToFavList and the drop of channels.
+    bool canJoinFavList(int n, int list, int c) const;
+    void joinFavList(int n, int list, int c, int k);
 };
 
 } // namespace quillon

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "ChEditRules.h"
+#include "NumberRules.h"
 #include "SatEditRules.h"
 #include "TpEditRules.h"
 
@@ -35,6 +36,17 @@ public:
 
     // The document now differs from its file (the save prompt must be offered).
     virtual void documentModified() = 0;
+
+    // ----- Navigation dialogs
+    // The go-to or move-to dialog (data.dialog says which), modal; it runs
+    // acceptNumberDialog itself. True for OK, with data.number set (1..5000).
+    virtual bool runNumberDialog(dialogs::NumberData& data) = 0;
+    // The one modeless find dialog: create and show it (the core knows none is open), or
+    // give the open one the keyboard focus. Its "Next" / "Prev" buttons call
+    // EditorCore::FindNextChannel / FindPrevChannel; when its window goes, the view calls
+    // EditorCore::findDialogClosed.
+    virtual void createFindDialog() = 0;
+    virtual void focusFindDialog() = 0;
 };
 
 } // namespace quillon

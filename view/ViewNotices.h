@@ -35,6 +35,12 @@ public:
     virtual void favChooserChanged() {}
     // The TV/radio selector's item changed (currentList).
     virtual void currentListChanged() {}
+
+    // ----- Navigation and drag and drop
+    // Give this list the keyboard focus.
+    virtual void focusList(ListId /*list*/) {}
+    // The drop highlight moved; read EditorCore::dropHighlight.
+    virtual void dropHighlightChanged() {}
 };
 
 } // namespace quillon

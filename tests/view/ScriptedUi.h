@@ -93,6 +93,21 @@ public:
 
     void documentModified() override { ++modifiedCount; }
 
+    // ----- Navigation dialogs: answers edit the number box's text.
+    std::deque<Answer<dialogs::NumberFields>> numberAnswers;
+    std::vector<dialogs::NumberData> numberOpened;
+    int findCreated = 0;
+    int findFocused = 0;
+
+    bool runNumberDialog(dialogs::NumberData& data) override
+    {
+        numberOpened.push_back(data);
+        dialogs::NumberFields fields = dialogs::openNumberDialog(data);
+        return run(numberAnswers, fields, [&](const dialogs::NumberFields& f) { return dialogs::acceptNumberDialog(data, f); });
+    }
+    void createFindDialog() override { ++findCreated; }
+    void focusFindDialog() override { ++findFocused; }
+
     std::vector<std::u16string> boxTexts() const
     {
         std::vector<std::u16string> out;

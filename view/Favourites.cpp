@@ -1,0 +1,83 @@
+// The favourite-list commands: add the selected channels, delete the selected entries,
+// show another list. Removal of one entry (RemoveFavEntry) is in FavEntries.cpp.
+#include "EditorCore.h"
+
+#include "ListRows.h"
+
+namespace quillon {
+
+bool EditorCore::canJoinFavList(int n, int list, int c) const
+{
+    const EditorTables& t = *tables_;
+    // An order entry outside its table designates no channel.
+    if (c < 0 || c >= EditorTables::channelCapacity(list))
+        return false;
+    // Already a member by its bit, even when the list does not hold it.
+    if (t.channel(list, c).favBits() & (1u << n))
+        return false;
+    const FavInfoView f = t.fav();
+    const int count = f.favCount(n);
+    if (count >= kFavCapacity)
+        return false;
+    const std::uint16_t e = makeFavEntry(list == 1, c);
+    for (int k = 0; k < count; ++k)
+        if (f.favEntry(n, k) == e)
+            return false;
+    return true;
+}
+
+void EditorCore::joinFavList(int n, int list, int c, int k)
+{
+    EditorTables& t = *tables_;
+    ChInfo rec = t.channel(list, c);
+    rec.setFavBits(rec.favBits() | (1u << n));
+    FavInfo f = t.fav();
+    const int count = f.favCount(n);
+    for (int i = count; i > k; --i)
+        f.setFavEntry(n, i, f.favEntry(n, i - 1));
+    f.setFavEntry(n, k, makeFavEntry(list == 1, c));
+    f.setFavCount(n, count + 1);
+}
+
+void EditorCore::AddToFavList(int n)
+{
+    if (n < 0 || n >= kFavLists)
+        return;
+    EditorTables& t = *tables_;
+    const int list = t.currentList;
+    bool added = false;
+    // 1-6. Selected rows in order, each channel found through the order list.
+    for (int r : selection(ListId::Channels).rows) {
+        const int c = t.chList(list).entry(r);
+        if (!canJoinFavList(n, list, c))
+            continue;
+        joinFavList(n, list, c, t.fav().favCount(n));
+        added = true;
+    }
+    // 7. The list shown is the chooser's, which need not be n.
+    RefreshFavList();
+    if (added)
+        markModified();
+}
+
+void EditorCore::DeleteFavSelection()
+{
+    // 1.
+    const int n = favChoice_;
+    bool removed = false;
+    // 2. The first selected row afresh after each removal, so rows stay entry positions.
+    while (!selection(ListId::Favourites).empty()) {
+        const int k = selection(ListId::Favourites).first();
+        RemoveFavEntry(n, k);
+        selectionRef(ListId::Favourites).shiftForRemove(k);
+        removed = true;
+    }
+    // 3.
+    RefreshFavList();
+    if (removed)
+        markModified();
+}
+
+void EditorCore::ShowFavList(int n) { chooseFavList(n); }
+
+} // namespace quillon

@@ -1,0 +1,156 @@
+// Channel navigation: go to a number, move the selection to a number, find by name.
+#include "EditorCore.h"
+
+#include "FindRules.h"
+#include "ListRows.h"
+#include "Messages.h"
+#include "NameText.h"
+#include "Reorder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quillon {
+
+namespace {
+
+// Upper case for the letters of the scripts a receiver's names use (Latin, Latin-1,
+// Greek, Cyrillic); everything else unchanged.
+char16_t foldCase(char16_t c)
+{
+    if (c >= u'a' && c <= u'z')
+        return static_cast<char16_t>(c - 0x20);
+    if ((c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x03B1 && c <= 0x03CB && c != 0x03C2) ||
+        (c >= 0x0430 && c <= 0x044F))
+        return static_cast<char16_t>(c - 0x20);
+    if (c >= 0x0450 && c <= 0x045F)
+        return static_cast<char16_t>(c - 0x50);
+    return c;
+}
+
+std::u16string folded(std::u16string_view text)
+{
+    std::u16string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), foldCase);
+    return out;
+}
+
+// Whether the channel shown in row i has key (already folded) in its decoded name.
+bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
+{
+    const int list = t.currentList;
+    const int c = t.chList(list).entry(i);
+    if (c >= EditorTables::channelCapacity(list))
+        return false;
+    const std::u16string name = folded(decodeName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    return name.find(key) != std::u16string::npos;
+}
+
+} // namespace
+
+void EditorCore::GoToCommand()
+{
+    dialogs::NumberData data{dialogs::NumberDialog::GoTo, 0};
+    if (ui_.runNumberDialog(data))
+        GoToChannel(static_cast<int>(data.number));
+}
+
+void EditorCore::GoToChannel(int number)
+{
+    // 1-2.
+    if (number < 1 || number > rowCount(ListId::Channels))
+        return;
+    // 3-4.
+    selectOnly(ListId::Channels, number - 1);
+    notices_.scrollIntoView(ListId::Channels, number - 1);
+}
+
+void EditorCore::MoveToCommand()
+{
+    dialogs::NumberData data{dialogs::NumberDialog::MoveTo, 0};
+    if (ui_.runNumberDialog(data))
+        MoveChannelsTo(static_cast<int>(data.number));
+}
+
+void EditorCore::MoveChannelsTo(int number)
+{
+    EditorTables& t = *tables_;
+    const int count = rowCount(ListId::Channels);
+    // 1. A number beyond the list does nothing.
+    const int target = number - 1;
+    if (target < 0 || target >= count)
+        return;
+    // 2. Every selected channel moves once; the resulting order comes in one pass.
+    const ListSelection& sel = selection(ListId::Channels);
+    bool moved = false;
+    if (!sel.empty()) {
+        const std::vector<int> order = reorder::moveTo(count, sel.rows, target);
+        ChList entries = t.chList(t.currentList);
+        std::vector<std::uint16_t> old(static_cast<std::size_t>(count));
+        for (int p = 0; p < count; ++p)
+            old[static_cast<std::size_t>(p)] = entries.entry(p);
+        RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
+        for (int p = 0; p < count; ++p) {
+            const std::uint16_t c = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
+            moved = moved || c != old[static_cast<std::size_t>(p)];
+            entries.setEntry(p, c);
+        }
+    }
+    // 3-4. Rows renumbered (the Reset covers it); only row k-1 selected, scrolled to.
+    selectOnly(ListId::Channels, target);
+    notices_.scrollIntoView(ListId::Channels, target);
+    if (moved)
+        markModified();
+}
+
+void EditorCore::FindCommand()
+{
+    if (findDialogOpen_) {
+        ui_.focusFindDialog();
+        return;
+    }
+    findDialogOpen_ = true;
+    ui_.createFindDialog();
+}
+
+void EditorCore::FindNextChannel(std::u16string_view text)
+{
+    // 1.
+    const int first = selection(ListId::Channels).first();
+    const int start = first >= 0 ? first + 1 : 0;
+    // 2.
+    if (text.empty())
+        return;
+    // 3-4. The first row from start whose name holds the text.
+    const std::u16string key = folded(text);
+    const int count = rowCount(ListId::Channels);
+    for (int i = start; i < count; ++i)
+        if (rowMatches(*tables_, i, key)) {
+            GoToChannel(i + 1);
+            notices_.focusList(ListId::Channels);
+            return;
+        }
+    // 5. No wrap to the top.
+    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+}
+
+void EditorCore::FindPrevChannel(std::u16string_view text)
+{
+    // 1. With no row selected this is -2: nothing is searched.
+    const int start = selection(ListId::Channels).first() - 1;
+    // 2.
+    if (text.empty())
+        return;
+    // 3-4.
+    const std::u16string key = folded(text);
+    for (int i = std::min(start, rowCount(ListId::Channels) - 1); i >= 0; --i)
+        if (rowMatches(*tables_, i, key)) {
+            GoToChannel(i + 1);
+            notices_.focusList(ListId::Channels);
+            return;
+        }
+    // 5. No wrap to the bottom.
+    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+}
+
+} // namespace quillon

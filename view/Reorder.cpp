@@ -1,0 +1,139 @@
+#include "Reorder.h"
+
+#include <algorithm>
+
+namespace quillon::reorder {
+
+namespace {
+
+// Marks the selected rows of a list of n rows.
+std::vector<char> selectedMask(int n, std::span<const int> selected)
+{
+    std::vector<char> mask(static_cast<std::size_t>(n), 0);
+    for (int r : selected)
+        if (r >= 0 && r < n)
+            mask[static_cast<std::size_t>(r)] = 1;
+    return mask;
+}
+
+} // namespace
+
+std::vector<int> moveTo(int n, std::span<const int> selected, int target)
+{
+    const std::vector<char> sel = selectedMask(n, selected);
+    // Rows up to target: a row from there is removed and inserted at target, which keeps the
+    // window 0..target the same set of rows, the moved row last. So the window ends as its
+    // unselected rows, then its selected rows.
+    std::vector<int> window;
+    window.reserve(static_cast<std::size_t>(target) + 1);
+    for (int r = 0; r <= target; ++r)
+        if (!sel[static_cast<std::size_t>(r)])
+            window.push_back(r);
+    for (int r = 0; r <= target; ++r)
+        if (sel[static_cast<std::size_t>(r)])
+            window.push_back(r);
+    // Rows after target: each is inserted at target, then target moves on by one, so they
+    // line up in order before the row at the window's last place.
+    std::vector<int> order(window.begin(), window.end() - 1);
+    order.reserve(static_cast<std::size_t>(n));
+    for (int r = target + 1; r < n; ++r)
+        if (sel[static_cast<std::size_t>(r)])
+            order.push_back(r);
+    order.push_back(window.back());
+    for (int r = target + 1; r < n; ++r)
+        if (!sel[static_cast<std::size_t>(r)])
+            order.push_back(r);
+    return order;
+}
+
+ChannelDrop channelDrop(int n, std::span<const int> selected, int target)
+{
+    const std::vector<char> sel = selectedMask(n, selected);
+    // The i-th removed row sits at row r - i when it is removed; target moves up by one for
+    // each removed row that lies more than one row before it at that moment.
+    int t = target;
+    std::vector<int> moved;
+    moved.reserve(selected.size());
+    for (int r = 0; r < n; ++r) {
+        if (!sel[static_cast<std::size_t>(r)])
+            continue;
+        const int d = r - static_cast<int>(moved.size());
+        moved.push_back(r);
+        if (d + 1 < t)
+            --t;
+    }
+    // After the removals the slots hold the unselected rows, then copies of the last slot.
+    std::vector<int> slots;
+    slots.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r)
+        if (!sel[static_cast<std::size_t>(r)])
+            slots.push_back(r);
+    slots.resize(static_cast<std::size_t>(n), n - 1);
+    // The insertions put the moved rows at t in order and push the last slots out.
+    ChannelDrop out;
+    out.first = t;
+    out.order.reserve(static_cast<std::size_t>(n));
+    out.order.assign(slots.begin(), slots.begin() + t);
+    out.order.insert(out.order.end(), moved.begin(), moved.end());
+    out.order.insert(out.order.end(), slots.begin() + t, slots.end());
+    out.order.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+ListDrop listDrop(int n, std::span<const int> selected, int target)
+{
+    ListDrop out;
+    std::vector<int> rows;
+    for (int r : selected)
+        if (r >= 0 && r < n)
+            rows.push_back(r);
+    out.count = static_cast<int>(rows.size());
+    if (target < 0) {
+        // Below the last row: to the end, in order.
+        const std::vector<char> sel = selectedMask(n, rows);
+        for (int r = 0; r < n; ++r)
+            if (!sel[static_cast<std::size_t>(r)])
+                out.order.push_back(r);
+        out.order.insert(out.order.end(), rows.begin(), rows.end());
+        out.first = n - out.count;
+        return out;
+    }
+    // These lists hold at most 150 rows (favourites) or 128 (satellites): the steps run as
+    // written, on row numbers.
+    out.order.resize(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r)
+        out.order[static_cast<std::size_t>(r)] = r;
+    int t = target;
+    int s0 = target;
+    bool first = true;
+    std::vector<int> pending = rows; // the selected rows as the list shows them now
+    while (!pending.empty()) {
+        // a. The first selected row.
+        const int d = pending.front();
+        pending.erase(pending.begin());
+        const int e = out.order[static_cast<std::size_t>(d)];
+        // b. Removed; the rows after it move up.
+        out.order.erase(out.order.begin() + d);
+        for (int& r : pending)
+            if (r > d)
+                --r;
+        // c.
+        if (d > t) {
+            if (!first)
+                ++t;
+        } else if (d + 1 < t && !first) {
+            --s0;
+        }
+        // d-e. Inserted (unselected) at t; the selected rows from t on move down.
+        out.order.insert(out.order.begin() + t, e);
+        for (int& r : pending)
+            if (r >= t)
+                ++r;
+        // f.
+        first = false;
+    }
+    out.first = s0;
+    return out;
+}
+
+} // namespace quillon::reorder

@@ -1,0 +1,44 @@
+// The orders that the reordering commands leave, as pure functions of the list length, the
+// selected rows and the target row. Each result gives, for every new row, the old row whose
+// entry it shows; the commands then rewrite their table once in that order.
+//
+// The commands are defined as loops that take the first selected row afresh, remove it and
+// insert it somewhere, shifting the later entries each time. Done literally that costs one
+// shift of the whole list per moved row; these functions give exactly the same order (and
+// the same resulting target row) in one pass. The tests check them against literal loops.
+// Owned by the editor core (navigation and drag and drop).
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace quillon::reorder {
+
+// Move-to: the selected rows (ascending, each below n) go to row target (0 <= target < n).
+// The selected rows at or above target keep their order and end just before the row that was
+// at target, the last of them taking its place; the selected rows after target follow them
+// except that last one, which ends after them.
+std::vector<int> moveTo(int n, std::span<const int> selected, int target);
+
+struct ChannelDrop {
+    std::vector<int> order;
+    int first = 0; // the dropped rows start here; they are selected from it on
+};
+// Channels dropped on row target of their own list (0 <= target < n). The list is worked as n
+// fixed slots: every selected row is removed (later slots move down, the last slot keeps its
+// value), target moves up for each removed row before it, then the removed rows are inserted
+// at the resulting row in their former order, each insertion pushing the last slot out.
+ChannelDrop channelDrop(int n, std::span<const int> selected, int target);
+
+struct ListDrop {
+    std::vector<int> order;
+    int first = 0; // rows first .. first + count - 1 are selected afterwards
+    int count = 0;
+};
+// Favourites (or satellites) dropped on row target of their own list. Each selected row in
+// turn is removed and inserted at target; target moves on after rows from below it, and the
+// selection start moves back for rows from above it. With target -1 (a drop below the last
+// row) the selected rows go to the end in their order and stay selected there.
+ListDrop listDrop(int n, std::span<const int> selected, int target);
+
+} // namespace quillon::reorder
