@@ -7,6 +7,7 @@
 // DocumentView: the document reaches the image and the tables through it.
 #pragma once
 
+#include "CFineChDlg.h"
 #include "DocumentView.h"
 #include "EditorCore.h"
 #include "EditorUi.h"
@@ -25,10 +26,6 @@ class QMenu;
 class QTableView;
 
 namespace quillon {
-
-namespace dialogs {
-class CFineChDlg;
-}
 
 class CoreListModel;
 class ListTable;

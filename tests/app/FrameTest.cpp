@@ -4,8 +4,10 @@
 
 #include "AppMessages.h"
 #include "CLineupDoc.h"
+#include "CLineupView.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "ModalScript.h"
 #include "SampleDb.h"
 
 #include <QAction>
@@ -127,14 +129,19 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
 TEST_F(FrameTest, CtrlFAndCtrlGReachTheViewsFindAndGoTo)
 {
     start();
-    QStringList calls;
-    frame()->commands().bind(cmd::AccelFind, frame(), [&] { calls << "find"; });
-    frame()->commands().bind(cmd::AccelGoTo, frame(), [&] { calls << "goto"; });
+    auto* view = static_cast<CLineupView*>(t.app->view());
     frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    // Ctrl+F opens the find dialog; Ctrl+G the modal go-to dialog, left with "Exit".
     QTest::keyClick(frame(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(view->findDialog(), nullptr);
+    EXPECT_EQ(view->findDialog()->windowTitle(), "Find Channel Name");
+    ModalScript script;
+    script.click("1016");
+    frame()->activateWindow();
     QTest::keyClick(frame(), Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(calls, QStringList({"find", "goto"}));
+    EXPECT_EQ(script.seen, QStringList({"Go to Line"}));
+    EXPECT_TRUE(script.unexpected.isEmpty());
 }
 
 TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
@@ -187,10 +194,10 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
 TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled)
 {
     start();
-    // The placeholder view binds no editing command; the serial-transfer button waits for
-    // its dialog.
-    for (int id : {32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783, 32806})
-        EXPECT_FALSE(frame()->action(id)->isEnabled()) << id;
+    // The view binds every editing command; the serial-transfer button waits for its dialog.
+    for (int id : {32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783})
+        EXPECT_TRUE(frame()->action(id)->isEnabled()) << id;
+    EXPECT_FALSE(frame()->action(cmd::SerialTransfer)->isEnabled());
     for (int id : {57600, 57601, 57603, 57604, 57664, 57665, 59392, 59393})
         EXPECT_TRUE(frame()->action(id)->isEnabled()) << id;
 
