@@ -189,9 +189,13 @@ void CLineupView::mirrorSelection(ListId list)
         i = j + 1;
     }
     ++s.mirroring;
+    // A focus set by a command does not scroll; only scrollIntoView does.
+    const bool autoScroll = s.table->hasAutoScroll();
+    s.table->setAutoScroll(false);
     QItemSelectionModel* sm = s.table->selectionModel();
     sm->select(selection, QItemSelectionModel::ClearAndSelect);
     sm->setCurrentIndex(sel.focus >= 0 ? s.model->index(sel.focus, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    s.table->setAutoScroll(autoScroll);
     --s.mirroring;
 }
 
@@ -244,8 +248,15 @@ void CLineupView::favChooserChanged() { fillFavChooser(); }
 void CLineupView::fillFavChooser()
 {
     favChooser_->clear();
-    for (int n = 0; n < kFavLists; ++n)
-        favChooser_->addItem(QString::fromStdU16String(core_->favChooserItem(n)));
+    // An item's text ends in a line feed, which a one-line box would draw as a second
+    // line; the box shows the text without it and keeps the whole text as the item's data.
+    for (int n = 0; n < kFavLists; ++n) {
+        const QString item = QString::fromStdU16String(core_->favChooserItem(n));
+        QString shown = item;
+        if (shown.endsWith(QLatin1Char('\n')))
+            shown.chop(1);
+        favChooser_->addItem(shown, item);
+    }
     favChooser_->setCurrentIndex(core_->favChoice());
 }
 

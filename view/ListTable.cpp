@@ -30,6 +30,8 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent) : QTableVi
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(false);
+    // The layout gives columns any width, however narrow the window.
+    horizontalHeader()->setMinimumSectionSize(0);
     // The selection keeps its colours while another control has the focus.
     QPalette p = palette();
     p.setBrush(QPalette::Inactive, QPalette::Highlight, p.brush(QPalette::Active, QPalette::Highlight));
