@@ -16,8 +16,8 @@ namespace {
 class DialogUnits {
 public:
     explicit DialogUnits(const QFontMetrics& fm)
-        : baseX_(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0),
-          baseY_(fm.height())
+        : baseX_(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0)
+        , baseY_(fm.height())
     {
     }
     int x(int du) const { return qRound(du * baseX_ / 4.0); }
@@ -31,7 +31,8 @@ private:
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
     setModal(true);

@@ -29,20 +29,26 @@ CommandLineInfo parseCommandLine(const QStringList& arguments)
     return info;
 }
 
-CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui)
-    : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>()),
-      recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
+CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui, ViewMaker makeView)
+    : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>())
+    , makeView_(makeView ? std::move(makeView) : ViewMaker(createDocumentView))
+    , recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
 {
 }
 
-CLineupApp::~CLineupApp() { delete frame_; }
+CLineupApp::~CLineupApp()
+{
+    // The document refers to the view and the UI: it goes first.
+    delete doc_;
+    delete frame_;
+}
 
 bool CLineupApp::initInstance(const QString& fileName)
 {
     frame_ = new CMainFrame;
     if (auto* qtUi = dynamic_cast<QtDocumentUi*>(ui_.get()))
         qtUi->setParentWidget(frame_);
-    view_ = createDocumentView(frame_);
+    view_ = makeView_(frame_);
     doc_ = new CLineupDoc(*view_, *ui_, this);
     frame_->setView(view_);
 

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace quillon {
@@ -18,9 +20,9 @@ class CMainFrame;
 class DocumentView;
 
 struct CommandLineInfo {
-    QString fileName;       // the database to open, or empty for a new one
+    QString fileName; // the database to open, or empty for a new one
     QString screenshotPath; // --screenshot FILE: save a picture of the window and quit
-    bool ok = true;         // false on an unknown option
+    bool ok = true; // false on an unknown option
 };
 
 CommandLineInfo parseCommandLine(const QStringList& arguments);
@@ -28,8 +30,11 @@ CommandLineInfo parseCommandLine(const QStringList& arguments);
 class CLineupApp : public QObject {
     Q_OBJECT
 public:
-    // ui: the document's dialogs; null for the real Qt ones.
-    explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr);
+    using ViewMaker = std::function<DocumentView*(QWidget* parent)>;
+
+    // ui: the document's dialogs; null for the real Qt ones. makeView: the editor view;
+    // null for createDocumentView (ViewFactory.h).
+    explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr, ViewMaker makeView = nullptr);
     ~CLineupApp() override;
 
     // Builds the main window, then opens fileName or starts a new document, then shows
@@ -55,10 +60,11 @@ public:
 
 private:
     std::unique_ptr<DocumentUi> ui_;
+    ViewMaker makeView_;
     std::unique_ptr<RecentFileList> recent_;
     CMainFrame* frame_ = nullptr; // deleted in the destructor
     DocumentView* view_ = nullptr; // owned by the frame
-    CLineupDoc* doc_ = nullptr;    // child of this
+    CLineupDoc* doc_ = nullptr; // child of this
 };
 
 } // namespace quillon

@@ -13,7 +13,10 @@
 
 namespace quillon {
 
-CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent) : QObject(parent), view_(view), ui_(ui)
+CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent)
+    : QObject(parent)
+    , view_(view)
+    , ui_(ui)
 {
     view_.setModifiedHandler([this] { setModifiedFlag(true); });
 }

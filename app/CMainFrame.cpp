@@ -48,13 +48,13 @@ void applyCommandString(QAction* action, int id)
 // its dialog; until then they are disabled, as commands without a handler are.
 bool startsDisabled(int id)
 {
-    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::AccelFind || id == cmd::AccelGoTo
-        || id == cmd::SerialTransfer;
+    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::AccelFind || id == cmd::AccelGoTo || id == cmd::SerialTransfer;
 }
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent)
 {
     initResources();
     setWindowIcon(appIcon());
@@ -155,7 +155,7 @@ void CMainFrame::createToolBar()
 void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
-    for (const char* text : {msg::kIndicatorCaps, msg::kIndicatorNum, msg::kIndicatorScroll}) {
+    for (const char* text : { msg::kIndicatorCaps, msg::kIndicatorNum, msg::kIndicatorScroll }) {
         auto* pane = new QLabel(QString::fromLatin1(text), bar);
         pane->setAlignment(Qt::AlignCenter);
         pane->setMinimumWidth(pane->sizeHint().width() + 8);

@@ -8,65 +8,68 @@ namespace quillon {
 namespace {
 
 constexpr MenuItem kFileMenu[] = {
-    {"&New\tCtrl+N", cmd::FileNew},
-    {"&Open...\tCtrl+O", cmd::FileOpen},
-    {"&Save\tCtrl+S", cmd::FileSave},
-    {"Save &As...", cmd::FileSaveAs},
-    {nullptr, 0},
-    {msg::kRecentFilePlaceholder, cmd::FileMru1},
-    {nullptr, 0},
-    {"E&xit", cmd::AppExit},
+    { "&New\tCtrl+N", cmd::FileNew },
+    { "&Open...\tCtrl+O", cmd::FileOpen },
+    { "&Save\tCtrl+S", cmd::FileSave },
+    { "Save &As...", cmd::FileSaveAs },
+    { nullptr, 0 },
+    { msg::kRecentFilePlaceholder, cmd::FileMru1 },
+    { nullptr, 0 },
+    { "E&xit", cmd::AppExit },
 };
-constexpr MenuItem kSatelliteMenu[] = {{"Add", cmd::SatAdd}, {"Edit", cmd::SatEdit}, {"Delete", cmd::SatDelete}};
-constexpr MenuItem kTransponderMenu[] = {{"Add", cmd::TpAdd}, {"Edit", cmd::TpEdit}, {"Delete", cmd::TpDelete}};
+constexpr MenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
+constexpr MenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
 constexpr MenuItem kChannelMenu[] = {
-    {"Add", cmd::ChAdd},
-    {"Edit", cmd::ChEdit},
-    {"Delete", cmd::ChDelete},
-    {"Go to X", cmd::ChGoTo},
-    {"Move to X", cmd::ChMoveTo},
-    {"Search Channel Name", cmd::ChFind},
+    { "Add", cmd::ChAdd },
+    { "Edit", cmd::ChEdit },
+    { "Delete", cmd::ChDelete },
+    { "Go to X", cmd::ChGoTo },
+    { "Move to X", cmd::ChMoveTo },
+    { "Search Channel Name", cmd::ChFind },
 };
-constexpr MenuItem kViewMenu[] = {{"&Toolbar", cmd::ViewToolbar}, {"&Status Bar", cmd::ViewStatusBar}};
-constexpr MenuItem kHelpMenu[] = {{"&About Tunerdesk", cmd::AppAbout}};
+constexpr MenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
+constexpr MenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
 
 constexpr MenuPopup kMainMenu[] = {
-    {"&File", kFileMenu},
-    {"Satellite", kSatelliteMenu},
-    {"Transponder", kTransponderMenu},
-    {"Channel", kChannelMenu},
-    {"&View", kViewMenu},
-    {"&Help", kHelpMenu},
+    { "&File", kFileMenu },
+    { "Satellite", kSatelliteMenu },
+    { "Transponder", kTransponderMenu },
+    { "Channel", kChannelMenu },
+    { "&View", kViewMenu },
+    { "&Help", kHelpMenu },
 };
 
 constexpr ToolbarButton kToolbar[] = {
-    {cmd::FileNew, ":/icons/file-new.svg"},
-    {cmd::FileOpen, ":/icons/file-open.svg"},
-    {cmd::FileSave, ":/icons/file-save.svg"},
-    {cmd::FileSaveAs, ":/icons/file-save-as.svg"},
-    {0, nullptr},
-    {cmd::SatAdd, ":/icons/sat-add.svg"},
-    {cmd::SatEdit, ":/icons/sat-edit.svg"},
-    {cmd::SatDelete, ":/icons/sat-delete.svg"},
-    {0, nullptr},
-    {cmd::TpAdd, ":/icons/tp-add.svg"},
-    {cmd::TpEdit, ":/icons/tp-edit.svg"},
-    {cmd::TpDelete, ":/icons/tp-delete.svg"},
-    {0, nullptr},
-    {cmd::ChAdd, ":/icons/ch-add.svg"},
-    {cmd::ChEdit, ":/icons/ch-edit.svg"},
-    {cmd::ChDelete, ":/icons/ch-delete.svg"},
-    {cmd::ChGoTo, ":/icons/ch-goto.svg"},
-    {cmd::ChMoveTo, ":/icons/ch-move.svg"},
-    {cmd::ChFind, ":/icons/ch-find.svg"},
-    {0, nullptr},
-    {cmd::SerialTransfer, ":/icons/serial-transfer.svg"},
+    { cmd::FileNew, ":/icons/file-new.svg" },
+    { cmd::FileOpen, ":/icons/file-open.svg" },
+    { cmd::FileSave, ":/icons/file-save.svg" },
+    { cmd::FileSaveAs, ":/icons/file-save-as.svg" },
+    { 0, nullptr },
+    { cmd::SatAdd, ":/icons/sat-add.svg" },
+    { cmd::SatEdit, ":/icons/sat-edit.svg" },
+    { cmd::SatDelete, ":/icons/sat-delete.svg" },
+    { 0, nullptr },
+    { cmd::TpAdd, ":/icons/tp-add.svg" },
+    { cmd::TpEdit, ":/icons/tp-edit.svg" },
+    { cmd::TpDelete, ":/icons/tp-delete.svg" },
+    { 0, nullptr },
+    { cmd::ChAdd, ":/icons/ch-add.svg" },
+    { cmd::ChEdit, ":/icons/ch-edit.svg" },
+    { cmd::ChDelete, ":/icons/ch-delete.svg" },
+    { cmd::ChGoTo, ":/icons/ch-goto.svg" },
+    { cmd::ChMoveTo, ":/icons/ch-move.svg" },
+    { cmd::ChFind, ":/icons/ch-find.svg" },
+    { 0, nullptr },
+    { cmd::SerialTransfer, ":/icons/serial-transfer.svg" },
 };
 
 // All with Ctrl; the first two reach the view's find and go-to commands.
 constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+F", cmd::AccelFind}, {"Ctrl+G", cmd::AccelGoTo}, {"Ctrl+N", cmd::FileNew},
-    {"Ctrl+O", cmd::FileOpen},  {"Ctrl+S", cmd::FileSave},
+    { "Ctrl+F", cmd::AccelFind },
+    { "Ctrl+G", cmd::AccelGoTo },
+    { "Ctrl+N", cmd::FileNew },
+    { "Ctrl+O", cmd::FileOpen },
+    { "Ctrl+S", cmd::FileSave },
 };
 
 struct CommandString {
@@ -76,38 +79,47 @@ struct CommandString {
 
 // The string table: status-bar prompt, line break, tooltip.
 constexpr CommandString kCommandStrings[] = {
-    {cmd::FileNew, "Create a new document\nNew"},
-    {cmd::FileOpen, "Open an existing document\nOpen"},
-    {cmd::FileSave, "Save the active document\nSave"},
-    {cmd::FileSaveAs, "Save the active document with a new name\nSave As"},
-    {cmd::FileMru1, "Open this document"},
-    {cmd::FileMru1 + 1, "Open this document"},
-    {cmd::FileMru1 + 2, "Open this document"},
-    {cmd::FileMru1 + 3, "Open this document"},
-    {cmd::AppExit, "Quit the application; prompts to save documents\nExit"},
-    {cmd::AppAbout, "Display program information, version number and copyright\nAbout"},
-    {cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
-    {cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
-    {cmd::SatAdd, "Create a new Satellite\nNew Satellite"},
-    {cmd::SatEdit, "Edit Seleted Satellite\nEdit Satellite"},
-    {cmd::SatDelete, "Delete Selected Satellite(s)\nDel Satellite"},
-    {cmd::TpAdd, "Create a new Transponder\nNew Transponder"},
-    {cmd::TpEdit, "Edit Selected Transponder\nEdit Transponder"},
-    {cmd::TpDelete, "Delete Selected Transponder(s)\nDel Transponder"},
-    {cmd::ChAdd, "Create a new Channel\nNew Channel"},
-    {cmd::ChEdit, "Edit Selected Channel\nEdit Channel"},
-    {cmd::ChDelete, "Del Selected Channel(s)\nDel Channel"},
-    {cmd::ChGoTo, "Go to Channel By Number\nGo to Channel"},
-    {cmd::ChMoveTo, "Channel Move to..\n Channel Move"},
-    {cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name"},
-    {cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool"},
+    { cmd::FileNew, "Create a new document\nNew" },
+    { cmd::FileOpen, "Open an existing document\nOpen" },
+    { cmd::FileSave, "Save the active document\nSave" },
+    { cmd::FileSaveAs, "Save the active document with a new name\nSave As" },
+    { cmd::FileMru1, "Open this document" },
+    { cmd::FileMru1 + 1, "Open this document" },
+    { cmd::FileMru1 + 2, "Open this document" },
+    { cmd::FileMru1 + 3, "Open this document" },
+    { cmd::AppExit, "Quit the application; prompts to save documents\nExit" },
+    { cmd::AppAbout, "Display program information, version number and copyright\nAbout" },
+    { cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar" },
+    { cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar" },
+    { cmd::SatAdd, "Create a new Satellite\nNew Satellite" },
+    { cmd::SatEdit, "Edit Seleted Satellite\nEdit Satellite" },
+    { cmd::SatDelete, "Delete Selected Satellite(s)\nDel Satellite" },
+    { cmd::TpAdd, "Create a new Transponder\nNew Transponder" },
+    { cmd::TpEdit, "Edit Selected Transponder\nEdit Transponder" },
+    { cmd::TpDelete, "Delete Selected Transponder(s)\nDel Transponder" },
+    { cmd::ChAdd, "Create a new Channel\nNew Channel" },
+    { cmd::ChEdit, "Edit Selected Channel\nEdit Channel" },
+    { cmd::ChDelete, "Del Selected Channel(s)\nDel Channel" },
+    { cmd::ChGoTo, "Go to Channel By Number\nGo to Channel" },
+    { cmd::ChMoveTo, "Channel Move to..\n Channel Move" },
+    { cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name" },
+    { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
 };
 
 } // namespace
 
-std::span<const MenuPopup> mainMenu() { return kMainMenu; }
-std::span<const ToolbarButton> mainToolbar() { return kToolbar; }
-std::span<const Accelerator> accelerators() { return kAccelerators; }
+std::span<const MenuPopup> mainMenu()
+{
+    return kMainMenu;
+}
+std::span<const ToolbarButton> mainToolbar()
+{
+    return kToolbar;
+}
+std::span<const Accelerator> accelerators()
+{
+    return kAccelerators;
+}
 
 const char* msg::commandString(int id)
 {

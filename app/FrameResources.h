@@ -17,7 +17,7 @@ struct MenuPopup {
 };
 
 struct ToolbarButton {
-    int id;           // 0 for a separator
+    int id; // 0 for a separator
     const char* icon; // resource path of the 32x32 icon
 };
 

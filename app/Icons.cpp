@@ -4,7 +4,10 @@
 #include <QSvgRenderer>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void initQuillonResources() { Q_INIT_RESOURCE(quillon); }
+static void initQuillonResources()
+{
+    Q_INIT_RESOURCE(quillon);
+}
 
 namespace quillon {
 
@@ -30,11 +33,14 @@ QPixmap svgPixmap(const QString& path, int size)
 QIcon svgIcon(const QString& path)
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
+    for (int size : { 16, 32, 48 })
         icon.addPixmap(svgPixmap(path, size));
     return icon;
 }
 
-QIcon appIcon() { return svgIcon(QStringLiteral(":/icons/quillon.svg")); }
+QIcon appIcon()
+{
+    return svgIcon(QStringLiteral(":/icons/quillon.svg"));
+}
 
 } // namespace quillon

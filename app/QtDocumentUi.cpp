@@ -9,7 +9,10 @@ namespace quillon {
 
 namespace {
 
-QStringList fileFilters() { return {QString::fromLatin1(msg::kFileFilter), QString::fromLatin1(msg::kAllFilesFilter)}; }
+QStringList fileFilters()
+{
+    return { QString::fromLatin1(msg::kFileFilter), QString::fromLatin1(msg::kAllFilesFilter) };
+}
 
 } // namespace
 
@@ -41,7 +44,7 @@ QString QtDocumentUi::chooseSavePath(const QString& proposed)
 DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 {
     const auto button = QMessageBox::question(parent_, QString::fromLatin1(msg::kAppTitle), prompt,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (button) {
     case QMessageBox::Yes:
         return Answer::Yes;

@@ -9,13 +9,23 @@ namespace quillon {
 
 namespace {
 
-QSettings settings() { return QSettings(QString::fromLatin1(msg::kSettingsOrganization), QString::fromLatin1(msg::kAppTitle)); }
+QSettings settings()
+{
+    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), QString::fromLatin1(msg::kAppTitle));
+}
 
-QString entryKey(int n) { return QString::fromLatin1(msg::kRecentFileEntry).arg(n); }
+QString entryKey(int n)
+{
+    return QString::fromLatin1(msg::kRecentFileEntry).arg(n);
+}
 
 } // namespace
 
-RecentFileList::RecentFileList(int size) : size_(size) { read(); }
+RecentFileList::RecentFileList(int size)
+    : size_(size)
+{
+    read();
+}
 
 void RecentFileList::add(const QString& path)
 {

@@ -1,4 +1,5 @@
 // Which editor view the program uses: the one place to change when the view class changes.
+// Owned by the application shell; the editor view's author swaps the class here.
 #pragma once
 
 class QWidget;

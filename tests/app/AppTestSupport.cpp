@@ -2,6 +2,7 @@
 
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "PlaceholderView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ public:
 private:
     int argc_ = 1;
     char name_[8] = "test";
-    char* argv_[2] = {name_, nullptr};
+    char* argv_[2] = { name_, nullptr };
     std::unique_ptr<QTemporaryDir> root_;
     std::unique_ptr<QApplication> app_;
 };
@@ -54,7 +55,7 @@ TestApp::TestApp()
     clearSettings();
     auto scripted = std::make_unique<ScriptedUi>();
     ui = scripted.get();
-    app = std::make_unique<CLineupApp>(std::move(scripted));
+    app = std::make_unique<CLineupApp>(std::move(scripted), [](QWidget* parent) { return new PlaceholderView(parent); });
 }
 
 QString tempDir()

@@ -17,7 +17,10 @@
 #include <ostream>
 
 // Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace quillon::test {
 
@@ -26,10 +29,10 @@ class ScriptedUi : public DocumentUi {
 public:
     std::deque<QString> openPaths; // answers to chooseOpenPath, in order; empty = cancel
     std::deque<QString> savePaths; // answers to chooseSavePath, in order; empty = cancel
-    std::deque<Answer> answers;    // answers to the save prompt; none left = Cancel
-    QStringList messages;          // message boxes shown
-    QStringList prompts;           // save prompts shown
-    QStringList proposedNames;     // names proposed by Save As
+    std::deque<Answer> answers; // answers to the save prompt; none left = Cancel
+    QStringList messages; // message boxes shown
+    QStringList prompts; // save prompts shown
+    QStringList proposedNames; // names proposed by Save As
 
     QString chooseOpenPath() override { return take(openPaths); }
     QString chooseSavePath(const QString& proposed) override
@@ -59,7 +62,8 @@ private:
     }
 };
 
-// An application on a scripted UI; ui points into it.
+// An application on a scripted UI and the placeholder view (which shows the table counts
+// as text, whatever view the program itself uses); ui points into it.
 struct TestApp {
     TestApp();
     std::unique_ptr<CLineupApp> app;

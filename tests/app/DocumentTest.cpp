@@ -6,7 +6,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
-#include "EditorTables.h"
+#include "PlaceholderView.h"
 #include "RecentFileList.h"
 #include "SampleDb.h"
 
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -40,21 +41,7 @@ protected:
     }
     CLineupDoc* doc() const { return t.app->document(); }
     CMainFrame* frame() const { return t.app->mainFrame(); }
-    // What the view holds, counted in the image it would save.
-    QString summary() const
-    {
-        auto tables = std::make_unique<EditorTables>();
-        t.app->view()->rebuildImage(tables->image.data());
-        tables->loadTables();
-        int transponders = 0;
-        for (int i = 0; i < kTpCapacity; ++i)
-            transponders += tables->tp(i).tpState() == 2 ? 1 : 0;
-        return QStringLiteral("%1 satellites, %2 transponders, %3 TV channels, %4 radio channels")
-            .arg(tables->satCount)
-            .arg(transponders)
-            .arg(tables->chList(0).count())
-            .arg(tables->chList(1).count());
-    }
+    QString summary() const { return static_cast<PlaceholderView*>(t.app->view())->summary(); }
     QString file(const char* name) const { return dir + '/' + name; }
     QString writeSample(const char* name, sample::Kind kind = sample::Kind::Demo) const
     {
@@ -82,13 +69,13 @@ TEST_F(DocumentTest, OpenThenSaveWritesTheNormalizedImage)
 {
     const std::vector<std::uint8_t> image = sample::image(sample::Kind::Full);
     writeFile(file("full.cdb"), dbFile(image));
-    t.ui->openPaths = {file("full.cdb")};
+    t.ui->openPaths = { file("full.cdb") };
     trigger(cmd::FileOpen);
     EXPECT_EQ(summary(), "128 satellites, 4000 transponders, 5600 TV channels, 1200 radio channels");
 
-    t.ui->savePaths = {file("copy.cdb")};
+    t.ui->savePaths = { file("copy.cdb") };
     trigger(cmd::FileSaveAs);
-    EXPECT_EQ(t.ui->proposedNames, QStringList({file("full.cdb")}));
+    EXPECT_EQ(t.ui->proposedNames, QStringList({ file("full.cdb") }));
     EXPECT_EQ(readFile(file("copy.cdb")), normalized(image));
     EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - copy.cdb");
     // Save As leaves the previous file untouched.
@@ -103,16 +90,16 @@ TEST_F(DocumentTest, OpenThenSaveWritesTheNormalizedImage)
 
 TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameWithTheDefaultExtension)
 {
-    t.ui->savePaths = {file("new.cdb")};
+    t.ui->savePaths = { file("new.cdb") };
     trigger(cmd::FileSave);
-    EXPECT_EQ(t.ui->proposedNames, QStringList({"Untitled.cdb"}));
+    EXPECT_EQ(t.ui->proposedNames, QStringList({ "Untitled.cdb" }));
     const QByteArray written = readFile(file("new.cdb"));
     EXPECT_EQ(written.size(), 720900);
     EXPECT_EQ(written, normalized(sample::image(sample::Kind::Erased)));
     EXPECT_EQ(doc()->pathName(), file("new.cdb"));
 
     // Cancelling Save As changes nothing.
-    t.ui->savePaths = {QString()};
+    t.ui->savePaths = { QString() };
     doc()->setModifiedFlag(true);
     trigger(cmd::FileSaveAs);
     EXPECT_TRUE(doc()->isModified());
@@ -128,10 +115,10 @@ TEST_F(DocumentTest, RefusedFilesOpenAsAnErasedDatabase)
     };
     const QByteArray image = dbFile(sample::image(sample::Kind::Demo)).mid(4);
     const Case cases[] = {
-        {"old.cdb", "KMPW" + image, {"NO SUPPORT FOR OLD DataBase"}},
-        {"other.cdb", "ABCD" + image, {}},
-        {"short.cdb", "QL", {}},
-        {"empty.cdb", "", {}},
+        { "old.cdb", "KMPW" + image, { "NO SUPPORT FOR OLD DataBase" } },
+        { "other.cdb", "ABCD" + image, {} },
+        { "short.cdb", "QL", {} },
+        { "empty.cdb", "", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +156,31 @@ TEST_F(DocumentTest, OldFormatMessageIsCaptionedWithTheApplicationTitle)
     EXPECT_EQ(text, "NO SUPPORT FOR OLD DataBase");
 }
 
+TEST_F(DocumentTest, RealSavePromptOffersYesNoAndCancel)
+{
+    clearSettings();
+    CLineupApp app;
+    ASSERT_TRUE(app.initInstance());
+    app.document()->setModifiedFlag(true);
+    QString caption, text;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    EXPECT_FALSE(app.mainFrame()->close());
+    EXPECT_EQ(caption, "Quillon");
+    EXPECT_EQ(text, "Save changes to Untitled?");
+    EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_TRUE(app.mainFrame()->isVisible());
+    EXPECT_TRUE(app.document()->isModified());
+    app.document()->setModifiedFlag(false);
+}
+
 TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
 {
     const QString demo = writeSample("demo.cdb");
@@ -177,7 +189,7 @@ TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
     doc()->setModifiedFlag(true);
     QDir().mkdir(file("folder.cdb")); // reading a folder fails
 
-    t.ui->answers = {Answer::No};
+    t.ui->answers = { Answer::No };
     EXPECT_FALSE(t.app->openDocumentFile(file("folder.cdb")));
     ASSERT_EQ(t.ui->messages.size(), 1);
     EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to open document."));
@@ -187,10 +199,9 @@ TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
 }
 
 // Runs f with writes beyond limit bytes failing, as on a full disk.
-template <class F>
-void withFileSizeLimit(rlim_t limit, F f)
+template <class F> void withFileSizeLimit(rlim_t limit, F f)
 {
-    rlimit old{};
+    rlimit old {};
     ::getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = old;
@@ -213,10 +224,10 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to save document.\n" + demo));
     EXPECT_TRUE(doc()->isModified());
     EXPECT_EQ(readFile(demo), old);
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"demo.cdb"})); // no temporary left
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({ "demo.cdb" })); // no temporary left
 
     // Save As into a folder that does not exist: the document keeps its name.
-    t.ui->savePaths = {file("missing/x.cdb")};
+    t.ui->savePaths = { file("missing/x.cdb") };
     trigger(cmd::FileSaveAs);
     EXPECT_EQ(t.ui->messages.size(), 2);
     EXPECT_EQ(doc()->pathName(), demo);
@@ -228,13 +239,13 @@ TEST_F(DocumentTest, SavePromptBeforeNew)
     struct Case {
         const char* name;
         Answer answer;
-        bool erased;     // New went ahead
-        bool saved;      // the file was written
+        bool erased; // New went ahead
+        bool saved; // the file was written
     };
     const Case cases[] = {
-        {"cancel", Answer::Cancel, false, false},
-        {"yes", Answer::Yes, true, true},
-        {"no", Answer::No, true, false},
+        { "cancel", Answer::Cancel, false, false },
+        { "yes", Answer::Yes, true, true },
+        { "no", Answer::No, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,10 +254,10 @@ TEST_F(DocumentTest, SavePromptBeforeNew)
         const QString loaded = summary();
         doc()->setModifiedFlag(true);
         t.ui->prompts.clear();
-        t.ui->answers = {c.answer};
+        t.ui->answers = { c.answer };
 
         trigger(cmd::FileNew);
-        EXPECT_EQ(t.ui->prompts, QStringList({"Save changes to " + path + "?"}));
+        EXPECT_EQ(t.ui->prompts, QStringList({ "Save changes to " + path + "?" }));
         EXPECT_EQ(summary(), c.erased ? kEmpty : loaded);
         EXPECT_EQ(doc()->title(), c.erased ? "Untitled" : "demo.cdb");
         EXPECT_EQ(doc()->isModified(), !c.erased);
@@ -263,19 +274,19 @@ TEST_F(DocumentTest, OpenChoosesTheFileFirstThenPrompts)
     const QString demo = writeSample("demo.cdb");
     doc()->setModifiedFlag(true);
     // Cancelling the file dialog asks nothing.
-    t.ui->openPaths = {QString()};
+    t.ui->openPaths = { QString() };
     trigger(cmd::FileOpen);
     EXPECT_TRUE(t.ui->prompts.isEmpty());
 
-    t.ui->openPaths = {demo};
-    t.ui->answers = {Answer::Cancel};
+    t.ui->openPaths = { demo };
+    t.ui->answers = { Answer::Cancel };
     trigger(cmd::FileOpen);
-    EXPECT_EQ(t.ui->prompts, QStringList({"Save changes to Untitled?"}));
+    EXPECT_EQ(t.ui->prompts, QStringList({ "Save changes to Untitled?" }));
     EXPECT_EQ(doc()->title(), "Untitled");
     EXPECT_EQ(summary(), kEmpty);
 
-    t.ui->openPaths = {demo};
-    t.ui->answers = {Answer::No};
+    t.ui->openPaths = { demo };
+    t.ui->answers = { Answer::No };
     trigger(cmd::FileOpen);
     EXPECT_EQ(doc()->title(), "demo.cdb");
     EXPECT_NE(summary(), kEmpty);
@@ -284,11 +295,11 @@ TEST_F(DocumentTest, OpenChoosesTheFileFirstThenPrompts)
 TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
 {
     doc()->setModifiedFlag(true);
-    t.ui->answers = {Answer::Cancel};
+    t.ui->answers = { Answer::Cancel };
     trigger(cmd::AppExit);
     EXPECT_TRUE(frame()->isVisible());
 
-    t.ui->answers = {Answer::No};
+    t.ui->answers = { Answer::No };
     EXPECT_TRUE(frame()->close());
     EXPECT_FALSE(frame()->isVisible());
     EXPECT_EQ(t.ui->prompts.size(), 2);
@@ -296,13 +307,7 @@ TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
 
 TEST_F(DocumentTest, ViewChangesMarkTheDocumentModified)
 {
-    struct EditingView : DocumentView {
-        std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kImageSize);
-        QWidget* widget() override { return nullptr; }
-        std::uint8_t* image() override { return bytes.data(); }
-        void loadTables() override {}
-        void rebuildImage(std::uint8_t*) const override {}
-        void bindCommands(CommandTable&) override {}
+    struct EditingView : PlaceholderView {
         void edit() const { notifyModified(); }
     } view;
     ScriptedUi ui;
@@ -317,18 +322,18 @@ TEST_F(DocumentTest, RecentFilesAreKeptInSettingsMostRecentFirst)
 {
     const QString a = writeSample("a.cdb"), b = writeSample("b.cdb"), c = writeSample("c.cdb"), d = writeSample("d.cdb"),
                   e = writeSample("e.cdb");
-    EXPECT_EQ(recentSettings(), QStringList({"", "", "", ""}));
+    EXPECT_EQ(recentSettings(), QStringList({ "", "", "", "" }));
     EXPECT_EQ(frame()->action(cmd::FileMru1)->text(), "Recent File");
     EXPECT_FALSE(frame()->action(cmd::FileMru1)->isEnabled());
 
-    for (const QString& path : {a, b, c})
+    for (const QString& path : { a, b, c })
         ASSERT_TRUE(t.app->openDocumentFile(path));
-    EXPECT_EQ(recentSettings(), QStringList({c, b, a, ""}));
+    EXPECT_EQ(recentSettings(), QStringList({ c, b, a, "" }));
     ASSERT_TRUE(t.app->openDocumentFile(a)); // an entry moves to the front
-    t.ui->savePaths = {d};
+    t.ui->savePaths = { d };
     trigger(cmd::FileSaveAs); // saving under a new name counts too
     ASSERT_TRUE(t.app->openDocumentFile(e));
-    EXPECT_EQ(recentSettings(), QStringList({e, d, a, c}));
+    EXPECT_EQ(recentSettings(), QStringList({ e, d, a, c }));
     EXPECT_EQ(frame()->action(cmd::FileMru1)->text(), "&1 " + QDir::toNativeSeparators(e));
     EXPECT_EQ(frame()->action(cmd::FileMru1 + 3)->text(), "&4 " + QDir::toNativeSeparators(c));
 
@@ -338,19 +343,19 @@ TEST_F(DocumentTest, RecentFilesAreKeptInSettingsMostRecentFirst)
     QFile::remove(a);
     trigger(cmd::FileMru1 + 3); // the list is now c, e, d, a
     EXPECT_EQ(doc()->pathName(), c);
-    EXPECT_EQ(recentSettings(), QStringList({c, e, d, ""}));
+    EXPECT_EQ(recentSettings(), QStringList({ c, e, d, "" }));
 
     // A new run reads the list back.
-    EXPECT_EQ(RecentFileList(4).files(), QStringList({c, e, d}));
+    EXPECT_EQ(RecentFileList(4).files(), QStringList({ c, e, d }));
 }
 
 TEST_F(DocumentTest, DroppedFileIsOpenedLikeFileOpen)
 {
     const QString demo = writeSample("demo.cdb");
     doc()->setModifiedFlag(true);
-    t.ui->answers = {Answer::No};
+    t.ui->answers = { Answer::No };
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(demo)});
+    data.setUrls({ QUrl::fromLocalFile(demo) });
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame(), &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -370,10 +375,10 @@ TEST(CommandLine, PathAndScreenshotOption)
         bool ok;
     };
     const Case cases[] = {
-        {{"quillon"}, "", "", true},
-        {{"quillon", "x.cdb"}, "x.cdb", "", true},
-        {{"quillon", "--screenshot", "s.png", "x.cdb"}, "x.cdb", "s.png", true},
-        {{"quillon", "--bogus"}, "", "", false},
+        { { "quillon" }, "", "", true },
+        { { "quillon", "x.cdb" }, "x.cdb", "", true },
+        { { "quillon", "--screenshot", "s.png", "x.cdb" }, "x.cdb", "s.png", true },
+        { { "quillon", "--bogus" }, "", "", false },
     };
     for (const Case& c : cases) {
         const CommandLineInfo info = parseCommandLine(c.args);

@@ -48,7 +48,16 @@ public:
     }
     int rows(ListId list) const { return view().list(list)->model()->rowCount(); }
 
-    TestApp t;
+    // The application with the program's own view (createDocumentView), not the shell
+    // tests' placeholder.
+    struct EditorApp {
+        EditorApp()
+        {
+            clearSettings();
+            app = std::make_unique<CLineupApp>(std::make_unique<ScriptedUi>());
+        }
+        std::unique_ptr<CLineupApp> app;
+    } t;
     QString path;
 };
 

@@ -1,0 +1,38 @@
+// A stand-in for the editor's form view: owns the working tables and shows their counts in
+// a label, so New, Open and Save work end to end until the form view takes its place
+// (ViewFactory.cpp). It binds no commands. Kept for the shell's tests, which need no
+// real editor view.
+#pragma once
+
+#include "DocumentView.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace quillon {
+
+struct EditorTables;
+
+class PlaceholderView : public QWidget, public DocumentView {
+    Q_OBJECT
+public:
+    explicit PlaceholderView(QWidget* parent = nullptr);
+    ~PlaceholderView() override;
+
+    QWidget* widget() override { return this; }
+    std::uint8_t* image() override;
+    void loadTables() override;
+    void rebuildImage(std::uint8_t* out) const override;
+    void bindCommands(CommandTable&) override { }
+
+    QString summary() const;
+
+private:
+    std::unique_ptr<EditorTables> tables_;
+    QLabel* label_;
+};
+
+} // namespace quillon
