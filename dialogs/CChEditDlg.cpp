@@ -48,10 +48,10 @@ CChEditDlg::CChEditDlg(ChEditData& data, QWidget* parent) : QDialog(parent), dat
     connect(ok, &QPushButton::clicked, this, &CChEditDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CChEditDlg::reject);
 
-    show(look);
+    showLook(look);
 }
 
-void CChEditDlg::show(const ChEditLook& look)
+void CChEditDlg::showLook(const ChEditLook& look)
 {
     auto* name = control<QLineEdit>(*this, kChNameBox);
     name->setMaxLength(look.nameBoxLimit);

@@ -22,7 +22,7 @@ public slots:
     void accept() override;
 
 private:
-    void show(const ChEditLook& look);
+    void showLook(const ChEditLook& look);
 
     ChEditData& data_;
 };
