@@ -49,7 +49,7 @@ namespace {
 std::optional<FieldError> checkLength(int control, const std::u16string& text, int limit)
 {
     if (static_cast<int>(text.size()) > limit)
-        return FieldError{control, fillPrompt(kPromptMaxCharacters, limit)};
+        return FieldError { control, fillPrompt(kPromptMaxCharacters, limit) };
     return std::nullopt;
 }
 
@@ -57,9 +57,9 @@ std::optional<FieldError> readRanged(int control, const std::u16string& text, st
 {
     const auto value = parseUnsignedField(text);
     if (!value)
-        return FieldError{control, std::u16string(kPromptPositiveInteger)};
+        return FieldError { control, std::u16string(kPromptPositiveInteger) };
     if (*value > max)
-        return FieldError{control, fillPrompt(kPromptIntegerBetween, 0, max)};
+        return FieldError { control, fillPrompt(kPromptIntegerBetween, 0, max) };
     out = *value;
     return std::nullopt;
 }

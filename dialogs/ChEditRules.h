@@ -39,8 +39,8 @@ struct ChEditData {
     std::int32_t isRadio = 0; // 1: radio channel, the Video PID box is disabled
 };
 
-inline constexpr int kChNameBoxLimit = 20;   // characters the name boxes take
-inline constexpr int kChNameMaxLength = 15;  // characters a channel name field stores
+inline constexpr int kChNameBoxLimit = 20; // characters the name boxes take
+inline constexpr int kChNameMaxLength = 15; // characters a channel name field stores
 inline constexpr std::uint32_t kPidMax = 8190;
 inline constexpr std::uint32_t kServiceIdMax = 65536;
 

@@ -15,22 +15,22 @@ inline constexpr std::u16string_view kPromptMaxCharacters = u"Enter no more than
 
 // Channel dialog.
 inline constexpr std::u16string_view kChEditCaption = u"Edit Channel";
-inline constexpr std::u16string_view kVideoCodecItems[] = {u"MPEG2", u"H264"};
-inline constexpr std::u16string_view kAudioCodecItems[] = {u"MPEG2", u"MP3", u"Dolby Digital"};
+inline constexpr std::u16string_view kVideoCodecItems[] = { u"MPEG2", u"H264" };
+inline constexpr std::u16string_view kAudioCodecItems[] = { u"MPEG2", u"MP3", u"Dolby Digital" };
 
 // Satellite dialog.
 inline constexpr std::u16string_view kSatAddCaption = u"Add New Satellite";
 inline constexpr std::u16string_view kSatEditCaption = u"Satellite Edit";
-inline constexpr std::u16string_view kLnbTypeItems[] = {u"STANDARD", u"UNIVERSAL"};
-inline constexpr std::u16string_view kDiseqcItems[] = {u"OFF", u"MINI A", u"MINI B", u"LNB1", u"LNB2", u"LNB3", u"LNB4"};
-inline constexpr std::u16string_view kOffOnItems[] = {u"OFF", u"ON"};
-inline constexpr std::u16string_view kSearchModeItems[] = {u"NORMAL", u"NIT"};
+inline constexpr std::u16string_view kLnbTypeItems[] = { u"STANDARD", u"UNIVERSAL" };
+inline constexpr std::u16string_view kDiseqcItems[] = { u"OFF", u"MINI A", u"MINI B", u"LNB1", u"LNB2", u"LNB3", u"LNB4" };
+inline constexpr std::u16string_view kOffOnItems[] = { u"OFF", u"ON" };
+inline constexpr std::u16string_view kSearchModeItems[] = { u"NORMAL", u"NIT" };
 
 // Transponder dialog. %s is the satellite's name.
 inline constexpr std::u16string_view kTpEditCaption = u"TP Edit - %s";
 inline constexpr std::u16string_view kTpNewCaption = u"TP New - %s";
-inline constexpr std::u16string_view kPolarItems[] = {u"Vertical", u"Horizontal"};
-inline constexpr std::u16string_view kFecItems[] = {u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"Auto"};
+inline constexpr std::u16string_view kPolarItems[] = { u"Vertical", u"Horizontal" };
+inline constexpr std::u16string_view kFecItems[] = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"Auto" };
 
 // The prompt with %1 replaced by a and %2 by b (each once, as the platform does).
 std::u16string fillPrompt(std::u16string_view prompt, long long a, long long b = 0);

@@ -7,7 +7,7 @@ namespace quillon::dialogs {
 std::optional<FieldError> checkFindText(std::u16string_view text)
 {
     if (text.size() > static_cast<std::size_t>(kFindTextLimit))
-        return FieldError{kFindTextBox, fillPrompt(kPromptMaxCharacters, kFindTextLimit)};
+        return FieldError { kFindTextBox, fillPrompt(kPromptMaxCharacters, kFindTextLimit) };
     return std::nullopt;
 }
 

@@ -4,7 +4,10 @@
 
 namespace quillon::dialogs {
 
-NumberFields openNumberDialog(const NumberData& data) { return NumberFields{decimalText(data.number)}; }
+NumberFields openNumberDialog(const NumberData& data)
+{
+    return NumberFields { decimalText(data.number) };
+}
 
 std::optional<FieldError> acceptNumberDialog(NumberData& data, const NumberFields& fields)
 {
@@ -12,10 +15,10 @@ std::optional<FieldError> acceptNumberDialog(NumberData& data, const NumberField
     // 1. An unsigned integer.
     const auto value = parseUnsignedField(fields.text);
     if (!value)
-        return FieldError{control, std::u16string(kPromptPositiveInteger)};
+        return FieldError { control, std::u16string(kPromptPositiveInteger) };
     // 2. Between 1 and 5000.
     if (*value < kNumberMin || *value > kNumberMax)
-        return FieldError{control, fillPrompt(kPromptIntegerBetween, kNumberMin, kNumberMax)};
+        return FieldError { control, fillPrompt(kPromptIntegerBetween, kNumberMin, kNumberMax) };
     // 3.
     data.number = *value;
     return std::nullopt;

@@ -105,14 +105,14 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
     }
     // 4. The edit boxes, in control order. An empty name passes; the command refuses it.
     if (static_cast<int>(fields.satName.size()) > kSatNameMaxLength)
-        return FieldError{kSatNameBox, fillPrompt(kPromptMaxCharacters, kSatNameMaxLength)};
+        return FieldError { kSatNameBox, fillPrompt(kPromptMaxCharacters, kSatNameMaxLength) };
     data.satName = fields.satName;
     // The "LNB Freq" box is checked also while it is disabled.
     const auto entry = parseUnsignedField(fields.lnbFreq);
     if (!entry)
-        return FieldError{kLnbFreqBox, std::u16string(kPromptPositiveInteger)};
+        return FieldError { kLnbFreqBox, std::u16string(kPromptPositiveInteger) };
     if (*entry > kLnbFreqMax)
-        return FieldError{kLnbFreqBox, fillPrompt(kPromptIntegerBetween, 0, kLnbFreqMax)};
+        return FieldError { kLnbFreqBox, fillPrompt(kPromptIntegerBetween, 0, kLnbFreqMax) };
     data.lnbFreqEntry = *entry;
     return std::nullopt;
 }

@@ -20,7 +20,7 @@ TpEditLook openTpEdit(const TpEditData& data)
 
 TpEditFields fieldsOf(const TpEditLook& look)
 {
-    return TpEditFields{look.frequency, look.symbolRate, look.polarItem, look.fecItem};
+    return TpEditFields { look.frequency, look.symbolRate, look.polarItem, look.fecItem };
 }
 
 void acceptTpEdit(TpEditData& data, const TpEditFields& fields)

@@ -17,7 +17,7 @@ struct TpEditData {
     std::int32_t frequency = 0;
     std::int32_t symbolRate = 0;
     std::uint8_t polarization = 0; // 0 "Vertical", 1 "Horizontal"
-    std::uint8_t fec = 0;          // 0..6 "1/2" .. "Auto"
+    std::uint8_t fec = 0; // 0..6 "1/2" .. "Auto"
 };
 
 inline constexpr std::uint8_t kNoItem = 255; // a box with no selection reads as 255
@@ -26,13 +26,13 @@ struct TpEditLook {
     std::u16string caption;
     std::u16string frequency, symbolRate; // box texts
     int polarItem = 0; // -1: no item
-    int fecItem = 0;   // -1: no item
+    int fecItem = 0; // -1: no item
 };
 
 struct TpEditFields {
     std::u16string frequency, symbolRate;
     int polarItem = 0; // -1: none
-    int fecItem = 0;   // -1: none
+    int fecItem = 0; // -1: none
 };
 
 TpEditLook openTpEdit(const TpEditData& data);

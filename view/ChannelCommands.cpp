@@ -5,9 +5,9 @@
 #include "NameText.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -224,8 +224,8 @@ void EditorCore::DeleteChannel()
         for (int f = 0; f < kFavLists; ++f) {
             for (int k = 0; k < t.fav().favCount(f);) {
                 const std::uint16_t e = t.fav().favEntry(f, k);
-                const bool matches = static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < capacity &&
-                                     deleted[static_cast<std::size_t>(favEntryIndex(e))];
+                const bool matches = static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < capacity
+                    && deleted[static_cast<std::size_t>(favEntryIndex(e))];
                 if (matches)
                     RemoveFavEntry(f, k); // position k is examined again
                 else

@@ -23,14 +23,14 @@ enum class Operation {
     AddChannel,
     EditChannel,
     DeleteChannel,
-    GoTo,   // the go-to command
+    GoTo, // the go-to command
     MoveTo, // the move-to command
-    Find,   // the find command
+    Find, // the find command
     Cut,
     Copy,
     Paste,
     AddToFavList, // favList says which
-    ShowFavList,  // favList says which
+    ShowFavList, // favList says which
     DeleteFavSelection,
 };
 

@@ -11,7 +11,10 @@ namespace quillon {
 
 namespace {
 
-bool startsDrags(ListId list) { return list == ListId::Channels || list == ListId::Favourites || list == ListId::Satellites; }
+bool startsDrags(ListId list)
+{
+    return list == ListId::Channels || list == ListId::Favourites || list == ListId::Satellites;
+}
 
 } // namespace
 
@@ -52,7 +55,7 @@ void EditorCore::TrackDrag(std::optional<ListId> over, int row)
     if (over) {
         hoverList_ = *over;
         dropIdx_ = (row >= 0 && row < rowCount(*over)) ? row : -1;
-        setHighlight(DropHighlight{*over, dropIdx_});
+        setHighlight(DropHighlight { *over, dropIdx_ });
     }
 }
 
@@ -193,7 +196,8 @@ void EditorCore::dropSatellitesOnSatellites(int t)
     if (sel.empty())
         return;
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
-    const std::vector<std::uint8_t> old(tb.satTable.begin(), tb.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * n);
+    const std::vector<std::uint8_t> old(
+        tb.satTable.begin(), tb.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * n);
     bool changed = false;
     {
         RowsScope rows(notices_, ListId::Satellites, RowsChange::Reset);
@@ -201,7 +205,7 @@ void EditorCore::dropSatellitesOnSatellites(int t)
             const int from = drop.order[static_cast<std::size_t>(r)];
             changed = changed || from != r;
             std::memcpy(tb.satTable.data() + kSatRecordSize * static_cast<std::size_t>(r),
-                        old.data() + kSatRecordSize * static_cast<std::size_t>(from), kSatRecordSize);
+                old.data() + kSatRecordSize * static_cast<std::size_t>(from), kSatRecordSize);
         }
     }
     ListSelection& s = selectionRef(ListId::Satellites);

@@ -7,7 +7,9 @@
 namespace quillon {
 
 EditorCore::EditorCore(EditorUi& ui, ViewNotices& notices)
-    : tables_(std::make_unique<EditorTables>()), ui_(ui), notices_(notices)
+    : tables_(std::make_unique<EditorTables>())
+    , ui_(ui)
+    , notices_(notices)
 {
 }
 
@@ -55,7 +57,10 @@ std::u16string EditorCore::cellText(ListId list, int row, int column) const
     return {};
 }
 
-std::u16string EditorCore::favChooserItem(int n) const { return quillon::favChooserItem(*tables_, n); }
+std::u16string EditorCore::favChooserItem(int n) const
+{
+    return quillon::favChooserItem(*tables_, n);
+}
 
 void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)
 {
@@ -96,7 +101,7 @@ void EditorCore::clearSelection(ListId list)
     ListSelection& sel = selectionRef(list);
     if (sel.rows.empty() && sel.focus == -1)
         return;
-    sel = ListSelection{};
+    sel = ListSelection {};
     notices_.selectionChanged(list);
 }
 
@@ -105,7 +110,7 @@ void EditorCore::selectOnly(ListId list, int row)
     ListSelection& sel = selectionRef(list);
     ListSelection next;
     if (row >= 0) {
-        next.rows = {row};
+        next.rows = { row };
         next.focus = row;
     }
     if (sel == next)
@@ -132,17 +137,27 @@ void EditorCore::shiftSelectionForRemove(ListId list, int r)
         notices_.selectionChanged(list);
 }
 
-void EditorCore::satelliteSelectionChanged() { RefreshTpList(); }
+void EditorCore::satelliteSelectionChanged()
+{
+    RefreshTpList();
+}
 
 // ----- notices and the user
 
 EditorCore::RowsScope::RowsScope(ViewNotices& n, ListId list, RowsChange kind, int first, int count)
-    : n_(n), list_(list), kind_(kind), first_(first), count_(count)
+    : n_(n)
+    , list_(list)
+    , kind_(kind)
+    , first_(first)
+    , count_(count)
 {
     n_.rowsAboutToChange(list_, kind_, first_, count_);
 }
 
-EditorCore::RowsScope::~RowsScope() { n_.rowsChanged(list_, kind_, first_, count_); }
+EditorCore::RowsScope::~RowsScope()
+{
+    n_.rowsChanged(list_, kind_, first_, count_);
+}
 
 void EditorCore::message(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
 {

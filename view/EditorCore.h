@@ -11,6 +11,10 @@
 //   - notices out: ViewNotices (rows, cells, selection, scroll, selectors);
 //   - the user reached through EditorUi (message boxes, dialogs, modified flag).
 //
+// Selection rules: a refill empties a list's selection and focus; a command that selects
+// one row alone also focuses it; inserted and removed rows carry the selection and focus
+// of the rows around them along.
+//
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
 // drag-and-drop, favourites and key-routing groups). Add members; do not rename them.
@@ -47,8 +51,8 @@ public:
 
     // ----- State the view reads
     int currentList() const { return tables_->currentList; } // 0 TV, 1 radio
-    int favChoice() const { return favChoice_; }             // the chooser's item, 0..15
-    int tpListSat() const { return tpListSat_; }              // satellite row the transponder list shows, -1: none
+    int favChoice() const { return favChoice_; } // the chooser's item, 0..15
+    int tpListSat() const { return tpListSat_; } // satellite row the transponder list shows, -1: none
     bool dragging() const { return dragging_; }
     const ListSelection& selection(ListId list) const { return selections_[static_cast<std::size_t>(listSlot(list))]; }
     int rowCount(ListId list) const;
@@ -140,9 +144,9 @@ public:
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
     // The clipboard commands and keys: accepted, and they do nothing.
-    void Cut() {}
-    void Copy() {}
-    void Paste() {}
+    void Cut() { }
+    void Copy() { }
+    void Paste() { }
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates
@@ -190,6 +194,13 @@ protected:
         RowsChange kind_;
         int first_, count_;
     };
+
+    // A list whose rows may all be different: the Reset pair, with nothing between.
+    void resetRows(ListId list)
+    {
+        notices_.rowsAboutToChange(list, RowsChange::Reset, 0, 0);
+        notices_.rowsChanged(list, RowsChange::Reset, 0, 0);
+    }
 
     void message(std::u16string_view text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
     void markModified() { ui_.documentModified(); }

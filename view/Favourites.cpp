@@ -78,6 +78,9 @@ void EditorCore::DeleteFavSelection()
         markModified();
 }
 
-void EditorCore::ShowFavList(int n) { chooseFavList(n); }
+void EditorCore::ShowFavList(int n)
+{
+    chooseFavList(n);
+}
 
 } // namespace quillon

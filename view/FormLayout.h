@@ -13,17 +13,17 @@ struct ClientRect {
 
 struct ControlPlace {
     int x = 0, y = 0, width = 0, height = 0;
-    int columnCount = 0;             // list columns (0 for the two selectors)
-    std::array<int, 8> columnWidths{}; // first columnCount used
+    int columnCount = 0; // list columns (0 for the two selectors)
+    std::array<int, 8> columnWidths {}; // first columnCount used
 };
 
 struct FormLayout {
-    ControlPlace satellites;      // 1003
-    ControlPlace transponders;    // 1000
+    ControlPlace satellites; // 1003
+    ControlPlace transponders; // 1000
     ControlPlace channelSelector; // 1023
-    ControlPlace channels;        // 1001
-    ControlPlace favChooser;      // 1022
-    ControlPlace favourites;      // 1002
+    ControlPlace channels; // 1001
+    ControlPlace favChooser; // 1022
+    ControlPlace favourites; // 1002
 };
 
 FormLayout layoutForm(const ClientRect& client);

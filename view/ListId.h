@@ -14,10 +14,13 @@ enum class ListId : int {
     Satellites = 1003,
 };
 
-inline constexpr ListId kAllLists[] = {ListId::Satellites, ListId::Transponders, ListId::Channels, ListId::Favourites};
+inline constexpr ListId kAllLists[] = { ListId::Satellites, ListId::Transponders, ListId::Channels, ListId::Favourites };
 
 // Slot 0..3 of a list, for per-list arrays.
-constexpr int listSlot(ListId list) { return static_cast<int>(list) - 1000; }
+constexpr int listSlot(ListId list)
+{
+    return static_cast<int>(list) - 1000;
+}
 
 // Selected rows (ascending, no duplicates) and the focused row (-1: none) of one list.
 // Kept sorted so the first selected row is at hand and a whole selection can be walked

@@ -8,7 +8,7 @@ namespace quillon {
 
 void EditorCore::RefreshSatList()
 {
-    { RowsScope rows(notices_, ListId::Satellites, RowsChange::Reset); }
+    resetRows(ListId::Satellites);
     clearSelection(ListId::Satellites);
 }
 
@@ -30,7 +30,7 @@ void EditorCore::RefreshTpList()
 
 void EditorCore::RefreshChannelList()
 {
-    { RowsScope rows(notices_, ListId::Channels, RowsChange::Reset); }
+    resetRows(ListId::Channels);
     clearSelection(ListId::Channels);
 }
 
@@ -49,7 +49,7 @@ void EditorCore::FillFavChooser()
 
 void EditorCore::RefreshFavList()
 {
-    { RowsScope rows(notices_, ListId::Favourites, RowsChange::Reset); }
+    resetRows(ListId::Favourites);
     clearSelection(ListId::Favourites);
 }
 

@@ -8,11 +8,11 @@ namespace quillon {
 
 namespace {
 
-constexpr ColumnSpec kSatColumns[] = {{u"Satellite", 150}, {u"TP Count", 100}};
-constexpr ColumnSpec kTpColumns[] = {{u"Freq", 80}, {u"Polar", 50}, {u"Symbol", 80}, {u"FEC", 50}};
-constexpr ColumnSpec kFavColumns[] = {{u"No.", 30}, {u"Fav Channel Name", 80}};
+constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100 } };
+constexpr ColumnSpec kTpColumns[] = { { u"Freq", 80 }, { u"Polar", 50 }, { u"Symbol", 80 }, { u"FEC", 50 } };
+constexpr ColumnSpec kFavColumns[] = { { u"No.", 30 }, { u"Fav Channel Name", 80 } };
 
-constexpr std::u16string_view kFecTexts[] = {u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"AUTO"};
+constexpr std::u16string_view kFecTexts[] = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"AUTO" };
 
 std::u16string satName(const EditorTables& t, int row)
 {
@@ -24,13 +24,12 @@ std::u16string channelName(const EditorTables& t, int list, int index)
     return decodeName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
 }
 
-
 } // namespace
 
 std::span<const ColumnSpec> listColumns(ListId list)
 {
-    static constexpr ColumnSpec kChannelColumns[] = {{u"No.", 40}, {u"Name", 120}, {u"CAS", 30}, {u"VID", 50}, {u"AID", 50},
-                                                         {u"PCR", 50}, {u"Satellite Name", 100}, {u"TP", 100}};
+    static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40 }, { u"Name", 120 }, { u"CAS", 30 }, { u"VID", 50 },
+        { u"AID", 50 }, { u"PCR", 50 }, { u"Satellite Name", 100 }, { u"TP", 100 } };
     switch (list) {
     case ListId::Satellites:
         return kSatColumns;
@@ -50,7 +49,10 @@ std::u16string decimalText16(long long value)
     return std::u16string(s.begin(), s.end());
 }
 
-int satelliteRowCount(const EditorTables& t) { return std::clamp(t.satCount, 0, kSatCapacity); }
+int satelliteRowCount(const EditorTables& t)
+{
+    return std::clamp(t.satCount, 0, kSatCapacity);
+}
 
 std::u16string satelliteCell(const EditorTables& t, int row, int column)
 {
@@ -73,7 +75,10 @@ int transponderRowCount(const EditorTables& t, int satRow)
     return count > kSatTpCapacity ? 0 : count;
 }
 
-std::u16string_view fecText(unsigned fec) { return fec < std::size(kFecTexts) ? kFecTexts[fec] : std::u16string_view{}; }
+std::u16string_view fecText(unsigned fec)
+{
+    return fec < std::size(kFecTexts) ? kFecTexts[fec] : std::u16string_view {};
+}
 
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column)
 {
@@ -135,7 +140,7 @@ std::u16string channelCell(const EditorTables& t, int row, int column)
         if (ch.tpIndex() >= kTpCapacity)
             return {};
         const int s = t.findSatRow(static_cast<int>(t.tp(ch.tpIndex()).satId()));
-        return s < t.satCount ? satName(t, s) : std::u16string{};
+        return s < t.satCount ? satName(t, s) : std::u16string {};
     }
     case 7:
         return tuningText(t, ch.tpIndex());

@@ -24,7 +24,7 @@ struct ColumnSpec {
 std::span<const ColumnSpec> listColumns(ListId list);
 
 // The TV/radio selector's items.
-inline constexpr std::u16string_view kChannelListItems[] = {u"TV Channel List", u"Radio Channel List"};
+inline constexpr std::u16string_view kChannelListItems[] = { u"TV Channel List", u"Radio Channel List" };
 
 // Decimal text ("%d").
 std::u16string decimalText16(long long value);

@@ -1,14 +1,11 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
 #include "EditorCore.h"
 
-#include "FindRules.h"
-#include "ListRows.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace quillon {
 
@@ -20,8 +17,8 @@ char16_t foldCase(char16_t c)
 {
     if (c >= u'a' && c <= u'z')
         return static_cast<char16_t>(c - 0x20);
-    if ((c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x03B1 && c <= 0x03CB && c != 0x03C2) ||
-        (c >= 0x0430 && c <= 0x044F))
+    if ((c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x03B1 && c <= 0x03CB && c != 0x03C2)
+        || (c >= 0x0430 && c <= 0x044F))
         return static_cast<char16_t>(c - 0x20);
     if (c >= 0x0450 && c <= 0x045F)
         return static_cast<char16_t>(c - 0x50);
@@ -50,7 +47,7 @@ bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
 
 void EditorCore::GoToCommand()
 {
-    dialogs::NumberData data{dialogs::NumberDialog::GoTo, 0};
+    dialogs::NumberData data { dialogs::NumberDialog::GoTo, 0 };
     if (ui_.runNumberDialog(data))
         GoToChannel(static_cast<int>(data.number));
 }
@@ -67,7 +64,7 @@ void EditorCore::GoToChannel(int number)
 
 void EditorCore::MoveToCommand()
 {
-    dialogs::NumberData data{dialogs::NumberDialog::MoveTo, 0};
+    dialogs::NumberData data { dialogs::NumberDialog::MoveTo, 0 };
     if (ui_.runNumberDialog(data))
         MoveChannelsTo(static_cast<int>(data.number));
 }

@@ -6,8 +6,8 @@
 #include "NameText.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace quillon {
 
@@ -15,7 +15,10 @@ namespace {
 
 using dialogs::SatEditData;
 
-std::uint8_t* satRecord(EditorTables& t, int row) { return t.satTable.data() + kSatRecordSize * static_cast<std::size_t>(row); }
+std::uint8_t* satRecord(EditorTables& t, int row)
+{
+    return t.satTable.data() + kSatRecordSize * static_cast<std::size_t>(row);
+}
 
 // The dialog values every satellite write takes: oscillators, switches, DiSEqC, in use.
 void writeSatDialogValues(SatInfo s, const SatEditData& d)
@@ -89,6 +92,8 @@ void EditorCore::AddSatellite()
     shiftSelectionForInsert(ListId::Satellites, p);
     // 11.
     RefreshTpList();
+    // A transponder whose id had no satellite now names the new one.
+    channelCellsChanged();
     // 12.
     markModified();
 }
@@ -165,6 +170,8 @@ void EditorCore::DeleteSatellite()
     if (s < t.satCount)
         addToSelection(ListId::Satellites, s);
     RefreshTpList();
+    // With duplicate ids in loaded data another satellite may now lend its name.
+    channelCellsChanged();
     // 10.
     markModified();
 }

@@ -5,8 +5,8 @@
 #include "NameText.h"
 
 #include <algorithm>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace quillon {
 
@@ -117,6 +117,8 @@ void EditorCore::AddTransponder()
         shiftSelectionForInsert(ListId::Transponders, p);
     // 10.
     notices_.cellsChanged(ListId::Satellites, s, s);
+    // A channel of loaded data may still point at the reused slot.
+    channelCellsChanged();
     // 11.
     markModified();
 }

@@ -14,7 +14,7 @@
 namespace quillon {
 
 enum class RowsChange {
-    Reset,  // any change: count and every row
+    Reset, // any change: count and every row
     Insert, // rows [first, first + count) are new
     Remove, // rows [first, first + count) go away
 };
@@ -23,24 +23,24 @@ class ViewNotices {
 public:
     virtual ~ViewNotices() = default;
 
-    virtual void rowsAboutToChange(ListId /*list*/, RowsChange /*kind*/, int /*first*/, int /*count*/) {}
-    virtual void rowsChanged(ListId /*list*/, RowsChange /*kind*/, int /*first*/, int /*count*/) {}
+    virtual void rowsAboutToChange(ListId /*list*/, RowsChange /*kind*/, int /*first*/, int /*count*/) { }
+    virtual void rowsChanged(ListId /*list*/, RowsChange /*kind*/, int /*first*/, int /*count*/) { }
     // The texts of rows firstRow..lastRow changed; the row count did not.
-    virtual void cellsChanged(ListId /*list*/, int /*firstRow*/, int /*lastRow*/) {}
+    virtual void cellsChanged(ListId /*list*/, int /*firstRow*/, int /*lastRow*/) { }
     // The selected rows or the focused row of a list changed; read EditorCore::selection.
-    virtual void selectionChanged(ListId /*list*/) {}
+    virtual void selectionChanged(ListId /*list*/) { }
     // Bring this row fully into view.
-    virtual void scrollIntoView(ListId /*list*/, int /*row*/) {}
+    virtual void scrollIntoView(ListId /*list*/, int /*row*/) { }
     // The favourite-list chooser's items or its chosen item changed.
-    virtual void favChooserChanged() {}
+    virtual void favChooserChanged() { }
     // The TV/radio selector's item changed (currentList).
-    virtual void currentListChanged() {}
+    virtual void currentListChanged() { }
 
     // ----- Navigation and drag and drop
     // Give this list the keyboard focus.
-    virtual void focusList(ListId /*list*/) {}
+    virtual void focusList(ListId /*list*/) { }
     // The drop highlight moved; read EditorCore::dropHighlight.
-    virtual void dropHighlightChanged() {}
+    virtual void dropHighlightChanged() { }
 };
 
 } // namespace quillon

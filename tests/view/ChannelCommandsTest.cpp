@@ -29,15 +29,15 @@ ImageBuilder twelveChannels()
 
 void selectTransponder(CoreUnderTest& c, int satRow, int tpRow)
 {
-    c.select(ListId::Satellites, {satRow});
-    c.select(ListId::Transponders, {tpRow});
+    c.select(ListId::Satellites, { satRow });
+    c.select(ListId::Transponders, { tpRow });
 }
 
 TEST(AddChannel, InsertsAtSelectedRowRenumbersAndSelectsIt)
 {
     CoreUnderTest c(twelveChannels().image());
     selectTransponder(c, 0, 1);
-    c.select(ListId::Channels, {10, 3});
+    c.select(ListId::Channels, { 10, 3 });
     c.ui.chAnswers.push_back(pids(u"512", u"650", u"512"));
     c.core.AddChannel();
 
@@ -46,7 +46,7 @@ TEST(AddChannel, InsertsAtSelectedRowRenumbersAndSelectsIt)
     EXPECT_EQ(c.cell(ListId::Channels, 3, 1), "CH-");
     EXPECT_EQ(c.cell(ListId::Channels, 4, 1), "C3");
     EXPECT_EQ(c.cell(ListId::Channels, 12, 0), "13");
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int>{3});
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 3 });
     EXPECT_EQ(c.order()[3], 12); // the lowest free record
 
     const ChInfoView ch = std::as_const(c.t()).channel(0, 12);
@@ -99,7 +99,7 @@ TEST(AddChannel, RadioTakesVideoPidZero)
     const ChInfoView ch = std::as_const(c.t()).channel(1, 1);
     EXPECT_EQ(ch.videoPid(), 0);
     EXPECT_EQ(ch.chFlags(), 0x000AC1F1u); // bit 0 radio, bits 8-9 = 1, 10/12/13 clear, slotState 0x0A
-    EXPECT_EQ(c.order(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(c.order(), (std::vector<int> { 1, 0 }));
 }
 
 TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
@@ -109,11 +109,9 @@ TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
         std::u16string video, audio, pcr, name, message;
     };
     const Case cases[] = {
-        {0, u"0", u"0", u"0", u"", u"Check Video PID!!"},
-        {0, u"1", u"0", u"0", u"", u"Check Audio PID!!"},
-        {0, u"1", u"1", u"0", u"", u"Check PCR PID!!"},
-        {0, u"1", u"1", u"1", u"", u"ServiceName Invalid"},
-        {1, u"0", u"0", u"1", u"x", u"Check Audio PID!!"}, // radio: no video check
+        { 0, u"0", u"0", u"0", u"", u"Check Video PID!!" }, { 0, u"1", u"0", u"0", u"", u"Check Audio PID!!" },
+        { 0, u"1", u"1", u"0", u"", u"Check PCR PID!!" }, { 0, u"1", u"1", u"1", u"", u"ServiceName Invalid" },
+        { 1, u"0", u"0", u"1", u"x", u"Check Audio PID!!" }, // radio: no video check
     };
     for (const Case& k : cases) {
         CoreUnderTest c(twelveChannels().image(), k.list);
@@ -127,7 +125,7 @@ TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
         }));
         c.ui.chAnswers.push_back(cancel<ChFields>());
         c.core.AddChannel();
-        EXPECT_EQ(c.ui.boxes, (std::vector<Box>{{k.message, u"ERROR", MessageIcon::None}})) << toUtf8(k.message);
+        EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, u"ERROR", MessageIcon::None } })) << toUtf8(k.message);
         ASSERT_EQ(c.ui.chOpened.size(), 2u);
         EXPECT_EQ(c.ui.chOpened[1].chName, k.name);
         EXPECT_EQ(c.ui.chOpened[1].audioPid, dialogs::parseUnsignedField(k.audio).value());
@@ -141,7 +139,7 @@ TEST(AddChannel, FullListOverflows)
     CoreUnderTest c(sample::image(sample::Kind::Full));
     selectTransponder(c, 0, 0);
     c.core.AddChannel();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"Sorry!, Channel Overflow"});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Sorry!, Channel Overflow" });
     EXPECT_TRUE(c.ui.chOpened.empty());
 }
 
@@ -160,7 +158,7 @@ TEST(AddChannel, NeverReusesAListedRecord)
     const auto before = snapshot(c.t());
     c.ui.chAnswers.push_back(pids(u"1", u"2", u"3"));
     c.core.AddChannel();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"Sorry!, Channel Overflow"});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Sorry!, Channel Overflow" });
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
@@ -168,7 +166,7 @@ TEST(AddChannel, NeverReusesAListedRecord)
 TEST(AddChannel, ReusesTheRecordDeleteFreed)
 {
     CoreUnderTest c(twelveChannels().image());
-    c.select(ListId::Channels, {5});
+    c.select(ListId::Channels, { 5 });
     c.core.DeleteChannel();
     selectTransponder(c, 0, 0);
     c.ui.chAnswers.push_back(pids(u"1", u"2", u"3"));
@@ -182,7 +180,7 @@ TEST(EditChannel, KeepsIdentityAndWritesWholePids)
     b.chAt(0, 3).setVideoPid(0xE100);
     b.chAt(0, 3).setScrambled(true);
     CoreUnderTest c(b.image());
-    c.select(ListId::Channels, {3, 4});
+    c.select(ListId::Channels, { 3, 4 });
     c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) {
         f.chName = u"T";
         f.audioPid = u"8190";
@@ -200,26 +198,29 @@ TEST(EditChannel, KeepsIdentityAndWritesWholePids)
     EXPECT_EQ(ch.tpIndex(), 2);
     EXPECT_EQ(ch.favBits(), 0b1001);
     EXPECT_TRUE(ch.scrambled());
-    EXPECT_EQ(c.order(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 3, 4 }));
     // "TV3" was 0x11 and three big-endian units; "T" and its terminator leave the old "3" behind.
-    const std::uint8_t expect[] = {0x11, 0, 'T', 0, 0, 0, '3', 0, 0};
+    const std::uint8_t expect[] = { 0x11, 0, 'T', 0, 0, 0, '3', 0, 0 };
     for (std::size_t i = 0; i < sizeof expect; ++i)
         EXPECT_EQ(ch.chName()[i], expect[i]) << i;
     EXPECT_EQ(c.cell(ListId::Channels, 3, 1), "T");
     EXPECT_EQ(c.cell(ListId::Favourites, 1, 1), "T"); // favourites show it at once
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int>{3});
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 3 });
     EXPECT_EQ(c.ui.modifiedCount, 1);
 }
 
 TEST(EditChannel, EmptyNameIsRefusedAndCancelKeepsTheRecord)
 {
     CoreUnderTest c(smallDb().image());
-    c.select(ListId::Channels, {0});
+    c.select(ListId::Channels, { 0 });
     const auto before = snapshot(c.t());
-    c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) { f.chName.clear(); f.lockChecked = true; }));
+    c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) {
+        f.chName.clear();
+        f.lockChecked = true;
+    }));
     c.ui.chAnswers.push_back(cancel<ChFields>());
     c.core.EditChannel();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"ServiceName Invalid"});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"ServiceName Invalid" });
     ASSERT_EQ(c.ui.chOpened.size(), 2u);
     EXPECT_EQ(c.ui.chOpened[1].locked, 1); // reopened with what the user entered
     EXPECT_EQ(snapshot(c.t()), before);
@@ -233,20 +234,20 @@ TEST(DeleteChannel, DeletesSelectedRowsRenumbersAndSelectsNext)
     for (int i = 0; i < 10; ++i)
         b.channel(0, i, 0, "C" + std::to_string(i));
     CoreUnderTest c(b.image());
-    c.select(ListId::Channels, {2, 5, 6});
+    c.select(ListId::Channels, { 2, 5, 6 });
     c.core.DeleteChannel();
-    EXPECT_EQ(c.order(), (std::vector<int>{0, 1, 3, 4, 7, 8, 9}));
+    EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 3, 4, 7, 8, 9 }));
     EXPECT_EQ(c.cell(ListId::Channels, 6, 0), "7");
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int>{4});
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
     for (int p = 7; p < 10; ++p)
         EXPECT_EQ(std::as_const(c.t()).chList(0).entry(p), 0) << p;
-    for (int rec : {2, 5, 6})
+    for (int rec : { 2, 5, 6 })
         for (std::size_t i = 0; i < kChRecordSize; ++i)
             ASSERT_EQ(std::as_const(c.t()).channel(0, rec).bytes()[i], 0) << rec;
     EXPECT_EQ(c.ui.modifiedCount, 1);
 
     // Deleting the last rows leaves nothing selected.
-    c.select(ListId::Channels, {5, 6});
+    c.select(ListId::Channels, { 5, 6 });
     c.core.DeleteChannel();
     EXPECT_TRUE(c.core.selection(ListId::Channels).empty());
 }
@@ -259,13 +260,13 @@ TEST(DeleteChannel, CleansEveryFavouriteListOfThatTypeOnly)
     CoreUnderTest c(b.image());
     c.core.chooseFavList(4);
     c.notices.clear();
-    c.select(ListId::Channels, {3}); // TV record 3: in lists 0, 1, 3, 4
+    c.select(ListId::Channels, { 3 }); // TV record 3: in lists 0, 1, 3, 4
     c.core.DeleteChannel();
 
-    EXPECT_EQ(c.favEntries(0), (std::vector<int>{1, 0x8001}));
-    EXPECT_EQ(c.favEntries(1), (std::vector<int>{0x8003}));
+    EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 0x8001 }));
+    EXPECT_EQ(c.favEntries(1), (std::vector<int> { 0x8003 }));
     EXPECT_TRUE(c.favEntries(3).empty());
-    EXPECT_EQ(c.favEntries(4), (std::vector<int>{0x8003, 0}));
+    EXPECT_EQ(c.favEntries(4), (std::vector<int> { 0x8003, 0 }));
     EXPECT_EQ(std::as_const(c.t()).fav().favEntry(3, 0), 0xFFFF);
     EXPECT_EQ(std::as_const(c.t()).fav().favEntry(4, 2), 0xFFFF);
     EXPECT_EQ(std::as_const(c.t()).channel(1, 3).favBits(), 0b10010);
@@ -341,7 +342,7 @@ void deleteStepByStep(EditorTables& t, std::vector<int> selected)
 
 TEST(DeleteChannel, WholeSelectionMatchesRowByRowDeleteOnFullSample)
 {
-    for (int list : {0, 1}) {
+    for (int list : { 0, 1 }) {
         CoreUnderTest c(sample::image(sample::Kind::Full), list);
         std::vector<int> rows;
         for (int r = 3; r < c.core.rowCount(ListId::Channels); r += (r % 7) + 1)
@@ -358,6 +359,48 @@ TEST(DeleteChannel, WholeSelectionMatchesRowByRowDeleteOnFullSample)
             channelRowNotices += n.list == ListId::Channels;
         EXPECT_EQ(channelRowNotices, 1);
     }
+}
+
+} // namespace
+} // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// The full sample is at every capacity: each add is refused with its own message, and a
+// satellite that carries channels cannot go.
+TEST(FullSample, CapacityRefusals)
+{
+    struct Case {
+        const char* name;
+        void (EditorCore::*command)();
+        std::u16string message, caption;
+    };
+    const Case cases[] = {
+        { "add satellite", &EditorCore::AddSatellite, u"Satellite Momery full.", u"ERROR" },
+        { "add transponder", &EditorCore::AddTransponder, u"Memory Full", u"WARNNING" },
+        { "add channel", &EditorCore::AddChannel, u"Sorry!, Channel Overflow", u"ERROR" },
+    };
+    for (const Case& k : cases) {
+        CoreUnderTest c(sample::image(sample::Kind::Full));
+        c.select(ListId::Satellites, { 5 });
+        c.select(ListId::Transponders, { 0 });
+        const auto before = snapshot(c.t());
+        (c.core.*k.command)();
+        EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, k.caption, MessageIcon::None } })) << k.name;
+        EXPECT_EQ(snapshot(c.t()), before) << k.name;
+    }
+
+    CoreUnderTest c(sample::image(sample::Kind::Full));
+    c.select(ListId::Satellites, { 5 });
+    const auto before = snapshot(c.t());
+    c.core.DeleteSatellite();
+    ASSERT_EQ(c.ui.boxes.size(), 1u);
+    EXPECT_EQ(
+        c.ui.boxes[0].text.rfind(u"This Satellite don't delete. " + c.core.cellText(ListId::Satellites, 5, 0) + u" have ", 0),
+        0u);
+    EXPECT_EQ(c.ui.boxes[0].caption, u"Quillon");
+    EXPECT_EQ(snapshot(c.t()), before);
 }
 
 } // namespace

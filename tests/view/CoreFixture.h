@@ -16,7 +16,8 @@ namespace quillon::test {
 // A zeroed image to which records are added; every region starts empty.
 class ImageBuilder {
 public:
-    ImageBuilder() : img_(kImageSize, 0)
+    ImageBuilder()
+        : img_(kImageSize, 0)
     {
         // Transponder and channel slots start free.
         for (int t = 0; t < kTpCapacity; ++t)
@@ -50,7 +51,8 @@ public:
         return *this;
     }
     // Channel record in slot of list (0 TV, 1 radio), appended to that order list.
-    ImageBuilder& channel(int list, int slot, int tpIndex, const std::string& name, int videoPid = 100, int audioPid = 101, int pcrPid = 100)
+    ImageBuilder& channel(
+        int list, int slot, int tpIndex, const std::string& name, int videoPid = 100, int audioPid = 101, int pcrPid = 100)
     {
         ChInfo c = chAt(list, slot);
         c.setServiceId(7);
@@ -90,7 +92,8 @@ public:
     TpInfo tpAt(int slot) { return TpInfo(img_.data() + kTpTableOffset + kTpRecordSize * static_cast<std::size_t>(slot)); }
     ChInfo chAt(int list, int slot)
     {
-        return ChInfo(img_.data() + (list == 0 ? kTvChannelsOffset : kRadioChannelsOffset) + kChRecordSize * static_cast<std::size_t>(slot));
+        return ChInfo(img_.data() + (list == 0 ? kTvChannelsOffset : kRadioChannelsOffset)
+            + kChRecordSize * static_cast<std::size_t>(slot));
     }
     ChList listAt(int list) { return ChList(img_.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)); }
     const std::vector<std::uint8_t>& image() const { return img_; }
@@ -121,7 +124,7 @@ inline std::vector<std::uint8_t> snapshot(const EditorTables& t)
 struct CoreUnderTest {
     ScriptedUi ui;
     RecordingNotices notices;
-    EditorCore core{ui, notices};
+    EditorCore core { ui, notices };
 
     explicit CoreUnderTest(const std::vector<std::uint8_t>& image, int currentList = 0)
     {
@@ -170,7 +173,7 @@ inline ImageBuilder smallDb()
     ImageBuilder b;
     b.sat(0, 0, "Astra").sat(1, 1, "Hotbird");
     b.tp(0, 0, 11000, 0).tp(1, 0, 11500, 1).tp(2, 1, 12000, 0, 30000).tp(3, 1, 12500, 1);
-    const int tps[] = {0, 0, 2, 2, 1};
+    const int tps[] = { 0, 0, 2, 2, 1 };
     for (int c = 0; c < 5; ++c)
         b.channel(0, c, tps[c], "TV" + std::to_string(c));
     b.channel(1, 0, 3, "R0").channel(1, 1, 3, "R1");

@@ -15,7 +15,7 @@ TEST(ListRows, SmallDatabaseRowsAndCells)
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 1), "2");
     // No satellite selected after a load: no transponders.
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 0);
-    c.select(ListId::Satellites, {1});
+    c.select(ListId::Satellites, { 1 });
     ASSERT_EQ(c.core.rowCount(ListId::Transponders), 2);
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 0), "12000");
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 1), "V");
@@ -24,7 +24,7 @@ TEST(ListRows, SmallDatabaseRowsAndCells)
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 3), "3/4");
 
     ASSERT_EQ(c.core.rowCount(ListId::Channels), 5);
-    const std::vector<std::string> row2 = {"3", "TV2", "", "100", "101", "100", "Hotbird", "12000/V/30000"};
+    const std::vector<std::string> row2 = { "3", "TV2", "", "100", "101", "100", "Hotbird", "12000/V/30000" };
     for (int col = 0; col < 8; ++col)
         EXPECT_EQ(c.cell(ListId::Channels, 2, col), row2[static_cast<std::size_t>(col)]) << "column " << col;
 
@@ -40,7 +40,7 @@ TEST(ListRows, ChannelCellsFollowTheRecord)
     ImageBuilder b = smallDb();
     b.chAt(0, 0).setScrambled(true);
     b.chAt(0, 0).setVideoPid(0xE100); // bits 13-15 set: only bits 0-12 show
-    b.tpAt(1).setSatId(77);           // tp 1 belongs to no satellite in use
+    b.tpAt(1).setSatId(77); // tp 1 belongs to no satellite in use
     CoreUnderTest c(b.image());
     EXPECT_EQ(c.cell(ListId::Channels, 0, 2), "$");
     EXPECT_EQ(c.cell(ListId::Channels, 1, 2), "");
@@ -53,12 +53,12 @@ TEST(ListRows, TransponderListEmptyForSeveralOrNoneOrOverfullSatellites)
 {
     ImageBuilder b = smallDb();
     CoreUnderTest c(b.image());
-    c.select(ListId::Satellites, {0, 1});
+    c.select(ListId::Satellites, { 0, 1 });
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 0);
     c.select(ListId::Satellites, {});
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 0);
     c.t().sat(0).setTpCount(201);
-    c.select(ListId::Satellites, {0});
+    c.select(ListId::Satellites, { 0 });
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 0);
     c.t().sat(0).setTpCount(0);
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 0);
@@ -67,28 +67,29 @@ TEST(ListRows, TransponderListEmptyForSeveralOrNoneOrOverfullSatellites)
 TEST(ListRows, ReferencesOutsideTheirTablesGiveEmptyCells)
 {
     ImageBuilder b = smallDb();
-    b.listAt(0).setEntry(1, 6000);   // order entry beyond the TV table
-    b.chAt(0, 2).setTpIndex(4000);   // tpIndex beyond the transponder table
-    b.satAt(0).setTpList(1, 4321);   // tpList entry beyond the table
-    b.tpAt(0).setFec(9);             // FEC code without text
+    b.listAt(0).setEntry(1, 6000); // order entry beyond the TV table
+    b.chAt(0, 2).setTpIndex(4000); // tpIndex beyond the transponder table
+    b.satAt(0).setTpList(1, 4321); // tpList entry beyond the table
+    b.tpAt(0).setFec(9); // FEC code without text
     CoreUnderTest c(b.image());
     EXPECT_EQ(c.cell(ListId::Channels, 1, 0), "2");
     for (int col = 1; col < 8; ++col)
         EXPECT_EQ(c.cell(ListId::Channels, 1, col), "") << col;
     EXPECT_EQ(c.cell(ListId::Channels, 2, 6), "");
     EXPECT_EQ(c.cell(ListId::Channels, 2, 7), "");
-    c.select(ListId::Satellites, {0});
+    c.select(ListId::Satellites, { 0 });
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 3), "");
     EXPECT_EQ(c.cell(ListId::Transponders, 1, 0), "");
 }
 
 TEST(ListRows, AdversarialSamplesReadNothingOutside)
 {
-    for (const auto kind : {sample::Kind::ReferencesOutOfRange, sample::Kind::Erased, sample::Kind::HighSatIds, sample::Kind::Full}) {
+    for (const auto kind :
+        { sample::Kind::ReferencesOutOfRange, sample::Kind::Erased, sample::Kind::HighSatIds, sample::Kind::Full }) {
         CoreUnderTest c(sample::image(kind));
         for (int s = -1; s < c.core.rowCount(ListId::Satellites); ++s) {
             if (s >= 0)
-                c.select(ListId::Satellites, {s});
+                c.select(ListId::Satellites, { s });
             for (ListId list : kAllLists)
                 for (int r = 0; r < c.core.rowCount(list) && r < 300; ++r)
                     for (int col = 0; col < static_cast<int>(listColumns(list).size()); ++col)
@@ -108,8 +109,8 @@ TEST(ListRows, Columns)
 TEST(ListRows, LoadResetsSelectionsAndChooser)
 {
     CoreUnderTest c(smallDb().image());
-    c.select(ListId::Satellites, {1});
-    c.select(ListId::Channels, {0, 3});
+    c.select(ListId::Satellites, { 1 });
+    c.select(ListId::Channels, { 0, 3 });
     c.core.chooseFavList(3);
     c.core.selectChannelList(1);
     c.core.loadTables();

@@ -16,9 +16,9 @@ TEST(AddSatellite, InsertsAtSelectedRowAndKeepsTheSelectedSatellite)
 {
     ImageBuilder b = smallDb();
     b.satAt(1).bytes()[SatInfo::kSatFlags] |= 0x04; // bit 2 of the neighbour must not be copied
-    b.satAt(1).bytes()[18] = 0x5C;                  // other bytes are copied from the neighbour
+    b.satAt(1).bytes()[18] = 0x5C; // other bytes are copied from the neighbour
     CoreUnderTest c(b.image());
-    c.select(ListId::Satellites, {1});
+    c.select(ListId::Satellites, { 1 });
     c.ui.satAnswers.push_back(named(u"Nova"));
     c.core.AddSatellite();
 
@@ -26,7 +26,7 @@ TEST(AddSatellite, InsertsAtSelectedRowAndKeepsTheSelectedSatellite)
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Nova");
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 1), "0");
     EXPECT_EQ(c.cell(ListId::Satellites, 2, 0), "Hotbird");
-    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int>{2});
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 2 });
     ASSERT_EQ(c.core.rowCount(ListId::Transponders), 2); // still Hotbird's
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 0), "12000");
 
@@ -74,10 +74,13 @@ TEST(AddSatellite, EmptyNameShowsTheSameDialogAgainAndCancelChangesNothing)
 {
     CoreUnderTest c(smallDb().image());
     const auto before = snapshot(c.t());
-    c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) { f.lnbTypeItem = dialogs::kLnbStandard; f.lnbFreq = u"5150"; }));
+    c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) {
+        f.lnbTypeItem = dialogs::kLnbStandard;
+        f.lnbFreq = u"5150";
+    }));
     c.ui.satAnswers.push_back(cancel<SatFields>());
     c.core.AddSatellite();
-    EXPECT_EQ(c.ui.boxes, (std::vector<Box>{{u"Satellite Name Invalid!", u"ERROR", MessageIcon::None}}));
+    EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { u"Satellite Name Invalid!", u"ERROR", MessageIcon::None } }));
     ASSERT_EQ(c.ui.satOpened.size(), 2u);
     EXPECT_EQ(c.ui.satOpened[1].lnbLowFreq, 5150); // what the user entered
     EXPECT_EQ(snapshot(c.t()), before);
@@ -91,7 +94,7 @@ TEST(AddSatellite, RefusedWhenTableIsFull)
         b.sat(i, i, "S" + std::to_string(i));
     CoreUnderTest c(b.image());
     c.core.AddSatellite();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"Satellite Momery full."});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Momery full." });
     EXPECT_TRUE(c.ui.satOpened.empty());
 }
 
@@ -104,7 +107,7 @@ TEST(AddSatellite, NoFreeIdInInconsistentDataChangesNothing)
     const auto before = snapshot(c.t());
     c.ui.satAnswers.push_back(named(u"X"));
     c.core.AddSatellite();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"Satellite Momery full."});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Momery full." });
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
@@ -112,7 +115,7 @@ TEST(AddSatellite, NoFreeIdInInconsistentDataChangesNothing)
 TEST(EditSatellite, KeepsIdentityAndTransponders)
 {
     CoreUnderTest c(smallDb().image());
-    c.select(ListId::Satellites, {1, 0}); // only the first selected row is edited
+    c.select(ListId::Satellites, { 1, 0 }); // only the first selected row is edited
     c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) {
         f.satName = u"Astra 2";
         f.lnbTypeItem = dialogs::kLnbStandard;
@@ -123,7 +126,7 @@ TEST(EditSatellite, KeepsIdentityAndTransponders)
     c.core.EditSatellite();
     const SatInfoView s = std::as_const(c.t()).sat(0);
     EXPECT_EQ(s.satId(), 0);
-    EXPECT_EQ(c.tpListOf(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(c.tpListOf(0), (std::vector<int> { 0, 1 }));
     EXPECT_EQ(s.lnbLowFreq(), 5150);
     EXPECT_EQ(s.lnbHighFreq(), 0);
     EXPECT_EQ(s.diseqcPort(), 2u);
@@ -143,11 +146,11 @@ TEST(EditSatellite, ClearedNameReopensInAddLookAndStoresItsDefaults)
     b.satAt(0).setTone22k(true);
     b.satAt(0).setDiseqcPort(3);
     CoreUnderTest c(b.image());
-    c.select(ListId::Satellites, {0});
+    c.select(ListId::Satellites, { 0 });
     c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) { f.satName.clear(); }));
     c.ui.satAnswers.push_back(named(u"Renamed"));
     c.core.EditSatellite();
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string>{u"Satellite Name Invalid!"});
+    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Name Invalid!" });
     ASSERT_EQ(c.ui.satLooks.size(), 2u);
     EXPECT_EQ(c.ui.satLooks[1].caption, u"Add New Satellite");
     const SatInfoView s = std::as_const(c.t()).sat(0);
@@ -166,19 +169,19 @@ TEST(SatelliteCommands, NoSelectionIsRefused)
         std::u16string message;
     };
     const Case cases[] = {
-        {"edit", &EditorCore::EditSatellite, u"Select Satellite!"},
-        {"delete", &EditorCore::DeleteSatellite, u"Select Satellite!"},
-        {"add transponder", &EditorCore::AddTransponder, u"Select Satellite"},
-        {"edit transponder", &EditorCore::EditTransponder, u"Satellite Error."},
-        {"delete transponder", &EditorCore::DeleteTransponder, u"Select Satellite"},
-        {"add channel", &EditorCore::AddChannel, u"Select Tp & Satellite First!"},
-        {"edit channel", &EditorCore::EditChannel, u"Select Channel!"},
+        { "edit", &EditorCore::EditSatellite, u"Select Satellite!" },
+        { "delete", &EditorCore::DeleteSatellite, u"Select Satellite!" },
+        { "add transponder", &EditorCore::AddTransponder, u"Select Satellite" },
+        { "edit transponder", &EditorCore::EditTransponder, u"Satellite Error." },
+        { "delete transponder", &EditorCore::DeleteTransponder, u"Select Satellite" },
+        { "add channel", &EditorCore::AddChannel, u"Select Tp & Satellite First!" },
+        { "edit channel", &EditorCore::EditChannel, u"Select Channel!" },
     };
     for (const Case& k : cases) {
         CoreUnderTest c(smallDb().image());
         const auto before = snapshot(c.t());
         (c.core.*k.command)();
-        EXPECT_EQ(c.ui.boxes, (std::vector<Box>{{k.message, u"ERROR", MessageIcon::None}})) << k.name;
+        EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, u"ERROR", MessageIcon::None } })) << k.name;
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
     }
@@ -190,11 +193,12 @@ TEST(DeleteSatellite, RefusedWhileItCarriesChannels)
     // A channel not in any order list is not counted: TV record 9 on tp 2.
     b.chAt(0, 9).setTpIndex(2);
     CoreUnderTest c(b.image());
-    c.select(ListId::Satellites, {1});
+    c.select(ListId::Satellites, { 1 });
     const auto before = snapshot(c.t());
     c.core.DeleteSatellite();
     // TV2, TV3 on tp 2 and R0, R1 on tp 3.
-    EXPECT_EQ(c.ui.boxes, (std::vector<Box>{{u"This Satellite don't delete. Hotbird have 4 channel(s)", u"Quillon", MessageIcon::None}}));
+    EXPECT_EQ(c.ui.boxes,
+        (std::vector<Box> { { u"This Satellite don't delete. Hotbird have 4 channel(s)", u"Quillon", MessageIcon::None } }));
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
@@ -207,24 +211,24 @@ TEST(DeleteSatellite, FreesItsTranspondersAndIdAndSelectsTheNext)
     b.tp(4, 1, 12600); // on Hotbird too
     CoreUnderTest c(b.image());
     // Move Hotbird's channels away so it can go.
-    for (int rec : {2, 3})
+    for (int rec : { 2, 3 })
         c.t().channel(0, rec).setTpIndex(0);
-    for (int rec : {0, 1})
+    for (int rec : { 0, 1 })
         c.t().channel(1, rec).setTpIndex(7);
-    c.select(ListId::Satellites, {1});
+    c.select(ListId::Satellites, { 1 });
     c.core.DeleteSatellite();
 
     EXPECT_TRUE(c.ui.boxes.empty());
     ASSERT_EQ(c.t().satCount, 2);
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Third");
-    for (int slot : {2, 3, 4})
+    for (int slot : { 2, 3, 4 })
         EXPECT_EQ(std::as_const(c.t()).tp(slot).tpState(), 0u) << slot;
     EXPECT_EQ(std::as_const(c.t()).tp(7).tpState(), 2u);
     EXPECT_EQ(c.t().satIdUsed[1], 0);
     for (std::size_t i = kSatRecordSize * 2; i < kSatTableSize; ++i)
         ASSERT_EQ(c.t().satTable[i], 0) << i;
     // The following satellite is selected and the transponder list shows it.
-    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int>{1});
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 1 });
     ASSERT_EQ(c.core.rowCount(ListId::Transponders), 1);
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 0), "10900");
     EXPECT_EQ(c.ui.modifiedCount, 1);
@@ -241,7 +245,7 @@ TEST(DeleteSatellite, LastOfAFullTableLeavesZeroEntry)
     for (int i = 0; i < kSatCapacity; ++i)
         b.sat(i, i, "S" + std::to_string(i));
     CoreUnderTest c(b.image());
-    c.select(ListId::Satellites, {127});
+    c.select(ListId::Satellites, { 127 });
     c.core.DeleteSatellite();
     EXPECT_EQ(c.t().satCount, 127);
     EXPECT_EQ(c.cell(ListId::Satellites, 126, 0), "S126");

@@ -27,21 +27,18 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
-template <class Fields>
-struct Answer {
+template <class Fields> struct Answer {
     bool ok = false;
     std::function<void(Fields&)> edit;
 };
 
-template <class Fields>
-Answer<Fields> okWith(std::function<void(Fields&)> edit = {})
+template <class Fields> Answer<Fields> okWith(std::function<void(Fields&)> edit = {})
 {
-    return Answer<Fields>{true, std::move(edit)};
+    return Answer<Fields> { true, std::move(edit) };
 }
-template <class Fields>
-Answer<Fields> cancel()
+template <class Fields> Answer<Fields> cancel()
 {
-    return Answer<Fields>{false, {}};
+    return Answer<Fields> { false, {} };
 }
 
 class ScriptedUi : public EditorUi {
@@ -60,7 +57,7 @@ public:
 
     void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override
     {
-        boxes.push_back(Box{std::u16string(text), std::u16string(caption), icon});
+        boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });
     }
 
     bool runChEditDialog(dialogs::ChEditData& data) override
@@ -87,7 +84,7 @@ public:
         dialogs::TpEditFields fields = dialogs::fieldsOf(look);
         return run(tpAnswers, fields, [&](const dialogs::TpEditFields& f) {
             dialogs::acceptTpEdit(data, f);
-            return std::optional<dialogs::FieldError>{};
+            return std::optional<dialogs::FieldError> {};
         });
     }
 
@@ -120,8 +117,7 @@ public:
     // Field-check warnings of the dialogs (application title, warning icon).
     std::vector<std::u16string> fieldWarnings;
 
-    template <class Fields, class Accept>
-    bool run(std::deque<Answer<Fields>>& answers, Fields& fields, Accept accept)
+    template <class Fields, class Accept> bool run(std::deque<Answer<Fields>>& answers, Fields& fields, Accept accept)
     {
         for (;;) {
             if (answers.empty())
@@ -157,12 +153,15 @@ public:
     int chooserChanges = 0;
 
     void rowsAboutToChange(ListId, RowsChange, int, int) override { ++aboutToChange; }
-    void rowsChanged(ListId list, RowsChange kind, int first, int count) override { rowChanges.push_back({list, kind, first, count}); }
+    void rowsChanged(ListId list, RowsChange kind, int first, int count) override
+    {
+        rowChanges.push_back({ list, kind, first, count });
+    }
     void cellsChanged(ListId, int, int) override { ++cellChanges; }
     void selectionChanged(ListId list) override { selectionChanges.push_back(list); }
     void scrollIntoView(ListId list, int row) override { scrolls.emplace_back(list, row); }
     void favChooserChanged() override { ++chooserChanges; }
-    void clear() { *this = RecordingNotices{}; }
+    void clear() { *this = RecordingNotices {}; }
 };
 
 } // namespace quillon::test
