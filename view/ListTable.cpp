@@ -5,11 +5,55 @@
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QMimeData>
 #include <QMouseEvent>
 
 namespace quillon {
+
+namespace {
+
+// Draws a cell as the list control does: one line of text, cut with an ellipsis, on the
+// selection or drop-highlight colour when its row has one. Lighter than the styled
+// delegate's full text layout, which matters for the first paint of thousands of rows.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
+                : foreground.isValid() ? foreground.value<QBrush>().color()
+                                       : option.palette.color(QPalette::Active, QPalette::Text));
+        const QRect text = option.rect.adjusted(kMargin, 0, -kMargin, 0);
+        const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        painter->drawText(text, static_cast<int>(alignment) | Qt::TextSingleLine,
+            option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect;
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            const QWidget* w = option.widget;
+            (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, w);
+        }
+    }
+
+private:
+    static constexpr int kMargin = 3;
+};
+
+} // namespace
 
 ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent) : QTableView(parent), view_(view), list_(list)
 {
@@ -43,6 +87,7 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent) : QTableVi
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
+    setItemDelegate(new CellDelegate(this));
 }
 
 void ListTable::startDrag(Qt::DropActions /*supportedActions*/) { view_.startDrag(list_); }
