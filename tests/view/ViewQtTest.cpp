@@ -7,10 +7,14 @@
 #include "CoreListModel.h"
 #include "FormLayout.h"
 #include "ListRows.h"
+#include "ListTable.h"
 #include "ModalScript.h"
 #include "SampleDb.h"
 
 #include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -255,6 +259,42 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
 
     // The transponder list starts no drag.
     EXPECT_FALSE(view.beginListDrag(ListId::Transponders));
+}
+
+TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
+{
+    // The platform's drag events, as QDrag delivers them to a list's viewport. (The drop
+    // event itself only reaches the target of a real drag; dropAt stands in for it.)
+    load(sixChannels());
+    select(ListId::Channels, {4});
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    QTableView* channels = table(ListId::Channels);
+    QMimeData mime;
+    mime.setData(kListRowsMime, {});
+    const QPoint row1 = channels->visualRect(channels->model()->index(1, 2)).center();
+    QDragEnterEvent enter(row1, Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), 1);
+    const QPoint row3 = channels->visualRect(channels->model()->index(3, 2)).center();
+    QDragMoveEvent move(row3, Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), 3);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(channels->viewport(), &leave);
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+
+    // Other data is refused.
+    QMimeData other;
+    other.setText("x");
+    QDragMoveEvent foreign(row1, Qt::MoveAction, &other, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &foreign);
+    EXPECT_FALSE(foreign.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+
+    view.dropAt(channels->viewport()->mapTo(&view, row1));
+    EXPECT_EQ(order(), std::vector<int>({0, 4, 1, 2, 3, 5}));
 }
 
 TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
