@@ -4,6 +4,9 @@
 
 namespace quillon {
 
-DocumentView* createDocumentView(QWidget* parent) { return new CLineupView(parent); }
+DocumentView* createDocumentView(QWidget* parent)
+{
+    return new CLineupView(parent);
+}
 
 } // namespace quillon

@@ -55,8 +55,14 @@ void deleteSelected(benchmark::State& state, int step)
     }
 }
 
-void BM_DeleteAllChannels(benchmark::State& state) { deleteSelected(state, 1); }
-void BM_Delete112Channels(benchmark::State& state) { deleteSelected(state, 50); }
+void BM_DeleteAllChannels(benchmark::State& state)
+{
+    deleteSelected(state, 1);
+}
+void BM_Delete112Channels(benchmark::State& state)
+{
+    deleteSelected(state, 50);
+}
 
 } // namespace
 
@@ -68,8 +74,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int result = quillon::bench::runWithRatios(argc, argv,
-        {{"BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)"}});
+    const int result = quillon::bench::runWithRatios(
+        argc, argv, { { "BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)" } });
     view.reset();
     return result;
 }

@@ -11,7 +11,9 @@
 
 namespace quillon::dialogs {
 
-CChEditDlg::CChEditDlg(ChEditData& data, QWidget* parent) : QDialog(parent), data_(data)
+CChEditDlg::CChEditDlg(ChEditData& data, QWidget* parent)
+    : QDialog(parent)
+    , data_(data)
 {
     const ChEditLook look = openChEdit(data_);
     setUpTemplate(*this, editDialogFont(), 142, 172, look.caption);

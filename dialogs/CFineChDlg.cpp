@@ -10,7 +10,9 @@
 namespace quillon::dialogs {
 
 CFineChDlg::CFineChDlg(Search next, Search prev, QWidget* parent)
-    : QDialog(parent), next_(std::move(next)), prev_(std::move(prev))
+    : QDialog(parent)
+    , next_(std::move(next))
+    , prev_(std::move(prev))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -26,7 +28,10 @@ CFineChDlg::CFineChDlg(Search next, Search prev, QWidget* parent)
     connect(this, &QDialog::rejected, this, &CFineChDlg::close);
 }
 
-std::u16string CFineChDlg::searchText() const { return fromQString(control<QLineEdit>(*this, kFindTextBox)->text()); }
+std::u16string CFineChDlg::searchText() const
+{
+    return fromQString(control<QLineEdit>(*this, kFindTextBox)->text());
+}
 
 void CFineChDlg::run(const Search& search)
 {

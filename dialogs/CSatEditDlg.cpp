@@ -10,7 +10,10 @@
 
 namespace quillon::dialogs {
 
-CSatEditDlg::CSatEditDlg(SatEditData& data, QWidget* parent) : QDialog(parent), data_(data), look_(openSatEdit(data))
+CSatEditDlg::CSatEditDlg(SatEditData& data, QWidget* parent)
+    : QDialog(parent)
+    , data_(data)
+    , look_(openSatEdit(data))
 {
     setUpTemplate(*this, editDialogFont(), 152, 186, look_.caption);
 
@@ -32,7 +35,7 @@ CSatEditDlg::CSatEditDlg(SatEditData& data, QWidget* parent) : QDialog(parent), 
     // The search mode box exists but is never shown or used.
     QLabel* searchLabel = addStatic(*this, u"Search Mode", 7, 144, 55, 8);
     QComboBox* searchMode = addCombo(*this, kSearchModeBox, kSearchModeItems, 64, 142, 81);
-    for (QWidget* w : {static_cast<QWidget*>(searchLabel), static_cast<QWidget*>(searchMode)}) {
+    for (QWidget* w : { static_cast<QWidget*>(searchLabel), static_cast<QWidget*>(searchMode) }) {
         w->setVisible(false);
         w->setEnabled(false);
     }

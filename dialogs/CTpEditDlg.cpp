@@ -9,7 +9,9 @@
 
 namespace quillon::dialogs {
 
-CTpEditDlg::CTpEditDlg(TpEditData& data, QWidget* parent) : QDialog(parent), data_(data)
+CTpEditDlg::CTpEditDlg(TpEditData& data, QWidget* parent)
+    : QDialog(parent)
+    , data_(data)
 {
     const TpEditLook look = openTpEdit(data_);
     setUpTemplate(*this, editDialogFont(), 209, 81, look.caption);

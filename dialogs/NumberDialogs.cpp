@@ -7,7 +7,10 @@
 
 namespace quillon::dialogs {
 
-NumberDialogBase::NumberDialogBase(NumberData& data, int editId, QWidget* parent) : QDialog(parent), data_(data), editId_(editId)
+NumberDialogBase::NumberDialogBase(NumberData& data, int editId, QWidget* parent)
+    : QDialog(parent)
+    , data_(data)
+    , editId_(editId)
 {
 }
 
@@ -29,7 +32,7 @@ void NumberDialogBase::build(int height, std::u16string_view caption, std::u16st
 
 void NumberDialogBase::accept()
 {
-    const NumberFields fields{fromQString(control<QLineEdit>(*this, editId_)->text())};
+    const NumberFields fields { fromQString(control<QLineEdit>(*this, editId_)->text()) };
     if (const auto error = acceptNumberDialog(data_, fields)) {
         showFieldError(*this, *error);
         return;
@@ -37,12 +40,14 @@ void NumberDialogBase::accept()
     QDialog::accept();
 }
 
-CGoToX::CGoToX(NumberData& data, QWidget* parent) : NumberDialogBase(data, kGoToNumberBox, parent)
+CGoToX::CGoToX(NumberData& data, QWidget* parent)
+    : NumberDialogBase(data, kGoToNumberBox, parent)
 {
     build(43, kGoToCaption, kGoToLabel, kGoToButton, kGoButton, kExitButton, 23);
 }
 
-CMoveToDlg::CMoveToDlg(NumberData& data, QWidget* parent) : NumberDialogBase(data, kMoveToNumberBox, parent)
+CMoveToDlg::CMoveToDlg(NumberData& data, QWidget* parent)
+    : NumberDialogBase(data, kMoveToNumberBox, parent)
 {
     build(44, kMoveToCaption, kMoveToLabel, kMoveToButton, kOkButton, kCancelButton, 24);
 }

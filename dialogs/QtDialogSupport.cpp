@@ -22,12 +22,24 @@ DialogUnits::DialogUnits(const QFont& font)
     baseY_ = std::max(1, fm.height());
 }
 
-int DialogUnits::x(int units) const { return (units * baseX_ + 2) / 4; }
-int DialogUnits::y(int units) const { return (units * baseY_ + 4) / 8; }
+int DialogUnits::x(int units) const
+{
+    return (units * baseX_ + 2) / 4;
+}
+int DialogUnits::y(int units) const
+{
+    return (units * baseY_ + 4) / 8;
+}
 
-QRect DialogUnits::rect(int x0, int y0, int width, int height) const { return QRect(x(x0), y(y0), x(width), y(height)); }
+QRect DialogUnits::rect(int x0, int y0, int width, int height) const
+{
+    return QRect(x(x0), y(y0), x(width), y(height));
+}
 
-QSize DialogUnits::size(int width, int height) const { return QSize(x(width), y(height)); }
+QSize DialogUnits::size(int width, int height) const
+{
+    return QSize(x(width), y(height));
+}
 
 QFont editDialogFont()
 {
@@ -50,7 +62,10 @@ void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, st
     dialog.setWindowTitle(toQString(caption));
 }
 
-void setControlId(QWidget* control, int id) { control->setObjectName(QString::number(id)); }
+void setControlId(QWidget* control, int id)
+{
+    control->setObjectName(QString::number(id));
+}
 
 QWidget* findControl(const QWidget& dialog, int id)
 {
@@ -59,8 +74,7 @@ QWidget* findControl(const QWidget& dialog, int id)
 
 namespace {
 
-template <class W>
-W* place(QDialog& dialog, W* w, int id, int x, int y, int width, int height)
+template <class W> W* place(QDialog& dialog, W* w, int id, int x, int y, int width, int height)
 {
     if (id >= 0)
         setControlId(w, id);

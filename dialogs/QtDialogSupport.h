@@ -59,14 +59,19 @@ void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, st
 // Template ids are the controls' object names, so callers and tests find them by id.
 void setControlId(QWidget* control, int id);
 QWidget* findControl(const QWidget& dialog, int id);
-template <class W>
-W* control(const QWidget& dialog, int id)
+template <class W> W* control(const QWidget& dialog, int id)
 {
     return qobject_cast<W*>(findControl(dialog, id));
 }
 
-inline QString toQString(std::u16string_view s) { return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())); }
-inline std::u16string fromQString(const QString& s) { return s.toStdU16String(); }
+inline QString toQString(std::u16string_view s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+inline std::u16string fromQString(const QString& s)
+{
+    return s.toStdU16String();
+}
 
 // Controls placed at template coordinates. A combo box is given the height of one line
 // (its template height is that of the open list). id -1: a static text without an id.

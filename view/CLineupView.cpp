@@ -1,7 +1,7 @@
 #include "CLineupView.h"
 
-#include "CFineChDlg.h"
 #include "CChEditDlg.h"
+#include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
 #include "CommandTable.h"
@@ -27,7 +27,10 @@ namespace quillon {
 
 namespace {
 
-QString qstr(std::u16string_view s) { return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size())); }
+QString qstr(std::u16string_view s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -51,7 +54,9 @@ constexpr int kMaxDragImageHeight = 2048;
 
 } // namespace
 
-CLineupView::CLineupView(QWidget* parent) : QWidget(parent), core_(std::make_unique<EditorCore>(*this, *this))
+CLineupView::CLineupView(QWidget* parent)
+    : QWidget(parent)
+    , core_(std::make_unique<EditorCore>(*this, *this))
 {
     // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
     // chooser's placeholder items until the first load replaces them.
@@ -65,7 +70,7 @@ CLineupView::CLineupView(QWidget* parent) : QWidget(parent), core_(std::make_uni
     for (int n = 1; n <= 7; ++n)
         favChooser_->addItem(QStringLiteral("FAV %1 Channel List").arg(n));
     favChooser_->setCurrentIndex(0);
-    for (QComboBox* box : {channelSelector_, favChooser_}) {
+    for (QComboBox* box : { channelSelector_, favChooser_ }) {
         box->setMaxVisibleItems(16);
         box->installEventFilter(this);
     }
@@ -103,17 +108,32 @@ void CLineupView::createList(ListId list)
     s.table->installEventFilter(this);
 }
 
-QTableView* CLineupView::list(ListId id) const { return slot(id).table; }
+QTableView* CLineupView::list(ListId id) const
+{
+    return slot(id).table;
+}
 
-CoreListModel* CLineupView::model(ListId id) const { return slot(id).model; }
+CoreListModel* CLineupView::model(ListId id) const
+{
+    return slot(id).model;
+}
 
 // ----- DocumentView
 
-std::uint8_t* CLineupView::image() { return core_->tables().image.data(); }
+std::uint8_t* CLineupView::image()
+{
+    return core_->tables().image.data();
+}
 
-void CLineupView::loadTables() { core_->loadTables(); }
+void CLineupView::loadTables()
+{
+    core_->loadTables();
+}
 
-void CLineupView::rebuildImage(std::uint8_t* out) const { core_->tables().rebuildImage(out); }
+void CLineupView::rebuildImage(std::uint8_t* out) const
+{
+    core_->tables().rebuildImage(out);
+}
 
 void CLineupView::bindCommands(CommandTable& commands)
 {
@@ -134,7 +154,7 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 
 void CLineupView::layoutControls()
 {
-    const FormLayout f = layoutForm(ClientRect{0, 0, width(), height()});
+    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() });
     auto placeList = [this](ListId list, const ControlPlace& p) {
         QTableView* table = slot(list).table;
         table->setGeometry(p.x, p.y, p.width, p.height);
@@ -172,11 +192,10 @@ void CLineupView::userSelectionChanged(ListId list)
 void CLineupView::mirrorSelection(ListId list)
 {
     ListSlot& s = slot(list);
-    if (s.changing > 0) {
-        s.selectionDirty = true;
+    // During a row change the model and the core disagree about rows; the end of the
+    // change mirrors the selection (rowsChanged).
+    if (s.changing > 0)
         return;
-    }
-    s.selectionDirty = false;
     const ListSelection& sel = core_->selection(list);
     const int lastColumn = s.model->columnCount() - 1;
     QItemSelection selection;
@@ -228,9 +247,15 @@ void CLineupView::rowsChanged(ListId list, RowsChange kind, int first, int count
     }
 }
 
-void CLineupView::cellsChanged(ListId list, int firstRow, int lastRow) { slot(list).model->cellsChanged(firstRow, lastRow); }
+void CLineupView::cellsChanged(ListId list, int firstRow, int lastRow)
+{
+    slot(list).model->cellsChanged(firstRow, lastRow);
+}
 
-void CLineupView::selectionChanged(ListId list) { mirrorSelection(list); }
+void CLineupView::selectionChanged(ListId list)
+{
+    mirrorSelection(list);
+}
 
 void CLineupView::scrollIntoView(ListId list, int row)
 {
@@ -243,7 +268,10 @@ void CLineupView::scrollIntoView(ListId list, int row)
         s.table->scrollTo(s.model->index(row, 0), QAbstractItemView::EnsureVisible);
 }
 
-void CLineupView::favChooserChanged() { fillFavChooser(); }
+void CLineupView::favChooserChanged()
+{
+    fillFavChooser();
+}
 
 void CLineupView::fillFavChooser()
 {
@@ -260,9 +288,15 @@ void CLineupView::fillFavChooser()
     favChooser_->setCurrentIndex(core_->favChoice());
 }
 
-void CLineupView::currentListChanged() { channelSelector_->setCurrentIndex(core_->currentList()); }
+void CLineupView::currentListChanged()
+{
+    channelSelector_->setCurrentIndex(core_->currentList());
+}
 
-void CLineupView::focusList(ListId list) { slot(list).table->setFocus(Qt::OtherFocusReason); }
+void CLineupView::focusList(ListId list)
+{
+    slot(list).table->setFocus(Qt::OtherFocusReason);
+}
 
 void CLineupView::dropHighlightChanged()
 {
@@ -330,7 +364,10 @@ void CLineupView::focusFindDialog()
     findDialog_->setFocus(Qt::OtherFocusReason);
 }
 
-void CLineupView::documentModified() { notifyModified(); }
+void CLineupView::documentModified()
+{
+    notifyModified();
+}
 
 // ----- Keys, menus
 
@@ -416,7 +453,7 @@ std::optional<CLineupView::Hit> CLineupView::hitTest(QPoint viewPos) const
         int row = -1;
         if (s.table->viewport()->rect().contains(inViewport))
             row = s.table->indexAt(inViewport).row();
-        return Hit{list, row};
+        return Hit { list, row };
     }
     return std::nullopt;
 }

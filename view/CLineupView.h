@@ -40,7 +40,7 @@ public:
     QTableView* list(ListId id) const;
     CoreListModel* model(ListId id) const;
     QComboBox* channelSelector() const { return channelSelector_; } // 1023
-    QComboBox* favChooser() const { return favChooser_; }           // 1022
+    QComboBox* favChooser() const { return favChooser_; } // 1022
     dialogs::CFineChDlg* findDialog() const { return findDialog_; }
 
     // ----- DocumentView
@@ -102,9 +102,8 @@ private:
     struct ListSlot {
         ListTable* table = nullptr;
         CoreListModel* model = nullptr;
-        int changing = 0;         // nested row changes in progress
-        int mirroring = 0;        // the view is copying the core's selection in
-        bool selectionDirty = false;
+        int changing = 0; // nested row changes in progress
+        int mirroring = 0; // the view is copying the core's selection in
         int pendingScroll = -1;
         int savedScroll = 0;
     };

@@ -9,16 +9,24 @@ namespace quillon {
 
 namespace {
 
-QString qstr(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString qstr(const std::u16string& s)
+{
+    return QString::fromStdU16String(s);
+}
 
 } // namespace
 
 CoreListModel::CoreListModel(const EditorCore& core, ListId list, QObject* parent)
-    : QAbstractTableModel(parent), core_(core), list_(list)
+    : QAbstractTableModel(parent)
+    , core_(core)
+    , list_(list)
 {
 }
 
-int CoreListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : core_.rowCount(list_); }
+int CoreListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : core_.rowCount(list_);
+}
 
 int CoreListModel::columnCount(const QModelIndex& parent) const
 {
@@ -110,7 +118,7 @@ void CoreListModel::cellsChanged(int firstRow, int lastRow)
         return;
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, rows - 1);
-    emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1), {Qt::DisplayRole});
+    emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1), { Qt::DisplayRole });
 }
 
 void CoreListModel::setDropHighlight(int row)
@@ -125,9 +133,9 @@ void CoreListModel::setDropHighlight(int row)
     // Repaint what was highlighted and what is now.
     auto repaint = [&](int r) {
         if (r == kHighlightAll)
-            emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
+            emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
         else if (r >= 0 && r < rows)
-            emit dataChanged(index(r, 0), index(r, columnCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
     };
     repaint(old);
     repaint(row);

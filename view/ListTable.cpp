@@ -2,15 +2,15 @@
 
 #include "CLineupView.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace quillon {
 
@@ -32,7 +32,7 @@ public:
         else if (background.isValid())
             painter->fillRect(option.rect, background.value<QBrush>());
         const QVariant foreground = index.data(Qt::ForegroundRole);
-        painter->setPen(selected ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
+        painter->setPen(selected       ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
                 : foreground.isValid() ? foreground.value<QBrush>().color()
                                        : option.palette.color(QPalette::Active, QPalette::Text));
         const QRect text = option.rect.adjusted(kMargin, 0, -kMargin, 0);
@@ -55,7 +55,10 @@ private:
 
 } // namespace
 
-ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent) : QTableView(parent), view_(view), list_(list)
+ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent)
+    : QTableView(parent)
+    , view_(view)
+    , list_(list)
 {
     setObjectName(QString::number(static_cast<int>(list)));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,7 +93,10 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent) : QTableVi
     setItemDelegate(new CellDelegate(this));
 }
 
-void ListTable::startDrag(Qt::DropActions /*supportedActions*/) { view_.startDrag(list_); }
+void ListTable::startDrag(Qt::DropActions /*supportedActions*/)
+{
+    view_.startDrag(list_);
+}
 
 void ListTable::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -105,7 +111,10 @@ void ListTable::contextMenuEvent(QContextMenuEvent* event)
     view_.showContextMenu(list_);
 }
 
-QPoint ListTable::toView(QPoint viewportPos) const { return viewport()->mapTo(&view_, viewportPos); }
+QPoint ListTable::toView(QPoint viewportPos) const
+{
+    return viewport()->mapTo(&view_, viewportPos);
+}
 
 void ListTable::dragEnterEvent(QDragEnterEvent* event)
 {

@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -68,26 +68,26 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
         std::function<void(EditorCommandsTest&)> prepare;
         QStringList seen; // window captions, message boxes as "caption | text"
     };
-    auto sat0 = [](EditorCommandsTest& f) { f.select(ListId::Satellites, {0}); };
+    auto sat0 = [](EditorCommandsTest& f) { f.select(ListId::Satellites, { 0 }); };
     auto tp0 = [](EditorCommandsTest& f) {
-        f.select(ListId::Satellites, {0});
-        f.select(ListId::Transponders, {0});
+        f.select(ListId::Satellites, { 0 });
+        f.select(ListId::Transponders, { 0 });
     };
-    auto ch0 = [](EditorCommandsTest& f) { f.select(ListId::Channels, {0}); };
+    auto ch0 = [](EditorCommandsTest& f) { f.select(ListId::Channels, { 0 }); };
     const QString sat = cell(ListId::Satellites, 0, 0);
     const Case cases[] = {
-        {cmd::SatAdd, {}, {"Add New Satellite"}},
-        {cmd::SatEdit, sat0, {"Satellite Edit"}},
-        {cmd::SatDelete, sat0, {"Quillon | This Satellite don't delete. " + sat + " have 7 channel(s)"}},
-        {cmd::TpAdd, sat0, {"TP New - " + sat}},
-        {cmd::TpEdit, tp0, {"TP Edit - " + sat}},
-        {cmd::TpDelete, tp0, {"Quillon | This Transponder don't delete. It has 2 channel(s)"}},
-        {cmd::ChAdd, tp0, {"Edit Channel"}},
-        {cmd::ChEdit, ch0, {"Edit Channel"}},
-        {cmd::ChEdit, {}, {"ERROR | Select Channel!"}},
-        {cmd::ChGoTo, {}, {"Go to Line"}},
-        {cmd::ChMoveTo, ch0, {"Channel Move"}},
-        {cmd::AccelGoTo, {}, {"Go to Line"}},
+        { cmd::SatAdd, {}, { "Add New Satellite" } },
+        { cmd::SatEdit, sat0, { "Satellite Edit" } },
+        { cmd::SatDelete, sat0, { "Quillon | This Satellite don't delete. " + sat + " have 7 channel(s)" } },
+        { cmd::TpAdd, sat0, { "TP New - " + sat } },
+        { cmd::TpEdit, tp0, { "TP Edit - " + sat } },
+        { cmd::TpDelete, tp0, { "Quillon | This Transponder don't delete. It has 2 channel(s)" } },
+        { cmd::ChAdd, tp0, { "Edit Channel" } },
+        { cmd::ChEdit, ch0, { "Edit Channel" } },
+        { cmd::ChEdit, {}, { "ERROR | Select Channel!" } },
+        { cmd::ChGoTo, {}, { "Go to Line" } },
+        { cmd::ChMoveTo, ch0, { "Channel Move" } },
+        { cmd::AccelGoTo, {}, { "Go to Line" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -111,11 +111,11 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
     EXPECT_FALSE(t.app->document()->isModified());
 
     // Delete works on the selection without asking; find opens its modeless dialog.
-    select(ListId::Channels, {0});
+    select(ListId::Channels, { 0 });
     trigger(cmd::ChDelete);
     EXPECT_EQ(rows(ListId::Channels), 19);
     EXPECT_TRUE(t.app->document()->isModified());
-    for (int id : {int(cmd::ChFind), int(cmd::AccelFind)}) {
+    for (int id : { int(cmd::ChFind), int(cmd::AccelFind) }) {
         trigger(id);
         EXPECT_NE(view().findDialog(), nullptr);
     }
@@ -125,7 +125,7 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
 TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
 {
     // The channel dialog: a new name and audio PID for channel 1.
-    select(ListId::Channels, {0});
+    select(ListId::Channels, { 0 });
     {
         ModalScript script;
         script.then([](QWidget* w) {
@@ -145,17 +145,17 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
         trigger(cmd::SatAdd);
     }
     // A drag: channel 1 onto row 4.
-    select(ListId::Channels, {0});
+    select(ListId::Channels, { 0 });
     ASSERT_TRUE(view().beginListDrag(ListId::Channels));
     QTableView* channels = view().list(ListId::Channels);
     view().dropAt(channels->viewport()->mapTo(&view(), channels->visualRect(channels->model()->index(3, 1)).center()));
     // The context menu: channel row 5 into favourite list 3.
     view().core().chooseFavList(2);
     const int favourites = rows(ListId::Favourites);
-    select(ListId::Channels, {5});
+    select(ListId::Channels, { 5 });
     view().core().runCommand(addToFavCommand(2));
     // Move to: row 2 to number 10; and delete the last channel.
-    select(ListId::Channels, {1});
+    select(ListId::Channels, { 1 });
     {
         ModalScript script;
         script.then([](QWidget* w) {
@@ -164,7 +164,7 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
         });
         trigger(cmd::ChMoveTo);
     }
-    select(ListId::Channels, {19});
+    select(ListId::Channels, { 19 });
     trigger(cmd::ChDelete);
 
     EXPECT_TRUE(t.app->document()->isModified());
@@ -194,7 +194,7 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
             }
         }
         for (int s = 0; s < v.core().rowCount(ListId::Satellites); ++s) {
-            v.core().setSelection(ListId::Satellites, {s}, s);
+            v.core().setSelection(ListId::Satellites, { s }, s);
             for (int r = 0; r < v.core().rowCount(ListId::Transponders); ++r)
                 out << QString::fromStdU16String(v.core().cellText(ListId::Transponders, r, 0));
         }

@@ -24,15 +24,17 @@ namespace {
 
 using test::ModalScript;
 
-template <class W>
-W* ctl(QWidget* dialog, int id)
+template <class W> W* ctl(QWidget* dialog, int id)
 {
     W* w = dialog->findChild<W*>(QString::number(id));
     EXPECT_NE(w, nullptr) << "control " << id;
     return w;
 }
 
-void setText(QWidget* dialog, int id, const QString& text) { ctl<QLineEdit>(dialog, id)->setText(text); }
+void setText(QWidget* dialog, int id, const QString& text)
+{
+    ctl<QLineEdit>(dialog, id)->setText(text);
+}
 
 TEST(DialogUnitsTest, ControlsStandWhereTheTemplatePutsThem)
 {
@@ -103,8 +105,9 @@ TEST(ChEditDlgTest, RefusedPidKeepsTheDialogOpenUntilCorrected)
             ModalScript::accept(w);
         });
     ASSERT_EQ(dlg.exec(), QDialog::Accepted);
-    EXPECT_EQ(script.seen, QStringList({"Edit Channel", "Quillon | Enter an integer between 0 and 8190.", "Edit Channel",
-                               "Quillon | Enter a positive integer.", "Edit Channel"}));
+    EXPECT_EQ(script.seen,
+        QStringList({ "Edit Channel", "Quillon | Enter an integer between 0 and 8190.", "Edit Channel",
+            "Quillon | Enter a positive integer.", "Edit Channel" }));
     EXPECT_EQ(data.audioPid, 8190u);
     EXPECT_EQ(data.locked, 1);
 }
@@ -117,7 +120,7 @@ TEST(SatEditDlgTest, AddLookAndLnbTypeSwitch)
     EXPECT_EQ(ctl<QComboBox>(&dlg, kLnbTypeBox)->currentText(), "UNIVERSAL");
     EXPECT_FALSE(ctl<QLineEdit>(&dlg, kLnbFreqBox)->isEnabled());
     EXPECT_EQ(ctl<QLineEdit>(&dlg, kLnbFreqBox)->text(), "0");
-    for (int id : {kDiseqcBox, kTone22kBox, kSwitch12vBox, kLnbPowerBox})
+    for (int id : { kDiseqcBox, kTone22kBox, kSwitch12vBox, kLnbPowerBox })
         EXPECT_EQ(ctl<QComboBox>(&dlg, id)->currentText(), "OFF") << id;
     EXPECT_TRUE(ctl<QComboBox>(&dlg, kSearchModeBox)->isHidden());
 
@@ -142,7 +145,7 @@ TEST(SatEditDlgTest, AddLookAndLnbTypeSwitch)
         });
     ASSERT_EQ(dlg.exec(), QDialog::Accepted);
     EXPECT_EQ(script.seen,
-        QStringList({"Add New Satellite", "Quillon | Enter an integer between 0 and 50000.", "Add New Satellite"}));
+        QStringList({ "Add New Satellite", "Quillon | Enter an integer between 0 and 50000.", "Add New Satellite" }));
     EXPECT_EQ(data.satName, u"Sirius");
     EXPECT_EQ(data.lnbLowFreq, 10750);
     EXPECT_EQ(data.lnbHighFreq, 0);
@@ -206,10 +209,10 @@ TEST(NumberDialogTest, GoToAndMoveToTakeOneTo5000)
         int box;
         const char* okId;
     };
-    for (const Case c : {Case{NumberDialog::GoTo, "Go to Line", kGoToNumberBox, "1019"},
-             Case{NumberDialog::MoveTo, "Channel Move", kMoveToNumberBox, "1"}}) {
+    for (const Case c : { Case { NumberDialog::GoTo, "Go to Line", kGoToNumberBox, "1019" },
+             Case { NumberDialog::MoveTo, "Channel Move", kMoveToNumberBox, "1" } }) {
         SCOPED_TRACE(c.caption);
-        NumberData data{c.which, 0};
+        NumberData data { c.which, 0 };
         std::unique_ptr<QDialog> dlg;
         if (c.which == NumberDialog::GoTo)
             dlg = std::make_unique<CGoToX>(data);
@@ -237,8 +240,8 @@ TEST(NumberDialogTest, GoToAndMoveToTakeOneTo5000)
             });
         ASSERT_EQ(dlg->exec(), QDialog::Accepted);
         const QString range = "Quillon | Enter an integer between 1 and 5000.";
-        EXPECT_EQ(script.seen, QStringList({c.caption, range, c.caption, "Quillon | Enter a positive integer.", c.caption, range,
-                                   c.caption}));
+        EXPECT_EQ(script.seen,
+            QStringList({ c.caption, range, c.caption, "Quillon | Enter a positive integer.", c.caption, range, c.caption }));
         EXPECT_EQ(data.number, 5000u);
     }
     // "Exit" leaves with Cancel.
@@ -252,8 +255,9 @@ TEST(NumberDialogTest, GoToAndMoveToTakeOneTo5000)
 TEST(FineChDlgTest, SearchesOnButtonsOnlyAndClosesOnExitOrEscape)
 {
     QStringList searches;
-    QPointer<CFineChDlg> dlg = new CFineChDlg([&](const std::u16string& t) { searches << "next " + QString::fromStdU16String(t); },
-        [&](const std::u16string& t) { searches << "prev " + QString::fromStdU16String(t); });
+    QPointer<CFineChDlg> dlg
+        = new CFineChDlg([&](const std::u16string& t) { searches << "next " + QString::fromStdU16String(t); },
+            [&](const std::u16string& t) { searches << "prev " + QString::fromStdU16String(t); });
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Find Channel Name");
     EXPECT_FALSE(dlg->isModal());
@@ -263,7 +267,7 @@ TEST(FineChDlgTest, SearchesOnButtonsOnlyAndClosesOnExitOrEscape)
     EXPECT_TRUE(dlg->isVisible());
     ModalScript::clickButton(dlg, "3");
     ModalScript::clickButton(dlg, "4");
-    EXPECT_EQ(searches, QStringList({"next news", "prev news"}));
+    EXPECT_EQ(searches, QStringList({ "next news", "prev news" }));
     EXPECT_EQ(dlg->searchText(), u"news");
 
     QTest::keyClick(dlg, Qt::Key_Escape);

@@ -21,7 +21,7 @@ public:
 private:
     int argc_ = 1;
     char name_[8] = "test";
-    char* argv_[2] = {name_, nullptr};
+    char* argv_[2] = { name_, nullptr };
     std::unique_ptr<QApplication> app_;
 };
 

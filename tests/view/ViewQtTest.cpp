@@ -14,11 +14,11 @@
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -30,7 +30,10 @@
 namespace quillon::test {
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
 
 // Six TV channels "TV0".."TV5" on one satellite, nothing in the favourite lists.
 std::vector<std::uint8_t> sixChannels()
@@ -134,12 +137,12 @@ TEST_F(ViewQtTest, ListsAskTheCoreForEveryCell)
 
 TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
 {
-    for (const QSize size : {QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811)}) {
+    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811) }) {
         SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         view.resize(size);
-        const FormLayout f = layoutForm(ClientRect{0, 0, size.width(), size.height()});
-        const std::pair<ListId, ControlPlace> lists[] = {{ListId::Satellites, f.satellites},
-            {ListId::Transponders, f.transponders}, {ListId::Channels, f.channels}, {ListId::Favourites, f.favourites}};
+        const FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
+        const std::pair<ListId, ControlPlace> lists[] = { { ListId::Satellites, f.satellites },
+            { ListId::Transponders, f.transponders }, { ListId::Channels, f.channels }, { ListId::Favourites, f.favourites } };
         for (const auto& [list, p] : lists) {
             EXPECT_EQ(table(list)->geometry(), QRect(p.x, p.y, p.width, p.height)) << static_cast<int>(list);
             for (int i = 0; i < p.columnCount; ++i)
@@ -165,18 +168,19 @@ TEST_F(ViewQtTest, SelectionFollowsTheUserAndTheCommands)
     // A click on a satellite selects it in the core; the transponder list follows.
     QTableView* sats = table(ListId::Satellites);
     QTest::mouseClick(sats->viewport(), Qt::LeftButton, {}, sats->visualRect(sats->model()->index(1, 0)).center());
-    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({1}));
+    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({ 1 }));
     EXPECT_EQ(core().selection(ListId::Satellites).focus, 1);
     EXPECT_EQ(table(ListId::Transponders)->model()->rowCount(), 2);
     EXPECT_EQ(str(table(ListId::Transponders)->model()->index(0, 0).data().toString()), "12000");
     // A control-click adds the other one: two satellites show no transponders.
-    QTest::mouseClick(sats->viewport(), Qt::LeftButton, Qt::ControlModifier, sats->visualRect(sats->model()->index(0, 0)).center());
-    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({0, 1}));
+    QTest::mouseClick(
+        sats->viewport(), Qt::LeftButton, Qt::ControlModifier, sats->visualRect(sats->model()->index(0, 0)).center());
+    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({ 0, 1 }));
     EXPECT_EQ(table(ListId::Transponders)->model()->rowCount(), 0);
 
     // A command's selection shows in the list, focus included.
     core().GoToChannel(4);
-    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({3}));
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
     EXPECT_EQ(table(ListId::Channels)->currentIndex().row(), 3);
 }
 
@@ -194,7 +198,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     // the refill nor the focus the command sets moves it.
     int modified = 0;
     view.setModifiedHandler([&] { ++modified; });
-    select(ListId::Channels, {10});
+    select(ListId::Channels, { 10 });
     channels->verticalScrollBar()->setValue(3000);
     const int scrolled = channels->verticalScrollBar()->value();
     core().DeleteChannel();
@@ -206,7 +210,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
 TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
 {
     load(sixChannels());
-    select(ListId::Channels, {0});
+    select(ListId::Channels, { 0 });
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
     EXPECT_TRUE(core().dragging());
     // The drag image: the row on yellow, at least as wide as the list.
@@ -232,26 +236,26 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     view.dropAt(rowPoint(ListId::Channels, 4));
     EXPECT_FALSE(core().dragging());
     EXPECT_TRUE(view.dragImage().isNull());
-    EXPECT_EQ(order(), std::vector<int>({1, 2, 3, 0, 4, 5}));
+    EXPECT_EQ(order(), std::vector<int>({ 1, 2, 3, 0, 4, 5 }));
     EXPECT_EQ(str(table(ListId::Channels)->model()->index(3, 1).data().toString()), "TV0");
-    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({3}));
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
     for (ListId list : kAllLists)
         EXPECT_EQ(highlight(list), CoreListModel::kNoHighlight);
 
     // Two rows onto row 4 land together; a drop outside the lists changes nothing.
     load(sixChannels());
-    select(ListId::Channels, {0, 1});
+    select(ListId::Channels, { 0, 1 });
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
     EXPECT_EQ(view.dragImage().height(), 2 * table(ListId::Channels)->verticalHeader()->defaultSectionSize());
     view.dropAt(rowPoint(ListId::Channels, 4));
-    EXPECT_EQ(order(), std::vector<int>({2, 3, 0, 1, 4, 5}));
-    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({2, 3}));
+    EXPECT_EQ(order(), std::vector<int>({ 2, 3, 0, 1, 4, 5 }));
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 2, 3 }));
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
     view.dropAt(view.favChooser()->geometry().center());
-    EXPECT_EQ(order(), std::vector<int>({2, 3, 0, 1, 4, 5}));
+    EXPECT_EQ(order(), std::vector<int>({ 2, 3, 0, 1, 4, 5 }));
 
     // Channels dropped below the favourites append to the current favourite list.
-    select(ListId::Channels, {0, 5});
+    select(ListId::Channels, { 0, 5 });
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
     view.dropAt(belowRows(ListId::Favourites));
     EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 2);
@@ -266,7 +270,7 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     // The platform's drag events, as QDrag delivers them to a list's viewport. (The drop
     // event itself only reaches the target of a real drag; dropAt stands in for it.)
     load(sixChannels());
-    select(ListId::Channels, {4});
+    select(ListId::Channels, { 4 });
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
     QTableView* channels = table(ListId::Channels);
     QMimeData mime;
@@ -294,7 +298,7 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
 
     view.dropAt(channels->viewport()->mapTo(&view, row1));
-    EXPECT_EQ(order(), std::vector<int>({0, 4, 1, 2, 3, 5}));
+    EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
 }
 
 TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
@@ -303,13 +307,13 @@ TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     const int channels = table(ListId::Channels)->model()->rowCount();
     ASSERT_EQ(table(ListId::Favourites)->model()->rowCount(), 3);
-    select(ListId::Favourites, {0});
-    select(ListId::Channels, {0});
+    select(ListId::Favourites, { 0 });
+    select(ListId::Channels, { 0 });
 
     // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V: nothing.
     view.channelSelector()->setFocus();
     QTest::keyClick(view.channelSelector(), Qt::Key_Delete);
-    for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V})
+    for (Qt::Key key : { Qt::Key_C, Qt::Key_X, Qt::Key_V })
         QTest::keyClick(table(ListId::Channels), key, Qt::ControlModifier);
     EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 3);
     EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels);
@@ -333,15 +337,15 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({"Add", "Edit", "Delete"}));
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({"Add", "Edit", "Delete"}));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
     const auto channelMenu = view.contextMenu(ListId::Channels);
     const QStringList channelItems = texts(*channelMenu);
     EXPECT_TRUE(channelItems.contains("Search Channel Name"));
     EXPECT_TRUE(channelItems.contains("Add to Fav List"));
 
     // "Add to Fav List" > "FAV 2" with channel row 0 selected.
-    select(ListId::Channels, {0});
+    select(ListId::Channels, { 0 });
     QMenu* addTo = channelMenu->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     for (QAction* a : channelMenu->actions())
         if (a->menu())
@@ -372,11 +376,11 @@ TEST_F(ViewQtTest, DoubleClicksOpenTheEditDialogs)
     };
     ModalScript script;
     script.cancel().cancel().cancel();
-    select(ListId::Satellites, {0});
-    select(ListId::Transponders, {0});
-    select(ListId::Channels, {0});
-    const Case cases[] = {{ListId::Satellites, {"Satellite Edit"}}, {ListId::Transponders, {"TP Edit - Astra"}},
-        {ListId::Channels, {"Edit Channel"}}, {ListId::Favourites, {}}};
+    select(ListId::Satellites, { 0 });
+    select(ListId::Transponders, { 0 });
+    select(ListId::Channels, { 0 });
+    const Case cases[] = { { ListId::Satellites, { "Satellite Edit" } }, { ListId::Transponders, { "TP Edit - Astra" } },
+        { ListId::Channels, { "Edit Channel" } }, { ListId::Favourites, {} } };
     for (const Case& c : cases) {
         script.seen.clear();
         QTableView* t = table(c.list);
@@ -395,7 +399,7 @@ TEST_F(ViewQtTest, MessageBoxesCarryTheCoresCaptionAndIcon)
         ModalScript::accept(w);
     });
     core().EditChannel();
-    EXPECT_EQ(script.seen, QStringList({"ERROR | Select Channel!"}));
+    EXPECT_EQ(script.seen, QStringList({ "ERROR | Select Channel!" }));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
 }
 
@@ -434,7 +438,7 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     ASSERT_NE(dlg, nullptr);
     dlg->findChild<QLineEdit*>("1020")->setText("tv3");
     ModalScript::clickButton(dlg, "3");
-    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({3}));
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
 
     // Closed, it is gone; the next find makes a fresh one with an empty text.
     ModalScript::clickButton(dlg, "2");
