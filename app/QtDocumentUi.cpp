@@ -43,7 +43,7 @@ QString QtDocumentUi::chooseSavePath(const QString& proposed)
 
 DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 {
-    const auto button = QMessageBox::question(parent_, QString::fromLatin1(msg::kAppTitle), prompt,
+    const auto button = QMessageBox::question(parent_, QString::fromLatin1(msg::kApplicationTitle), prompt,
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (button) {
     case QMessageBox::Yes:
@@ -57,7 +57,7 @@ DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 
 void QtDocumentUi::showMessage(const QString& text)
 {
-    QMessageBox::warning(parent_, QString::fromLatin1(msg::kAppTitle), text, QMessageBox::Ok);
+    QMessageBox::warning(parent_, QString::fromLatin1(msg::kApplicationTitle), text, QMessageBox::Ok);
 }
 
 } // namespace quillon

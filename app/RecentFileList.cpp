@@ -11,7 +11,7 @@ namespace {
 
 QSettings settings()
 {
-    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), QString::fromLatin1(msg::kAppTitle));
+    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), QString::fromLatin1(msg::kApplicationTitle));
 }
 
 QString entryKey(int n)

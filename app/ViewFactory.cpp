@@ -1,12 +1,12 @@
 #include "ViewFactory.h"
 
-#include "PlaceholderView.h"
+#include "CLineupView.h"
 
 namespace quillon {
 
 DocumentView* createDocumentView(QWidget* parent)
 {
-    return new PlaceholderView(parent);
+    return new CLineupView(parent);
 }
 
 } // namespace quillon

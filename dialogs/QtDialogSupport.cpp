@@ -1,0 +1,126 @@
+#include "QtDialogSupport.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace quillon::dialogs {
+
+DialogUnits::DialogUnits(const QFont& font)
+{
+    // The average width of the 52 letters, rounded, as dialog base units are defined.
+    const QFontMetrics fm(font);
+    const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseX_ = std::max(1, (letters / 26 + 1) / 2);
+    baseY_ = std::max(1, fm.height());
+}
+
+int DialogUnits::x(int units) const
+{
+    return (units * baseX_ + 2) / 4;
+}
+int DialogUnits::y(int units) const
+{
+    return (units * baseY_ + 4) / 8;
+}
+
+QRect DialogUnits::rect(int x0, int y0, int width, int height) const
+{
+    return QRect(x(x0), y(y0), x(width), y(height));
+}
+
+QSize DialogUnits::size(int width, int height) const
+{
+    return QSize(x(width), y(height));
+}
+
+QFont editDialogFont()
+{
+    QFont f(QStringLiteral("Microsoft Sans Serif"), 10);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QFont navDialogFont()
+{
+    QFont f(QStringLiteral("MS Shell Dlg"), 8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, std::u16string_view caption)
+{
+    dialog.setFont(font);
+    dialog.setFixedSize(DialogUnits(font).size(width, height));
+    dialog.setWindowTitle(toQString(caption));
+}
+
+void setControlId(QWidget* control, int id)
+{
+    control->setObjectName(QString::number(id));
+}
+
+QWidget* findControl(const QWidget& dialog, int id)
+{
+    return dialog.findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+namespace {
+
+template <class W> W* place(QDialog& dialog, W* w, int id, int x, int y, int width, int height)
+{
+    if (id >= 0)
+        setControlId(w, id);
+    w->setGeometry(DialogUnits(dialog.font()).rect(x, y, width, height));
+    return w;
+}
+
+} // namespace
+
+QLabel* addStatic(QDialog& dialog, std::u16string_view text, int x, int y, int width, int height, int id)
+{
+    return place(dialog, new QLabel(toQString(text), &dialog), id, x, y, width, height);
+}
+
+QLineEdit* addEdit(QDialog& dialog, int id, int x, int y, int width, int height)
+{
+    return place(dialog, new QLineEdit(&dialog), id, x, y, width, height);
+}
+
+QComboBox* addCombo(QDialog& dialog, int id, std::span<const std::u16string_view> items, int x, int y, int width)
+{
+    auto* box = new QComboBox(&dialog);
+    for (std::u16string_view item : items)
+        box->addItem(toQString(item));
+    place(dialog, box, id, x, y, width, 12);
+    return box;
+}
+
+QPushButton* addButton(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height)
+{
+    auto* button = new QPushButton(toQString(text), &dialog);
+    button->setAutoDefault(false);
+    return place(dialog, button, id, x, y, width, height);
+}
+
+QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height)
+{
+    return place(dialog, new QRadioButton(toQString(text), &dialog), id, x, y, width, height);
+}
+
+void showFieldError(QDialog& dialog, const FieldError& error)
+{
+    QMessageBox box(QMessageBox::Warning, toQString(kFieldWarningCaption), toQString(error.message), QMessageBox::Ok, &dialog);
+    box.exec();
+    if (QWidget* w = findControl(dialog, error.controlId))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace quillon::dialogs

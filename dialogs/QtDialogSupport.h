@@ -1,0 +1,88 @@
+// What the Qt dialogs share: template coordinates (dialog units) turned into pixels with
+// the dialog font's metrics, controls found by their template id, text conversion, and the
+// warning box of a failed field check. Qt side of the dialogs layer.
+#pragma once
+
+#include "FieldText.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace quillon::dialogs {
+
+// Caption of the field-check warnings: the application title.
+inline constexpr std::u16string_view kFieldWarningCaption = u"Quillon";
+
+// The ids of the OK and Cancel buttons.
+inline constexpr int kOkButton = 1;
+inline constexpr int kCancelButton = 2;
+
+// Dialog units to pixels: a horizontal unit is a quarter of the font's average character
+// width, a vertical unit an eighth of its height, so a dialog keeps its proportions with
+// whatever font the system gives for the template's.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    int x(int units) const;
+    int y(int units) const;
+    QRect rect(int x, int y, int width, int height) const;
+    QSize size(int width, int height) const;
+    int baseX() const { return baseX_; }
+    int baseY() const { return baseY_; }
+
+private:
+    int baseX_;
+    int baseY_;
+};
+
+// The template fonts: "Microsoft Sans Serif" 10 (edit dialogs), "MS Shell Dlg" 8
+// (navigation dialogs); the system substitutes a sans-serif font where they are missing.
+QFont editDialogFont();
+QFont navDialogFont();
+
+// Gives a dialog its font, its size in dialog units and its caption.
+void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, std::u16string_view caption);
+
+// Template ids are the controls' object names, so callers and tests find them by id.
+void setControlId(QWidget* control, int id);
+QWidget* findControl(const QWidget& dialog, int id);
+template <class W> W* control(const QWidget& dialog, int id)
+{
+    return qobject_cast<W*>(findControl(dialog, id));
+}
+
+inline QString toQString(std::u16string_view s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+inline std::u16string fromQString(const QString& s)
+{
+    return s.toStdU16String();
+}
+
+// Controls placed at template coordinates. A combo box is given the height of one line
+// (its template height is that of the open list). id -1: a static text without an id.
+QLabel* addStatic(QDialog& dialog, std::u16string_view text, int x, int y, int width, int height, int id = -1);
+QLineEdit* addEdit(QDialog& dialog, int id, int x, int y, int width, int height);
+QComboBox* addCombo(QDialog& dialog, int id, std::span<const std::u16string_view> items, int x, int y, int width);
+QPushButton* addButton(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
+QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
+
+// A failed check: the warning box with the application title, then the focus on the
+// control that failed. The dialog stays open.
+void showFieldError(QDialog& dialog, const FieldError& error);
+
+} // namespace quillon::dialogs

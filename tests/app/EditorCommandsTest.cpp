@@ -1,0 +1,220 @@
+// The editor inside the application: every editing command of the main menu (and so of the
+// toolbar and the accelerators, which share its actions) reaches the view's command, and a
+// database opened, edited through the dialogs, a drag and the menus, saved and opened again
+// keeps every change. Dialogs and message boxes are answered by a ModalScript.
+#include "AppTestSupport.h"
+
+#include "CLineupDoc.h"
+#include "CLineupView.h"
+#include "CMainFrame.h"
+#include "CommandIds.h"
+#include "ContextMenus.h"
+#include "ModalScript.h"
+#include "SampleDb.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace quillon::test {
+namespace {
+
+class EditorCommandsTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(t.app->initInstance());
+        path = tempDir() + "/demo.cdb";
+        writeFile(path, dbFile(sample::image(sample::Kind::Demo)));
+        ASSERT_TRUE(t.app->openDocumentFile(path));
+    }
+    CLineupView& view() const { return *static_cast<CLineupView*>(t.app->view()); }
+    void trigger(int id) const { t.app->mainFrame()->action(id)->trigger(); }
+    void select(ListId list, std::vector<int> rows) const
+    {
+        const int focus = rows.empty() ? -1 : rows.front();
+        view().core().setSelection(list, std::move(rows), focus);
+    }
+    QString cell(ListId list, int row, int column) const
+    {
+        return view().list(list)->model()->index(row, column).data().toString();
+    }
+    int rows(ListId list) const { return view().list(list)->model()->rowCount(); }
+
+    // The application with the program's own view (createDocumentView), not the shell
+    // tests' placeholder.
+    struct EditorApp {
+        EditorApp()
+        {
+            clearSettings();
+            app = std::make_unique<CLineupApp>(std::make_unique<ScriptedUi>());
+        }
+        std::unique_ptr<CLineupApp> app;
+    } t;
+    QString path;
+};
+
+TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
+{
+    struct Case {
+        int id;
+        std::function<void(EditorCommandsTest&)> prepare;
+        QStringList seen; // window captions, message boxes as "caption | text"
+    };
+    auto sat0 = [](EditorCommandsTest& f) { f.select(ListId::Satellites, { 0 }); };
+    auto tp0 = [](EditorCommandsTest& f) {
+        f.select(ListId::Satellites, { 0 });
+        f.select(ListId::Transponders, { 0 });
+    };
+    auto ch0 = [](EditorCommandsTest& f) { f.select(ListId::Channels, { 0 }); };
+    const QString sat = cell(ListId::Satellites, 0, 0);
+    const Case cases[] = {
+        { cmd::SatAdd, {}, { "Add New Satellite" } },
+        { cmd::SatEdit, sat0, { "Satellite Edit" } },
+        { cmd::SatDelete, sat0, { "Quillon | This Satellite don't delete. " + sat + " have 7 channel(s)" } },
+        { cmd::TpAdd, sat0, { "TP New - " + sat } },
+        { cmd::TpEdit, tp0, { "TP Edit - " + sat } },
+        { cmd::TpDelete, tp0, { "Quillon | This Transponder don't delete. It has 2 channel(s)" } },
+        { cmd::ChAdd, tp0, { "Edit Channel" } },
+        { cmd::ChEdit, ch0, { "Edit Channel" } },
+        { cmd::ChEdit, {}, { "ERROR | Select Channel!" } },
+        { cmd::ChGoTo, {}, { "Go to Line" } },
+        { cmd::ChMoveTo, ch0, { "Channel Move" } },
+        { cmd::AccelGoTo, {}, { "Go to Line" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        select(ListId::Satellites, {});
+        select(ListId::Channels, {});
+        if (c.prepare)
+            c.prepare(*this);
+        ModalScript script;
+        // Cancel dialogs, confirm boxes.
+        for (int i = 0; i < c.seen.size(); ++i)
+            script.then([](QWidget* w) {
+                if (qobject_cast<QMessageBox*>(w))
+                    ModalScript::accept(w);
+                else
+                    qobject_cast<QDialog*>(w)->reject();
+            });
+        trigger(c.id);
+        EXPECT_EQ(script.seen, c.seen);
+        EXPECT_TRUE(script.unexpected.isEmpty());
+    }
+    EXPECT_FALSE(t.app->document()->isModified());
+
+    // Delete works on the selection without asking; find opens its modeless dialog.
+    select(ListId::Channels, { 0 });
+    trigger(cmd::ChDelete);
+    EXPECT_EQ(rows(ListId::Channels), 19);
+    EXPECT_TRUE(t.app->document()->isModified());
+    for (int id : { int(cmd::ChFind), int(cmd::AccelFind) }) {
+        trigger(id);
+        EXPECT_NE(view().findDialog(), nullptr);
+    }
+    EXPECT_EQ(view().findChildren<dialogs::CFineChDlg*>().size(), 1);
+}
+
+TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
+{
+    // The channel dialog: a new name and audio PID for channel 1.
+    select(ListId::Channels, { 0 });
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            w->findChild<QLineEdit*>("1003")->setText("Morning Show");
+            w->findChild<QLineEdit*>("1005")->setText("1234");
+            ModalScript::accept(w);
+        });
+        trigger(cmd::ChEdit);
+    }
+    // The satellite dialog: a new satellite.
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            w->findChild<QLineEdit*>("1009")->setText("Sirius 5E");
+            ModalScript::accept(w);
+        });
+        trigger(cmd::SatAdd);
+    }
+    // A drag: channel 1 onto row 4.
+    select(ListId::Channels, { 0 });
+    ASSERT_TRUE(view().beginListDrag(ListId::Channels));
+    QTableView* channels = view().list(ListId::Channels);
+    view().dropAt(channels->viewport()->mapTo(&view(), channels->visualRect(channels->model()->index(3, 1)).center()));
+    // The context menu: channel row 5 into favourite list 3.
+    view().core().chooseFavList(2);
+    const int favourites = rows(ListId::Favourites);
+    select(ListId::Channels, { 5 });
+    view().core().runCommand(addToFavCommand(2));
+    // Move to: row 2 to number 10; and delete the last channel.
+    select(ListId::Channels, { 1 });
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            w->findChild<QLineEdit*>("1019")->setText("10");
+            ModalScript::accept(w);
+        });
+        trigger(cmd::ChMoveTo);
+    }
+    select(ListId::Channels, { 19 });
+    trigger(cmd::ChDelete);
+
+    EXPECT_TRUE(t.app->document()->isModified());
+    int renamed = -1;
+    for (int r = 0; r < rows(ListId::Channels); ++r)
+        if (cell(ListId::Channels, r, 1) == "Morning Show")
+            renamed = r;
+    ASSERT_GE(renamed, 0);
+    EXPECT_EQ(cell(ListId::Channels, renamed, 4), "1234");
+    EXPECT_EQ(rows(ListId::Channels), 19);
+    EXPECT_EQ(rows(ListId::Satellites), 5);
+
+    // What every list shows, for every channel type and favourite list.
+    auto snapshot = [](CLineupView& v) {
+        QStringList out;
+        for (int type = 0; type < 2; ++type) {
+            v.core().selectChannelList(type);
+            for (int fav = 0; fav < 16; ++fav) {
+                v.core().chooseFavList(fav);
+                for (ListId list : kAllLists) {
+                    QAbstractItemModel* m = v.list(list)->model();
+                    for (int r = 0; r < m->rowCount(); ++r)
+                        for (int c = 0; c < m->columnCount(); ++c)
+                            out << m->index(r, c).data().toString();
+                    out << "|";
+                }
+            }
+        }
+        for (int s = 0; s < v.core().rowCount(ListId::Satellites); ++s) {
+            v.core().setSelection(ListId::Satellites, { s }, s);
+            for (int r = 0; r < v.core().rowCount(ListId::Transponders); ++r)
+                out << QString::fromStdU16String(v.core().cellText(ListId::Transponders, r, 0));
+        }
+        return out;
+    };
+    const QStringList edited = snapshot(view());
+
+    trigger(cmd::FileSave);
+    EXPECT_FALSE(t.app->document()->isModified());
+    CLineupView reopened;
+    const QByteArray saved = readFile(path);
+    ASSERT_EQ(saved.size(), static_cast<qsizetype>(4 + kImageSize));
+    EXPECT_TRUE(saved.startsWith("QLVX"));
+    std::memcpy(reopened.image(), saved.constData() + 4, kImageSize);
+    reopened.loadTables();
+    EXPECT_EQ(snapshot(reopened), edited);
+    reopened.core().selectChannelList(0);
+    reopened.core().chooseFavList(2);
+    EXPECT_EQ(reopened.list(ListId::Favourites)->model()->rowCount(), favourites + 1);
+}
+
+} // namespace
+} // namespace quillon::test

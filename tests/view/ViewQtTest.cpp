@@ -1,0 +1,454 @@
+// The Qt form view over the editor core: what the lists show, the layout on resize, the
+// selection both ways, drag and drop through the view's own handlers, keys, context menus,
+// double clicks, message boxes, the selectors and the find dialog.
+#include "CLineupView.h"
+#include "ContextMenus.h"
+#include "CoreFixture.h"
+#include "CoreListModel.h"
+#include "FormLayout.h"
+#include "ListRows.h"
+#include "ListTable.h"
+#include "ModalScript.h"
+#include "SampleDb.h"
+
+#include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace quillon::test {
+namespace {
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+// Six TV channels "TV0".."TV5" on one satellite, nothing in the favourite lists.
+std::vector<std::uint8_t> sixChannels()
+{
+    ImageBuilder b;
+    b.sat(0, 0, "Astra").tp(0, 0, 11000);
+    for (int c = 0; c < 6; ++c)
+        b.channel(0, c, 0, "TV" + std::to_string(c));
+    return b.image();
+}
+
+class ViewQtTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(1000, 600);
+        view.show();
+        load(smallDb().image());
+    }
+    void load(const std::vector<std::uint8_t>& image)
+    {
+        std::memcpy(view.image(), image.data(), kImageSize);
+        view.loadTables();
+    }
+    EditorCore& core() { return view.core(); }
+    QTableView* table(ListId list) { return view.list(list); }
+    // The centre of a row, in view coordinates.
+    QPoint rowPoint(ListId list, int row)
+    {
+        QTableView* t = table(list);
+        const QRect r = t->visualRect(t->model()->index(row, 1));
+        return t->viewport()->mapTo(&view, r.center());
+    }
+    // A point of the list below its last row.
+    QPoint belowRows(ListId list)
+    {
+        QTableView* t = table(list);
+        return t->viewport()->mapTo(&view, QPoint(10, t->viewport()->height() - 5));
+    }
+    void select(ListId list, const std::vector<int>& rows)
+    {
+        QTableView* t = table(list);
+        t->selectionModel()->clearSelection();
+        for (int r : rows)
+            t->selectionModel()->select(t->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!rows.empty())
+            t->selectionModel()->setCurrentIndex(t->model()->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    }
+    std::vector<int> viewSelection(ListId list)
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& i : table(list)->selectionModel()->selectedRows())
+            rows.push_back(i.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    std::vector<int> order()
+    {
+        std::vector<int> out;
+        const auto l = core().tables().chList(core().currentList());
+        for (int p = 0; p < l.count(); ++p)
+            out.push_back(l.entry(p));
+        return out;
+    }
+    int highlight(ListId list) { return view.model(list)->dropHighlight(); }
+
+    CLineupView view;
+};
+
+TEST_F(ViewQtTest, ListsAskTheCoreForEveryCell)
+{
+    for (ListId list : kAllLists) {
+        SCOPED_TRACE(static_cast<int>(list));
+        QTableView* t = table(list);
+        QAbstractItemModel* m = t->model();
+        const auto columns = listColumns(list);
+        ASSERT_EQ(m->columnCount(), static_cast<int>(columns.size()));
+        for (int c = 0; c < m->columnCount(); ++c) {
+            EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString().toStdU16String(), columns[static_cast<std::size_t>(c)].title);
+            EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        }
+        EXPECT_EQ(m->rowCount(), core().rowCount(list));
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                EXPECT_EQ(m->index(r, c).data().toString().toStdU16String(), core().cellText(list, r, c));
+        EXPECT_TRUE(t->showGrid());
+        EXPECT_EQ(t->selectionBehavior(), QAbstractItemView::SelectRows);
+        EXPECT_EQ(t->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_TRUE(t->verticalHeader()->isHidden());
+    }
+    QAbstractItemModel* channels = table(ListId::Channels)->model();
+    EXPECT_EQ(channels->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(channels->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    EXPECT_EQ(str(channels->index(2, 7).data().toString()), "12000/V/30000");
+
+    // A cell shows the tables as they are, without a refill.
+    ChInfo c = core().tables().channel(0, 0);
+    encodeName(c.chName(), u"Renamed", 14);
+    EXPECT_EQ(str(channels->index(0, 1).data().toString()), "Renamed");
+}
+
+TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
+{
+    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811) }) {
+        SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        view.resize(size);
+        const FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
+        const std::pair<ListId, ControlPlace> lists[] = { { ListId::Satellites, f.satellites },
+            { ListId::Transponders, f.transponders }, { ListId::Channels, f.channels }, { ListId::Favourites, f.favourites } };
+        for (const auto& [list, p] : lists) {
+            EXPECT_EQ(table(list)->geometry(), QRect(p.x, p.y, p.width, p.height)) << static_cast<int>(list);
+            for (int i = 0; i < p.columnCount; ++i)
+                EXPECT_EQ(table(list)->columnWidth(i), p.columnWidths[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(view.channelSelector()->geometry().topLeft(), QPoint(f.channelSelector.x, f.channelSelector.y));
+        EXPECT_EQ(view.channelSelector()->width(), f.channelSelector.width);
+        EXPECT_EQ(view.favChooser()->geometry().topLeft(), QPoint(f.favChooser.x, f.favChooser.y));
+        EXPECT_EQ(view.favChooser()->width(), f.favChooser.width);
+    }
+    // 400 x 300: no gap; 439 wide: a gap of 13.
+    view.resize(400, 300);
+    EXPECT_EQ(table(ListId::Satellites)->geometry(), QRect(0, 10, 80, 145));
+    EXPECT_EQ(table(ListId::Transponders)->geometry(), QRect(0, 155, 80, 135));
+    EXPECT_EQ(table(ListId::Channels)->geometry(), QRect(80, 34, 220, 256));
+    EXPECT_EQ(table(ListId::Favourites)->geometry(), QRect(300, 34, 100, 256));
+    view.resize(439, 300);
+    EXPECT_EQ(table(ListId::Channels)->x(), 106);
+}
+
+TEST_F(ViewQtTest, SelectionFollowsTheUserAndTheCommands)
+{
+    // A click on a satellite selects it in the core; the transponder list follows.
+    QTableView* sats = table(ListId::Satellites);
+    QTest::mouseClick(sats->viewport(), Qt::LeftButton, {}, sats->visualRect(sats->model()->index(1, 0)).center());
+    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({ 1 }));
+    EXPECT_EQ(core().selection(ListId::Satellites).focus, 1);
+    EXPECT_EQ(table(ListId::Transponders)->model()->rowCount(), 2);
+    EXPECT_EQ(str(table(ListId::Transponders)->model()->index(0, 0).data().toString()), "12000");
+    // A control-click adds the other one: two satellites show no transponders.
+    QTest::mouseClick(
+        sats->viewport(), Qt::LeftButton, Qt::ControlModifier, sats->visualRect(sats->model()->index(0, 0)).center());
+    EXPECT_EQ(core().selection(ListId::Satellites).rows, std::vector<int>({ 0, 1 }));
+    EXPECT_EQ(table(ListId::Transponders)->model()->rowCount(), 0);
+
+    // A command's selection shows in the list, focus included.
+    core().GoToChannel(4);
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
+    EXPECT_EQ(table(ListId::Channels)->currentIndex().row(), 3);
+}
+
+TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
+{
+    load(sample::image(sample::Kind::Full));
+    QTableView* channels = table(ListId::Channels);
+    ASSERT_EQ(channels->model()->rowCount(), 5600);
+    core().GoToChannel(5000);
+    const QRect row = channels->visualRect(channels->model()->index(4999, 0));
+    EXPECT_TRUE(channels->viewport()->rect().contains(row)) << row.y();
+    EXPECT_GT(channels->verticalScrollBar()->value(), 0);
+
+    // Deleting a row far above refills the list, and the view stays where it was: neither
+    // the refill nor the focus the command sets moves it.
+    int modified = 0;
+    view.setModifiedHandler([&] { ++modified; });
+    select(ListId::Channels, { 10 });
+    channels->verticalScrollBar()->setValue(3000);
+    const int scrolled = channels->verticalScrollBar()->value();
+    core().DeleteChannel();
+    EXPECT_EQ(channels->model()->rowCount(), 5599);
+    EXPECT_EQ(channels->verticalScrollBar()->value(), scrolled);
+    EXPECT_GE(modified, 1);
+}
+
+TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
+{
+    load(sixChannels());
+    select(ListId::Channels, { 0 });
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    EXPECT_TRUE(core().dragging());
+    // The drag image: the row on yellow, at least as wide as the list.
+    const QImage image = view.dragImage().toImage();
+    EXPECT_EQ(image.height(), table(ListId::Channels)->verticalHeader()->defaultSectionSize());
+    EXPECT_GE(image.width(), table(ListId::Channels)->viewport()->width());
+    EXPECT_EQ(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 20));
+
+    // The highlight follows the cursor: a row, every row below the last one, nothing
+    // over a selector, another list's row.
+    view.dragMoveTo(rowPoint(ListId::Channels, 2));
+    EXPECT_EQ(highlight(ListId::Channels), 2);
+    EXPECT_TRUE(table(ListId::Channels)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(table(ListId::Channels)->model()->index(1, 3).data(Qt::BackgroundRole).isValid());
+    view.dragMoveTo(belowRows(ListId::Channels));
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kHighlightAll);
+    view.dragMoveTo(view.channelSelector()->geometry().center());
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    view.dragMoveTo(belowRows(ListId::Favourites));
+    EXPECT_EQ(highlight(ListId::Favourites), CoreListModel::kHighlightAll);
+
+    // Dropped on row 4: the channel lands before it.
+    view.dropAt(rowPoint(ListId::Channels, 4));
+    EXPECT_FALSE(core().dragging());
+    EXPECT_TRUE(view.dragImage().isNull());
+    EXPECT_EQ(order(), std::vector<int>({ 1, 2, 3, 0, 4, 5 }));
+    EXPECT_EQ(str(table(ListId::Channels)->model()->index(3, 1).data().toString()), "TV0");
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
+    for (ListId list : kAllLists)
+        EXPECT_EQ(highlight(list), CoreListModel::kNoHighlight);
+
+    // Two rows onto row 4 land together; a drop outside the lists changes nothing.
+    load(sixChannels());
+    select(ListId::Channels, { 0, 1 });
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    EXPECT_EQ(view.dragImage().height(), 2 * table(ListId::Channels)->verticalHeader()->defaultSectionSize());
+    view.dropAt(rowPoint(ListId::Channels, 4));
+    EXPECT_EQ(order(), std::vector<int>({ 2, 3, 0, 1, 4, 5 }));
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 2, 3 }));
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    view.dropAt(view.favChooser()->geometry().center());
+    EXPECT_EQ(order(), std::vector<int>({ 2, 3, 0, 1, 4, 5 }));
+
+    // Channels dropped below the favourites append to the current favourite list.
+    select(ListId::Channels, { 0, 5 });
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    view.dropAt(belowRows(ListId::Favourites));
+    EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 2);
+    EXPECT_EQ(str(table(ListId::Favourites)->model()->index(1, 1).data().toString()), "TV5");
+
+    // The transponder list starts no drag.
+    EXPECT_FALSE(view.beginListDrag(ListId::Transponders));
+}
+
+TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
+{
+    // The platform's drag events, as QDrag delivers them to a list's viewport. (The drop
+    // event itself only reaches the target of a real drag; dropAt stands in for it.)
+    load(sixChannels());
+    select(ListId::Channels, { 4 });
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    QTableView* channels = table(ListId::Channels);
+    QMimeData mime;
+    mime.setData(kListRowsMime, {});
+    const QPoint row1 = channels->visualRect(channels->model()->index(1, 2)).center();
+    QDragEnterEvent enter(row1, Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), 1);
+    const QPoint row3 = channels->visualRect(channels->model()->index(3, 2)).center();
+    QDragMoveEvent move(row3, Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), 3);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(channels->viewport(), &leave);
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+
+    // Other data is refused.
+    QMimeData other;
+    other.setText("x");
+    QDragMoveEvent foreign(row1, Qt::MoveAction, &other, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &foreign);
+    EXPECT_FALSE(foreign.isAccepted());
+    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+
+    view.dropAt(channels->viewport()->mapTo(&view, row1));
+    EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
+}
+
+TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
+{
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const int channels = table(ListId::Channels)->model()->rowCount();
+    ASSERT_EQ(table(ListId::Favourites)->model()->rowCount(), 3);
+    select(ListId::Favourites, { 0 });
+    select(ListId::Channels, { 0 });
+
+    // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V: nothing.
+    view.channelSelector()->setFocus();
+    QTest::keyClick(view.channelSelector(), Qt::Key_Delete);
+    for (Qt::Key key : { Qt::Key_C, Qt::Key_X, Qt::Key_V })
+        QTest::keyClick(table(ListId::Channels), key, Qt::ControlModifier);
+    EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 3);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels);
+
+    // The favourites list: its entry goes, the channel stays.
+    table(ListId::Favourites)->setFocus();
+    QTest::keyClick(table(ListId::Favourites), Qt::Key_Delete);
+    EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 2);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels);
+
+    table(ListId::Channels)->setFocus();
+    QTest::keyClick(table(ListId::Channels), Qt::Key_Delete);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels - 1);
+}
+
+TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
+{
+    auto texts = [](const QMenu& menu) {
+        QStringList out;
+        for (QAction* a : menu.actions())
+            out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    };
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
+    const auto channelMenu = view.contextMenu(ListId::Channels);
+    const QStringList channelItems = texts(*channelMenu);
+    EXPECT_TRUE(channelItems.contains("Search Channel Name"));
+    EXPECT_TRUE(channelItems.contains("Add to Fav List"));
+
+    // "Add to Fav List" > "FAV 2" with channel row 0 selected.
+    select(ListId::Channels, { 0 });
+    QMenu* addTo = channelMenu->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction* a : channelMenu->actions())
+        if (a->menu())
+            addTo = a->menu();
+    ASSERT_NE(addTo, nullptr);
+    ASSERT_EQ(addTo->actions().size(), 16);
+    EXPECT_EQ(addTo->actions().at(1)->text(), "FAV 2");
+    addTo->actions().at(1)->trigger();
+
+    // "View Other Fav List" > "FAV 2" shows it, and the chooser follows.
+    const auto favMenu = view.contextMenu(ListId::Favourites);
+    QMenu* viewOther = nullptr;
+    for (QAction* a : favMenu->actions())
+        if (a->menu())
+            viewOther = a->menu();
+    ASSERT_NE(viewOther, nullptr);
+    viewOther->actions().at(1)->trigger();
+    EXPECT_EQ(view.favChooser()->currentIndex(), 1);
+    ASSERT_EQ(table(ListId::Favourites)->model()->rowCount(), 1);
+    EXPECT_EQ(str(table(ListId::Favourites)->model()->index(0, 1).data().toString()), "TV0");
+}
+
+TEST_F(ViewQtTest, DoubleClicksOpenTheEditDialogs)
+{
+    struct Case {
+        ListId list;
+        QStringList seen;
+    };
+    ModalScript script;
+    script.cancel().cancel().cancel();
+    select(ListId::Satellites, { 0 });
+    select(ListId::Transponders, { 0 });
+    select(ListId::Channels, { 0 });
+    const Case cases[] = { { ListId::Satellites, { "Satellite Edit" } }, { ListId::Transponders, { "TP Edit - Astra" } },
+        { ListId::Channels, { "Edit Channel" } }, { ListId::Favourites, {} } };
+    for (const Case& c : cases) {
+        script.seen.clear();
+        QTableView* t = table(c.list);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 0)).center());
+        EXPECT_EQ(script.seen, c.seen) << static_cast<int>(c.list);
+    }
+    EXPECT_TRUE(script.unexpected.isEmpty());
+}
+
+TEST_F(ViewQtTest, MessageBoxesCarryTheCoresCaptionAndIcon)
+{
+    ModalScript script;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    script.then([&](QWidget* w) {
+        icon = qobject_cast<QMessageBox*>(w)->icon();
+        ModalScript::accept(w);
+    });
+    core().EditChannel();
+    EXPECT_EQ(script.seen, QStringList({ "ERROR | Select Channel!" }));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+}
+
+TEST_F(ViewQtTest, SelectorsDriveTheChannelAndFavouriteLists)
+{
+    QComboBox* chooser = view.favChooser();
+    ASSERT_EQ(chooser->count(), 16);
+    EXPECT_EQ(chooser->itemText(0), "FAV 1 : News");
+    EXPECT_EQ(chooser->itemData(0).toString(), "FAV 1 : News\n");
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    emit chooser->activated(3);
+    EXPECT_EQ(core().favChoice(), 3);
+    EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 1);
+
+    QComboBox* selector = view.channelSelector();
+    EXPECT_EQ(selector->itemText(0), "TV Channel List");
+    EXPECT_EQ(selector->itemText(1), "Radio Channel List");
+    emit selector->activated(1);
+    EXPECT_EQ(core().currentList(), 1);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), 2);
+    EXPECT_EQ(str(table(ListId::Channels)->model()->index(1, 1).data().toString()), "R1");
+    EXPECT_EQ(table(ListId::Favourites)->model()->rowCount(), 1); // not affected
+
+    // A load keeps the TV/radio choice and puts the chooser back on its first item.
+    load(smallDb().image());
+    EXPECT_EQ(selector->currentIndex(), 1);
+    EXPECT_EQ(chooser->currentIndex(), 0);
+}
+
+TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
+{
+    core().runCommand(kCmdFindChannel);
+    core().runCommand(kCmdFindChannel);
+    EXPECT_EQ(view.findChildren<dialogs::CFineChDlg*>().size(), 1);
+    dialogs::CFineChDlg* dlg = view.findDialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->findChild<QLineEdit*>("1020")->setText("tv3");
+    ModalScript::clickButton(dlg, "3");
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
+
+    // Closed, it is gone; the next find makes a fresh one with an empty text.
+    ModalScript::clickButton(dlg, "2");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view.findDialog(), nullptr);
+    EXPECT_FALSE(core().findDialogOpen());
+    core().runCommand(kCmdFindChannel);
+    ASSERT_NE(view.findDialog(), nullptr);
+    EXPECT_TRUE(view.findDialog()->searchText().empty());
+}
+
+} // namespace
+} // namespace quillon::test

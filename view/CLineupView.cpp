@@ -1,0 +1,544 @@
+#include "CLineupView.h"
+
+#include "CChEditDlg.h"
+#include "CFineChDlg.h"
+#include "CSatEditDlg.h"
+#include "CTpEditDlg.h"
+#include "CommandTable.h"
+#include "ContextMenus.h"
+#include "CoreListModel.h"
+#include "FormLayout.h"
+#include "ListRows.h"
+#include "ListTable.h"
+#include "NumberDialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDrag>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quillon {
+
+namespace {
+
+QString qstr(std::u16string_view s)
+{
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The drag image's background; the original mask colour (pure green) never occurs in it.
+constexpr QRgb kDragBackground = qRgb(255, 255, 20);
+// A drag of thousands of rows shows as many as this height holds.
+constexpr int kMaxDragImageHeight = 2048;
+
+} // namespace
+
+CLineupView::CLineupView(QWidget* parent)
+    : QWidget(parent)
+    , core_(std::make_unique<EditorCore>(*this, *this))
+{
+    // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
+    // chooser's placeholder items until the first load replaces them.
+    channelSelector_ = new QComboBox(this);
+    channelSelector_->setObjectName(QStringLiteral("1023"));
+    for (std::u16string_view item : kChannelListItems)
+        channelSelector_->addItem(qstr(item));
+    channelSelector_->setCurrentIndex(0);
+    favChooser_ = new QComboBox(this);
+    favChooser_->setObjectName(QStringLiteral("1022"));
+    for (int n = 1; n <= 7; ++n)
+        favChooser_->addItem(QStringLiteral("FAV %1 Channel List").arg(n));
+    favChooser_->setCurrentIndex(0);
+    for (QComboBox* box : { channelSelector_, favChooser_ }) {
+        box->setMaxVisibleItems(16);
+        box->installEventFilter(this);
+    }
+    // Only the user's choices reach the core; the view's own updates do not come back.
+    connect(channelSelector_, &QComboBox::activated, this, [this](int item) { core_->selectChannelList(item); });
+    connect(favChooser_, &QComboBox::activated, this, [this](int item) { core_->chooseFavList(item); });
+
+    for (ListId list : kAllLists)
+        createList(list);
+    setMinimumSize(200, 150);
+    layoutControls();
+}
+
+CLineupView::~CLineupView()
+{
+    // The find dialog is a child window; it must not report its end to a core that is gone.
+    if (findDialog_) {
+        disconnect(findDialog_, nullptr, this, nullptr);
+        delete findDialog_.data();
+    }
+}
+
+void CLineupView::createList(ListId list)
+{
+    ListSlot& s = slot(list);
+    s.table = new ListTable(*this, list, this);
+    s.model = new CoreListModel(*core_, list, this);
+    s.table->setModel(s.model);
+    const auto columns = listColumns(list);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        s.table->setColumnWidth(static_cast<int>(i), columns[i].initialWidth);
+    QItemSelectionModel* sm = s.table->selectionModel();
+    connect(sm, &QItemSelectionModel::selectionChanged, this, [this, list] { userSelectionChanged(list); });
+    connect(sm, &QItemSelectionModel::currentChanged, this, [this, list] { userSelectionChanged(list); });
+    s.table->installEventFilter(this);
+}
+
+QTableView* CLineupView::list(ListId id) const
+{
+    return slot(id).table;
+}
+
+CoreListModel* CLineupView::model(ListId id) const
+{
+    return slot(id).model;
+}
+
+// ----- DocumentView
+
+std::uint8_t* CLineupView::image()
+{
+    return core_->tables().image.data();
+}
+
+void CLineupView::loadTables()
+{
+    core_->loadTables();
+}
+
+void CLineupView::rebuildImage(std::uint8_t* out) const
+{
+    core_->tables().rebuildImage(out);
+}
+
+void CLineupView::bindCommands(CommandTable& commands)
+{
+    // Every command id of the frame that names an operation of the view runs it: the menu,
+    // the toolbar and the accelerators (Ctrl+F and Ctrl+G carry the channel menu's ids).
+    for (int id : commands.ids())
+        if (commandRoute(id))
+            commands.bind(id, this, [this, id] { core_->runCommand(id); });
+}
+
+// ----- Layout
+
+void CLineupView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void CLineupView::layoutControls()
+{
+    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() });
+    auto placeList = [this](ListId list, const ControlPlace& p) {
+        QTableView* table = slot(list).table;
+        table->setGeometry(p.x, p.y, p.width, p.height);
+        for (int i = 0; i < p.columnCount; ++i)
+            table->setColumnWidth(i, p.columnWidths[static_cast<std::size_t>(i)]);
+    };
+    // A selector's given height is that of its closed box and open list together; the
+    // closed box keeps the height its font needs.
+    auto placeSelector = [](QComboBox* box, const ControlPlace& p) {
+        box->setGeometry(p.x, p.y, p.width, std::max(p.height, box->sizeHint().height()));
+    };
+    placeList(ListId::Satellites, f.satellites);
+    placeList(ListId::Transponders, f.transponders);
+    placeSelector(channelSelector_, f.channelSelector);
+    placeList(ListId::Channels, f.channels);
+    placeSelector(favChooser_, f.favChooser);
+    placeList(ListId::Favourites, f.favourites);
+}
+
+// ----- Selection, both ways
+
+void CLineupView::userSelectionChanged(ListId list)
+{
+    ListSlot& s = slot(list);
+    if (s.mirroring > 0 || s.changing > 0)
+        return;
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : s.table->selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.push_back(r);
+    const QModelIndex current = s.table->selectionModel()->currentIndex();
+    core_->setSelection(list, std::move(rows), current.isValid() ? current.row() : -1);
+}
+
+void CLineupView::mirrorSelection(ListId list)
+{
+    ListSlot& s = slot(list);
+    // During a row change the model and the core disagree about rows; the end of the
+    // change mirrors the selection (rowsChanged).
+    if (s.changing > 0)
+        return;
+    const ListSelection& sel = core_->selection(list);
+    const int lastColumn = s.model->columnCount() - 1;
+    QItemSelection selection;
+    // Runs of adjacent rows become one range each, so a whole list is one range.
+    for (std::size_t i = 0; i < sel.rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < sel.rows.size() && sel.rows[j + 1] == sel.rows[j] + 1)
+            ++j;
+        selection.select(s.model->index(sel.rows[i], 0), s.model->index(sel.rows[j], lastColumn));
+        i = j + 1;
+    }
+    ++s.mirroring;
+    // A focus set by a command does not scroll; only scrollIntoView does.
+    const bool autoScroll = s.table->hasAutoScroll();
+    s.table->setAutoScroll(false);
+    QItemSelectionModel* sm = s.table->selectionModel();
+    sm->select(selection, QItemSelectionModel::ClearAndSelect);
+    sm->setCurrentIndex(sel.focus >= 0 ? s.model->index(sel.focus, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    s.table->setAutoScroll(autoScroll);
+    --s.mirroring;
+}
+
+// ----- ViewNotices
+
+void CLineupView::rowsAboutToChange(ListId list, RowsChange kind, int first, int count)
+{
+    ListSlot& s = slot(list);
+    if (s.changing++ == 0)
+        s.savedScroll = s.table->verticalScrollBar()->value();
+    s.model->beginChange(kind, first, count);
+}
+
+void CLineupView::rowsChanged(ListId list, RowsChange kind, int first, int count)
+{
+    ListSlot& s = slot(list);
+    s.model->endChange(kind, first, count);
+    if (--s.changing > 0)
+        return;
+    // The rows are settled: lay them out, keep the scroll position where it was (as far as
+    // the list still reaches), and show the core's selection and the row it names.
+    s.table->doItemsLayout();
+    if (kind == RowsChange::Reset)
+        s.table->verticalScrollBar()->setValue(s.savedScroll);
+    mirrorSelection(list);
+    if (s.pendingScroll >= 0) {
+        const int row = s.pendingScroll;
+        s.pendingScroll = -1;
+        scrollIntoView(list, row);
+    }
+}
+
+void CLineupView::cellsChanged(ListId list, int firstRow, int lastRow)
+{
+    slot(list).model->cellsChanged(firstRow, lastRow);
+}
+
+void CLineupView::selectionChanged(ListId list)
+{
+    mirrorSelection(list);
+}
+
+void CLineupView::scrollIntoView(ListId list, int row)
+{
+    ListSlot& s = slot(list);
+    if (s.changing > 0) {
+        s.pendingScroll = row;
+        return;
+    }
+    if (row >= 0 && row < s.model->rowCount())
+        s.table->scrollTo(s.model->index(row, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CLineupView::favChooserChanged()
+{
+    fillFavChooser();
+}
+
+void CLineupView::fillFavChooser()
+{
+    favChooser_->clear();
+    // An item's text ends in a line feed, which a one-line box would draw as a second
+    // line; the box shows the text without it and keeps the whole text as the item's data.
+    for (int n = 0; n < kFavLists; ++n) {
+        const QString item = QString::fromStdU16String(core_->favChooserItem(n));
+        QString shown = item;
+        if (shown.endsWith(QLatin1Char('\n')))
+            shown.chop(1);
+        favChooser_->addItem(shown, item);
+    }
+    favChooser_->setCurrentIndex(core_->favChoice());
+}
+
+void CLineupView::currentListChanged()
+{
+    channelSelector_->setCurrentIndex(core_->currentList());
+}
+
+void CLineupView::focusList(ListId list)
+{
+    slot(list).table->setFocus(Qt::OtherFocusReason);
+}
+
+void CLineupView::dropHighlightChanged()
+{
+    const auto h = core_->dropHighlight();
+    for (ListId list : kAllLists) {
+        int row = CoreListModel::kNoHighlight;
+        if (h && h->list == list)
+            row = h->row < 0 ? CoreListModel::kHighlightAll : h->row;
+        slot(list).model->setDropHighlight(row);
+    }
+}
+
+// ----- EditorUi
+
+void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
+{
+    QMessageBox box(boxIcon(icon), qstr(caption), qstr(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+bool CLineupView::runSatEditDialog(dialogs::SatEditData& data)
+{
+    dialogs::CSatEditDlg dlg(data, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool CLineupView::runTpEditDialog(dialogs::TpEditData& data)
+{
+    dialogs::CTpEditDlg dlg(data, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool CLineupView::runChEditDialog(dialogs::ChEditData& data)
+{
+    dialogs::CChEditDlg dlg(data, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool CLineupView::runNumberDialog(dialogs::NumberData& data)
+{
+    if (data.dialog == dialogs::NumberDialog::GoTo) {
+        dialogs::CGoToX dlg(data, this);
+        return dlg.exec() == QDialog::Accepted;
+    }
+    dialogs::CMoveToDlg dlg(data, this);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void CLineupView::createFindDialog()
+{
+    auto* dlg = new dialogs::CFineChDlg([this](const std::u16string& text) { core_->FindNextChannel(text); },
+        [this](const std::u16string& text) { core_->FindPrevChannel(text); }, this);
+    findDialog_ = dlg;
+    connect(dlg, &QObject::destroyed, this, [this] { core_->findDialogClosed(); });
+    dlg->show();
+    dlg->activateWindow();
+}
+
+void CLineupView::focusFindDialog()
+{
+    if (!findDialog_)
+        return;
+    findDialog_->raise();
+    findDialog_->activateWindow();
+    findDialog_->setFocus(Qt::OtherFocusReason);
+}
+
+void CLineupView::documentModified()
+{
+    notifyModified();
+}
+
+// ----- Keys, menus
+
+std::optional<ListId> CLineupView::focusedList() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (ListId list : kAllLists) {
+        const QTableView* table = slot(list).table;
+        if (focus && (focus == table || table->isAncestorOf(focus)))
+            return list;
+    }
+    return std::nullopt;
+}
+
+bool CLineupView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every key press in the view's controls: Delete goes to the focused list's delete,
+    // Ctrl+C/X/V to the clipboard operations; the key then goes on as usual.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete) {
+            core_->deleteKey(focusedList());
+        } else if (key->modifiers() & Qt::ControlModifier) {
+            if (key->key() == Qt::Key_C)
+                core_->Copy();
+            else if (key->key() == Qt::Key_X)
+                core_->Cut();
+            else if (key->key() == Qt::Key_V)
+                core_->Paste();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
+{
+    const ContextMenu& resource = contextMenuFor(list);
+    auto menu = std::make_unique<QMenu>(qstr(resource.title), this);
+    std::function<void(QMenu*, std::span<const MenuItem>)> fill = [&](QMenu* into, std::span<const MenuItem> items) {
+        for (const MenuItem& item : items) {
+            switch (item.kind) {
+            case MenuItem::Kind::Separator:
+                into->addSeparator();
+                break;
+            case MenuItem::Kind::Popup:
+                fill(into->addMenu(qstr(item.text)), item.items);
+                break;
+            case MenuItem::Kind::Command: {
+                QAction* action = into->addAction(qstr(item.text));
+                action->setData(item.id);
+                action->setObjectName(QString::number(item.id));
+                const int id = item.id;
+                connect(action, &QAction::triggered, this, [this, id] { core_->runCommand(id); });
+                break;
+            }
+            }
+        }
+    };
+    fill(menu.get(), resource.items);
+    return menu;
+}
+
+void CLineupView::showContextMenu(ListId list)
+{
+    menuPoint_ = QCursor::pos();
+    const std::unique_ptr<QMenu> menu = contextMenu(list);
+    menu->exec(menuPoint_);
+}
+
+// ----- Drag and drop
+
+std::optional<CLineupView::Hit> CLineupView::hitTest(QPoint viewPos) const
+{
+    for (ListId list : kAllLists) {
+        const ListSlot& s = slot(list);
+        if (!s.table->isVisible() || !s.table->geometry().contains(viewPos))
+            continue;
+        // The list's own area; its header counts as another window, as on the platform.
+        const QPoint inTable = viewPos - s.table->geometry().topLeft();
+        if (s.table->horizontalHeader()->geometry().contains(inTable))
+            return std::nullopt;
+        const QPoint inViewport = s.table->viewport()->mapFrom(this, viewPos);
+        int row = -1;
+        if (s.table->viewport()->rect().contains(inViewport))
+            row = s.table->indexAt(inViewport).row();
+        return Hit { list, row };
+    }
+    return std::nullopt;
+}
+
+QPixmap CLineupView::buildDragImage(ListId list) const
+{
+    const ListSlot& s = slot(list);
+    const ListSelection& sel = core_->selection(list);
+    if (sel.empty())
+        return {};
+    const QHeaderView* header = s.table->horizontalHeader();
+    const int columns = s.model->columnCount();
+    const int rowHeight = s.table->verticalHeader()->defaultSectionSize();
+    int rowsWidth = 0;
+    for (int c = 0; c < columns; ++c)
+        rowsWidth += header->sectionSize(c);
+    const int width = std::max(s.table->viewport()->width(), rowsWidth);
+    const int rowsShown = std::min(sel.size(), std::max(1, kMaxDragImageHeight / rowHeight));
+    QPixmap pixmap(std::max(1, width), rowsShown * rowHeight);
+    pixmap.fill(QColor::fromRgb(kDragBackground));
+
+    QPainter painter(&pixmap);
+    QFont font = s.table->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const QFontMetrics fm(font);
+    // The selected rows in ascending order, each column's text cut with an ellipsis.
+    for (int i = 0; i < rowsShown; ++i) {
+        const int row = sel.rows[static_cast<std::size_t>(i)];
+        const int y = i * rowHeight;
+        int x = 0;
+        for (int c = 0; c < columns; ++c) {
+            const int w = header->sectionSize(c);
+            const QString text = QString::fromStdU16String(core_->cellText(list, row, c));
+            painter.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                fm.elidedText(text, Qt::ElideRight, w));
+            x += w;
+        }
+    }
+    return pixmap;
+}
+
+bool CLineupView::beginListDrag(ListId list)
+{
+    if (!core_->BeginListDrag(list))
+        return false;
+    dragImage_ = buildDragImage(list);
+    return true;
+}
+
+void CLineupView::dragMoveTo(QPoint viewPos)
+{
+    const auto hit = hitTest(viewPos);
+    core_->TrackDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
+}
+
+void CLineupView::dropAt(QPoint viewPos)
+{
+    const auto hit = hitTest(viewPos);
+    core_->FinishDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
+    dragImage_ = QPixmap();
+}
+
+void CLineupView::finishDragOutside()
+{
+    if (core_->dragging())
+        core_->FinishDrag(std::nullopt, -1);
+    dragImage_ = QPixmap();
+}
+
+void CLineupView::startDrag(ListId list)
+{
+    if (!beginListDrag(list))
+        return;
+    // The platform runs the drag; the lists' drag events call dragMoveTo and dropAt. A
+    // release anywhere else ends the drag without a drop.
+    auto* drag = new QDrag(slot(list).table);
+    auto* mime = new QMimeData;
+    mime->setData(kListRowsMime, QByteArray());
+    drag->setMimeData(mime);
+    drag->setPixmap(dragImage_);
+    drag->setHotSpot(QPoint(0, 0));
+    drag->exec(Qt::MoveAction);
+    finishDragOutside();
+}
+
+} // namespace quillon

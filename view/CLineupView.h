@@ -1,0 +1,135 @@
+// The editor's form view: four lists (satellites, transponders, channels, favourites) and
+// two selectors (TV/radio, favourite list) over an EditorCore it owns. The view is the
+// core's user (message boxes and dialogs, EditorUi) and its listener (ViewNotices): it
+// turns the core's notices into model signals, mirrors each list's selection both ways,
+// places the controls on every resize, and turns mouse and keys into core calls (double
+// clicks, context menus, the Delete and clipboard keys, drag and drop). It is the shell's
+// DocumentView: the document reaches the image and the tables through it.
+#pragma once
+
+#include "CFineChDlg.h"
+#include "DocumentView.h"
+#include "EditorCore.h"
+#include "EditorUi.h"
+#include "ViewNotices.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QMenu;
+class QTableView;
+
+namespace quillon {
+
+class CoreListModel;
+class ListTable;
+
+class CLineupView : public QWidget, public DocumentView, public EditorUi, public ViewNotices {
+    Q_OBJECT
+public:
+    explicit CLineupView(QWidget* parent = nullptr);
+    ~CLineupView() override;
+
+    EditorCore& core() { return *core_; }
+    QTableView* list(ListId id) const;
+    CoreListModel* model(ListId id) const;
+    QComboBox* channelSelector() const { return channelSelector_; } // 1023
+    QComboBox* favChooser() const { return favChooser_; } // 1022
+    dialogs::CFineChDlg* findDialog() const { return findDialog_; }
+
+    // ----- DocumentView
+    QWidget* widget() override { return this; }
+    std::uint8_t* image() override;
+    void loadTables() override;
+    void rebuildImage(std::uint8_t* out) const override;
+    void bindCommands(CommandTable& commands) override;
+
+    // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
+    // The list and row under a point: no list when the point is on no list, row -1 when it
+    // is on a list but on no row.
+    struct Hit {
+        ListId list;
+        int row;
+    };
+    std::optional<Hit> hitTest(QPoint viewPos) const;
+    // A drag starts in list: false when the core starts none. Builds the drag image.
+    bool beginListDrag(ListId list);
+    // The cursor moved to / the button was released at viewPos during a drag.
+    void dragMoveTo(QPoint viewPos);
+    void dropAt(QPoint viewPos);
+    // What a drag of list's selected rows shows: the rows' texts on yellow.
+    QPixmap buildDragImage(ListId list) const;
+    const QPixmap& dragImage() const { return dragImage_; }
+    // The context menu of a list, as a right click opens it; each item runs its command.
+    std::unique_ptr<QMenu> contextMenu(ListId list);
+    QPoint menuPoint() const { return menuPoint_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ListTable;
+
+    // ----- EditorUi
+    void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
+    bool runSatEditDialog(dialogs::SatEditData& data) override;
+    bool runTpEditDialog(dialogs::TpEditData& data) override;
+    bool runChEditDialog(dialogs::ChEditData& data) override;
+    bool runNumberDialog(dialogs::NumberData& data) override;
+    void createFindDialog() override;
+    void focusFindDialog() override;
+    void documentModified() override;
+
+    // ----- ViewNotices
+    void rowsAboutToChange(ListId list, RowsChange kind, int first, int count) override;
+    void rowsChanged(ListId list, RowsChange kind, int first, int count) override;
+    void cellsChanged(ListId list, int firstRow, int lastRow) override;
+    void selectionChanged(ListId list) override;
+    void scrollIntoView(ListId list, int row) override;
+    void favChooserChanged() override;
+    void currentListChanged() override;
+    void focusList(ListId list) override;
+    void dropHighlightChanged() override;
+
+    // Per list: the table, its model, and what waits for the end of a row change.
+    struct ListSlot {
+        ListTable* table = nullptr;
+        CoreListModel* model = nullptr;
+        int changing = 0; // nested row changes in progress
+        int mirroring = 0; // the view is copying the core's selection in
+        int pendingScroll = -1;
+        int savedScroll = 0;
+    };
+    ListSlot& slot(ListId list) { return slots_[static_cast<std::size_t>(listSlot(list))]; }
+    const ListSlot& slot(ListId list) const { return slots_[static_cast<std::size_t>(listSlot(list))]; }
+
+    void createList(ListId list);
+    void layoutControls();
+    // The user changed a list's selection: tell the core.
+    void userSelectionChanged(ListId list);
+    // Copy the core's selection of list into its table.
+    void mirrorSelection(ListId list);
+    void fillFavChooser();
+    std::optional<ListId> focusedList() const;
+    // A list's right click, double click and drag start (from ListTable).
+    void showContextMenu(ListId list);
+    void startDrag(ListId list);
+    void finishDragOutside();
+
+    std::unique_ptr<EditorCore> core_;
+    std::array<ListSlot, 4> slots_;
+    QComboBox* channelSelector_ = nullptr;
+    QComboBox* favChooser_ = nullptr;
+    QPointer<dialogs::CFineChDlg> findDialog_;
+    QPixmap dragImage_;
+    QPoint menuPoint_;
+};
+
+} // namespace quillon

@@ -1,0 +1,144 @@
+#include "CoreListModel.h"
+
+#include "ListRows.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace quillon {
+
+namespace {
+
+QString qstr(const std::u16string& s)
+{
+    return QString::fromStdU16String(s);
+}
+
+} // namespace
+
+CoreListModel::CoreListModel(const EditorCore& core, ListId list, QObject* parent)
+    : QAbstractTableModel(parent)
+    , core_(core)
+    , list_(list)
+{
+}
+
+int CoreListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : core_.rowCount(list_);
+}
+
+int CoreListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(listColumns(list_).size());
+}
+
+QVariant CoreListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return qstr(core_.cellText(list_, index.row(), index.column()));
+    case Qt::TextAlignmentRole:
+        // Columns are centred, except the first, which the list always aligns left.
+        return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    case Qt::BackgroundRole:
+        if (isHighlighted(index.row()))
+            return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
+        return {};
+    case Qt::ForegroundRole:
+        if (isHighlighted(index.row()))
+            return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant CoreListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    const auto columns = listColumns(list_);
+    if (section < 0 || section >= static_cast<int>(columns.size()))
+        return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdU16String(std::u16string(columns[static_cast<std::size_t>(section)].title));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    return {};
+}
+
+Qt::ItemFlags CoreListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+void CoreListModel::beginChange(RowsChange kind, int first, int count)
+{
+    switch (kind) {
+    case RowsChange::Reset:
+        beginResetModel();
+        break;
+    case RowsChange::Insert:
+        if (count > 0)
+            beginInsertRows({}, first, first + count - 1);
+        break;
+    case RowsChange::Remove:
+        if (count > 0)
+            beginRemoveRows({}, first, first + count - 1);
+        break;
+    }
+}
+
+void CoreListModel::endChange(RowsChange kind, int /*first*/, int count)
+{
+    switch (kind) {
+    case RowsChange::Reset:
+        endResetModel();
+        break;
+    case RowsChange::Insert:
+        if (count > 0)
+            endInsertRows();
+        break;
+    case RowsChange::Remove:
+        if (count > 0)
+            endRemoveRows();
+        break;
+    }
+}
+
+void CoreListModel::cellsChanged(int firstRow, int lastRow)
+{
+    const int rows = rowCount();
+    if (rows == 0 || firstRow > lastRow)
+        return;
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, rows - 1);
+    emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1), { Qt::DisplayRole });
+}
+
+void CoreListModel::setDropHighlight(int row)
+{
+    if (row == highlight_)
+        return;
+    const int rows = rowCount();
+    const int old = highlight_;
+    highlight_ = row;
+    if (rows == 0)
+        return;
+    // Repaint what was highlighted and what is now.
+    auto repaint = [&](int r) {
+        if (r == kHighlightAll)
+            emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
+        else if (r >= 0 && r < rows)
+            emit dataChanged(index(r, 0), index(r, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
+    };
+    repaint(old);
+    repaint(row);
+}
+
+} // namespace quillon

@@ -1,0 +1,46 @@
+// The Qt model of one list of the editor view. It stores no rows: rowCount and data ask
+// the editor core each time, so a refill is one model reset and a cell always shows the
+// tables as they are. The form view (CLineupView) turns the core's change notices into the
+// model's begin/end signals here, around the change. The drop highlight of a drag is the
+// one piece of state the model keeps, since the core does not draw.
+#pragma once
+
+#include "EditorCore.h"
+
+#include <QAbstractTableModel>
+
+namespace quillon {
+
+class CoreListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    inline static constexpr int kNoHighlight = -2;
+    inline static constexpr int kHighlightAll = -1;
+
+    CoreListModel(const EditorCore& core, ListId list, QObject* parent = nullptr);
+
+    ListId list() const { return list_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The core's row notices, passed on as the model's signals.
+    void beginChange(RowsChange kind, int first, int count);
+    void endChange(RowsChange kind, int first, int count);
+    void cellsChanged(int firstRow, int lastRow);
+
+    // The drop highlight: a row, every row (kHighlightAll) or none (kNoHighlight).
+    void setDropHighlight(int row);
+    int dropHighlight() const { return highlight_; }
+    bool isHighlighted(int row) const { return highlight_ == kHighlightAll || (highlight_ >= 0 && row == highlight_); }
+
+private:
+    const EditorCore& core_;
+    ListId list_;
+    int highlight_ = kNoHighlight;
+};
+
+} // namespace quillon

@@ -1,0 +1,157 @@
+#include "ListTable.h"
+
+#include "CLineupView.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace quillon {
+
+namespace {
+
+// Draws a cell as the list control does: one line of text, cut with an ellipsis, on the
+// selection or drop-highlight colour when its row has one. Lighter than the styled
+// delegate's full text layout, which matters for the first paint of thousands of rows.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(selected       ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
+                : foreground.isValid() ? foreground.value<QBrush>().color()
+                                       : option.palette.color(QPalette::Active, QPalette::Text));
+        const QRect text = option.rect.adjusted(kMargin, 0, -kMargin, 0);
+        const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        painter->drawText(text, static_cast<int>(alignment) | Qt::TextSingleLine,
+            option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect;
+            focus.state |= QStyle::State_KeyboardFocusChange;
+            const QWidget* w = option.widget;
+            (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, w);
+        }
+    }
+
+private:
+    static constexpr int kMargin = 3;
+};
+
+} // namespace
+
+ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent)
+    : QTableView(parent)
+    , view_(view)
+    , list_(list)
+{
+    setObjectName(QString::number(static_cast<int>(list)));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::StrongFocus);
+    verticalHeader()->hide();
+    // Rows of one text line, all alike, so thousands of rows lay out at once.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setStretchLastSection(false);
+    // The layout gives columns any width, however narrow the window.
+    horizontalHeader()->setMinimumSectionSize(0);
+    // The selection keeps its colours while another control has the focus.
+    QPalette p = palette();
+    p.setBrush(QPalette::Inactive, QPalette::Highlight, p.brush(QPalette::Active, QPalette::Highlight));
+    p.setBrush(QPalette::Inactive, QPalette::HighlightedText, p.brush(QPalette::Active, QPalette::HighlightedText));
+    setPalette(p);
+    // Drags start in the channel, favourites and satellite lists; every list takes drops
+    // (the core decides what a drop does).
+    setDragEnabled(list != ListId::Transponders);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false);
+    setItemDelegate(new CellDelegate(this));
+}
+
+void ListTable::startDrag(Qt::DropActions /*supportedActions*/)
+{
+    view_.startDrag(list_);
+}
+
+void ListTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        view_.core().doubleClick(list_);
+}
+
+void ListTable::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    view_.showContextMenu(list_);
+}
+
+QPoint ListTable::toView(QPoint viewportPos) const
+{
+    return viewport()->mapTo(&view_, viewportPos);
+}
+
+void ListTable::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    view_.dragMoveTo(toView(event->position().toPoint()));
+}
+
+void ListTable::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    view_.dragMoveTo(toView(event->position().toPoint()));
+}
+
+void ListTable::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    event->accept();
+    // Off this list: until another list takes the drag, the cursor is over no list.
+    if (view_.core().dragging())
+        view_.core().TrackDrag(std::nullopt, -1);
+}
+
+void ListTable::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    view_.dropAt(toView(event->position().toPoint()));
+}
+
+} // namespace quillon
