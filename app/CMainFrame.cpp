@@ -145,7 +145,7 @@ void CMainFrame::createToolBar()
         }
         QAction* a = commands_.action(button.id);
         // One 32x32 picture, as the toolbar shows it; menus show no icons.
-        a->setIcon(QIcon(svgPixmap(QString::fromLatin1(button.icon), 32)));
+        a->setIcon(QIcon(iconPixmap(QString::fromLatin1(button.icon), 32)));
         a->setIconVisibleInMenu(false);
         toolBar_->addAction(a);
     }

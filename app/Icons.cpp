@@ -1,6 +1,8 @@
 #include "Icons.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -30,11 +32,26 @@ QPixmap svgPixmap(const QString& path, int size)
     return pixmap;
 }
 
+QPixmap iconPixmap(const QString& path, int size)
+{
+    initResources();
+    // ":/icons/name.svg" has its pixels at ":/icons/name-16.argb" and so on.
+    QString pixels = path;
+    pixels.replace(QLatin1String(".svg"), QStringLiteral("-%1.argb").arg(size));
+    const QResource resource(pixels);
+    const QByteArray data = pixels != path && resource.isValid() ? resource.uncompressedData() : QByteArray();
+    if (data.size() != qsizetype(size) * size * 4)
+        return svgPixmap(path, size);
+    const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(image); // copies the pixels before data goes
+
+}
+
 QIcon svgIcon(const QString& path)
 {
     QIcon icon;
     for (int size : { 16, 32, 48 })
-        icon.addPixmap(svgPixmap(path, size));
+        icon.addPixmap(iconPixmap(path, size));
     return icon;
 }
 

@@ -1,5 +1,6 @@
-// The program's pictures: SVG files compiled into the resources (res/quillon.qrc), drawn
-// into pixmaps with the SVG renderer so they do not depend on an image-format plugin.
+// The program's pictures: SVG files compiled into the resources (res/quillon.qrc), with
+// their pixels at 16, 32 and 48 pixels made by the build (quillon-render-icons); the SVG
+// renderer serves any other size.
 #pragma once
 
 #include <QIcon>
@@ -12,6 +13,9 @@ namespace quillon {
 void initResources();
 // The SVG at resource path drawn into a size x size pixmap (transparent where empty).
 QPixmap svgPixmap(const QString& path, int size);
+// The SVG at resource path as a size x size pixmap: the pixels the build rendered when it
+// made them at that size, otherwise drawn from the SVG.
+QPixmap iconPixmap(const QString& path, int size);
 // An icon from an SVG with pixmaps at the usual sizes.
 QIcon svgIcon(const QString& path);
 // Frame icon 128: the application's icon.
