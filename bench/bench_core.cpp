@@ -4,6 +4,7 @@
 // command stays near-linear in the selection (it must stay at or below 60 for 50 times
 // the rows).
 #include "EditorCore.h"
+#include "SilentUi.h"
 #include "SampleDb.h"
 
 #include <benchmark/benchmark.h>
@@ -17,17 +18,7 @@ namespace {
 
 using namespace quillon;
 
-class SilentUi : public EditorUi {
-public:
-    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override { }
-    bool runSatEditDialog(dialogs::SatEditData&) override { return false; }
-    bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
-    bool runChEditDialog(dialogs::ChEditData&) override { return false; }
-    void documentModified() override { }
-    bool runNumberDialog(dialogs::NumberData&) override { return false; }
-    void createFindDialog() override { }
-    void focusFindDialog() override { }
-};
+using bench::SilentUi;
 
 // The full sample, with the sixteen favourite lists refilled: each holds the TV channels
 // of rows 0, 50, 100, ... (the 112 of the small selection) and then other TV channels.

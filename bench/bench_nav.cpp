@@ -7,6 +7,7 @@
 #include "BenchRatio.h"
 
 #include "EditorCore.h"
+#include "SilentUi.h"
 #include "SampleDb.h"
 
 #include <ctime>
@@ -17,18 +18,7 @@ using namespace quillon;
 
 namespace {
 
-// A user who is never asked anything during these commands.
-class SilentUi : public EditorUi {
-public:
-    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override { }
-    bool runSatEditDialog(dialogs::SatEditData&) override { return false; }
-    bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
-    bool runChEditDialog(dialogs::ChEditData&) override { return false; }
-    void documentModified() override { }
-    bool runNumberDialog(dialogs::NumberData&) override { return false; }
-    void createFindDialog() override { }
-    void focusFindDialog() override { }
-};
+using bench::SilentUi;
 
 // Selecting every row straight into the core's state, so the loop times the command and
 // not the view's selection input (which sorts what it is given).
