@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with warnings as errors.
+# Sets up, builds and runs every test: a short fuzz run of the database reader, the
+# transfer tests under ThreadSanitizer, then the whole suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, with warnings as errors (its summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
+
+# A short fuzz run of the database reader, tables and export (clang, libFuzzer).
+./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"
+
+# The transfer tests under ThreadSanitizer: the receive thread shares the port and the
+# engine with the owner thread.
+./scripts/tsan.sh
 
 build=build-asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_WERROR=ON -DQUILLON_BENCH=OFF >/dev/null
@@ -11,10 +19,3 @@ cmake --build "$build"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j2
-
-# The transfer tests again under ThreadSanitizer: the receive thread shares the port and
-# the engine with the owner thread.
-./scripts/tsan.sh
-
-# A short fuzz run of the database reader, tables and export (clang, libFuzzer).
-./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"
