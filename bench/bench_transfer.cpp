@@ -32,16 +32,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr double kByteMicros = 86.8; // 10 bits at 115200 baud
 
-Bytes builtFull()
-{
-    auto tables = std::make_unique<EditorTables>();
-    tables->image = sample::image(sample::Kind::Full);
-    tables->loadTables();
-    Bytes image(kImageSize);
-    tables->rebuildImage(image.data());
-    return image;
-}
-
 double cpuSeconds()
 {
     rusage u {};
@@ -99,7 +89,7 @@ pid_t startReceiver(const Bytes& image, int& fromChild)
 
 void runTransfer(benchmark::State& state, bool upload)
 {
-    const Bytes built = builtFull();
+    const Bytes built = sample::rebuilt(sample::image(sample::Kind::Full));
     Bytes receiver = built;
     compactForUpload(receiver.data());
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "DbFile.h"
-#include "EditorTables.h"
+#include "SampleDb.h"
 #include "PlaceholderView.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace quillon::test {
 
@@ -93,12 +92,7 @@ QByteArray dbFile(const std::vector<std::uint8_t>& image)
 
 QByteArray normalized(const std::vector<std::uint8_t>& image)
 {
-    auto tables = std::make_unique<EditorTables>();
-    std::memcpy(tables->image.data(), image.data(), kImageSize);
-    tables->loadTables();
-    std::vector<std::uint8_t> out(kImageSize);
-    tables->rebuildImage(out.data());
-    return dbFile(out);
+    return dbFile(sample::rebuilt(image));
 }
 
 } // namespace quillon::test

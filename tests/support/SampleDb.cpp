@@ -1,5 +1,6 @@
 #include "SampleDb.h"
 
+#include "EditorTables.h"
 #include "ImageLayout.h"
 #include "NameText.h"
 #include "Records.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace quillon::sample {
@@ -336,6 +338,16 @@ std::vector<std::uint8_t> image(Kind kind)
     if (kind != Kind::Erased)
         writeMarker(p);
     return img;
+}
+
+std::vector<std::uint8_t> rebuilt(const std::vector<std::uint8_t>& img)
+{
+    auto tables = std::make_unique<EditorTables>();
+    std::memcpy(tables->image.data(), img.data(), std::min(img.size(), kImageSize));
+    tables->loadTables();
+    std::vector<std::uint8_t> out(kImageSize);
+    tables->rebuildImage(out.data());
+    return out;
 }
 
 std::vector<std::uint8_t> fileBytes(const std::vector<std::uint8_t>& img)

@@ -41,6 +41,10 @@ inline constexpr NamedKind kKinds[] = {
 // The 0xB0000-byte image of a kind.
 std::vector<std::uint8_t> image(Kind kind);
 
+// What the editor makes of an image: loadTables, then rebuildImage. This is the image a
+// save writes and an upload starts from.
+std::vector<std::uint8_t> rebuilt(const std::vector<std::uint8_t>& image);
+
 // A database file's bytes: "QLVX" and the image.
 std::vector<std::uint8_t> fileBytes(const std::vector<std::uint8_t>& image);
 

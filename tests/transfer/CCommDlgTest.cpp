@@ -38,16 +38,6 @@ long msSince(Clock::time_point t)
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
 }
 
-Bytes builtSample()
-{
-    auto tables = std::make_unique<EditorTables>();
-    tables->image = sample::image(sample::Kind::Full);
-    tables->loadTables();
-    Bytes image(kImageSize);
-    tables->rebuildImage(image.data());
-    return image;
-}
-
 class CommDlgTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -89,7 +79,7 @@ protected:
         return other.Open(path);
     }
 
-    Bytes uploadImage = builtSample();
+    Bytes uploadImage = sample::rebuilt(sample::image(sample::Kind::Full));
     Bytes downloaded;
     std::unique_ptr<CCommDlg> dlg;
 };

@@ -32,14 +32,7 @@ long msSince(Clock::time_point t)
 // The full sample as the editor builds it for an upload.
 const Bytes& builtFull()
 {
-    static const Bytes built = [] {
-        auto tables = std::make_unique<EditorTables>();
-        tables->image = sample::image(sample::Kind::Full);
-        tables->loadTables();
-        Bytes image(kImageSize);
-        tables->rebuildImage(image.data());
-        return image;
-    }();
+    static const Bytes built = sample::rebuilt(sample::image(sample::Kind::Full));
     return built;
 }
 

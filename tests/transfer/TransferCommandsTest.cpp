@@ -86,11 +86,7 @@ protected:
 
 TEST_F(TransferCommands, DownloadWritesTheReceivedDatabase)
 {
-    auto tables = std::make_unique<EditorTables>();
-    tables->image = sample::image(sample::Kind::Demo);
-    tables->loadTables();
-    Bytes receiver(kImageSize);
-    tables->rebuildImage(receiver.data());
+    Bytes receiver = sample::rebuilt(sample::image(sample::Kind::Demo));
     compactForUpload(receiver.data());
     rxsim::ReceiverSim sim(receiver);
     ASSERT_TRUE(sim.start());

@@ -77,8 +77,7 @@ TEST(TransferImage, CompactionKeepsWhatTheEditorShows)
     auto before = std::make_unique<EditorTables>();
     before->image = sample::image(sample::Kind::Sparse);
     before->loadTables();
-    Bytes built(kImageSize);
-    before->rebuildImage(built.data());
+    Bytes built = sample::rebuilt(before->image);
     compactForUpload(built.data());
     auto after = std::make_unique<EditorTables>();
     after->image = built;
