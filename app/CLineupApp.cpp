@@ -131,14 +131,15 @@ void CLineupApp::onAppAbout()
 
 void CLineupApp::onSerialTransfer()
 {
-    CCommDlg dlg(frame_, {
-                             [this] {
-                                 std::vector<std::uint8_t> image(kImageSize);
-                                 view_->rebuildImage(image.data());
-                                 return image;
-                             },
-                             [this](const std::vector<std::uint8_t>& image) { applyDownloadedImage(image); },
-                         });
+    CCommDlg dlg(frame_,
+        {
+            [this] {
+                std::vector<std::uint8_t> image(kImageSize);
+                view_->rebuildImage(image.data());
+                return image;
+            },
+            [this](const std::vector<std::uint8_t>& image) { applyDownloadedImage(image); },
+        });
     dlg.exec();
 }
 

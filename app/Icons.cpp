@@ -44,7 +44,6 @@ QPixmap iconPixmap(const QString& path, int size)
         return svgPixmap(path, size);
     const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, QImage::Format_ARGB32_Premultiplied);
     return QPixmap::fromImage(image); // copies the pixels before data goes
-
 }
 
 QIcon svgIcon(const QString& path)

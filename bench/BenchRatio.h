@@ -62,5 +62,8 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
 
 } // namespace quillon::bench
 
-#define QUILLON_BENCH_RATIOS(...)                                                                                              \
-    int main(int argc, char** argv) { return quillon::bench::runWithRatios(argc, argv, {__VA_ARGS__}); }
+#define QUILLON_BENCH_RATIOS(...)                                                                                                \
+    int main(int argc, char** argv)                                                                                              \
+    {                                                                                                                            \
+        return quillon::bench::runWithRatios(argc, argv, { __VA_ARGS__ });                                                       \
+    }

@@ -4,8 +4,8 @@
 // command stays near-linear in the selection (it must stay at or below 60 for 50 times
 // the rows).
 #include "EditorCore.h"
-#include "SilentUi.h"
 #include "SampleDb.h"
+#include "SilentUi.h"
 
 #include <benchmark/benchmark.h>
 

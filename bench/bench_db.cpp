@@ -23,7 +23,11 @@ std::string benchPath(const char* name)
 }
 
 struct FullFile {
-    FullFile() : path(benchPath("full.cdb")) { sample::writeFile(path, sample::image(sample::Kind::Full)); }
+    FullFile()
+        : path(benchPath("full.cdb"))
+    {
+        sample::writeFile(path, sample::image(sample::Kind::Full));
+    }
     ~FullFile() { std::filesystem::remove(path); }
     std::string path;
 };
@@ -91,5 +95,5 @@ BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);
 
-QUILLON_BENCH_RATIOS({"BM_Open", "BM_OpenFloor", "open / floor (target <= 3x)"},
-                     {"BM_Save", "BM_SaveFloor", "save / floor (target <= 3x)"})
+QUILLON_BENCH_RATIOS(
+    { "BM_Open", "BM_OpenFloor", "open / floor (target <= 3x)" }, { "BM_Save", "BM_SaveFloor", "save / floor (target <= 3x)" })

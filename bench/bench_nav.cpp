@@ -7,8 +7,8 @@
 #include "BenchRatio.h"
 
 #include "EditorCore.h"
-#include "SilentUi.h"
 #include "SampleDb.h"
+#include "SilentUi.h"
 
 #include <ctime>
 #include <numeric>

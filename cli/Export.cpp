@@ -10,9 +10,12 @@
 namespace quillon {
 namespace {
 
-const char* const kFecText[] = {"1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "AUTO"};
+const char* const kFecText[] = { "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "AUTO" };
 
-std::string name(const std::uint8_t* field, std::size_t length) { return toUtf8(decodeName(field, length)); }
+std::string name(const std::uint8_t* field, std::size_t length)
+{
+    return toUtf8(decodeName(field, length));
+}
 
 std::string diseqcText(SatInfoView s)
 {
@@ -32,10 +35,22 @@ struct Field {
 };
 using Row = std::vector<Field>;
 
-Field num(std::string key, long long v) { return {Field::Number, std::move(key), {}, v}; }
-Field text(std::string key, std::string v) { return {Field::Text, std::move(key), std::move(v), 0}; }
-Field flag(std::string key, bool v) { return {Field::Flag, std::move(key), {}, v}; }
-Field null(std::string key) { return {Field::Null, std::move(key), {}, 0}; }
+Field num(std::string key, long long v)
+{
+    return { Field::Number, std::move(key), {}, v };
+}
+Field text(std::string key, std::string v)
+{
+    return { Field::Text, std::move(key), std::move(v), 0 };
+}
+Field flag(std::string key, bool v)
+{
+    return { Field::Flag, std::move(key), {}, v };
+}
+Field null(std::string key)
+{
+    return { Field::Null, std::move(key), {}, 0 };
+}
 
 std::vector<Row> satelliteRows(const EditorTables& t)
 {
@@ -46,10 +61,10 @@ std::vector<Row> satelliteRows(const EditorTables& t)
         std::string tps;
         for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j)
             tps += (j ? " " : "") + std::to_string(s.tpList(j));
-        rows.push_back({num("row", i), num("satId", s.satId()), text("name", name(s.satName(), 16)), num("tpCount", s.tpCount()),
-                        text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
-                        num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
-                        flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps)});
+        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", name(s.satName(), 16)), num("tpCount", s.tpCount()),
+            text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
+            num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
+            flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps) });
     }
     return rows;
 }
@@ -63,7 +78,7 @@ std::vector<Row> transponderRows(const EditorTables& t)
             continue; // the editor shows no transponders for such a satellite
         for (int j = 0; j < s.tpCount(); ++j) {
             const int index = s.tpList(j);
-            Row row{num("satRow", i), num("satId", s.satId()), num("row", j), num("index", index)};
+            Row row { num("satRow", i), num("satId", s.satId()), num("row", j), num("index", index) };
             if (index < kTpCapacity) {
                 const TpInfoView tp = t.tp(index);
                 row.push_back(num("frequency", tp.frequency()));
@@ -71,7 +86,7 @@ std::vector<Row> transponderRows(const EditorTables& t)
                 row.push_back(num("symbolRate", tp.symbolRate()));
                 row.push_back(tp.fec() <= 6 ? text("fec", kFecText[tp.fec()]) : null("fec"));
             } else {
-                for (const char* key : {"frequency", "polarization", "symbolRate", "fec"})
+                for (const char* key : { "frequency", "polarization", "symbolRate", "fec" })
                     row.push_back(null(key));
             }
             rows.push_back(std::move(row));
@@ -86,25 +101,26 @@ std::vector<Row> channelRows(const EditorTables& t, int list)
     const ChListView order = t.chList(list);
     for (int p = 0; p < order.count(); ++p) {
         const int index = order.entry(p);
-        Row row{num("number", p + 1), num("index", index)};
+        Row row { num("number", p + 1), num("index", index) };
         if (index >= EditorTables::channelCapacity(list)) {
-            for (const char* key : {"name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
-                                    "audioCodec", "tpIndex", "satellite", "tuning", "favBits"})
+            for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
+                     "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
                 row.push_back(null(key));
             rows.push_back(std::move(row));
             continue;
         }
         const ChInfoView c = t.channel(list, index);
-        row.insert(row.end(), {text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
-                               num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
-                               num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
-                               num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex())});
+        row.insert(row.end(),
+            { text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
+                num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
+                num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
+                num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
         if (c.tpIndex() < kTpCapacity) {
             const TpInfoView tp = t.tp(c.tpIndex());
             const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
             row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
-            row.push_back(text("tuning", std::to_string(tp.frequency()) + "/" + (tp.polarization() ? "H" : "V") + "/" +
-                                             std::to_string(tp.symbolRate())));
+            row.push_back(text("tuning",
+                std::to_string(tp.frequency()) + "/" + (tp.polarization() ? "H" : "V") + "/" + std::to_string(tp.symbolRate())));
         } else {
             row.push_back(null("satellite"));
             row.push_back(null("tuning"));
@@ -123,9 +139,9 @@ std::vector<Row> favouriteRows(const EditorTables& t)
         for (int k = 0; k < f.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             const int list = favEntryIsRadio(e) ? 1 : 0;
-            rows.push_back({num("list", n + 1), text("listName", name(f.favName(n), 16)), num("number", k + 1),
-                            text("type", list ? "radio" : "tv"), num("index", favEntryIndex(e)),
-                            text("name", name(t.channel(list, favEntryIndex(e)).chName(), 32))});
+            rows.push_back({ num("list", n + 1), text("listName", name(f.favName(n), 16)), num("number", k + 1),
+                text("type", list ? "radio" : "tv"), num("index", favEntryIndex(e)),
+                text("name", name(t.channel(list, favEntryIndex(e)).chName(), 32)) });
         }
     }
     return rows;
@@ -208,11 +224,11 @@ struct ListKind {
     std::vector<Row> (*rows)(const EditorTables&);
 };
 const ListKind kLists[] = {
-    {"satellites", satelliteRows},
-    {"transponders", transponderRows},
-    {"tv", [](const EditorTables& t) { return channelRows(t, 0); }},
-    {"radio", [](const EditorTables& t) { return channelRows(t, 1); }},
-    {"favourites", favouriteRows},
+    { "satellites", satelliteRows },
+    { "transponders", transponderRows },
+    { "tv", [](const EditorTables& t) { return channelRows(t, 0); } },
+    { "radio", [](const EditorTables& t) { return channelRows(t, 1); } },
+    { "favourites", favouriteRows },
 };
 
 } // namespace

@@ -14,12 +14,12 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"info", "info FILE", quillon::cli::cmdInfo},
-    {"export", "export FILE [--format json|csv] [--list satellites|transponders|tv|radio|favourites]", quillon::cli::cmdExport},
-    {"normalize", "normalize IN OUT", quillon::cli::cmdNormalize},
-    {"new", "new OUT", quillon::cli::cmdNew},
-    {"upload", "upload FILE --port DEV", quillon::cli::cmdUpload},
-    {"download", "download OUT --port DEV", quillon::cli::cmdDownload},
+    { "info", "info FILE", quillon::cli::cmdInfo },
+    { "export", "export FILE [--format json|csv] [--list satellites|transponders|tv|radio|favourites]", quillon::cli::cmdExport },
+    { "normalize", "normalize IN OUT", quillon::cli::cmdNormalize },
+    { "new", "new OUT", quillon::cli::cmdNew },
+    { "upload", "upload FILE --port DEV", quillon::cli::cmdUpload },
+    { "download", "download OUT --port DEV", quillon::cli::cmdDownload },
 };
 
 void printUsage(std::FILE* to)

@@ -38,26 +38,27 @@ ReadResult readDatabase(const std::string& path, std::uint8_t* image)
 {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return {ReadStatus::IoError, path + ": is a folder, not a database file"};
+        return { ReadStatus::IoError, path + ": is a folder, not a database file" };
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return {ReadStatus::IoError, path + ": " + std::strerror(errno)};
+        return { ReadStatus::IoError, path + ": " + std::strerror(errno) };
     char magic[4] = {};
     in.read(magic, 4);
     if (in.bad())
-        return {ReadStatus::IoError, path + ": read error"};
+        return { ReadStatus::IoError, path + ": read error" };
     if (in.gcount() < 4 || std::memcmp(magic, kDbMagic, 4) != 0) {
-        const std::span<const std::uint8_t> head(reinterpret_cast<const std::uint8_t*>(magic), static_cast<std::size_t>(in.gcount()));
-        return {readDatabaseBytes(head, image), {}};
+        const std::span<const std::uint8_t> head(
+            reinterpret_cast<const std::uint8_t*>(magic), static_cast<std::size_t>(in.gcount()));
+        return { readDatabaseBytes(head, image), {} };
     }
     // The image is read in place; bytes beyond one image are never read, and a short file
     // leaves the rest erased.
     in.read(reinterpret_cast<char*>(image), static_cast<std::streamsize>(kImageSize));
     if (in.bad())
-        return {ReadStatus::IoError, path + ": read error"};
+        return { ReadStatus::IoError, path + ": read error" };
     const auto got = static_cast<std::size_t>(in.gcount());
     std::memset(image + got, 0xFF, kImageSize - got);
-    return {ReadStatus::Current, {}};
+    return { ReadStatus::Current, {} };
 }
 
 #ifndef _WIN32
@@ -97,7 +98,7 @@ bool writeDatabase(const std::string& path, const std::uint8_t* image, std::stri
         return fail(std::strerror(errno));
 
     // A new file gets the usual mode; a replaced one keeps its own.
-    struct stat st {};
+    struct stat st { };
     mode_t mode;
     if (::stat(path.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
@@ -108,8 +109,8 @@ bool writeDatabase(const std::string& path, const std::uint8_t* image, std::stri
     }
     ::fchmod(fd, mode);
 
-    const bool written = writeAll(fd, reinterpret_cast<const std::uint8_t*>(kDbMagic), 4) && writeAll(fd, image, kImageSize) &&
-                         ::fsync(fd) == 0;
+    const bool written
+        = writeAll(fd, reinterpret_cast<const std::uint8_t*>(kDbMagic), 4) && writeAll(fd, image, kImageSize) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -10,16 +10,16 @@
 
 namespace quillon {
 
-inline constexpr char kDbMagic[4] = {'Q', 'L', 'V', 'X'};
-inline constexpr char kOldDbMagic[4] = {'K', 'M', 'P', 'W'};
+inline constexpr char kDbMagic[4] = { 'Q', 'L', 'V', 'X' };
+inline constexpr char kOldDbMagic[4] = { 'K', 'M', 'P', 'W' };
 inline constexpr std::size_t kDbFileSize = 4 + 0xB0000;
 inline constexpr const char* kOldFormatMessage = "NO SUPPORT FOR OLD DataBase";
 
 enum class ReadStatus {
-    Current,      // "QLVX": the image holds the file's bytes (over 0xFF where the file is short)
-    OldFormat,    // "KMPW": image erased
+    Current, // "QLVX": the image holds the file's bytes (over 0xFF where the file is short)
+    OldFormat, // "KMPW": image erased
     Unrecognised, // any other start, or under 4 bytes: image erased
-    IoError,      // the file could not be read: image unchanged
+    IoError, // the file could not be read: image unchanged
 };
 
 struct ReadResult {

@@ -6,7 +6,10 @@
 namespace quillon {
 
 EditorTables::EditorTables()
-    : image(kImageSize, 0), chLists(kChListsSize), tvChannels(kTvChannelsSize), radioChannels(kRadioChannelsSize)
+    : image(kImageSize, 0)
+    , chLists(kChListsSize)
+    , tvChannels(kTvChannelsSize)
+    , radioChannels(kRadioChannelsSize)
 {
     // Every slot starts free; any load overwrites the tables whole.
     for (int list = 0; list < 2; ++list)
@@ -17,7 +20,7 @@ EditorTables::EditorTables()
 void EditorTables::loadTables()
 {
     // 1. Satellites: copy, then keep only records in use, packed in their order.
-    std::array<std::uint8_t, kSatTableSize> scratch{};
+    std::array<std::uint8_t, kSatTableSize> scratch {};
     satCount = 0;
     for (int i = 0; i < kSatCapacity; ++i) {
         const std::uint8_t* rec = image.data() + kSatTableOffset + kSatRecordSize * static_cast<std::size_t>(i);

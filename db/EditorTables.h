@@ -17,17 +17,17 @@ namespace quillon {
 struct EditorTables {
     EditorTables();
 
-    std::vector<std::uint8_t> image;                    // the DbImage, kImageSize bytes
-    std::array<std::uint8_t, kSatTableSize> satTable{}; // first satCount in use, rest zero
+    std::vector<std::uint8_t> image; // the DbImage, kImageSize bytes
+    std::array<std::uint8_t, kSatTableSize> satTable {}; // first satCount in use, rest zero
     int satCount = 0;
-    std::array<std::uint8_t, kTpTableSize> tpTable{};
-    std::vector<std::uint8_t> chLists;       // two ChList: 0 TV, 1 radio
-    std::vector<std::uint8_t> tvChannels;    // 5600 ChInfo
+    std::array<std::uint8_t, kTpTableSize> tpTable {};
+    std::vector<std::uint8_t> chLists; // two ChList: 0 TV, 1 radio
+    std::vector<std::uint8_t> tvChannels; // 5600 ChInfo
     std::vector<std::uint8_t> radioChannels; // 1200 ChInfo
-    std::array<std::uint8_t, kFavInfoSize> favInfo{};
-    std::array<std::uint8_t, kExtraBlockSize> extraBlock{};
+    std::array<std::uint8_t, kFavInfoSize> favInfo {};
+    std::array<std::uint8_t, kExtraBlockSize> extraBlock {};
     int currentList = 0; // 0 = TV, 1 = radio
-    std::array<std::uint8_t, kSatCapacity> satIdUsed{};
+    std::array<std::uint8_t, kSatCapacity> satIdUsed {};
 
     // Decodes image into the tables (satellites compacted, counts and favourite entries
     // clamped). currentList is kept. Refilling the lists is the editor view's part.

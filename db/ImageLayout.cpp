@@ -7,7 +7,7 @@ namespace quillon {
 std::uint16_t satCrc(const std::uint8_t* data, std::size_t length)
 {
     static const auto table = [] {
-        std::array<std::uint16_t, 256> t{};
+        std::array<std::uint16_t, 256> t {};
         for (unsigned i = 0; i < 256; ++i) {
             unsigned r = i;
             for (int bit = 0; bit < 8; ++bit)

@@ -77,10 +77,13 @@ struct ImageRegion {
 
 // The regions a built image fills; every other byte (the gaps) is written as 0.
 inline constexpr ImageRegion kImageRegions[] = {
-    {kTvChannelsOffset, kTvChannelsSize}, {kRadioChannelsOffset, kRadioChannelsSize},
-    {kChListsOffset, kChListsSize},       {kFavInfoOffset, kFavInfoSize},
-    {kSatMarkerOffset, 4 + kSatTableSize}, {kTpTableOffset, kTpTableSize},
-    {kExtraBlockOffset, kExtraBlockSize},
+    { kTvChannelsOffset, kTvChannelsSize },
+    { kRadioChannelsOffset, kRadioChannelsSize },
+    { kChListsOffset, kChListsSize },
+    { kFavInfoOffset, kFavInfoSize },
+    { kSatMarkerOffset, 4 + kSatTableSize },
+    { kTpTableOffset, kTpTableSize },
+    { kExtraBlockOffset, kExtraBlockSize },
 };
 
 // CRC-16/ARC (reflected 0xA001, initial 0, no final XOR) that guards the satellite table.

@@ -39,7 +39,10 @@ namespace {
 // One iconv conversion descriptor for the lifetime of a call.
 class Iconv {
 public:
-    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Iconv(const char* to, const char* from)
+        : cd_(iconv_open(to, from))
+    {
+    }
     ~Iconv()
     {
         if (ok())
@@ -88,8 +91,8 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
 #ifdef _WIN32
     int n = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), nullptr, 0);
     out.resize(static_cast<std::size_t>(n));
-    MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length),
-                        reinterpret_cast<wchar_t*>(out.data()), n);
+    MultiByteToWideChar(
+        CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), reinterpret_cast<wchar_t*>(out.data()), n);
 #else
     Iconv& cd = cachedIconv(true);
     if (!cd.ok())
@@ -104,7 +107,8 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
         std::size_t r = iconv(cd.get(), &in, &inLeft, &outp, &outLeft);
         const std::size_t produced = buf.size() - outLeft;
         for (std::size_t i = 0; i + 1 < produced; i += 2)
-            out.push_back(static_cast<char16_t>(static_cast<std::uint8_t>(buf[i]) | (static_cast<std::uint8_t>(buf[i + 1]) << 8)));
+            out.push_back(
+                static_cast<char16_t>(static_cast<std::uint8_t>(buf[i]) | (static_cast<std::uint8_t>(buf[i + 1]) << 8)));
         if (r != static_cast<std::size_t>(-1))
             break;
         if (errno == E2BIG)
@@ -129,8 +133,8 @@ std::string codePageChar(std::u16string_view ch)
 #ifdef _WIN32
     char buf[16];
     BOOL usedDefault = FALSE;
-    int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()),
-                                buf, sizeof buf, nullptr, &usedDefault);
+    int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()), buf,
+        sizeof buf, nullptr, &usedDefault);
     return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string("?");
 #else
     Iconv& cd = cachedIconv(false);
@@ -204,7 +208,8 @@ void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text)
     std::uint8_t* name = satRecord + 1;
     std::size_t used = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const bool pair = i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
+        const bool pair
+            = i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
         const std::size_t len = pair ? 2 : 1;
         const std::string bytes = codePageChar(text.substr(i, len));
         i += len;

@@ -15,10 +15,12 @@
 
 namespace quillon {
 
-template <class Byte>
-class RecordView {
+template <class Byte> class RecordView {
 public:
-    explicit RecordView(Byte* bytes) : p_(bytes) {}
+    explicit RecordView(Byte* bytes)
+        : p_(bytes)
+    {
+    }
     Byte* bytes() const { return p_; }
 
 protected:
@@ -33,15 +35,13 @@ protected:
 };
 
 // SatInfo, 436 bytes.
-template <class Byte>
-class SatInfoT : public RecordView<Byte> {
+template <class Byte> class SatInfoT : public RecordView<Byte> {
     using B = RecordView<Byte>;
     using B::u8, B::u16, B::setU8, B::setU16, B::p_;
 
 public:
-    static constexpr std::size_t kSatId = 0, kSatName = 1, kSatNameSize = 16, kWord22 = 22,
-                                 kTpCount = 24, kLnbLowFreq = 26, kLnbHighFreq = 28, kSatFlags = 30,
-                                 kDiseqcFlags = 31, kTpList = 34;
+    static constexpr std::size_t kSatId = 0, kSatName = 1, kSatNameSize = 16, kWord22 = 22, kTpCount = 24, kLnbLowFreq = 26,
+                                 kLnbHighFreq = 28, kSatFlags = 30, kDiseqcFlags = 31, kTpList = 34;
     using B::B;
 
     std::uint8_t satId() const { return u8(kSatId); }
@@ -90,8 +90,7 @@ using SatInfo = SatInfoT<std::uint8_t>;
 using SatInfoView = SatInfoT<const std::uint8_t>;
 
 // TpInfo, 8 bytes.
-template <class Byte>
-class TpInfoT : public RecordView<Byte> {
+template <class Byte> class TpInfoT : public RecordView<Byte> {
     using B = RecordView<Byte>;
     using B::u16, B::u32, B::setU16, B::setU32;
 
@@ -129,15 +128,13 @@ using TpInfo = TpInfoT<std::uint8_t>;
 using TpInfoView = TpInfoT<const std::uint8_t>;
 
 // ChInfo, 64 bytes.
-template <class Byte>
-class ChInfoT : public RecordView<Byte> {
+template <class Byte> class ChInfoT : public RecordView<Byte> {
     using B = RecordView<Byte>;
     using B::u8, B::u16, B::u32, B::setU8, B::setU16, B::setU32, B::p_;
 
 public:
-    static constexpr std::size_t kServiceId = 0, kVideoPid = 2, kAudioPid = 4, kWord6 = 6,
-                                 kPcrPid = 8, kTpIndex = 10, kChFlags = 12, kSlotStateByte = 14,
-                                 kCodecs = 16, kFavBits = 18, kChName = 32, kChNameSize = 32;
+    static constexpr std::size_t kServiceId = 0, kVideoPid = 2, kAudioPid = 4, kWord6 = 6, kPcrPid = 8, kTpIndex = 10,
+                                 kChFlags = 12, kSlotStateByte = 14, kCodecs = 16, kFavBits = 18, kChName = 32, kChNameSize = 32;
     static constexpr unsigned kSlotInUse = 0x0A;
     static constexpr std::uint16_t kPidMask = 0x1FFF;
     using B::B;
@@ -184,8 +181,7 @@ using ChInfo = ChInfoT<std::uint8_t>;
 using ChInfoView = ChInfoT<const std::uint8_t>;
 
 // ChList, 11,204 bytes: signed count, then record indices in list order.
-template <class Byte>
-class ChListT : public RecordView<Byte> {
+template <class Byte> class ChListT : public RecordView<Byte> {
     using B = RecordView<Byte>;
     using B::u16, B::u32, B::setU16, B::setU32;
 
@@ -202,8 +198,7 @@ using ChListView = ChListT<const std::uint8_t>;
 
 // FavInfo, 5,124 bytes: sixteen favourite lists. An entry is a FavEntry: bit 15 set for a
 // radio channel, bits 0-14 the record index.
-template <class Byte>
-class FavInfoT : public RecordView<Byte> {
+template <class Byte> class FavInfoT : public RecordView<Byte> {
     using B = RecordView<Byte>;
     using B::u16, B::u32, B::setU16, B::setU32, B::p_;
 
@@ -219,14 +214,21 @@ private:
     static std::size_t countAt(int n) { return kFavCountsOffset + 4 * static_cast<std::size_t>(n); }
     static std::size_t entryAt(int n, int k)
     {
-        return kFavEntriesOffset + 2 * (static_cast<std::size_t>(kFavCapacity) * static_cast<std::size_t>(n) + static_cast<std::size_t>(k));
+        return kFavEntriesOffset
+            + 2 * (static_cast<std::size_t>(kFavCapacity) * static_cast<std::size_t>(n) + static_cast<std::size_t>(k));
     }
 };
 using FavInfo = FavInfoT<std::uint8_t>;
 using FavInfoView = FavInfoT<const std::uint8_t>;
 
-inline bool favEntryIsRadio(std::uint16_t e) { return (e & kFavRadioBit) != 0; }
-inline int favEntryIndex(std::uint16_t e) { return e & 0x7FFF; }
+inline bool favEntryIsRadio(std::uint16_t e)
+{
+    return (e & kFavRadioBit) != 0;
+}
+inline int favEntryIndex(std::uint16_t e)
+{
+    return e & 0x7FFF;
+}
 inline std::uint16_t makeFavEntry(bool radio, int index)
 {
     return static_cast<std::uint16_t>((radio ? kFavRadioBit : 0) | (index & 0x7FFF));

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     if ((data[0] & 1) == 0) {
-        readDatabaseBytes({data + 1, size - 1}, tables->image.data());
+        readDatabaseBytes({ data + 1, size - 1 }, tables->image.data());
     } else {
         std::memcpy(tables->image.data(), full.data(), kImageSize);
         if (size >= 4) {

@@ -38,7 +38,8 @@ int main(int argc, char* argv[])
             const QString out = QStringLiteral("%1/%2-%3.argb").arg(outDir, QFileInfo(svg).completeBaseName(), s);
             QFile file(out);
             const auto bytes = static_cast<qint64>(image.sizeInBytes());
-            if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
+            if (!file.open(QIODevice::WriteOnly)
+                || file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
                 std::fprintf(stderr, "quillon-render-icons: cannot write %s\n", qPrintable(out));
                 return 1;
             }

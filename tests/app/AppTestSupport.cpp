@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "DbFile.h"
-#include "SampleDb.h"
 #include "PlaceholderView.h"
+#include "SampleDb.h"
 
 #include <QApplication>
 #include <QDir>

@@ -28,8 +28,9 @@ class ToolTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("quillon-tool-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path()
+            / ("quillon-tool-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -40,7 +41,7 @@ protected:
     {
         const std::string errFile = path("stderr.txt");
         const std::string cmd = std::string(QUILLON_TOOL) + " " + args + " 2>" + errFile;
-        ToolRun r{};
+        ToolRun r {};
         FILE* p = ::popen(cmd.c_str(), "r");
         std::array<char, 4096> buf;
         std::size_t n;
@@ -57,7 +58,7 @@ protected:
     static std::vector<std::uint8_t> bytes(const std::string& p)
     {
         std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return { std::istreambuf_iterator<char>(in), {} };
     }
 
     fs::path dir_;
@@ -83,7 +84,8 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
 {
     std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));
     std::memcpy(old.data(), "KMPW", 4);
-    std::ofstream(path("old.cdb"), std::ios::binary).write(reinterpret_cast<const char*>(old.data()), static_cast<long>(old.size()));
+    std::ofstream(path("old.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<long>(old.size()));
     std::ofstream(path("text.cdb")) << "hello";
 
     struct Case {
@@ -92,14 +94,14 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         const char* message;
     };
     const Case cases[] = {
-        {"old format", "normalize " + path("old.cdb") + " " + path("out.cdb"), "NO SUPPORT FOR OLD DataBase"},
-        {"not a database", "normalize " + path("text.cdb") + " " + path("out.cdb"), "not a database file"},
-        {"missing input", "normalize " + path("missing.cdb") + " " + path("out.cdb"), "cannot read"},
-        {"unwritable output", "new " + path("no/dir/out.cdb"), "cannot write"},
-        {"wrong arguments", "normalize " + path("old.cdb"), "usage:"},
-        {"unknown command", "frobnicate", "unknown command"},
-        {"csv without a list", "export " + path("old.cdb") + " --format csv", "needs --list"},
-        {"unknown list", "export " + path("old.cdb") + " --list planets", "unknown list"},
+        { "old format", "normalize " + path("old.cdb") + " " + path("out.cdb"), "NO SUPPORT FOR OLD DataBase" },
+        { "not a database", "normalize " + path("text.cdb") + " " + path("out.cdb"), "not a database file" },
+        { "missing input", "normalize " + path("missing.cdb") + " " + path("out.cdb"), "cannot read" },
+        { "unwritable output", "new " + path("no/dir/out.cdb"), "cannot write" },
+        { "wrong arguments", "normalize " + path("old.cdb"), "usage:" },
+        { "unknown command", "frobnicate", "unknown command" },
+        { "csv without a list", "export " + path("old.cdb") + " --format csv", "needs --list" },
+        { "unknown list", "export " + path("old.cdb") + " --list planets", "unknown list" },
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);
@@ -115,8 +117,8 @@ TEST_F(ToolTest, InfoReportsCountsAndTheSatelliteCrc)
     sample::writeFile(path("demo.cdb"), img);
     ToolRun r = run("info " + path("demo.cdb"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* line : {"satellites: 4\n", "transponders in use: 20\n", "tv channels: 20\n", "radio channels: 6\n",
-                             "favourites: 2 2 1 0 4 0 0 0 0 0 0 0 0 0 0 0\n", ": match\n"})
+    for (const char* line : { "satellites: 4\n", "transponders in use: 20\n", "tv channels: 20\n", "radio channels: 6\n",
+             "favourites: 2 2 1 0 4 0 0 0 0 0 0 0 0 0 0 0\n", ": match\n" })
         EXPECT_NE(r.out.find(line), std::string::npos) << line << " in\n" << r.out;
 
     img[kSatTableOffset + 1] ^= 0x20; // a satellite name changed behind the marker's back
@@ -131,14 +133,15 @@ TEST_F(ToolTest, ExportShowsWhatTheEditorShows)
     ToolRun r = run("export " + path("refs.cdb") + " --format csv --list tv");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-              "number,index,name,scrambled,locked,serviceId,videoPid,audioPid,pcrPid,videoCodec,audioCodec,tpIndex,satellite,tuning,favBits");
+        "number,index,name,scrambled,locked,serviceId,videoPid,audioPid,pcrPid,videoCodec,audioCodec,tpIndex,satellite,tuning,"
+        "favBits");
     EXPECT_NE(r.out.find("\n1,0,Morning News,"), std::string::npos);
     EXPECT_NE(r.out.find("\n2,5600,,,,,,,,,,,,,\n"), std::string::npos) << "an entry beyond the table has empty fields";
 
     r = run("export " + path("refs.cdb"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out.front(), '{');
-    for (const char* key : {"\"satellites\": [", "\"transponders\": [", "\"tv\": [", "\"radio\": [", "\"favourites\": ["})
+    for (const char* key : { "\"satellites\": [", "\"transponders\": [", "\"tv\": [", "\"radio\": [", "\"favourites\": [" })
         EXPECT_NE(r.out.find(key), std::string::npos) << key;
     EXPECT_NE(r.out.find("\"name\": \"NovaSat 13E\""), std::string::npos);
     EXPECT_NE(r.out.find("\"fec\": null"), std::string::npos) << "fec codes 7 to 15 have no text";

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 using namespace quillon;
@@ -21,8 +21,9 @@ class DbFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("quillon-dbfile-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path()
+            / ("quillon-dbfile-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -30,12 +31,13 @@ protected:
     std::string path(const char* name) const { return (dir_ / name).string(); }
     static void writeBytes(const std::string& p, const std::vector<std::uint8_t>& bytes)
     {
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<std::uint8_t> readBytes(const std::string& p)
     {
         std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return { std::istreambuf_iterator<char>(in), {} };
     }
 
     fs::path dir_;
@@ -62,12 +64,12 @@ TEST_F(DbFileTest, MagicDecidesHowTheFileIsRead)
     std::vector<std::uint8_t> longer = file;
     longer.resize(file.size() + 100, 0x42);
     const Case cases[] = {
-        {"current", file, ReadStatus::Current, false},
-        {"longer than one image", longer, ReadStatus::Current, false},
-        {"old format", old, ReadStatus::OldFormat, true},
-        {"other magic", other, ReadStatus::Unrecognised, true},
-        {"three bytes", {'Q', 'L', 'V'}, ReadStatus::Unrecognised, true},
-        {"empty", {}, ReadStatus::Unrecognised, true},
+        { "current", file, ReadStatus::Current, false },
+        { "longer than one image", longer, ReadStatus::Current, false },
+        { "old format", old, ReadStatus::OldFormat, true },
+        { "other magic", other, ReadStatus::Unrecognised, true },
+        { "three bytes", { 'Q', 'L', 'V' }, ReadStatus::Unrecognised, true },
+        { "empty", {}, ReadStatus::Unrecognised, true },
     };
     for (const Case& c : cases) {
         writeBytes(path("in.cdb"), c.bytes);
@@ -83,7 +85,7 @@ TEST_F(DbFileTest, MagicDecidesHowTheFileIsRead)
 TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImage)
 {
     std::vector<std::uint8_t> image(kImageSize, 0x33); // a previous database
-    writeBytes(path("short.cdb"), {'Q', 'L', 'V', 'X', 1, 2, 3});
+    writeBytes(path("short.cdb"), { 'Q', 'L', 'V', 'X', 1, 2, 3 });
     EXPECT_EQ(readDatabase(path("short.cdb"), image.data()).status, ReadStatus::Current);
     EXPECT_EQ(image[2], 3);
     EXPECT_EQ(image[3], 0xFF);
@@ -93,7 +95,7 @@ TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImage)
 TEST_F(DbFileTest, ReadErrorsLeaveTheImageAlone)
 {
     std::vector<std::uint8_t> image(kImageSize, 0x33);
-    for (const std::string& p : {path("missing.cdb"), dir_.string()}) {
+    for (const std::string& p : { path("missing.cdb"), dir_.string() }) {
         const ReadResult r = readDatabase(p, image.data());
         EXPECT_EQ(r.status, ReadStatus::IoError) << p;
         EXPECT_FALSE(r.error.empty());
@@ -145,7 +147,7 @@ TEST_F(DbFileTest, FailedSaveKeepsTheOldFile)
     const pid_t child = ::fork();
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{100000, 100000};
+        rlimit lim { 100000, 100000 };
         ::setrlimit(RLIMIT_FSIZE, &lim);
         _exit(writeDatabase(path("keep.cdb"), full.data(), nullptr) ? 1 : 0);
     }

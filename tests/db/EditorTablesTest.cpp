@@ -74,7 +74,7 @@ TEST(LoadTables, ErasedImage)
 TEST(LoadTables, SatellitesAreCompactedInOrder)
 {
     std::vector<std::uint8_t> img(kImageSize, 0);
-    for (int pos : {3, 70}) {
+    for (int pos : { 3, 70 }) {
         SatInfo s(img.data() + kSatTableOffset + kSatRecordSize * pos);
         s.setSatId(static_cast<unsigned>(pos));
         s.setInUse(1);
@@ -105,8 +105,11 @@ TEST(LoadTables, CountsAndFavouriteEntriesAreClamped)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"TV 5600 stays", 0, 5600, 5600}, {"TV 5601", 0, 5601, 0},     {"TV -1", 0, -1, 0},
-        {"radio 1200 stays", 1, 1200, 1200}, {"radio 1201", 1, 1201, 0},
+        { "TV 5600 stays", 0, 5600, 5600 },
+        { "TV 5601", 0, 5601, 0 },
+        { "TV -1", 0, -1, 0 },
+        { "radio 1200 stays", 1, 1200, 1200 },
+        { "radio 1201", 1, 1201, 0 },
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> img(kImageSize, 0);
@@ -138,7 +141,7 @@ TEST(LoadTables, CountsAndFavouriteEntriesAreClamped)
 TEST(SatIds, FirstFreeMarkRelease)
 {
     EditorTables t;
-    for (int id : {0, 1, 3})
+    for (int id : { 0, 1, 3 })
         t.markSatId(id);
     EXPECT_EQ(t.firstFreeSatId(), 2);
     for (int id = 0; id < kSatCapacity; ++id)
@@ -172,15 +175,15 @@ TEST(LoadTables, CurrentListSurvivesALoad)
 // Everything else inside the regions comes out as it went in.
 TEST(Rebuild, LoadThenRebuildKeepsRegionBytes)
 {
-    for (sample::Kind kind : {sample::Kind::Full, sample::Kind::Sparse, sample::Kind::Demo}) {
+    for (sample::Kind kind : { sample::Kind::Full, sample::Kind::Sparse, sample::Kind::Demo }) {
         const std::vector<std::uint8_t> in = sample::image(kind);
         auto t = loaded(in);
         const std::vector<std::uint8_t> out = rebuilt(*t);
         for (const ImageRegion& r : kImageRegions) {
             const std::size_t from = r.offset == kSatMarkerOffset ? kSatTableOffset : r.offset;
             const std::size_t to = r.offset + r.size;
-            EXPECT_TRUE(std::equal(in.begin() + static_cast<long>(from), in.begin() + static_cast<long>(to),
-                                   out.begin() + static_cast<long>(from)))
+            EXPECT_TRUE(std::equal(
+                in.begin() + static_cast<long>(from), in.begin() + static_cast<long>(to), out.begin() + static_cast<long>(from)))
                 << "region at " << r.offset;
         }
         EXPECT_TRUE(allBytes(out, 0x6A400, 23552, 0));

@@ -1,5 +1,5 @@
-#include "EditorTables.h"
 #include "ImageLayout.h"
+#include "EditorTables.h"
 
 #include <gtest/gtest.h>
 

@@ -63,25 +63,25 @@ TEST(DecodeName, Cases)
         std::size_t length;
         std::u16string expected;
     };
-    std::array<std::uint8_t, 32> ab{0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00};
+    std::array<std::uint8_t, 32> ab { 0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00 };
     ab[8] = 0x77; // anything after the terminator
-    std::array<std::uint8_t, 32> abc{'A', 'B', 'C'};
-    std::array<std::uint8_t, 32> sixteen{};
+    std::array<std::uint8_t, 32> abc { 'A', 'B', 'C' };
+    std::array<std::uint8_t, 32> sixteen {};
     std::memcpy(sixteen.data(), "ABCDEFGHIJKLMNOP", 16);
-    std::array<std::uint8_t, 32> zero{};
-    std::array<std::uint8_t, 32> wideEmpty{0x11};
+    std::array<std::uint8_t, 32> zero {};
+    std::array<std::uint8_t, 32> wideEmpty { 0x11 };
     wideEmpty[3] = 'X';
     std::array<std::uint8_t, 32> noTerminator;
     noTerminator.fill(0x41);
     noTerminator[0] = 0x11;
     const Case cases[] = {
-        {"0x11 form", ab, 32, u"AB"},
-        {"code page up to zero", abc, 16, u"ABC"},
-        {"sixteen letters", sixteen, 16, u"ABCDEFGHIJKLMNOP"},
-        {"all zero", zero, 32, u""},
-        {"0x11 with zero first unit", wideEmpty, 32, u""},
-        {"0x11 without terminator, 32 bytes", noTerminator, 32, std::u16string(15, u'\x4141')},
-        {"0x11 without terminator, 16 bytes", noTerminator, 16, std::u16string(7, u'\x4141')},
+        { "0x11 form", ab, 32, u"AB" },
+        { "code page up to zero", abc, 16, u"ABC" },
+        { "sixteen letters", sixteen, 16, u"ABCDEFGHIJKLMNOP" },
+        { "all zero", zero, 32, u"" },
+        { "0x11 with zero first unit", wideEmpty, 32, u"" },
+        { "0x11 without terminator, 32 bytes", noTerminator, 32, std::u16string(15, u'\x4141') },
+        { "0x11 without terminator, 16 bytes", noTerminator, 16, std::u16string(7, u'\x4141') },
     };
     for (const Case& c : cases)
         EXPECT_EQ(decodeName(c.field.data(), c.length), c.expected) << c.what;
@@ -108,7 +108,7 @@ TEST(DecodeName, ErasedFieldInCodePages)
 TEST(DecodeName, InvalidBytesBecomeReplacementCharacters)
 {
     CodePage cp("CP1252");
-    std::array<std::uint8_t, 16> field{'A', 0x81, 'B'}; // 0x81 is unassigned in CP1252
+    std::array<std::uint8_t, 16> field { 'A', 0x81, 'B' }; // 0x81 is unassigned in CP1252
     EXPECT_EQ(decodeName(field.data(), 16), u"A\uFFFDB");
 }
 
@@ -117,7 +117,7 @@ TEST(EncodeName, WritesWideFormAndKeepsTheTail)
     std::array<std::uint8_t, 32> field;
     field.fill(0xEE);
     encodeName(field.data(), u"AB", 4);
-    const std::array<std::uint8_t, 7> head{0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00};
+    const std::array<std::uint8_t, 7> head { 0x11, 0x00, 0x41, 0x00, 0x42, 0x00, 0x00 };
     EXPECT_TRUE(std::equal(head.begin(), head.end(), field.begin()));
     for (std::size_t i = 7; i < 32; ++i)
         EXPECT_EQ(field[i], 0xEE) << i;
@@ -132,9 +132,9 @@ TEST(EncodeName, LongNamesStayInsideTheField)
         std::uint8_t byte31;
     };
     const Case cases[] = {
-        {u"ABCDEFGHIJKLMN", u"ABCDEFGHIJKLMN", 0xEE},   // 14 units: bytes 0-30, byte 31 kept
-        {u"ABCDEFGHIJKLMNO", u"ABCDEFGHIJKLMNO", 0x00}, // 15 units: first terminator byte only
-        {u"ABCDEFGHIJKLMNOPQRST", u"ABCDEFGHIJKLMNO", 0x00},
+        { u"ABCDEFGHIJKLMN", u"ABCDEFGHIJKLMN", 0xEE }, // 14 units: bytes 0-30, byte 31 kept
+        { u"ABCDEFGHIJKLMNO", u"ABCDEFGHIJKLMNO", 0x00 }, // 15 units: first terminator byte only
+        { u"ABCDEFGHIJKLMNOPQRST", u"ABCDEFGHIJKLMNO", 0x00 },
     };
     for (const Case& c : cases) {
         std::array<std::uint8_t, 40> buf;
@@ -163,13 +163,13 @@ TEST(EncodeCodePageName, FiveCharactersKeepTheRestOfTheField)
 
 TEST(EncodeCodePageName, CutsAtFifteenBytesNeverInsideACharacter)
 {
-    std::array<std::uint8_t, 436> rec{};
+    std::array<std::uint8_t, 436> rec {};
     encodeCodePageName(rec.data(), u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(decodeName(rec.data() + 1, 16), u"ABCDEFGHIJKLMNO");
 
     CodePage cp("CP932");
     // Fourteen single bytes, then a double-byte character that would need bytes 15 and 16.
-    std::array<std::uint8_t, 436> jp{};
+    std::array<std::uint8_t, 436> jp {};
     encodeCodePageName(jp.data(), u"ABCDEFGHIJKLMN\u65E5");
     EXPECT_EQ(decodeName(jp.data() + 1, 16), u"ABCDEFGHIJKLMN");
     encodeCodePageName(jp.data(), u"\u65E5\u672C");
@@ -179,7 +179,7 @@ TEST(EncodeCodePageName, CutsAtFifteenBytesNeverInsideACharacter)
 TEST(EncodeCodePageName, RoundTripsThroughDecode)
 {
     CodePage cp("CP1252");
-    std::array<std::uint8_t, 436> rec{};
+    std::array<std::uint8_t, 436> rec {};
     encodeCodePageName(rec.data(), u"T\u00FCrksat \u20AC");
     EXPECT_EQ(decodeName(rec.data() + 1, 16), u"T\u00FCrksat \u20AC");
     encodeCodePageName(rec.data(), u"\u65E5"); // no CP1252 byte for it

@@ -105,8 +105,8 @@ TEST(NormalizeModel, RandomlyDamagedImages)
             in[rng() % in.size()] = static_cast<std::uint8_t>(rng());
         // Aim some damage at the counts and satellite flags, where the rules live.
         for (int i = 0; i < 40; ++i) {
-            const std::size_t targets[] = {0x70000 + (rng() % 4), 0x72BC4 + (rng() % 4), 0x75788 + 256 + (rng() % 64),
-                                           0x80004 + 436 * (rng() % 128) + 30};
+            const std::size_t targets[] = { 0x70000 + (rng() % 4), 0x72BC4 + (rng() % 4), 0x75788 + 256 + (rng() % 64),
+                0x80004 + 436 * (rng() % 128) + 30 };
             in[targets[rng() % 4]] = static_cast<std::uint8_t>(rng());
         }
         ASSERT_EQ(normalize(in), modelNormalize(in)) << "round " << round;

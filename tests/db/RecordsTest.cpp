@@ -8,7 +8,7 @@ using namespace quillon;
 
 TEST(Records, ErasedAndZeroRecordsAreFree)
 {
-    for (std::uint8_t fill : {std::uint8_t{0xFF}, std::uint8_t{0x00}}) {
+    for (std::uint8_t fill : { std::uint8_t { 0xFF }, std::uint8_t { 0x00 } }) {
         std::array<std::uint8_t, kSatRecordSize> sat;
         std::array<std::uint8_t, kTpRecordSize> tp;
         std::array<std::uint8_t, kChRecordSize> ch;
@@ -26,7 +26,7 @@ TEST(Records, ErasedAndZeroRecordsAreFree)
 
 TEST(Records, ChannelFlagsReadFromTheirBits)
 {
-    std::array<std::uint8_t, kChRecordSize> ch{};
+    std::array<std::uint8_t, kChRecordSize> ch {};
     ChInfo c(ch.data());
     c.setChFlags(0x000A2000); // slotState 0x0A, bit 13 set
     EXPECT_TRUE(c.inUse());
@@ -38,7 +38,7 @@ TEST(Records, ChannelFlagsReadFromTheirBits)
 
 TEST(Records, BitFieldWritesKeepNeighbouringBits)
 {
-    std::array<std::uint8_t, kSatRecordSize> sat{};
+    std::array<std::uint8_t, kSatRecordSize> sat {};
     SatInfo s(sat.data());
     sat[30] = 0xFF;
     sat[31] = 0xFF;
@@ -50,7 +50,7 @@ TEST(Records, BitFieldWritesKeepNeighbouringBits)
     EXPECT_EQ(s.toneBurst(), 3u);
     EXPECT_EQ(s.miniDiseqc(), 7u);
 
-    std::array<std::uint8_t, kTpRecordSize> tp{};
+    std::array<std::uint8_t, kTpRecordSize> tp {};
     tp.fill(0xFF);
     TpInfo t(tp.data());
     t.setFec(6);
@@ -64,7 +64,7 @@ TEST(Records, BitFieldWritesKeepNeighbouringBits)
 
 TEST(Records, FieldsAreLittleEndianAtTheirOffsets)
 {
-    std::array<std::uint8_t, kChRecordSize> ch{};
+    std::array<std::uint8_t, kChRecordSize> ch {};
     ChInfo c(ch.data());
     c.setVideoPid(0x1234);
     c.setTpIndex(3999);
@@ -76,7 +76,7 @@ TEST(Records, FieldsAreLittleEndianAtTheirOffsets)
     EXPECT_EQ(ch[11], 3999 >> 8);
     EXPECT_EQ(c.codecs(), 0x0102);
 
-    std::array<std::uint8_t, kSatRecordSize> sat{};
+    std::array<std::uint8_t, kSatRecordSize> sat {};
     SatInfo s(sat.data());
     s.setTpList(199, 0xBEEF);
     EXPECT_EQ(sat[34 + 398], 0xEF);
@@ -90,7 +90,7 @@ TEST(Records, FavouriteEntriesSplitRadioBitAndIndex)
     EXPECT_FALSE(favEntryIsRadio(5599));
     EXPECT_EQ(makeFavEntry(true, 7), 0x8007);
 
-    std::array<std::uint8_t, kFavInfoSize> fav{};
+    std::array<std::uint8_t, kFavInfoSize> fav {};
     FavInfo f(fav.data());
     f.setFavEntry(15, 149, 0xABCD);
     f.setFavCount(15, 150);

@@ -25,15 +25,27 @@ struct Rng {
     std::uint32_t below(std::uint32_t n) { return next() % n; }
 };
 
-SatInfo satAt(std::uint8_t* img, int i) { return SatInfo(img + kSatTableOffset + kSatRecordSize * static_cast<std::size_t>(i)); }
-TpInfo tpAt(std::uint8_t* img, int i) { return TpInfo(img + kTpTableOffset + kTpRecordSize * static_cast<std::size_t>(i)); }
+SatInfo satAt(std::uint8_t* img, int i)
+{
+    return SatInfo(img + kSatTableOffset + kSatRecordSize * static_cast<std::size_t>(i));
+}
+TpInfo tpAt(std::uint8_t* img, int i)
+{
+    return TpInfo(img + kTpTableOffset + kTpRecordSize * static_cast<std::size_t>(i));
+}
 ChInfo chAt(std::uint8_t* img, int list, int i)
 {
     const std::size_t base = list == 0 ? kTvChannelsOffset : kRadioChannelsOffset;
     return ChInfo(img + base + kChRecordSize * static_cast<std::size_t>(i));
 }
-ChList listAt(std::uint8_t* img, int list) { return ChList(img + kChListsOffset + kChListSize * static_cast<std::size_t>(list)); }
-FavInfo favAt(std::uint8_t* img) { return FavInfo(img + kFavInfoOffset); }
+ChList listAt(std::uint8_t* img, int list)
+{
+    return ChList(img + kChListsOffset + kChListSize * static_cast<std::size_t>(list));
+}
+FavInfo favAt(std::uint8_t* img)
+{
+    return FavInfo(img + kFavInfoOffset);
+}
 
 void writeCodePageText(std::uint8_t* field, std::size_t size, std::string_view text)
 {
@@ -129,7 +141,7 @@ void fillPattern(std::uint8_t* p, std::size_t n, std::uint8_t seed)
 
 void buildFull(std::uint8_t* img, bool sparse)
 {
-    Rng rng{12345};
+    Rng rng { 12345 };
     std::memset(img, 0x5A, kImageSize); // gaps hold junk, which a rebuild must clear
     clearRegions(img);
     fillPattern(img + kExtraBlockOffset, kExtraBlockSize, 3);
@@ -165,7 +177,7 @@ void buildFull(std::uint8_t* img, bool sparse)
     for (int k = 0; k < kTpCapacity; ++k) {
         const int tp = (k * 1237) % kTpCapacity;
         addTransponder(img, k % kSatCapacity, tp, 10700 + static_cast<int>(rng.below(2050)), static_cast<int>(rng.below(2)),
-                       2000 + static_cast<int>(rng.below(43000)), static_cast<int>(rng.below(7)));
+            2000 + static_cast<int>(rng.below(43000)), static_cast<int>(rng.below(7)));
     }
     // Channels. The full database fills every slot; the sparse one leaves gaps.
     for (int list = 0; list < 2; ++list) {
@@ -203,25 +215,27 @@ void buildFull(std::uint8_t* img, bool sparse)
 
 void buildDemo(std::uint8_t* img)
 {
-    Rng rng{777};
+    Rng rng { 777 };
     std::memset(img, 0, kImageSize);
     clearRegions(img);
     struct Sat {
         const char* name;
         int low, high;
     };
-    const Sat sats[] = {{"NovaSat 13E", 9750, 10600}, {"Hesperia 19E", 9750, 10600}, {"Borealis 5W", 9750, 10600}, {"Meridian C", 5150, 0}};
-    const char* tv[] = {"Morning News", "City Lights", "Cinema Blue", "Kids Planet", "Sport Arena", "Nature View", "Travel Today",
-                        "Music Box", "History Lane", "Cooking Time", "Science Hub", "Drama One", "Comedy Club", "Weather 24",
-                        "Retro Films", "Art Channel", "Garden Life", "Auto World", "Ocean Deep", "Night Talk"};
-    const char* radio[] = {"Radio Aurora", "Jazz Corner", "Classic Wave", "Talk Radio 1", "Pop Hits FM", "Folk Roots"};
+    const Sat sats[] = { { "NovaSat 13E", 9750, 10600 }, { "Hesperia 19E", 9750, 10600 }, { "Borealis 5W", 9750, 10600 },
+        { "Meridian C", 5150, 0 } };
+    const char* tv[] = { "Morning News", "City Lights", "Cinema Blue", "Kids Planet", "Sport Arena", "Nature View",
+        "Travel Today", "Music Box", "History Lane", "Cooking Time", "Science Hub", "Drama One", "Comedy Club", "Weather 24",
+        "Retro Films", "Art Channel", "Garden Life", "Auto World", "Ocean Deep", "Night Talk" };
+    const char* radio[] = { "Radio Aurora", "Jazz Corner", "Classic Wave", "Talk Radio 1", "Pop Hits FM", "Folk Roots" };
     int tp = 0;
     for (int i = 0; i < 4; ++i) {
         writeSatellite(img, i, i, sats[i].name, sats[i].low, sats[i].high);
         satAt(img, i).setLnbPower(true);
         satAt(img, i).setDiseqcPort(static_cast<unsigned>(i + 1));
         for (int k = 0; k < 5; ++k, ++tp)
-            addTransponder(img, i, tp, i == 3 ? 3700 + 40 * k : 10714 + 250 * k + 20 * i, k % 2, k % 2 ? 27500 : 22000, k % 2 ? 2 : 6);
+            addTransponder(
+                img, i, tp, i == 3 ? 3700 + 40 * k : 10714 + 250 * k + 20 * i, k % 2, k % 2 ? 27500 : 22000, k % 2 ? 2 : 6);
     }
     ChList tvList = listAt(img, 0);
     for (int c = 0; c < 20; ++c) {
@@ -236,16 +250,16 @@ void buildDemo(std::uint8_t* img)
     }
     radioList.setCount(6);
     FavInfo f = favAt(img);
-    const char* favNames[] = {"News", "Movies", "Kids", "Sport", "Music", "Docs", "Travel", "Food",
-                              "Drama", "Comedy", "Radio", "Night", "Weekend", "Family", "Classics", "Mine"};
+    const char* favNames[] = { "News", "Movies", "Kids", "Sport", "Music", "Docs", "Travel", "Food", "Drama", "Comedy", "Radio",
+        "Night", "Weekend", "Family", "Classics", "Mine" };
     for (int n = 0; n < kFavLists; ++n)
         writeCodePageText(f.favName(n), 16, favNames[n]);
-    for (int c : {0, 13})
+    for (int c : { 0, 13 })
         addFavourite(img, 0, false, c);
-    for (int c : {2, 14})
+    for (int c : { 2, 14 })
         addFavourite(img, 1, false, c);
     addFavourite(img, 2, false, 3);
-    for (int c : {0, 1, 2})
+    for (int c : { 0, 1, 2 })
         addFavourite(img, 4, true, c);
     addFavourite(img, 4, false, 7);
 }
@@ -298,11 +312,12 @@ std::vector<std::uint8_t> image(Kind kind)
         buildDemo(p);
         std::vector<std::uint8_t> first(p + kSatTableOffset, p + kSatTableOffset + 4 * kSatRecordSize);
         std::memset(p + kSatTableOffset, 0, kSatTableSize);
-        const int positions[] = {3, 70, 71, 127};
+        const int positions[] = { 3, 70, 71, 127 };
         for (int i = 0; i < 4; ++i)
-            std::memcpy(satAt(p, positions[i]).bytes(), first.data() + kSatRecordSize * static_cast<std::size_t>(i), kSatRecordSize);
+            std::memcpy(
+                satAt(p, positions[i]).bytes(), first.data() + kSatRecordSize * static_cast<std::size_t>(i), kSatRecordSize);
         // Free records with leftover contents: codes 0, 2 and 3, and an erased one.
-        for (int i : {0, 5, 9, 100}) {
+        for (int i : { 0, 5, 9, 100 }) {
             SatInfo s = satAt(p, i);
             fillPattern(s.bytes(), kSatRecordSize, static_cast<std::uint8_t>(i));
             s.setInUse(static_cast<unsigned>(i % 4 == 0 ? 0 : i % 4 == 1 ? 2 : 3));

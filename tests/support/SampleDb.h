@@ -11,14 +11,14 @@
 namespace quillon::sample {
 
 enum class Kind {
-    Full,                 // 128 satellites, 4000 transponders, 5600 TV, 1200 radio, 16 full favourite lists
-    Sparse,               // about half the channel slots used, with gaps; order not by slot
-    Demo,                 // a small realistic database with made-up names
-    Erased,               // every byte 0xFF
-    CountsOutOfRange,     // order-list and favourite counts outside their ranges
+    Full, // 128 satellites, 4000 transponders, 5600 TV, 1200 radio, 16 full favourite lists
+    Sparse, // about half the channel slots used, with gaps; order not by slot
+    Demo, // a small realistic database with made-up names
+    Erased, // every byte 0xFF
+    CountsOutOfRange, // order-list and favourite counts outside their ranges
     FavEntriesOutOfRange, // favourite entries beyond their tables
-    ScatteredSatellites,  // satellites in use between free ones with leftover bytes
-    HighSatIds,           // satellites in use with ids of 128 and above
+    ScatteredSatellites, // satellites in use between free ones with leftover bytes
+    HighSatIds, // satellites in use with ids of 128 and above
     ReferencesOutOfRange, // order entries, tpList entries, tpIndex, tpCount and fec outside their tables
 };
 
@@ -27,15 +27,15 @@ struct NamedKind {
     const char* name;
 };
 inline constexpr NamedKind kKinds[] = {
-    {Kind::Full, "full"},
-    {Kind::Sparse, "sparse"},
-    {Kind::Demo, "demo"},
-    {Kind::Erased, "erased"},
-    {Kind::CountsOutOfRange, "counts-out-of-range"},
-    {Kind::FavEntriesOutOfRange, "fav-entries-out-of-range"},
-    {Kind::ScatteredSatellites, "scattered-satellites"},
-    {Kind::HighSatIds, "high-sat-ids"},
-    {Kind::ReferencesOutOfRange, "references-out-of-range"},
+    { Kind::Full, "full" },
+    { Kind::Sparse, "sparse" },
+    { Kind::Demo, "demo" },
+    { Kind::Erased, "erased" },
+    { Kind::CountsOutOfRange, "counts-out-of-range" },
+    { Kind::FavEntriesOutOfRange, "fav-entries-out-of-range" },
+    { Kind::ScatteredSatellites, "scattered-satellites" },
+    { Kind::HighSatIds, "high-sat-ids" },
+    { Kind::ReferencesOutOfRange, "references-out-of-range" },
 };
 
 // The 0xB0000-byte image of a kind.
