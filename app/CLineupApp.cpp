@@ -3,12 +3,12 @@
 #include "CAboutDlg.h"
 #include "CCommDlg.h"
 #include "CLineupDoc.h"
+#include "CLineupView.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
-#include "ViewFactory.h"
 
 #include "ImageLayout.h"
 
@@ -37,7 +37,7 @@ CommandLineInfo parseCommandLine(const QStringList& arguments)
 
 CLineupApp::CLineupApp(std::unique_ptr<DocumentUi> ui, ViewMaker makeView)
     : ui_(ui ? std::move(ui) : std::make_unique<QtDocumentUi>())
-    , makeView_(makeView ? std::move(makeView) : ViewMaker(createDocumentView))
+    , makeView_(makeView ? std::move(makeView) : ViewMaker([](QWidget* parent) { return new CLineupView(parent); }))
     , recent_(std::make_unique<RecentFileList>(cmd::kRecentFileCount))
 {
 }

@@ -34,7 +34,7 @@ public:
     using ViewMaker = std::function<DocumentView*(QWidget* parent)>;
 
     // ui: the document's dialogs; null for the real Qt ones. makeView: the editor view;
-    // null for createDocumentView (ViewFactory.h).
+    // null for the editor's form view, CLineupView.
     explicit CLineupApp(std::unique_ptr<DocumentUi> ui = nullptr, ViewMaker makeView = nullptr);
     ~CLineupApp() override;
 

@@ -1,8 +1,7 @@
 // What the document needs from the editor view, and what the frame gives it. The view owns
 // the database image and the working tables; the document only moves bytes between a file
-// and the image (CLineupDoc.h). Implemented by the editor's form view; createDocumentView
-// (ViewFactory.h) says which class the program uses. Owned by the application shell;
-// change it only together with CLineupDoc.
+// and the image (CLineupDoc.h). Implemented by the editor's form view, CLineupView; the
+// application's tests put a plain stand-in in its place.
 #pragma once
 
 #include <cstdint>

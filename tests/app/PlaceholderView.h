@@ -1,7 +1,6 @@
-// A stand-in for the editor's form view: owns the working tables and shows their counts in
-// a label, so New, Open and Save work end to end until the form view takes its place
-// (ViewFactory.cpp). It binds no commands. Kept for the shell's tests, which need no
-// real editor view.
+// A stand-in for the editor's form view in the shell's tests: owns the working tables and
+// shows their counts in a label, so New, Open and Save work end to end without the real
+// view. It binds no commands.
 #pragma once
 
 #include "DocumentView.h"
