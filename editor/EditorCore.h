@@ -102,11 +102,11 @@ public:
     void RemoveFavEntry(int n, int k);
 
     // ----- Navigation (Navigation.cpp)
-    // The go-to command (32783, 32820): the go-to dialog, then GoToChannel.
+    // The go-to command (ChMenuGoTo, ChGoTo): the go-to dialog, then GoToChannel.
     void GoToCommand();
-    // The move-to command (32774, 32819): the move-to dialog, then MoveChannelsTo.
+    // The move-to command (ChMenuMoveTo, ChMoveTo): the move-to dialog, then MoveChannelsTo.
     void MoveToCommand();
-    // The find command (32782, 32821): opens the find dialog, or focuses the open one.
+    // The find command (ChMenuFind, ChFind): opens the find dialog, or focuses the open one.
     void FindCommand();
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
