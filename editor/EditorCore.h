@@ -231,6 +231,10 @@ protected:
     void dropChannelsOnFavourites(int t);
     void dropFavouritesOnFavourites(int t);
     void dropSatellitesOnSatellites(int t);
+    // Reorder, then reselect, for the three reordering drops: moveRows rewrites the list
+    // under one Reset and says whether any row moved; then rows first .. first + count - 1
+    // that lie in the list become the selection. Returns what moveRows said.
+    bool reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
     bool canJoinFavList(int n, int list, int c) const;
