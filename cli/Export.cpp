@@ -3,14 +3,13 @@
 #include "Export.h"
 
 #include "NameText.h"
+#include "TuningText.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace quillon {
 namespace {
-
-const char* const kFecText[] = { "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "AUTO" };
 
 std::string name(const std::uint8_t* field, std::size_t length)
 {
@@ -82,9 +81,9 @@ std::vector<Row> transponderRows(const EditorTables& t)
             if (index < kTpCapacity) {
                 const TpInfoView tp = t.tp(index);
                 row.push_back(num("frequency", tp.frequency()));
-                row.push_back(text("polarization", tp.polarization() ? "H" : "V"));
+                row.push_back(text("polarization", toUtf8(polarizationText(tp.polarization()))));
                 row.push_back(num("symbolRate", tp.symbolRate()));
-                row.push_back(tp.fec() <= 6 ? text("fec", kFecText[tp.fec()]) : null("fec"));
+                row.push_back(fecText(tp.fec()).empty() ? null("fec") : text("fec", toUtf8(fecText(tp.fec()))));
             } else {
                 for (const char* key : { "frequency", "polarization", "symbolRate", "fec" })
                     row.push_back(null(key));
@@ -120,7 +119,8 @@ std::vector<Row> channelRows(const EditorTables& t, int list)
             const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
             row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
             row.push_back(text("tuning",
-                std::to_string(tp.frequency()) + "/" + (tp.polarization() ? "H" : "V") + "/" + std::to_string(tp.symbolRate())));
+                std::to_string(tp.frequency()) + "/" + toUtf8(polarizationText(tp.polarization())) + "/"
+                    + std::to_string(tp.symbolRate())));
         } else {
             row.push_back(null("satellite"));
             row.push_back(null("tuning"));
