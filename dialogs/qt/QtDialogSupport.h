@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FieldText.h"
+#include "QtText.h"
 
 #include <QFont>
 #include <QRect>
@@ -62,15 +63,6 @@ QWidget* findControl(const QWidget& dialog, int id);
 template <class W> W* control(const QWidget& dialog, int id)
 {
     return qobject_cast<W*>(findControl(dialog, id));
-}
-
-inline QString toQString(std::u16string_view s)
-{
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-inline std::u16string fromQString(const QString& s)
-{
-    return s.toStdU16String();
 }
 
 // Controls placed at template coordinates. A combo box is given the height of one line
