@@ -2,12 +2,13 @@
 // included). Every command takes its texts from here.
 #pragma once
 
+#include "AppTitle.h"
+
 #include <string>
 #include <string_view>
 
 namespace quillon::msg {
 
-inline constexpr std::u16string_view kAppTitle = u"Quillon";
 inline constexpr std::u16string_view kCaptionError = u"ERROR";
 inline constexpr std::u16string_view kCaptionWarning = u"WARNNING";
 

@@ -126,7 +126,7 @@ void EditorCore::FindNextChannel(std::u16string_view text)
             return;
         }
     // No wrap to the top.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 void EditorCore::FindPrevChannel(std::u16string_view text)
@@ -144,7 +144,7 @@ void EditorCore::FindPrevChannel(std::u16string_view text)
             return;
         }
     // No wrap to the bottom.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 } // namespace quillon

@@ -1,5 +1,7 @@
 #include "QtDialogSupport.h"
 
+#include "AppTitle.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
@@ -117,7 +119,7 @@ QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x,
 
 void showFieldError(QDialog& dialog, const FieldError& error)
 {
-    QMessageBox box(QMessageBox::Warning, toQString(kFieldWarningCaption), toQString(error.message), QMessageBox::Ok, &dialog);
+    QMessageBox box(QMessageBox::Warning, toQString(kAppTitle), toQString(error.message), QMessageBox::Ok, &dialog);
     box.exec();
     if (QWidget* w = findControl(dialog, error.controlId))
         w->setFocus(Qt::OtherFocusReason);

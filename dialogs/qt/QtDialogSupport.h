@@ -24,9 +24,6 @@ class QWidget;
 
 namespace quillon::dialogs {
 
-// Caption of the field-check warnings: the application title.
-inline constexpr std::u16string_view kFieldWarningCaption = u"Quillon";
-
 // The ids of the OK and Cancel buttons.
 inline constexpr int kOkButton = 1;
 inline constexpr int kCancelButton = 2;
