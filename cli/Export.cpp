@@ -233,9 +233,15 @@ const ListKind kLists[] = {
 
 } // namespace
 
-bool isExportList(std::string_view list)
+const std::vector<std::string>& exportListNames()
 {
-    return std::any_of(std::begin(kLists), std::end(kLists), [&](const ListKind& k) { return list == k.name; });
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const ListKind& k : kLists)
+            v.emplace_back(k.name);
+        return v;
+    }();
+    return names;
 }
 
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)

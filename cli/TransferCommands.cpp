@@ -3,8 +3,6 @@
 // cleanly; the exit code is 0 only for a completed transfer.
 #include "Commands.h"
 
-#include "DbFile.h"
-#include "EditorTables.h"
 #include "SerialPort.h"
 #include "TransferFrame.h"
 #include "TransferSession.h"
@@ -22,8 +20,6 @@ namespace quillon::cli {
 
 namespace {
 
-constexpr const char* kUploadUsage = "upload FILE --port DEV";
-constexpr const char* kDownloadUsage = "download OUT --port DEV";
 constexpr int kInterruptedExit = 130;
 
 std::atomic<bool> interrupted { false };
@@ -47,20 +43,6 @@ void catchInterrupts()
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 #endif
-}
-
-// FILE --port DEV (either order). False when the arguments do not fit.
-bool parseArgs(Args args, std::string& file, std::string& port)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::strcmp(args[i], "--port") == 0 && i + 1 < args.size())
-            port = args[++i];
-        else if (file.empty() && args[i][0] != '-')
-            file = args[i];
-        else
-            return false;
-    }
-    return !file.empty() && !port.empty();
 }
 
 // One line on stderr, redrawn in place: the region's status, a bar and the block count.
@@ -109,31 +91,18 @@ int reportOutcome(TransferOutcome outcome)
 
 } // namespace
 
-int cmdUpload(Args args)
+int cmdUpload(const TransferOptions& options)
 {
-    std::string file;
-    std::string portName;
-    if (!parseArgs(args, file, portName))
-        return usage(kUploadUsage);
-
     // The image the editor would save: loaded into the tables and rebuilt.
-    auto tables = std::make_unique<EditorTables>();
-    const ReadResult r = readDatabase(file, tables->image.data());
-    if (r.status == ReadStatus::IoError)
-        return fail("cannot read " + r.error);
-    if (r.status == ReadStatus::OldFormat) {
-        std::fprintf(stderr, "%s\n", kOldFormatMessage);
+    auto tables = openDatabase(options.file);
+    if (!tables)
         return 1;
-    }
-    if (r.status == ReadStatus::Unrecognised)
-        return fail(file + ": not a database file (it does not start with \"QLVX\")");
-    tables->loadTables();
     std::vector<std::uint8_t> built(kImageSize);
     tables->rebuildImage(built.data());
 
     SerialPort port;
     std::string error;
-    if (!openPort(port, portName, error))
+    if (!openPort(port, options.port, error))
         return fail(error);
     catchInterrupts();
     ProgressLine line;
@@ -144,16 +113,11 @@ int cmdUpload(Args args)
     return reportOutcome(report.outcome);
 }
 
-int cmdDownload(Args args)
+int cmdDownload(const TransferOptions& options)
 {
-    std::string out;
-    std::string portName;
-    if (!parseArgs(args, out, portName))
-        return usage(kDownloadUsage);
-
     SerialPort port;
     std::string error;
-    if (!openPort(port, portName, error))
+    if (!openPort(port, options.port, error))
         return fail(error);
     catchInterrupts();
     ProgressLine line;
@@ -168,11 +132,7 @@ int cmdDownload(Args args)
     auto tables = std::make_unique<EditorTables>();
     tables->image = report.image;
     tables->loadTables();
-    std::vector<std::uint8_t> image(kImageSize);
-    tables->rebuildImage(image.data());
-    if (!writeDatabase(out, image.data(), &error))
-        return fail("cannot write " + error);
-    return 0;
+    return saveDatabase(*tables, options.file);
 }
 
 } // namespace quillon::cli

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -98,15 +99,18 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         { "not a database", "normalize " + path("text.cdb") + " " + path("out.cdb"), "not a database file" },
         { "missing input", "normalize " + path("missing.cdb") + " " + path("out.cdb"), "cannot read" },
         { "unwritable output", "new " + path("no/dir/out.cdb"), "cannot write" },
-        { "wrong arguments", "normalize " + path("old.cdb"), "usage:" },
-        { "unknown command", "frobnicate", "unknown command" },
+        { "wrong arguments", "normalize " + path("old.cdb"), "OUT is required (run 'quillon-tool normalize --help'" },
+        { "unknown command", "frobnicate", "unknown command 'frobnicate' (run 'quillon-tool --help'" },
+        { "no command", "", "no command given" },
         { "csv without a list", "export " + path("old.cdb") + " --format csv", "needs --list" },
-        { "unknown list", "export " + path("old.cdb") + " --list planets", "unknown list" },
+        { "unknown list", "export " + path("old.cdb") + " --list planets", "--list: planets not in" },
+        { "unknown format", "export " + path("old.cdb") + " --format xml", "--format: xml not in" },
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);
         EXPECT_NE(r.exitCode, 0) << c.what;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
         EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
     }
 }
@@ -125,6 +129,22 @@ TEST_F(ToolTest, InfoReportsCountsAndTheSatelliteCrc)
     sample::writeFile(path("demo.cdb"), img);
     r = run("info " + path("demo.cdb"));
     EXPECT_NE(r.out.find("MISMATCH"), std::string::npos) << r.out;
+}
+
+TEST_F(ToolTest, HelpAndVersion)
+{
+    ToolRun r = run("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* command : { "info", "export", "normalize", "new", "upload", "download" })
+        EXPECT_NE(r.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << " in\n" << r.out;
+
+    r = run("download --help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--port"), std::string::npos) << r.out;
+
+    r = run("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("quillon-tool ", 0), 0u) << r.out;
 }
 
 TEST_F(ToolTest, ExportShowsWhatTheEditorShows)
