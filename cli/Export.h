@@ -14,7 +14,7 @@ namespace quillon {
 const std::vector<std::string>& exportListNames();
 
 // One list (or, with an empty list name, every list as one JSON object) as text.
-// CSV takes exactly one list.
+// CSV takes exactly one list; an unknown list gives an empty CSV.
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list);
 
 } // namespace quillon
