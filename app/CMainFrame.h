@@ -2,7 +2,6 @@
 // SCRL panes, accelerator table 128, the recent-file entries of the File menu, and files
 // dropped on the window. Every command is a QAction in the CommandTable, found by id.
 // The file commands are handled by CLineupApp; the editing commands by the view.
-// Owned by the application shell.
 #pragma once
 
 #include "CommandTable.h"

@@ -2,7 +2,6 @@
 // 143, 142, 149) and which command a double click and the Delete key reach. Plain data: the
 // Qt view builds its popups and actions from these tables and hands every chosen id to
 // EditorCore::runCommand, so the mapping lives (and is tested) in one place.
-// Owned by the editor core (menus and keys).
 #pragma once
 
 #include "ListId.h"

@@ -28,12 +28,11 @@ void EditorCore::setHighlight(std::optional<DropHighlight> h)
 
 bool EditorCore::BeginListDrag(ListId list)
 {
-    // 1. Only the channel, favourites and satellite lists, and only with a selection.
+    // Only the channel, favourites and satellite lists, and only with a selection.
     if (dragging_ || !startsDrags(list) || selection(list).empty())
         return false;
-    // 2.
     notices_.focusList(list);
-    // 5. (3-4 and 6, image and mouse capture, are the view's.)
+    // The drag image and the mouse capture are the view's; the core keeps the drag state.
     dragging_ = true;
     dropIdx_ = -1;
     srcList_ = list;
@@ -46,12 +45,12 @@ void EditorCore::TrackDrag(std::optional<ListId> over, int row)
 {
     if (!dragging_)
         return;
-    // 4. Leaving the hovered list takes its highlight away.
+    // Leaving the hovered list takes its highlight away.
     if (over != hoverList_) {
         dropIdx_ = -1;
         setHighlight(std::nullopt);
     }
-    // 5. Over a list: its row under the cursor, or every row when there is none.
+    // Over a list: its row under the cursor, or every row when there is none.
     if (over) {
         hoverList_ = *over;
         dropIdx_ = (row >= 0 && row < rowCount(*over)) ? row : -1;
@@ -66,9 +65,9 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
     // The release comes at the place of the last move; following it first keeps dropIdx
     // about the list that is dropped on.
     TrackDrag(over, row);
-    // 1-2.
+    // The drag ends whether or not the release lands on a list.
     dragging_ = false;
-    // 3.
+    // Released over a list: that list takes the drop.
     if (over) {
         dstList_ = *over;
         DropSelection(srcList_, *over);
@@ -80,11 +79,11 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
 void EditorCore::DropSelection(ListId source, ListId target)
 {
     const int t = dropIdx_;
-    // 1-2. Below the last row only the favourites list takes a drop (at its end).
+    // Below the last row only the favourites list takes a drop (at its end).
     setHighlight(std::nullopt);
     if (t == -1 && target != ListId::Favourites)
         return;
-    // 3.
+    // The lists dragged from and dropped on choose the drop; other pairs do nothing.
     if (source == ListId::Channels && target == ListId::Channels)
         dropChannelsOnChannels(t);
     else if (source == ListId::Channels && target == ListId::Favourites)
@@ -95,7 +94,8 @@ void EditorCore::DropSelection(ListId source, ListId target)
         dropSatellitesOnSatellites(t);
 }
 
-// A. The selected channels land together from the drop row on, in their former order.
+// Reorder channels: the selected channels land together from the drop row on, in their
+// former order.
 void EditorCore::dropChannelsOnChannels(int t)
 {
     EditorTables& tb = *tables_;
@@ -117,7 +117,7 @@ void EditorCore::dropChannelsOnChannels(int t)
             entries.setEntry(p, c);
         }
     }
-    // 5. The dropped rows are selected where they landed (rows past the end are not).
+    // The dropped rows are selected where they landed (rows past the end are not).
     ListSelection& s = selectionRef(ListId::Channels);
     const int m = sel.size();
     s.rows.clear();
@@ -129,8 +129,9 @@ void EditorCore::dropChannelsOnChannels(int t)
         markModified();
 }
 
-// B. The selected channels go into the current favourite list before the drop row (at its
-// end when dropped below the last row), in row order; the channel selection stays.
+// Insert into favourites: the selected channels go into the current favourite list before
+// the drop row (at its end when dropped below the last row), in row order; the channel
+// selection stays.
 void EditorCore::dropChannelsOnFavourites(int t)
 {
     EditorTables& tb = *tables_;
@@ -153,7 +154,7 @@ void EditorCore::dropChannelsOnFavourites(int t)
         markModified();
 }
 
-// C. Favourites reordered within the current list; membership bits stay.
+// Reorder favourites within the current list; membership bits stay.
 void EditorCore::dropFavouritesOnFavourites(int t)
 {
     FavInfo f = tables_->fav();
@@ -175,7 +176,7 @@ void EditorCore::dropFavouritesOnFavourites(int t)
             f.setFavEntry(list, k, e);
         }
     }
-    // 2.
+    // The moved entries are selected where they landed.
     ListSelection& s = selectionRef(ListId::Favourites);
     s.rows.clear();
     for (int r = std::max(drop.first, 0); r < drop.first + drop.count && r < n; ++r)
@@ -186,8 +187,8 @@ void EditorCore::dropFavouritesOnFavourites(int t)
         markModified();
 }
 
-// D. Whole satellite records reordered; transponders and channels name satellites by satId,
-// so nothing else changes. The transponder list follows the new satellite selection.
+// Reorder satellites: whole records move; transponders and channels name satellites by
+// satId, so nothing else changes. The transponder list follows the new satellite selection.
 void EditorCore::dropSatellitesOnSatellites(int t)
 {
     EditorTables& tb = *tables_;

@@ -17,7 +17,7 @@
 //
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
-// drag-and-drop, favourites and key-routing groups). Add members; do not rename them.
+// drag-and-drop, favourites and key-routing groups).
 #pragma once
 
 #include "EditorTables.h"

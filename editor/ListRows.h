@@ -3,7 +3,7 @@
 // functions say for the tables as they are now, so a cell is always current. References
 // outside their tables (an order-list entry beyond the channel table, a tpList entry or a
 // tpIndex of 4000 or more) and FEC codes 7 to 15 give empty cells; nothing reads outside a
-// table. Owned by the editor core.
+// table.
 #pragma once
 
 #include "EditorTables.h"

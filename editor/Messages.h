@@ -1,5 +1,5 @@
 // The editor's own message texts and captions, exactly as the user sees them (spelling
-// included). Owned by the editor core; every command takes its texts from here.
+// included). Every command takes its texts from here.
 #pragma once
 
 #include <string>

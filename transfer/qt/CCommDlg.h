@@ -5,7 +5,11 @@
 //
 // Opening it (the main window's serial-transfer command, 32806):
 //     CCommDlg dlg(this, {
-//         [view] { return view->rebuiltImage(); },                    // image to upload
+//         [view] {                                                    // image to upload
+//             std::vector<std::uint8_t> image(kImageSize);
+//             view->rebuildImage(image.data());
+//             return image;
+//         },
 //         [view](const std::vector<std::uint8_t>& image) { ... },     // completed download
 //     });
 //     dlg.exec();
