@@ -19,6 +19,7 @@ struct ExportOptions {
 struct TransferOptions {
     std::string file; // upload: the database to send; download: OUT
     std::string port;
+    int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
 };
 
 int cmdInfo(const std::string& file);

@@ -6,24 +6,48 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <string>
 
 namespace {
 
 constexpr int kUsageExit = 2;
 
+// Standard output is checked once at the end: a full disk or a closed pipe turns a
+// successful command into a failure with a message, never a silent truncated output.
+int finishOutput(int code)
+{
+    std::cout.flush();
+    const bool bad = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.fail();
+    if (!bad)
+        return code;
+    const int err = errno;
+    std::fprintf(stderr, "quillon-tool: cannot write to standard output: %s\n", err ? std::strerror(err) : "write error");
+    return code == 0 ? 1 : code;
+}
+
 void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& options)
 {
     command.add_option("--port", options.port, "serial port: COM1..COM4 mean /dev/ttyS0../dev/ttyS3, any other text is a device")
         ->option_text("DEV REQUIRED")
         ->required();
+    command.add_option("--timeout", options.timeoutSeconds, "give up when the transfer makes no progress for this long")
+        ->option_text("SECONDS (default 30)")
+        ->check(CLI::Range(1, 24 * 3600));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
+    // A closed pipe on stdout is reported as a write error, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     using namespace quillon::cli;
 
     CLI::App app { "Reads, checks, converts and transfers channel databases (.cdb) of the receiver.", "quillon-tool" };
@@ -90,15 +114,15 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return finishOutput(app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return finishOutput(app.exit(e));
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return finishOutput(app.exit(e));
     } catch (const CLI::ParseError& e) {
         const std::string help = command.empty() ? "quillon-tool --help" : "quillon-tool " + command + " --help";
         std::fprintf(stderr, "quillon-tool: %s (run '%s' for help)\n", e.what(), help.c_str());
         return kUsageExit;
     }
-    return code;
+    return finishOutput(code);
 }

@@ -145,6 +145,7 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         { "csv without a list", "export " + path("old.cdb") + " --format csv", "needs --list" },
         { "unknown list", "export " + path("old.cdb") + " --list planets", "--list: planets not in" },
         { "unknown format", "export " + path("old.cdb") + " --format xml", "--format: xml not in" },
+        { "full standard output", "info " + path("demo.cdb") + " >/dev/full", "cannot write to standard output" },
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);
@@ -180,6 +181,7 @@ TEST_F(ToolTest, HelpAndVersion)
 
     r = run("download --help");
     EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--timeout"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("--port"), std::string::npos) << r.out;
 
     r = run("--version");
