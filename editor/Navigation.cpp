@@ -82,15 +82,10 @@ void EditorCore::MoveChannelsTo(int number)
     if (!sel.empty()) {
         const std::vector<int> order = reorder::moveTo(count, sel.rows, target);
         ChList entries = t.chList(t.currentList);
-        std::vector<std::uint16_t> old(static_cast<std::size_t>(count));
-        for (int p = 0; p < count; ++p)
-            old[static_cast<std::size_t>(p)] = entries.entry(p);
         RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        for (int p = 0; p < count; ++p) {
-            const std::uint16_t c = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
-            moved = moved || c != old[static_cast<std::size_t>(p)];
-            entries.setEntry(p, c);
-        }
+        moved = reorder::applyOrder(
+            count, order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
+            [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
     }
     // Rows renumbered (the Reset covers it); only the target row selected, scrolled to.
     selectOnly(ListId::Channels, target);
