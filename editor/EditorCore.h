@@ -20,6 +20,7 @@
 // drag-and-drop, favourites and key-routing groups). Add members; do not rename them.
 #pragma once
 
+#include "DatabaseCheck.h"
 #include "EditorTables.h"
 #include "EditorUi.h"
 #include "ListId.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,11 @@ public:
     void DeleteFavSelection();
     // Makes favourite list n current (the chooser follows).
     void ShowFavList(int n);
+
+    // ----- Database check (CheckCommands.cpp)
+    // Applies the fixes of the chosen kinds (DatabaseCheck.h). When something changed, every
+    // list is refilled and the document marked modified. Returns one line per change.
+    std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
 
     // ----- Keys, double clicks and command ids (KeyRouting.cpp; tables in ContextMenus.h)
     // Runs the operation of a command id (menus, context menus, toolbar). False: not ours.
