@@ -17,7 +17,7 @@
 //
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
-// drag-and-drop, favourites and key-routing groups). Add members; do not rename them.
+// drag-and-drop, favourites and key-routing groups).
 #pragma once
 
 #include "DatabaseCheck.h"
@@ -104,11 +104,11 @@ public:
     void RemoveFavEntry(int n, int k);
 
     // ----- Navigation (Navigation.cpp)
-    // The go-to command (32783, 32820): the go-to dialog, then GoToChannel.
+    // The go-to command (ChMenuGoTo, ChGoTo): the go-to dialog, then GoToChannel.
     void GoToCommand();
-    // The move-to command (32774, 32819): the move-to dialog, then MoveChannelsTo.
+    // The move-to command (ChMenuMoveTo, ChMoveTo): the move-to dialog, then MoveChannelsTo.
     void MoveToCommand();
-    // The find command (32782, 32821): opens the find dialog, or focuses the open one.
+    // The find command (ChMenuFind, ChFind): opens the find dialog, or focuses the open one.
     void FindCommand();
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
@@ -238,6 +238,10 @@ protected:
     void dropChannelsOnFavourites(int t);
     void dropFavouritesOnFavourites(int t);
     void dropSatellitesOnSatellites(int t);
+    // Reorder, then reselect, for the three reordering drops: moveRows rewrites the list
+    // under one Reset and says whether any row moved; then rows first .. first + count - 1
+    // that lie in the list become the selection. Returns what moveRows said.
+    bool reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
     bool canJoinFavList(int n, int list, int c) const;

@@ -7,9 +7,6 @@
 // field checks (acceptChEdit, acceptSatEdit, acceptTpEdit) while it is open; on OK, data
 // holds what the user entered. A command that rejects a value calls the same run again
 // with the same data object, so the dialog reopens with what the user entered.
-//
-// Owned by the editor core. The navigation commands add their dialogs (go to, move to,
-// find) here as further members; add members, do not rename them.
 #pragma once
 
 #include "ChEditRules.h"

@@ -46,7 +46,7 @@ void EditorCore::AddToFavList(int n)
     EditorTables& t = *tables_;
     const int list = t.currentList;
     bool added = false;
-    // 1-6. Selected rows in order, each channel found through the order list.
+    // Selected rows in order, each channel found through the order list.
     for (int r : selection(ListId::Channels).rows) {
         const int c = t.chList(list).entry(r);
         if (!canJoinFavList(n, list, c))
@@ -54,7 +54,7 @@ void EditorCore::AddToFavList(int n)
         joinFavList(n, list, c, t.fav().favCount(n));
         added = true;
     }
-    // 7. The list shown is the chooser's, which need not be n.
+    // The list shown is the chooser's, which need not be n.
     RefreshFavList();
     if (added)
         markModified();
@@ -62,17 +62,15 @@ void EditorCore::AddToFavList(int n)
 
 void EditorCore::DeleteFavSelection()
 {
-    // 1.
     const int n = favChoice_;
     bool removed = false;
-    // 2. The first selected row afresh after each removal, so rows stay entry positions.
+    // The first selected row afresh after each removal, so rows stay entry positions.
     while (!selection(ListId::Favourites).empty()) {
         const int k = selection(ListId::Favourites).first();
         RemoveFavEntry(n, k);
         selectionRef(ListId::Favourites).shiftForRemove(k);
         removed = true;
     }
-    // 3.
     RefreshFavList();
     if (removed)
         markModified();

@@ -1,13 +1,14 @@
 // The editor's own message texts and captions, exactly as the user sees them (spelling
-// included). Owned by the editor core; every command takes its texts from here.
+// included). Every command takes its texts from here.
 #pragma once
+
+#include "AppTitle.h"
 
 #include <string>
 #include <string_view>
 
 namespace quillon::msg {
 
-inline constexpr std::u16string_view kAppTitle = u"Quillon";
 inline constexpr std::u16string_view kCaptionError = u"ERROR";
 inline constexpr std::u16string_view kCaptionWarning = u"WARNNING";
 
