@@ -805,7 +805,8 @@ private:
         FavInfo f = t_.fav();
         for (int n = 0; n < kFavLists; ++n) {
             std::set<std::uint16_t> seen;
-            for (int k = 0; k < favCount(t_, n);) {
+            // k walks the list as it shrinks; entry counts the entries as they were.
+            for (int k = 0, entry = 1; k < favCount(t_, n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
                 const char* why = nullptr;
                 if (shown.of(e) < 0) {
@@ -818,7 +819,7 @@ private:
                     ++k;
                     continue;
                 }
-                say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), k + 1, favEntryLabel(t_, e).c_str(), why));
+                say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), entry, favEntryLabel(t_, e).c_str(), why));
                 removeFavEntry(n, k);
             }
         }
