@@ -1,9 +1,12 @@
 #include "EditorCore.h"
+#include "Messages.h"
 
 namespace quillon {
 
 std::vector<std::string> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
 {
+    // One undo step; it marks the document modified when a byte changed.
+    EditStep step(*this, std::u16string(msg::kStepFixDatabase));
     std::vector<std::string> changes = fixDatabase(*tables_, kinds);
     if (changes.empty())
         return changes;
@@ -12,7 +15,6 @@ std::vector<std::string> EditorCore::FixDatabase(std::span<const CheckKind> kind
     RefreshTpList();
     RefreshChannelList();
     RefreshFavList();
-    markModified();
     return changes;
 }
 

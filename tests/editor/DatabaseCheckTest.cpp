@@ -283,7 +283,7 @@ TEST(DatabaseCheck, UnlistedTransponderWithChannelsReturnsToItsSatellite)
     EXPECT_EQ(ofKind(checkDatabase(*t), CheckKind::ChannelTpFree).size(), 1u);
 }
 
-TEST(DatabaseCheck, CoreFixRefillsTheListsAndMarksTheDocument)
+TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
 {
     ImageBuilder b = cleanDb();
     b.fav(0, 0, 1); // repeated
@@ -304,6 +304,12 @@ TEST(DatabaseCheck, CoreFixRefillsTheListsAndMarksTheDocument)
         EXPECT_NE(std::find_if(c.notices.rowChanges.begin(), c.notices.rowChanges.end(),
                       [list](const RecordingNotices::Rows& r) { return r.list == list && r.kind == RowsChange::Reset; }),
             c.notices.rowChanges.end());
+
+    // The fix is one step: Undo brings the repeated entry back.
+    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Fix Database");
+    c.core.Undo();
+    EXPECT_EQ(c.favEntries(0).size(), 4u);
+    EXPECT_FALSE(c.core.canUndo());
 }
 
 TEST(DatabaseCheck, KindsHaveUniqueNames)
