@@ -2,6 +2,7 @@
 // cursor", and the four drops. The drag image and the highlight painting are the view's.
 #include "EditorCore.h"
 
+#include "Messages.h"
 #include "Reorder.h"
 
 #include <algorithm>
@@ -79,6 +80,18 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
 
 void EditorCore::DropSelection(ListId source, ListId target)
 {
+    // Every drop is one undo step, named for what it does.
+    const int rows = selection(source).size();
+    std::u16string label(msg::kStepChange);
+    if (source == ListId::Channels && target == ListId::Channels)
+        label = msg::kStepMoveChannel[rows > 1 ? 1 : 0];
+    else if (source == ListId::Channels && target == ListId::Favourites)
+        label = msg::kStepAddFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Favourites && target == ListId::Favourites)
+        label = msg::kStepMoveFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Satellites && target == ListId::Satellites)
+        label = msg::kStepMoveSatellite[rows > 1 ? 1 : 0];
+    EditStep step(*this, std::move(label));
     const int t = dropIdx_;
     // Below the last row only the favourites list takes a drop (at its end).
     setHighlight(std::nullopt);
