@@ -3,6 +3,7 @@
 // Adding a command: declare it here, define it in its own file, list it in main.cpp.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -21,5 +22,7 @@ int cmdDownload(Args args);
 int fail(const std::string& message);
 // Prints the usage line of one command on stderr and returns 2.
 int usage(const char* line);
+// Warns on stderr when a database file was shorter than one image (missing > 0 bytes).
+void warnIfShort(const std::string& path, std::size_t missing);
 
 } // namespace quillon::cli

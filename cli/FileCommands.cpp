@@ -22,6 +22,15 @@ int usage(const char* line)
     return 2;
 }
 
+void warnIfShort(const std::string& path, std::size_t missing)
+{
+    if (missing > 0)
+        std::fprintf(stderr,
+            "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read "
+            "as erased\n",
+            path.c_str(), missing);
+}
+
 namespace {
 
 // Rebuilds the loaded tables and writes them as the editor's Save does.
@@ -64,6 +73,7 @@ int cmdNormalize(Args args)
     case ReadStatus::Current:
         break;
     }
+    warnIfShort(args[0], r.missing);
     tables->loadTables();
     return save(*tables, args[1]);
 }

@@ -35,6 +35,7 @@ std::unique_ptr<EditorTables> openDatabase(const char* path)
     case ReadStatus::Current:
         break;
     }
+    warnIfShort(path, r.missing);
     tables->loadTables();
     return tables;
 }

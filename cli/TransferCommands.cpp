@@ -127,6 +127,7 @@ int cmdUpload(Args args)
     }
     if (r.status == ReadStatus::Unrecognised)
         return fail(file + ": not a database file (it does not start with \"QLVX\")");
+    warnIfShort(file, r.missing);
     tables->loadTables();
     std::vector<std::uint8_t> built(kImageSize);
     tables->rebuildImage(built.data());

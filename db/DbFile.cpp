@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -22,16 +23,16 @@ void eraseImage(std::uint8_t* image)
     std::memset(image, 0xFF, kImageSize);
 }
 
-ReadStatus readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image)
+ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image)
 {
-    eraseImage(image);
     if (file.size() >= 4 && std::memcmp(file.data(), kOldDbMagic, 4) == 0)
-        return ReadStatus::OldFormat;
+        return { ReadStatus::OldFormat, {} };
     if (file.size() < 4 || std::memcmp(file.data(), kDbMagic, 4) != 0)
-        return ReadStatus::Unrecognised;
+        return { ReadStatus::Unrecognised, {} };
+    eraseImage(image);
     const std::size_t n = std::min(file.size() - 4, kImageSize);
     std::memcpy(image, file.data() + 4, n);
-    return ReadStatus::Current;
+    return { ReadStatus::Current, {}, kImageSize - n };
 }
 
 ReadResult readDatabase(const std::string& path, std::uint8_t* image)
@@ -42,23 +43,14 @@ ReadResult readDatabase(const std::string& path, std::uint8_t* image)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return { ReadStatus::IoError, path + ": " + std::strerror(errno) };
-    char magic[4] = {};
-    in.read(magic, 4);
+    // The whole file is read aside first, so that a refusal or a read error halfway
+    // leaves the caller's image untouched. Bytes beyond one image are never read.
+    std::vector<std::uint8_t> bytes(kDbFileSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return { ReadStatus::IoError, path + ": read error" };
-    if (in.gcount() < 4 || std::memcmp(magic, kDbMagic, 4) != 0) {
-        const std::span<const std::uint8_t> head(
-            reinterpret_cast<const std::uint8_t*>(magic), static_cast<std::size_t>(in.gcount()));
-        return { readDatabaseBytes(head, image), {} };
-    }
-    // The image is read in place; bytes beyond one image are never read, and a short file
-    // leaves the rest erased.
-    in.read(reinterpret_cast<char*>(image), static_cast<std::streamsize>(kImageSize));
-    if (in.bad())
-        return { ReadStatus::IoError, path + ": read error" };
-    const auto got = static_cast<std::size_t>(in.gcount());
-    std::memset(image + got, 0xFF, kImageSize - got);
-    return { ReadStatus::Current, {} };
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return readDatabaseBytes(bytes, image);
 }
 
 #ifndef _WIN32

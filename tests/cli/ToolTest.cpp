@@ -111,6 +111,25 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
     }
 }
 
+TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
+{
+    std::vector<std::uint8_t> file = sample::fileBytes(sample::image(sample::Kind::Demo));
+    file.resize(file.size() - 500);
+    std::ofstream(path("short.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+    for (const std::string& args : { "info " + path("short.cdb"), "normalize " + path("short.cdb") + " " + path("out.cdb") }) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << args;
+        EXPECT_NE(r.err.find("the last 500 bytes are missing"), std::string::npos) << r.err;
+    }
+    // What the editor saves after opening it: the missing tail erased.
+    std::vector<std::uint8_t> image(file.begin() + 4, file.end());
+    image.resize(kImageSize, 0xFF);
+    sample::writeFile(path("padded.cdb"), image);
+    ASSERT_EQ(run("normalize " + path("padded.cdb") + " " + path("expected.cdb")).exitCode, 0);
+    EXPECT_EQ(bytes(path("out.cdb")), bytes(path("expected.cdb")));
+}
+
 TEST_F(ToolTest, InfoReportsCountsAndTheSatelliteCrc)
 {
     std::vector<std::uint8_t> img = sample::image(sample::Kind::Demo);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -49,13 +50,13 @@ TEST_F(DbFileTest, MagicDecidesHowTheFileIsRead)
 {
     const std::vector<std::uint8_t> demo = sample::image(sample::Kind::Demo);
     std::vector<std::uint8_t> file = sample::fileBytes(demo);
-    std::vector<std::uint8_t> image(kImageSize, 0x33);
+    const std::vector<std::uint8_t> previous(kImageSize, 0x33);
 
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
         ReadStatus status;
-        bool erased;
+        bool read; // the image now holds the file; otherwise it is untouched
     };
     std::vector<std::uint8_t> old = file;
     std::memcpy(old.data(), "KMPW", 4);
@@ -64,32 +65,43 @@ TEST_F(DbFileTest, MagicDecidesHowTheFileIsRead)
     std::vector<std::uint8_t> longer = file;
     longer.resize(file.size() + 100, 0x42);
     const Case cases[] = {
-        { "current", file, ReadStatus::Current, false },
-        { "longer than one image", longer, ReadStatus::Current, false },
-        { "old format", old, ReadStatus::OldFormat, true },
-        { "other magic", other, ReadStatus::Unrecognised, true },
-        { "three bytes", { 'Q', 'L', 'V' }, ReadStatus::Unrecognised, true },
-        { "empty", {}, ReadStatus::Unrecognised, true },
+        { "current", file, ReadStatus::Current, true },
+        { "longer than one image", longer, ReadStatus::Current, true },
+        { "old format", old, ReadStatus::OldFormat, false },
+        { "other magic", other, ReadStatus::Unrecognised, false },
+        { "three bytes", { 'Q', 'L', 'V' }, ReadStatus::Unrecognised, false },
+        { "empty", {}, ReadStatus::Unrecognised, false },
     };
     for (const Case& c : cases) {
+        std::vector<std::uint8_t> image = previous;
         writeBytes(path("in.cdb"), c.bytes);
         const ReadResult r = readDatabase(path("in.cdb"), image.data());
         EXPECT_EQ(r.status, c.status) << c.what;
-        if (c.erased)
-            EXPECT_EQ(image, std::vector<std::uint8_t>(kImageSize, 0xFF)) << c.what;
-        else
-            EXPECT_EQ(image, demo) << c.what;
+        EXPECT_EQ(r.missing, 0u) << c.what;
+        EXPECT_TRUE(image == (c.read ? demo : previous)) << c.what;
     }
 }
 
-TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImage)
+TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImageAndSaysWhatIsMissing)
 {
-    std::vector<std::uint8_t> image(kImageSize, 0x33); // a previous database
-    writeBytes(path("short.cdb"), { 'Q', 'L', 'V', 'X', 1, 2, 3 });
-    EXPECT_EQ(readDatabase(path("short.cdb"), image.data()).status, ReadStatus::Current);
-    EXPECT_EQ(image[2], 3);
-    EXPECT_EQ(image[3], 0xFF);
-    EXPECT_EQ(image[kImageSize - 1], 0xFF);
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        std::size_t missing;
+    };
+    const Case cases[] = {
+        { { 'Q', 'L', 'V', 'X', 1, 2, 3 }, kImageSize - 3 },
+        { { 'Q', 'L', 'V', 'X' }, kImageSize },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> image(kImageSize, 0x33); // a previous database
+        writeBytes(path("short.cdb"), c.bytes);
+        const ReadResult r = readDatabase(path("short.cdb"), image.data());
+        EXPECT_EQ(r.status, ReadStatus::Current);
+        EXPECT_EQ(r.missing, c.missing);
+        const std::size_t got = kImageSize - c.missing;
+        EXPECT_TRUE(std::equal(image.begin(), image.begin() + got, c.bytes.begin() + 4));
+        EXPECT_EQ(std::count(image.begin() + got, image.end(), 0xFF), c.missing);
+    }
 }
 
 TEST_F(DbFileTest, ReadErrorsLeaveTheImageAlone)
