@@ -92,8 +92,11 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     std::vector<std::uint8_t> scratch(kImageSize);
     view_.rebuildImage(scratch.data());
     std::string error;
-    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error)) {
-        ui_.showMessage(QString::fromLatin1(msg::kSaveFailed) + '\n' + QString::fromLocal8Bit(error.c_str()));
+    bool refused = false;
+    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error, &refused)) {
+        // A refused target (not a regular file, read-only) is named in a sentence of its own.
+        const QString why = QString::fromLocal8Bit(error.c_str());
+        ui_.showMessage(refused ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
         return false;
     }
     setModifiedFlag(false);

@@ -31,8 +31,9 @@ public:
     // the document stays as it was. A database file shorter than one image opens over an
     // erased image, with a warning that says how many bytes were missing.
     bool onOpenDocument(const QString& path);
-    // Save: rebuild an image from the view's tables and write it to path. A failed write is
-    // shown; the old file and the modified flag stay as they were.
+    // Save: rebuild an image from the view's tables and write it to path (a symbolic link
+    // is followed). A target that is not a regular file or is read-only is refused, and a
+    // failed write is shown; the old file and the modified flag stay as they were.
     bool onSaveDocument(const QString& path);
 
     // File > Save: to the document's file, or through Save As when it has none.

@@ -39,8 +39,9 @@ int save(const EditorTables& tables, const std::string& out)
     std::vector<std::uint8_t> image(kImageSize);
     tables.rebuildImage(image.data());
     std::string error;
-    if (!writeDatabase(out, image.data(), &error))
-        return fail("cannot write " + error);
+    bool refused = false;
+    if (!writeDatabase(out, image.data(), &error, &refused))
+        return fail(refused ? error : "cannot write " + error);
     return 0;
 }
 

@@ -171,8 +171,9 @@ int cmdDownload(Args args)
     tables->loadTables();
     std::vector<std::uint8_t> image(kImageSize);
     tables->rebuildImage(image.data());
-    if (!writeDatabase(out, image.data(), &error))
-        return fail("cannot write " + error);
+    bool refused = false;
+    if (!writeDatabase(out, image.data(), &error, &refused))
+        return fail(refused ? error : "cannot write " + error);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // quillon-tool: the command-line companion of the editor (no GUI). It reads, inspects,
 // normalises and creates database files with the same code the editor uses.
 #include "Commands.h"
+#include "DbFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,8 @@ void printUsage(std::FILE* to)
 
 int main(int argc, char** argv)
 {
+    // A save cut short by Ctrl+C, SIGTERM or the file-size limit leaves no temporary file.
+    quillon::removeSaveTemporariesOnSignals();
     if (argc < 2) {
         printUsage(stderr);
         return 2;

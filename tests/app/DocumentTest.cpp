@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -309,6 +310,44 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(t.ui->messages.size(), 2);
     EXPECT_EQ(doc()->pathName(), demo);
     EXPECT_TRUE(doc()->isModified());
+}
+
+TEST_F(DocumentTest, SaveFollowsLinksAndRefusesWhatItMustNotReplace)
+{
+    const QString demo = writeSample("demo.cdb", sample::Kind::Sparse);
+    ASSERT_TRUE(t.app->openDocumentFile(demo));
+    const QByteArray expected = normalized(sample::image(sample::Kind::Sparse));
+    const QByteArray old = dbFile(sample::image(sample::Kind::Demo));
+
+    // Through a link: the file it names is replaced, the link stays a link.
+    writeFile(file("real.cdb"), old);
+    ASSERT_TRUE(QFile::link("real.cdb", file("link.cdb")));
+    t.ui->savePaths = { file("link.cdb") };
+    trigger(cmd::FileSaveAs);
+    EXPECT_TRUE(t.ui->messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(file("link.cdb")).isSymLink());
+    EXPECT_EQ(readFile(file("real.cdb")), expected);
+
+    // A read-only file and a FIFO are refused with a sentence of their own.
+    writeFile(file("ro.cdb"), old);
+    QFile::setPermissions(file("ro.cdb"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("fifo.cdb")).constData(), 0644), 0);
+    const QStringList refused = { file("ro.cdb") + " is read-only.",
+        file("fifo.cdb") + " is not a regular file (a device, FIFO or socket); nothing was written." };
+    for (const char* name : { "ro.cdb", "fifo.cdb" }) {
+        SCOPED_TRACE(name);
+        doc()->setModifiedFlag(true);
+        t.ui->messages.clear();
+        t.ui->savePaths = { file(name) };
+        trigger(cmd::FileSaveAs);
+        ASSERT_EQ(t.ui->messages.size(), 1);
+        EXPECT_TRUE(refused.contains(t.ui->messages.first())) << t.ui->messages.first().toStdString();
+        EXPECT_TRUE(doc()->isModified());
+        EXPECT_EQ(doc()->pathName(), file("link.cdb"));
+    }
+    EXPECT_EQ(readFile(file("ro.cdb")), old);
+    EXPECT_TRUE(QFileInfo(file("fifo.cdb")).exists() && !QFileInfo(file("fifo.cdb")).isFile());
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5); // nothing left over
 }
 
 TEST_F(DocumentTest, SavePromptBeforeNew)
