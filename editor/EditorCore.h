@@ -111,9 +111,11 @@ public:
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
     bool findDialogOpen() const { return findDialogOpen_; }
-    // Selects channel number k (1-based) alone and scrolls it into view; out of range: nothing.
+    // Selects channel number k (1-based) alone and scrolls it into view. Past the last
+    // channel it says how many there are; below 1 it does nothing.
     void GoToChannel(int number);
     // Moves the selected channels to number k (1-based); only row k-1 is selected afterwards.
+    // Past the last channel it says how many there are and moves nothing.
     void MoveChannelsTo(int number);
     // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
     // case-insensitive), after / before the first selected row, without wrapping.

@@ -9,6 +9,11 @@ std::u16string satelliteHasChannels(std::u16string_view name, int count)
     return u"This Satellite don't delete. " + std::u16string(name) + u" have " + decimalText16(count) + u" channel(s)";
 }
 
+std::u16string onlyChannels(int count)
+{
+    return u"There are only " + decimalText16(count) + u" channels in this list.";
+}
+
 std::u16string transponderHasChannels(int count)
 {
     return u"This Transponder don't delete. It has " + decimalText16(count) + u" channel(s)";

@@ -41,5 +41,7 @@ inline constexpr std::u16string_view kNoChannel = u"No Channel!";
 
 // Navigation.
 inline constexpr std::u16string_view kNotFound = u"Not Found";
+// "There are only %1 channels in this list.": go to or move to past the last channel.
+std::u16string onlyChannels(int count);
 
 } // namespace quillon::msg

@@ -54,9 +54,13 @@ void EditorCore::GoToCommand()
 
 void EditorCore::GoToChannel(int number)
 {
-    // 1-2.
-    if (number < 1 || number > rowCount(ListId::Channels))
+    if (number < 1)
         return;
+    // A number past the last channel is answered rather than silently ignored.
+    if (number > rowCount(ListId::Channels)) {
+        message(msg::onlyChannels(rowCount(ListId::Channels)), msg::kAppTitle, MessageIcon::Warning);
+        return;
+    }
     // 3-4.
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
@@ -73,10 +77,14 @@ void EditorCore::MoveChannelsTo(int number)
 {
     EditorTables& t = *tables_;
     const int count = rowCount(ListId::Channels);
-    // 1. A number beyond the list does nothing.
+    // A number past the last channel is answered; nothing moves.
     const int target = number - 1;
-    if (target < 0 || target >= count)
+    if (target < 0)
         return;
+    if (target >= count) {
+        message(msg::onlyChannels(count), msg::kAppTitle, MessageIcon::Warning);
+        return;
+    }
     // 2. Every selected channel moves once; the resulting order comes in one pass.
     const ListSelection& sel = selection(ListId::Channels);
     bool moved = false;
@@ -93,7 +101,7 @@ void EditorCore::MoveChannelsTo(int number)
             entries.setEntry(p, c);
         }
     }
-    // 3-4. Rows renumbered (the Reset covers it); only row k-1 selected, scrolled to.
+    // Rows renumbered (the Reset covers it); only row k-1 selected, scrolled to.
     selectOnly(ListId::Channels, target);
     notices_.scrollIntoView(ListId::Channels, target);
     if (moved)
