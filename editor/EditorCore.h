@@ -235,8 +235,12 @@ protected:
     void dropSatellitesOnSatellites(int t);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
-    bool canJoinFavList(int n, int list, int c) const;
+    enum class FavJoin { Joins, AlreadyIn, Full, NoChannel };
+    FavJoin canJoinFavList(int n, int list, int c) const;
     void joinFavList(int n, int list, int c, int k);
+    // After channels were added to favourite list n: a warning box when some did not fit,
+    // a status-bar note when some were already in the list.
+    void reportFavSkips(int n, int added, int full, int alreadyIn);
 };
 
 } // namespace quillon
