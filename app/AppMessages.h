@@ -19,6 +19,7 @@ inline constexpr const char* kOpenCaption = "Open";
 inline constexpr const char* kSaveAsCaption = "Save As";
 
 inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
+inline constexpr const char* kReloadPrompt = "Discard the changes and reload %1?";
 inline constexpr const char* kOpenFailed = "Failed to open document.";
 inline constexpr const char* kSaveFailed = "Failed to save document.";
 inline constexpr const char* kNotAFile = ": not a regular file";

@@ -55,6 +55,13 @@ DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
     }
 }
 
+bool QtDocumentUi::askYesNo(const QString& prompt)
+{
+    return QMessageBox::question(
+               parent_, QString::fromLatin1(msg::kApplicationTitle), prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void QtDocumentUi::showMessage(const QString& text)
 {
     QMessageBox::warning(parent_, QString::fromLatin1(msg::kApplicationTitle), text, QMessageBox::Ok);

@@ -366,6 +366,7 @@ TEST_F(DocumentTest, SavePromptBeforeNew)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = writeSample("demo.cdb", sample::Kind::Sparse);
+        doc()->setModifiedFlag(false); // what the case before left is not asked about
         ASSERT_TRUE(t.app->openDocumentFile(path));
         const QString loaded = summary();
         doc()->setModifiedFlag(true);
@@ -406,6 +407,38 @@ TEST_F(DocumentTest, OpenChoosesTheFileFirstThenPrompts)
     trigger(cmd::FileOpen);
     EXPECT_EQ(doc()->title(), "demo.cdb");
     EXPECT_NE(summary(), kEmpty);
+}
+
+TEST_F(DocumentTest, OpeningTheOpenFileReadsItAgain)
+{
+    const QString path = writeSample("demo.cdb", sample::Kind::Sparse);
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    const QString saved = summary();
+    // The file changes on disk behind the editor (another copy of it, a download).
+    writeFile(path, dbFile(sample::image(sample::Kind::Full)));
+    const QString onDisk = "128 satellites, 4000 transponders, 5600 TV channels, 1200 radio channels";
+
+    // Unmodified: read again without a question.
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_TRUE(t.ui->prompts.isEmpty());
+    EXPECT_EQ(summary(), onDisk);
+
+    // Modified: only after the user agrees; No keeps the changes, Yes drops them.
+    writeFile(path, dbFile(sample::image(sample::Kind::Sparse)));
+    doc()->setModifiedFlag(true);
+    t.ui->answers = { Answer::No };
+    t.ui->openPaths = { path };
+    trigger(cmd::FileOpen);
+    EXPECT_EQ(t.ui->prompts, QStringList({ "Discard the changes and reload " + path + "?" }));
+    EXPECT_EQ(summary(), onDisk);
+    EXPECT_TRUE(doc()->isModified());
+
+    t.ui->answers = { Answer::Yes };
+    EXPECT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_EQ(t.ui->prompts.size(), 2);
+    EXPECT_EQ(summary(), saved);
+    EXPECT_FALSE(doc()->isModified());
+    EXPECT_EQ(doc()->pathName(), path);
 }
 
 TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
