@@ -1,7 +1,7 @@
 // The document: the path of the open database file and the modified flag. It owns no data;
 // it moves bytes between the file and the view's image (DocumentView.h) and leaves the
 // decoding to the view. New, Open, Save, Save As and the save prompt live here; the
-// dialogs go through DocumentUi. Owned by the application shell.
+// dialogs go through DocumentUi.
 #pragma once
 
 #include <QObject>

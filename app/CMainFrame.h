@@ -2,7 +2,6 @@
 // SCRL panes, accelerator table 128, the recent-file entries of the File menu, and files
 // dropped on the window. Every command is a QAction in the CommandTable, found by id.
 // The file commands are handled by CLineupApp; the editing commands by the view.
-// Owned by the application shell.
 #pragma once
 
 #include "CommandTable.h"
@@ -39,7 +38,7 @@ public:
     // Asked before the window closes (Exit, the close button): false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
-    // The serial-transfer toolbar button (32806) stays disabled until this is called with
+    // The serial-transfer toolbar button (cmd::SerialTransfer) stays disabled until this is called with
     // the handler that opens the serial connection dialog.
     void enableSerialTransfer(QObject* context, std::function<void()> openDialog);
 

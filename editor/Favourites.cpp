@@ -32,7 +32,7 @@ EditorCore::FavJoin EditorCore::canJoinFavList(int n, int list, int c) const
 void EditorCore::reportFavSkips(int n, int added, int full, int alreadyIn)
 {
     if (full > 0)
-        message(msg::favListFull(n, added, full), msg::kAppTitle, MessageIcon::Warning);
+        message(msg::favListFull(n, added, full), kAppTitle, MessageIcon::Warning);
     if (alreadyIn > 0)
         ui_.statusMessage(msg::favAlreadyIn(n, alreadyIn));
 }
@@ -84,17 +84,15 @@ void EditorCore::AddToFavList(int n)
 
 void EditorCore::DeleteFavSelection()
 {
-    // 1.
     const int n = favChoice_;
     bool removed = false;
-    // 2. The first selected row afresh after each removal, so rows stay entry positions.
+    // The first selected row afresh after each removal, so rows stay entry positions.
     while (!selection(ListId::Favourites).empty()) {
         const int k = selection(ListId::Favourites).first();
         RemoveFavEntry(n, k);
         selectionRef(ListId::Favourites).shiftForRemove(k);
         removed = true;
     }
-    // 3.
     RefreshFavList();
     if (removed)
         markModified();

@@ -58,10 +58,9 @@ void EditorCore::GoToChannel(int number)
         return;
     // A number past the last channel is answered rather than silently ignored.
     if (number > rowCount(ListId::Channels)) {
-        message(msg::onlyChannels(rowCount(ListId::Channels)), msg::kAppTitle, MessageIcon::Warning);
+        message(msg::onlyChannels(rowCount(ListId::Channels)), kAppTitle, MessageIcon::Warning);
         return;
     }
-    // 3-4.
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }
@@ -82,10 +81,10 @@ void EditorCore::MoveChannelsTo(int number)
     if (target < 0)
         return;
     if (target >= count) {
-        message(msg::onlyChannels(count), msg::kAppTitle, MessageIcon::Warning);
+        message(msg::onlyChannels(count), kAppTitle, MessageIcon::Warning);
         return;
     }
-    // 2. Every selected channel moves once; the resulting order comes in one pass.
+    // Every selected channel moves once; the resulting order comes in one pass.
     const ListSelection& sel = selection(ListId::Channels);
     bool moved = false;
     if (!sel.empty()) {
@@ -101,7 +100,7 @@ void EditorCore::MoveChannelsTo(int number)
             entries.setEntry(p, c);
         }
     }
-    // Rows renumbered (the Reset covers it); only row k-1 selected, scrolled to.
+    // Rows renumbered (the Reset covers it); only the target row selected, scrolled to.
     selectOnly(ListId::Channels, target);
     notices_.scrollIntoView(ListId::Channels, target);
     if (moved)
@@ -120,13 +119,12 @@ void EditorCore::FindCommand()
 
 void EditorCore::FindNextChannel(std::u16string_view text)
 {
-    // 1.
+    // The search starts below the first selected row, or at the top when none is.
     const int first = selection(ListId::Channels).first();
     const int start = first >= 0 ? first + 1 : 0;
-    // 2.
     if (text.empty())
         return;
-    // 3-4. The first row from start whose name holds the text.
+    // The first row from start whose name holds the text.
     const std::u16string key = folded(text);
     const int count = rowCount(ListId::Channels);
     for (int i = start; i < count; ++i)
@@ -135,18 +133,17 @@ void EditorCore::FindNextChannel(std::u16string_view text)
             notices_.focusList(ListId::Channels);
             return;
         }
-    // 5. No wrap to the top.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    // No wrap to the top.
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 void EditorCore::FindPrevChannel(std::u16string_view text)
 {
-    // 1. With no row selected this is -2: nothing is searched.
+    // With no row selected this is -2: nothing is searched.
     const int start = selection(ListId::Channels).first() - 1;
-    // 2.
     if (text.empty())
         return;
-    // 3-4.
+    // The last row above start whose name holds the text.
     const std::u16string key = folded(text);
     for (int i = std::min(start, rowCount(ListId::Channels) - 1); i >= 0; --i)
         if (rowMatches(*tables_, i, key)) {
@@ -154,8 +151,8 @@ void EditorCore::FindPrevChannel(std::u16string_view text)
             notices_.focusList(ListId::Channels);
             return;
         }
-    // 5. No wrap to the bottom.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    // No wrap to the bottom.
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 } // namespace quillon

@@ -6,7 +6,6 @@
 // insert it somewhere, shifting the later entries each time. Done literally that costs one
 // shift of the whole list per moved row; these functions give exactly the same order (and
 // the same resulting target row) in one pass. The tests check them against literal loops.
-// Owned by the editor core (navigation and drag and drop).
 #pragma once
 
 #include <span>

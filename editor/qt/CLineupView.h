@@ -39,8 +39,8 @@ public:
     EditorCore& core() { return *core_; }
     QTableView* list(ListId id) const;
     CoreListModel* model(ListId id) const;
-    QComboBox* channelSelector() const { return channelSelector_; } // 1023
-    QComboBox* favChooser() const { return favChooser_; } // 1022
+    QComboBox* channelSelector() const { return channelSelector_; }
+    QComboBox* favChooser() const { return favChooser_; }
     dialogs::CFineChDlg* findDialog() const { return findDialog_; }
 
     // ----- DocumentView
