@@ -140,18 +140,29 @@ void EditorCore::dropChannelsOnFavourites(int t)
     const int count = tb.fav().favCount(f);
     if (t < 0 || t > count)
         t = count;
-    bool added = false;
+    int added = 0, full = 0, alreadyIn = 0;
     for (int d : selection(ListId::Channels).rows) {
         const int c = tb.chList(list).entry(d);
-        if (!canJoinFavList(f, list, c))
-            continue;
-        joinFavList(f, list, c, t);
-        ++t;
-        added = true;
+        switch (canJoinFavList(f, list, c)) {
+        case FavJoin::Joins:
+            joinFavList(f, list, c, t);
+            ++t;
+            ++added;
+            break;
+        case FavJoin::AlreadyIn:
+            ++alreadyIn;
+            break;
+        case FavJoin::Full:
+            ++full;
+            break;
+        case FavJoin::NoChannel:
+            break;
+        }
     }
     RefreshFavList();
-    if (added)
+    if (added > 0)
         markModified();
+    reportFavSkips(f, added, full, alreadyIn);
 }
 
 // Reorder favourites within the current list; membership bits stay.

@@ -54,9 +54,13 @@ void EditorCore::GoToCommand()
 
 void EditorCore::GoToChannel(int number)
 {
-    // A number outside the list does nothing.
-    if (number < 1 || number > rowCount(ListId::Channels))
+    if (number < 1)
         return;
+    // A number past the last channel is answered rather than silently ignored.
+    if (number > rowCount(ListId::Channels)) {
+        message(msg::onlyChannels(rowCount(ListId::Channels)), kAppTitle, MessageIcon::Warning);
+        return;
+    }
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }
@@ -72,10 +76,14 @@ void EditorCore::MoveChannelsTo(int number)
 {
     EditorTables& t = *tables_;
     const int count = rowCount(ListId::Channels);
-    // A number beyond the list does nothing.
+    // A number past the last channel is answered; nothing moves.
     const int target = number - 1;
-    if (target < 0 || target >= count)
+    if (target < 0)
         return;
+    if (target >= count) {
+        message(msg::onlyChannels(count), kAppTitle, MessageIcon::Warning);
+        return;
+    }
     // Every selected channel moves once; the resulting order comes in one pass.
     const ListSelection& sel = selection(ListId::Channels);
     bool moved = false;

@@ -86,6 +86,7 @@ private:
     void createFindDialog() override;
     void focusFindDialog() override;
     void documentModified() override;
+    void statusMessage(std::u16string_view text) override;
 
     // ----- ViewNotices
     void rowsAboutToChange(ListId list, RowsChange kind, int first, int count) override;
