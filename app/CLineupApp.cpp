@@ -89,6 +89,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     frame_->setView(view_);
 
     connect(doc_, &CLineupDoc::titleChanged, frame_, &CMainFrame::setDocumentTitle);
+    connect(doc_, &CLineupDoc::modifiedChanged, frame_, &CMainFrame::setDocumentModified);
     connect(doc_, &CLineupDoc::pathTaken, this, [this](const QString& path) {
         recent_->add(path);
         frame_->setRecentFiles(recent_->files());
@@ -185,8 +186,7 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
         return;
     // The received database replaces the tables like an Open, but it is not saved anywhere
     // yet: the document keeps its name and is marked modified.
-    std::memcpy(view_->image(), image.data(), kImageSize);
-    view_->loadTables();
+    view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
 }
 

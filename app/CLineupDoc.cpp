@@ -19,7 +19,8 @@ CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent)
     , view_(view)
     , ui_(ui)
 {
-    view_.setModifiedHandler([this] { setModifiedFlag(true); });
+    // The view's undo history decides the flag after each change, undo and redo.
+    view_.setModifiedHandler([this](bool modified) { setModifiedFlag(modified); });
 }
 
 QString CLineupDoc::title() const
@@ -99,6 +100,7 @@ bool CLineupDoc::onSaveDocument(const QString& path)
         ui_.showMessage(refused ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
         return false;
     }
+    view_.documentSaved();
     setModifiedFlag(false);
     setPathName(path);
     emit pathTaken(pathName_);
