@@ -183,6 +183,9 @@ public:
     // changed, every list is refilled and the document marked modified. Returns one line per
     // change.
     std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
+    // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
+    // its row selected alone and scrolled into view. A place that is no row changes nothing.
+    void ShowFinding(const CheckFinding& finding);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }
