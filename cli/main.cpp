@@ -2,6 +2,7 @@
 // normalises and creates database files and exchanges them with the receiver, with the
 // same code the editor uses.
 #include "Commands.h"
+#include "DbFile.h"
 #include "Export.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,8 @@ void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& option
 
 int main(int argc, char** argv)
 {
+    // A save cut short by Ctrl+C, SIGTERM or the file-size limit leaves no temporary file.
+    quillon::removeSaveTemporariesOnSignals();
 #ifndef _WIN32
     // A closed pipe on stdout is reported as a write error, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
@@ -91,6 +94,22 @@ int main(int argc, char** argv)
         ->required();
     addTransferOptions(*download, transfer);
     download->callback([&] { code = cmdDownload(transfer); });
+
+    CheckOptions check;
+    CLI::App* checkCmd = app.add_subcommand(
+        "check", "lists what is inconsistent in FILE; exit 0: nothing to fix, 1: fixable findings, 2: FILE could not be read");
+    checkCmd->add_option("FILE", check.file, "database file")->type_name("")->required();
+    checkCmd->add_option("--format", check.format, "text (default) or json")->check(CLI::IsMember({ "text", "json" }));
+    checkCmd->callback([&] { code = cmdCheck(check); });
+
+    FixOptions fix;
+    CLI::App* fixCmd = app.add_subcommand("fix", "writes OUT with the safe fixes applied to IN and prints what changed");
+    fixCmd->add_option("IN", fix.in, "database file to read")->type_name("")->required();
+    fixCmd->add_option("OUT", fix.out, "database file to write")->type_name("")->required();
+    fixCmd->add_option("--kind", fix.kinds, "fix only these kinds (repeatable; default: every fixable kind)")
+        ->type_name("KIND")
+        ->check(CLI::IsMember(fixableKindNames()));
+    fixCmd->callback([&] { code = cmdFix(fix); });
 
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 
