@@ -77,6 +77,9 @@ public:
     int rowCount(ListId list) const;
     std::u16string cellText(ListId list, int row, int column) const;
     std::u16string favChooserItem(int n) const;
+    // The text a context-menu item shows: its resource text, but the "FAV n" items of the
+    // favourite-list submenus carry the list's name as the chooser does ("FAV 3 : Kids").
+    std::u16string menuItemText(int id, std::u16string_view resourceText) const;
 
     // ----- User input from the view
     // The user changed a list's selection or focus. Rows are sorted, duplicates and rows

@@ -186,11 +186,12 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 void CLineupView::layoutControls()
 {
     const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() });
+    // Each list's columns share its visible width (inside the frame and any vertical scroll
+    // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {
-        QTableView* table = slot(list).table;
+        ListTable* table = slot(list).table;
         table->setGeometry(p.x, p.y, p.width, p.height);
-        for (int i = 0; i < p.columnCount; ++i)
-            table->setColumnWidth(i, p.columnWidths[static_cast<std::size_t>(i)]);
+        table->setColumnUnits(std::span<const int>(p.columnUnits.data(), static_cast<std::size_t>(p.columnCount)));
     };
     // A selector's given height is that of its closed box and open list together; the
     // closed box keeps the height its font needs.
@@ -479,7 +480,10 @@ std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
                 fill(into->addMenu(toQString(item.text)), item.items);
                 break;
             case MenuItem::Kind::Command: {
-                QAction* action = into->addAction(toQString(item.text));
+                // A name with "&" shows it, not a shortcut underline.
+                QString text = toQString(core_->menuItemText(item.id, item.text));
+                text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+                QAction* action = into->addAction(text);
                 action->setData(item.id);
                 action->setObjectName(QString::number(item.id));
                 const int id = item.id;

@@ -215,6 +215,19 @@ TEST(Clipboard, CopyPutsTheSelectedRowsInListOrderAsTabSeparatedLines)
     EXPECT_EQ(c.ui.clipboard[2], c.ui.clipboard[0]);
 }
 
+TEST(ContextMenuTexts, FavouriteListItemsCarryTheListNames)
+{
+    ImageBuilder b = smallDb();
+    b.favName(2, "Kids");
+    b.favName(3, std::string(kFavNameSize, '\xFF')); // erased: no name
+    CoreUnderTest c(b.image());
+    EXPECT_EQ(c.core.menuItemText(addToFavCommand(2), u"FAV 3"), u"FAV 3 : Kids");
+    EXPECT_EQ(c.core.menuItemText(showFavCommand(0), u"FAV 1"), u"FAV 1 : News");
+    EXPECT_EQ(c.core.menuItemText(showFavCommand(3), u"FAV 4"), u"FAV 4");
+    EXPECT_EQ(c.core.menuItemText(addToFavCommand(15), u"FAV 16"), u"FAV 16");
+    EXPECT_EQ(c.core.menuItemText(cmd::ChMenuAdd, u"Add"), u"Add");
+}
+
 struct DeleteKeyCase {
     const char* name;
     std::optional<ListId> focus;

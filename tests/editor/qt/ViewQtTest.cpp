@@ -141,16 +141,37 @@ TEST_F(ViewQtTest, ListsAskTheCoreForEveryCell)
 
 TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
 {
-    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811) }) {
+    // Enough channels for a vertical scroll bar, which narrows the visible width.
+    ImageBuilder b = smallDb();
+    for (int c = 5; c < 80; ++c)
+        b.channel(0, c, 0, "TV" + std::to_string(c));
+    load(b.image());
+    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811), QSize(800, 420) }) {
         SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         view.resize(size);
         const FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
         const std::pair<ListId, ControlPlace> lists[] = { { ListId::Satellites, f.satellites },
             { ListId::Transponders, f.transponders }, { ListId::Channels, f.channels }, { ListId::Favourites, f.favourites } };
+        // Scroll bars come and go through queued calls; the columns follow them.
+        QCoreApplication::processEvents();
         for (const auto& [list, p] : lists) {
-            EXPECT_EQ(table(list)->geometry(), QRect(p.x, p.y, p.width, p.height)) << static_cast<int>(list);
+            SCOPED_TRACE(static_cast<int>(list));
+            auto* t = static_cast<ListTable*>(table(list));
+            EXPECT_EQ(t->geometry(), QRect(p.x, p.y, p.width, p.height));
+            // The columns fill the visible width in the layout's proportions, or, when their
+            // header texts need more, take just those and the list scrolls sideways.
+            const std::span<const int> units(p.columnUnits.data(), static_cast<std::size_t>(p.columnCount));
+            std::vector<int> minimums;
             for (int i = 0; i < p.columnCount; ++i)
-                EXPECT_EQ(table(list)->columnWidth(i), p.columnWidths[static_cast<std::size_t>(i)]);
+                minimums.push_back(t->minimumColumnWidth(i));
+            const std::vector<int> want = fitColumnWidths(units, minimums, t->viewport()->width());
+            int sum = 0;
+            for (int i = 0; i < p.columnCount; ++i) {
+                EXPECT_EQ(t->columnWidth(i), want[static_cast<std::size_t>(i)]) << "column " << i;
+                EXPECT_GE(t->columnWidth(i), minimums[static_cast<std::size_t>(i)]) << "column " << i;
+                sum += t->columnWidth(i);
+            }
+            EXPECT_EQ(t->horizontalScrollBar()->isVisible(), sum > t->viewport()->width());
         }
         EXPECT_EQ(view.channelSelector()->geometry().topLeft(), QPoint(f.channelSelector.x, f.channelSelector.y));
         EXPECT_EQ(view.channelSelector()->width(), f.channelSelector.width);
@@ -372,6 +393,8 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
     };
     EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
     EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
+    const char kids[] = "Kids & Teens";
+    std::memcpy(core().tables().fav().favName(2), kids, sizeof kids);
     const auto channelMenu = view.contextMenu(ListId::Channels);
     const QStringList channelItems = texts(*channelMenu);
     EXPECT_TRUE(channelItems.contains("Search Channel Name"));
@@ -384,8 +407,12 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
         if (a->menu())
             addTo = a->menu();
     ASSERT_NE(addTo, nullptr);
+    // The items carry the lists' names (an "&" in a name shows as itself); unnamed lists
+    // keep the plain "FAV n".
     ASSERT_EQ(addTo->actions().size(), 16);
+    EXPECT_EQ(addTo->actions().at(0)->text(), "FAV 1 : News");
     EXPECT_EQ(addTo->actions().at(1)->text(), "FAV 2");
+    EXPECT_EQ(addTo->actions().at(2)->text(), "FAV 3 : Kids && Teens");
     addTo->actions().at(1)->trigger();
 
     // "View Other Fav List" > "FAV 2" shows it, and the chooser follows.
@@ -395,6 +422,7 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
         if (a->menu())
             viewOther = a->menu();
     ASSERT_NE(viewOther, nullptr);
+    EXPECT_EQ(viewOther->actions().at(2)->text(), "FAV 3 : Kids && Teens");
     viewOther->actions().at(1)->trigger();
     EXPECT_EQ(view.favChooser()->currentIndex(), 1);
     ASSERT_EQ(table(ListId::Favourites)->model()->rowCount(), 1);
