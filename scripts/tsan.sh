@@ -9,4 +9,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_TSAN
   -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON >/dev/null
 cmake --build "$build" --target test_transfer -- -j2
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
-"$build/tests/transfer/test_transfer"
+# The bit-flip sweeps run on one thread and take minutes under ThreadSanitizer: left out here.
+"$build/tests/transfer/test_transfer" --gtest_filter='-TransferLine.OneFlipped*'
