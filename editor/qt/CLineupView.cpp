@@ -4,6 +4,7 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
@@ -18,11 +19,13 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace quillon {
 
@@ -138,6 +141,37 @@ void CLineupView::bindCommands(CommandTable& commands)
     for (int id : commands.ids())
         if (commandRoute(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
+    // Undo and Redo are the history's, outside any step.
+    if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
+        undoAction_ = commands.action(cmd::EditUndo);
+    if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
+        redoAction_ = commands.action(cmd::EditRedo);
+    historyChanged();
+}
+
+void CLineupView::documentSaved()
+{
+    core_->documentSaved();
+}
+
+void CLineupView::loadReceivedImage(const std::uint8_t* received)
+{
+    core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
+}
+
+void CLineupView::historyChanged()
+{
+    // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
+    const auto update = [](QAction* action, const char* verb, const char* keys, bool enabled, std::u16string_view label) {
+        if (!action)
+            return;
+        const QString named = enabled ? QLatin1Char(' ') + toQString(label) : QString();
+        action->setText(QLatin1Char('&') + QString::fromLatin1(verb) + named + QLatin1Char('\t') + QString::fromLatin1(keys));
+        action->setToolTip(QString::fromLatin1(verb) + named);
+        action->setEnabled(enabled);
+    };
+    update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
+    update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
 }
 
 // ----- Layout
@@ -363,6 +397,18 @@ void CLineupView::focusFindDialog()
 void CLineupView::documentModified()
 {
     notifyModified();
+}
+
+void CLineupView::statusMessage(std::u16string_view text)
+{
+    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(toQString(text), 10000);
+}
+
+void CLineupView::setDocumentModified(bool modified)
+{
+    notifyModified(modified);
 }
 
 // ----- Keys, menus
