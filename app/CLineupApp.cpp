@@ -1,5 +1,6 @@
 #include "CLineupApp.h"
 
+#include "AppMessages.h"
 #include "CAboutDlg.h"
 #include "CCommDlg.h"
 #include "CLineupDoc.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -133,8 +135,14 @@ bool CLineupApp::onFileOpen()
 
 bool CLineupApp::openDocumentFile(const QString& path)
 {
-    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName())
-        return true;
+    // The document's own file again: read it anew, so that the user can go back to what
+    // was saved; unsaved changes go only when the user agrees.
+    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName()) {
+        if (doc_->isModified()
+            && !ui_->askYesNo(QString::fromLatin1(msg::kReloadPrompt).arg(QDir::toNativeSeparators(doc_->pathName()))))
+            return false;
+        return doc_->onOpenDocument(doc_->pathName());
+    }
     if (!doc_->saveModified())
         return false;
     return doc_->onOpenDocument(path);

@@ -19,11 +19,13 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace quillon {
 
@@ -395,6 +397,13 @@ void CLineupView::focusFindDialog()
 void CLineupView::documentModified()
 {
     notifyModified();
+}
+
+void CLineupView::statusMessage(std::u16string_view text)
+{
+    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(toQString(text), 10000);
 }
 
 void CLineupView::setDocumentModified(bool modified)

@@ -89,6 +89,7 @@ private:
     void createFindDialog() override;
     void focusFindDialog() override;
     void documentModified() override;
+    void statusMessage(std::u16string_view text) override;
     void setDocumentModified(bool modified) override;
 
     // ----- ViewNotices
