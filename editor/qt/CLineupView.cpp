@@ -4,6 +4,8 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CheckDatabaseDialog.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
@@ -138,6 +140,13 @@ void CLineupView::bindCommands(CommandTable& commands)
     for (int id : commands.ids())
         if (commandRoute(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
+    commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+}
+
+void CLineupView::openCheckDialog()
+{
+    CheckDatabaseDialog dialog(*core_, this);
+    dialog.exec();
 }
 
 // ----- Layout
