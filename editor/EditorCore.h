@@ -130,9 +130,11 @@ public:
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
     bool findDialogOpen() const { return findDialogOpen_; }
-    // Selects channel number k (1-based) alone and scrolls it into view; out of range: nothing.
+    // Selects channel number k (1-based) alone and scrolls it into view. Past the last
+    // channel it says how many there are; below 1 it does nothing.
     void GoToChannel(int number);
     // Moves the selected channels to number k (1-based); only row k-1 is selected afterwards.
+    // Past the last channel it says how many there are and moves nothing.
     void MoveChannelsTo(int number);
     // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
     // case-insensitive), after / before the first selected row, without wrapping.
@@ -319,8 +321,12 @@ protected:
     bool reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
-    bool canJoinFavList(int n, int list, int c) const;
+    enum class FavJoin { Joins, AlreadyIn, Full, NoChannel };
+    FavJoin canJoinFavList(int n, int list, int c) const;
     void joinFavList(int n, int list, int c, int k);
+    // After channels were added to favourite list n: a warning box when some did not fit,
+    // a status-bar note when some were already in the list.
+    void reportFavSkips(int n, int added, int full, int alreadyIn);
 };
 
 } // namespace quillon

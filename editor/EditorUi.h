@@ -41,6 +41,9 @@ public:
             documentModified();
     }
 
+    // A passing note in the status bar, for what needs no box.
+    virtual void statusMessage(std::u16string_view text) { (void)text; }
+
     // ----- Navigation dialogs
     // The go-to or move-to dialog (data.dialog says which), modal; it runs
     // acceptNumberDialog itself. True for OK, with data.number set (1..5000).

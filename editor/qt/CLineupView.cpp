@@ -20,11 +20,13 @@
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace quillon {
 
@@ -140,6 +142,13 @@ void CLineupView::bindCommands(CommandTable& commands)
     for (int id : commands.ids())
         if (commandRoute(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
+    // Undo and Redo are the history's, outside any step.
+    if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
+        undoAction_ = commands.action(cmd::EditUndo);
+    if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
+        redoAction_ = commands.action(cmd::EditRedo);
+    historyChanged();
+    // The database check is a dialog of the view's own, over the core.
     commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
 }
 
@@ -147,6 +156,31 @@ void CLineupView::openCheckDialog()
 {
     CheckDatabaseDialog dialog(*core_, this);
     dialog.exec();
+}
+
+void CLineupView::documentSaved()
+{
+    core_->documentSaved();
+}
+
+void CLineupView::loadReceivedImage(const std::uint8_t* received)
+{
+    core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
+}
+
+void CLineupView::historyChanged()
+{
+    // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
+    const auto update = [](QAction* action, const char* verb, const char* keys, bool enabled, std::u16string_view label) {
+        if (!action)
+            return;
+        const QString named = enabled ? QLatin1Char(' ') + toQString(label) : QString();
+        action->setText(QLatin1Char('&') + QString::fromLatin1(verb) + named + QLatin1Char('\t') + QString::fromLatin1(keys));
+        action->setToolTip(QString::fromLatin1(verb) + named);
+        action->setEnabled(enabled);
+    };
+    update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
+    update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
 }
 
 // ----- Layout
@@ -372,6 +406,18 @@ void CLineupView::focusFindDialog()
 void CLineupView::documentModified()
 {
     notifyModified();
+}
+
+void CLineupView::statusMessage(std::u16string_view text)
+{
+    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(toQString(text), 10000);
+}
+
+void CLineupView::setDocumentModified(bool modified)
+{
+    notifyModified(modified);
 }
 
 // ----- Keys, menus

@@ -200,7 +200,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     // Deleting a row far above refills the list, and the view stays where it was: neither
     // the refill nor the focus the command sets moves it.
     int modified = 0;
-    view.setModifiedHandler([&] { ++modified; });
+    view.setModifiedHandler([&](bool) { ++modified; });
     select(ListId::Channels, { 10 });
     channels->verticalScrollBar()->setValue(3000);
     const int scrolled = channels->verticalScrollBar()->value();
