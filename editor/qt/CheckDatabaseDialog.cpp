@@ -96,6 +96,9 @@ void CheckDatabaseDialog::recheck()
             fixable += count;
         }
     }
+    // A short list opens whole; a long one shows its groups, to be opened one at a time.
+    if (findings_.size() <= 30)
+        tree_->expandAll();
     summary_->setText(findings_.empty()
             ? QStringLiteral("No findings: the database is consistent.")
             : QStringLiteral("%1 findings, %2 of them can be fixed. Double-click a finding to select its row.")
