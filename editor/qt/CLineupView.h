@@ -90,6 +90,7 @@ private:
     bool runNumberDialog(dialogs::NumberData& data) override;
     void createFindDialog() override;
     void focusFindDialog() override;
+    void setClipboardText(std::u16string_view text) override;
     void documentModified() override;
     void statusMessage(std::u16string_view text) override;
     void setDocumentModified(bool modified) override;

@@ -10,11 +10,15 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "ModalScript.h"
+#include "QtText.h"
 #include "SampleDb.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -313,7 +317,7 @@ TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
     select(ListId::Favourites, { 0 });
     select(ListId::Channels, { 0 });
 
-    // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V: nothing.
+    // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V change no list.
     view.channelSelector()->setFocus();
     QTest::keyClick(view.channelSelector(), Qt::Key_Delete);
     for (Qt::Key key : { Qt::Key_C, Qt::Key_X, Qt::Key_V })
@@ -330,6 +334,35 @@ TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
     table(ListId::Channels)->setFocus();
     QTest::keyClick(table(ListId::Channels), Qt::Key_Delete);
     EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels - 1);
+}
+
+TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
+{
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the user's text"));
+    QTableView* channels = table(ListId::Channels);
+    channels->setFocus();
+    select(ListId::Channels, { 3, 1 });
+    // The current cell is in the name column, whose text alone the list would copy.
+    channels->selectionModel()->setCurrentIndex(channels->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    for (Qt::Key key : { Qt::Key_X, Qt::Key_V })
+        QTest::keyClick(channels, key, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "the user's text");
+    QTest::keyClick(channels, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
+    const QStringList lines = clipboard->text().split('\n');
+    ASSERT_EQ(lines.size(), 3); // two rows, each ending in a line feed
+    EXPECT_EQ(lines[0].split('\t').size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("2\t"));
+    EXPECT_TRUE(lines[1].startsWith("4\t"));
+
+    // A selector with the focus: the clipboard stays.
+    clipboard->setText(QStringLiteral("kept"));
+    view.favChooser()->setFocus();
+    QTest::keyClick(view.favChooser(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "kept");
 }
 
 TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
@@ -439,9 +472,13 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     EXPECT_EQ(view.findChildren<dialogs::CFineChDlg*>().size(), 1);
     dialogs::CFineChDlg* dlg = view.findDialog();
     ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     dlg->findChild<QLineEdit*>("1020")->setText("tv3");
     ModalScript::clickButton(dlg, "3");
     EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
+    // The keys go to the channel list now: Delete and the arrows act there.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &view; }));
+    EXPECT_EQ(QApplication::focusWidget(), table(ListId::Channels));
 
     // Closed, it is gone; the next find makes a fresh one with an empty text.
     ModalScript::clickButton(dlg, "2");
