@@ -371,7 +371,7 @@ void CLineupView::statusMessage(std::u16string_view text)
 {
     // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
     if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->statusBar()->showMessage(qstr(text), 10000);
+        frame->statusBar()->showMessage(toQString(text), 10000);
 }
 
 // ----- Keys, menus
