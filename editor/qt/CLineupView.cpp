@@ -4,6 +4,7 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CheckDatabaseDialog.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
@@ -148,6 +149,14 @@ void CLineupView::bindCommands(CommandTable& commands)
     if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
         redoAction_ = commands.action(cmd::EditRedo);
     historyChanged();
+    // The database check is a dialog of the view's own, over the core.
+    commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+}
+
+void CLineupView::openCheckDialog()
+{
+    CheckDatabaseDialog dialog(*core_, this);
+    dialog.exec();
 }
 
 void CLineupView::documentSaved()

@@ -71,6 +71,8 @@ public:
     const QPixmap& dragImage() const { return dragImage_; }
     // The context menu of a list, as a right click opens it; each item runs its command.
     std::unique_ptr<QMenu> contextMenu(ListId list);
+    // "Check Database...": the check dialog, modal; its fixes go through the core.
+    void openCheckDialog();
     QPoint menuPoint() const { return menuPoint_; }
 
 protected:

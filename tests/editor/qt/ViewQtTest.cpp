@@ -2,6 +2,7 @@
 // selection both ways, drag and drop through the view's own handlers, keys, context menus,
 // double clicks, message boxes, the selectors and the find dialog.
 #include "CLineupView.h"
+#include "CheckDatabaseDialog.h"
 #include "ContextMenus.h"
 #include "CoreFixture.h"
 #include "CoreListModel.h"
@@ -23,9 +24,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -513,6 +516,46 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     core().runCommand(cmd::ChMenuFind);
     ASSERT_NE(view.findDialog(), nullptr);
     EXPECT_TRUE(view.findDialog()->searchText().empty());
+}
+
+} // namespace
+} // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// smallDb gives every channel service id 7, so the second channel of each transponder is a
+// duplicate (TV1, TV3, R1), and its image has no satellite-table marker.
+TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
+{
+    CheckDatabaseDialog dialog(core(), &view);
+    QTreeWidget* tree = dialog.tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* duplicates = tree->topLevelItem(0);
+    EXPECT_EQ(str(duplicates->text(0)), "Duplicate channels (3, can be fixed)");
+    ASSERT_EQ(duplicates->childCount(), 3);
+    EXPECT_EQ(str(tree->topLevelItem(1)->text(0)), "Stored satellite CRC (1, can be fixed)");
+
+    // Double-clicking a finding selects its row, in the radio list when it lies there.
+    emit tree->itemDoubleClicked(duplicates->child(1), 0);
+    EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int> { 3 });
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(3, {}));
+    emit tree->itemDoubleClicked(duplicates->child(2), 0);
+    EXPECT_EQ(core().currentList(), 1);
+    EXPECT_EQ(view.channelSelector()->currentIndex(), 1);
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(1, {}));
+
+    // Only the ticked kinds are fixed, as one undo step.
+    tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(dialog.tickedKinds(), std::vector<CheckKind> { CheckKind::DuplicateChannel });
+    dialog.fixTicked();
+    EXPECT_EQ(core().tables().chList(0).count(), 3);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), 1);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(str(tree->topLevelItem(0)->text(0)), "Stored satellite CRC (1, can be fixed)");
+    EXPECT_TRUE(core().canUndo());
+    tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(dialog.fixButton()->isEnabled());
 }
 
 } // namespace
