@@ -164,10 +164,15 @@ public:
     void FinishDrag(std::optional<ListId> over, int row);
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
-    // The clipboard commands and keys: accepted, and they do nothing.
+    // The clipboard commands and keys. Copy puts the selected rows of list on the clipboard
+    // (copyText); with no row selected the clipboard keeps what it holds. Cut and Paste are
+    // accepted and do nothing.
     void Cut() { }
-    void Copy() { }
+    void Copy(ListId list);
     void Paste() { }
+    // The selected rows of list in list order, one line each ending in a line feed, the cells
+    // separated by tabs (tabs and line breaks inside a cell become blanks).
+    std::u16string copyText(ListId list) const;
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates
