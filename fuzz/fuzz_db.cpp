@@ -11,8 +11,10 @@
 // laid over the full sample image at an offset taken from the next three bytes, which
 // reaches the deep paths (counts, references, satellites) much faster than whole images.
 // Only the bytes a run changed are put back before the next one, so a run costs little
-// more than the load, rebuild and check. The export of a full image is slow, so it runs
-// for short files and, in the patch mode, for one first byte in 64.
+// more than the loads and rebuilds. The export and the check of a full image are slow
+// (a few hundred times a load), so they run for every whole file of up to 4 KiB and, in
+// the patch mode, each for one first byte in 64 (bits 1-6 all clear: the export; all
+// set: the check and its fixes); inputs that reach new paths of either are kept.
 #include "DatabaseCheck.h"
 #include "DbFile.h"
 #include "EditorTables.h"
@@ -99,12 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditorTables& tables = *s.tables;
 
     bool exportToo = false;
+    bool checkToo = false;
     if ((data[0] & 1) == 0) {
         // An unrecognised or old file leaves the image as it was; the editor refuses it.
         if (readDatabaseBytes({ data + 1, size - 1 }, tables.image.data()).status != ReadStatus::Current)
             return 0;
         s.imageIsFull = false;
         exportToo = size <= 4096;
+        checkToo = exportToo;
     } else {
         s.resetToFull();
         if (size >= 4) {
@@ -114,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             s.patched = { at, n };
         }
         exportToo = (data[0] >> 1 & 0x3F) == 0;
+        checkToo = (data[0] >> 1 & 0x3F) == 0x3F;
     }
 
     tables.loadTables();
@@ -126,6 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (exportToo)
         checkExport(tables);
 
+    if (!checkToo)
+        return 0;
     checkDatabase(tables);
     fixDatabase(tables);
     for (const CheckFinding& f : checkDatabase(tables))
