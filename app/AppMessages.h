@@ -4,10 +4,6 @@
 
 namespace quillon::msg {
 
-// The application title: captions the message boxes and names the settings key.
-// Named apart from the editor core's msg::kAppTitle (a u16string_view): two inline
-// variables of one name and different types in one namespace would share one symbol.
-inline constexpr const char* kApplicationTitle = "Quillon";
 // The window title of the document template; it ends in a blank, so the caption reads
 // "Quillon Tools V2.1  - Untitled" with two blanks before the dash.
 inline constexpr const char* kWindowTitle = "Quillon Tools V2.1 ";

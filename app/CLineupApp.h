@@ -58,7 +58,7 @@ public:
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
     void onAppAbout();
-    // Button 32806: the serial connection dialog, uploading the rebuilt tables or taking a
+    // The serial-transfer button: the serial connection dialog, uploading the rebuilt tables or taking a
     // downloaded database into the editor.
     void onSerialTransfer();
     // A completed download: the image replaces the tables and the document is modified.

@@ -48,7 +48,8 @@ void applyCommandString(QAction* action, int id)
 // its dialog; until then they are disabled, as commands without a handler are.
 bool startsDisabled(int id)
 {
-    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::AccelFind || id == cmd::AccelGoTo || id == cmd::SerialTransfer;
+    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::ChMenuFind || id == cmd::ChMenuGoTo
+        || id == cmd::SerialTransfer;
 }
 
 } // namespace
@@ -84,8 +85,8 @@ void CMainFrame::createActions()
     }
     for (int n = 1; n < cmd::kRecentFileCount; ++n)
         make(cmd::FileMru1 + n, {});
-    make(cmd::AccelFind, QStringLiteral("Search Channel Name"));
-    make(cmd::AccelGoTo, QStringLiteral("Go to X"));
+    make(cmd::ChMenuFind, QStringLiteral("Search Channel Name"));
+    make(cmd::ChMenuGoTo, QStringLiteral("Go to X"));
     make(cmd::SerialTransfer, QStringLiteral("Serial Transfer Tool"));
 
     for (const Accelerator& acc : accelerators()) {

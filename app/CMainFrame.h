@@ -38,7 +38,7 @@ public:
     // Asked before the window closes (Exit, the close button): false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
-    // The serial-transfer toolbar button (32806) stays disabled until this is called with
+    // The serial-transfer toolbar button (cmd::SerialTransfer) stays disabled until this is called with
     // the handler that opens the serial connection dialog.
     void enableSerialTransfer(QObject* context, std::function<void()> openDialog);
 

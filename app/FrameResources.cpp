@@ -65,8 +65,8 @@ constexpr ToolbarButton kToolbar[] = {
 
 // All with Ctrl; the first two reach the view's find and go-to commands.
 constexpr Accelerator kAccelerators[] = {
-    { "Ctrl+F", cmd::AccelFind },
-    { "Ctrl+G", cmd::AccelGoTo },
+    { "Ctrl+F", cmd::ChMenuFind },
+    { "Ctrl+G", cmd::ChMenuGoTo },
     { "Ctrl+N", cmd::FileNew },
     { "Ctrl+O", cmd::FileOpen },
     { "Ctrl+S", cmd::FileSave },

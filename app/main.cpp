@@ -1,6 +1,8 @@
 // quillon: the desktop editor. Usage: quillon [--screenshot FILE.png] [FILE.cdb]
+#include "AppTitle.h"
 #include "CLineupApp.h"
 #include "CMainFrame.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -10,7 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillon"));
+    QApplication::setApplicationName(quillon::toQString(quillon::kAppTitle));
     const quillon::CommandLineInfo info = quillon::parseCommandLine(QApplication::arguments());
     if (!info.ok) {
         std::fprintf(stderr, "usage: quillon [--screenshot FILE.png] [FILE.cdb]\n");

@@ -2,8 +2,10 @@
 // cursor", and the four drops. The drag image and the highlight painting are the view's.
 #include "EditorCore.h"
 
+#include "Messages.h"
 #include "Reorder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +16,22 @@ namespace {
 bool startsDrags(ListId list)
 {
     return list == ListId::Channels || list == ListId::Favourites || list == ListId::Satellites;
+}
+
+// Rewrites n entries so that entry p takes what entry order[p] held; read and write reach
+// the entries. Returns whether any entry changed.
+template <class Read, class Write> bool permuteEntries(int n, const std::vector<int>& order, Read read, Write write)
+{
+    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
+    for (int p = 0; p < n; ++p)
+        old[static_cast<std::size_t>(p)] = read(p);
+    bool changed = false;
+    for (int p = 0; p < n; ++p) {
+        const std::uint16_t e = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
+        changed = changed || e != old[static_cast<std::size_t>(p)];
+        write(p, e);
+    }
+    return changed;
 }
 
 } // namespace
@@ -78,6 +96,18 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
 
 void EditorCore::DropSelection(ListId source, ListId target)
 {
+    // Every drop is one undo step, named for what it does.
+    const int rows = selection(source).size();
+    std::u16string label(msg::kStepChange);
+    if (source == ListId::Channels && target == ListId::Channels)
+        label = msg::kStepMoveChannel[rows > 1 ? 1 : 0];
+    else if (source == ListId::Channels && target == ListId::Favourites)
+        label = msg::kStepAddFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Favourites && target == ListId::Favourites)
+        label = msg::kStepMoveFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Satellites && target == ListId::Satellites)
+        label = msg::kStepMoveSatellite[rows > 1 ? 1 : 0];
+    EditStep step(*this, std::move(label));
     const int t = dropIdx_;
     // Below the last row only the favourites list takes a drop (at its end).
     setHighlight(std::nullopt);
@@ -105,26 +135,12 @@ void EditorCore::dropChannelsOnChannels(int t)
         return;
     const reorder::ChannelDrop drop = reorder::channelDrop(n, sel.rows, t);
     ChList entries = tb.chList(tb.currentList);
-    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
-    for (int p = 0; p < n; ++p)
-        old[static_cast<std::size_t>(p)] = entries.entry(p);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        for (int p = 0; p < n; ++p) {
-            const std::uint16_t c = old[static_cast<std::size_t>(drop.order[static_cast<std::size_t>(p)])];
-            changed = changed || c != old[static_cast<std::size_t>(p)];
-            entries.setEntry(p, c);
-        }
-    }
     // The dropped rows are selected where they landed (rows past the end are not).
-    ListSelection& s = selectionRef(ListId::Channels);
-    const int m = sel.size();
-    s.rows.clear();
-    for (int r = drop.first; r < drop.first + m && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Channels);
+    const bool changed = reorderThenReselect(ListId::Channels, drop.first, sel.size(), [&] {
+        return permuteEntries(
+            n, drop.order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
+            [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
+    });
     if (changed)
         markModified();
 }
@@ -164,25 +180,12 @@ void EditorCore::dropFavouritesOnFavourites(int t)
     if (sel.empty())
         return;
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
-    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k)
-        old[static_cast<std::size_t>(k)] = f.favEntry(list, k);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Favourites, RowsChange::Reset);
-        for (int k = 0; k < n; ++k) {
-            const std::uint16_t e = old[static_cast<std::size_t>(drop.order[static_cast<std::size_t>(k)])];
-            changed = changed || e != old[static_cast<std::size_t>(k)];
-            f.setFavEntry(list, k, e);
-        }
-    }
     // The moved entries are selected where they landed.
-    ListSelection& s = selectionRef(ListId::Favourites);
-    s.rows.clear();
-    for (int r = std::max(drop.first, 0); r < drop.first + drop.count && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Favourites);
+    const bool changed = reorderThenReselect(ListId::Favourites, drop.first, drop.count, [&] {
+        return permuteEntries(
+            n, drop.order, [&](int k) { return static_cast<std::uint16_t>(f.favEntry(list, k)); },
+            [&](int k, std::uint16_t e) { f.setFavEntry(list, k, e); });
+    });
     if (changed)
         markModified();
 }
@@ -199,25 +202,36 @@ void EditorCore::dropSatellitesOnSatellites(int t)
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
     const std::vector<std::uint8_t> old(
         tb.satTable.begin(), tb.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * n);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Satellites, RowsChange::Reset);
+    const bool changed = reorderThenReselect(ListId::Satellites, drop.first, drop.count, [&] {
+        bool moved = false;
         for (int r = 0; r < n; ++r) {
             const int from = drop.order[static_cast<std::size_t>(r)];
-            changed = changed || from != r;
+            moved = moved || from != r;
             std::memcpy(tb.satTable.data() + kSatRecordSize * static_cast<std::size_t>(r),
                 old.data() + kSatRecordSize * static_cast<std::size_t>(from), kSatRecordSize);
         }
-    }
-    ListSelection& s = selectionRef(ListId::Satellites);
-    s.rows.clear();
-    for (int r = std::max(drop.first, 0); r < drop.first + drop.count && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Satellites);
+        return moved;
+    });
     satelliteSelectionChanged();
     if (changed)
         markModified();
+}
+
+bool EditorCore::reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows)
+{
+    bool moved = false;
+    {
+        RowsScope rows(notices_, list, RowsChange::Reset);
+        moved = moveRows();
+    }
+    const int n = rowCount(list);
+    ListSelection& s = selectionRef(list);
+    s.rows.clear();
+    for (int r = std::max(first, 0); r < first + count && r < n; ++r)
+        s.rows.push_back(r);
+    s.focus = s.rows.empty() ? -1 : s.rows.front();
+    notices_.selectionChanged(list);
+    return moved;
 }
 
 } // namespace quillon

@@ -33,6 +33,13 @@ public:
 
     // The document now differs from its file (the save prompt must be offered).
     virtual void documentModified() = 0;
+    // The undo history decided the modified flag: false when the tables are again those of
+    // the file (undone back to the last save), true otherwise.
+    virtual void setDocumentModified(bool modified)
+    {
+        if (modified)
+            documentModified();
+    }
 
     // ----- Navigation dialogs
     // The go-to or move-to dialog (data.dialog says which), modal; it runs

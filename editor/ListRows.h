@@ -37,8 +37,6 @@ std::u16string satelliteCell(const EditorTables& t, int row, int column);
 // tpCount is above 200.
 int transponderRowCount(const EditorTables& t, int satRow);
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column);
-// "1/2" .. "AUTO" for fec 0..6, empty for 7..15.
-std::u16string_view fecText(unsigned fec);
 
 // Channel list of currentList: count rows. Column 0 is the number row + 1.
 int channelRowCount(const EditorTables& t);

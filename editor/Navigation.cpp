@@ -106,7 +106,7 @@ void EditorCore::FindNextChannel(std::u16string_view text)
             return;
         }
     // No wrap to the top.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 void EditorCore::FindPrevChannel(std::u16string_view text)
@@ -124,7 +124,7 @@ void EditorCore::FindPrevChannel(std::u16string_view text)
             return;
         }
     // No wrap to the bottom.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 } // namespace quillon

@@ -143,7 +143,7 @@ void EditorCore::DeleteSatellite()
     const unsigned id = t.sat(s).satId();
     const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
     if (n >= 1) {
-        message(msg::satelliteHasChannels(decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), msg::kAppTitle);
+        message(msg::satelliteHasChannels(decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
         return;
     }
     {

@@ -188,7 +188,7 @@ void EditorCore::DeleteTransponder()
         // Refused while channels use it; what was deleted so far stays deleted.
         const int n = CountChannelsOn([slot](int tpIndex) { return tpIndex == slot; });
         if (n >= 1) {
-            message(msg::transponderHasChannels(n), msg::kAppTitle);
+            message(msg::transponderHasChannels(n), kAppTitle);
             if (deleted == 0)
                 return;
             break;

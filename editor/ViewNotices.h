@@ -40,6 +40,10 @@ public:
     virtual void focusList(ListId /*list*/) { }
     // The drop highlight moved; read EditorCore::dropHighlight.
     virtual void dropHighlightChanged() { }
+
+    // ----- Undo and redo
+    // What Undo and Redo would do changed; read EditorCore::canUndo, undoLabel ...
+    virtual void historyChanged() { }
 };
 
 } // namespace quillon

@@ -11,6 +11,7 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "NumberDialogs.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,11 +27,6 @@
 namespace quillon {
 
 namespace {
-
-QString qstr(std::u16string_view s)
-{
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -63,7 +59,7 @@ CLineupView::CLineupView(QWidget* parent)
     channelSelector_ = new QComboBox(this);
     channelSelector_->setObjectName(QStringLiteral("1023"));
     for (std::u16string_view item : kChannelListItems)
-        channelSelector_->addItem(qstr(item));
+        channelSelector_->addItem(toQString(item));
     channelSelector_->setCurrentIndex(0);
     favChooser_ = new QComboBox(this);
     favChooser_->setObjectName(QStringLiteral("1022"));
@@ -279,7 +275,7 @@ void CLineupView::fillFavChooser()
     // An item's text ends in a line feed, which a one-line box would draw as a second
     // line; the box shows the text without it and keeps the whole text as the item's data.
     for (int n = 0; n < kFavLists; ++n) {
-        const QString item = QString::fromStdU16String(core_->favChooserItem(n));
+        const QString item = toQString(core_->favChooserItem(n));
         QString shown = item;
         if (shown.endsWith(QLatin1Char('\n')))
             shown.chop(1);
@@ -313,7 +309,7 @@ void CLineupView::dropHighlightChanged()
 
 void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
 {
-    QMessageBox box(boxIcon(icon), qstr(caption), qstr(text), QMessageBox::Ok, this);
+    QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -405,7 +401,7 @@ bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
 {
     const ContextMenu& resource = contextMenuFor(list);
-    auto menu = std::make_unique<QMenu>(qstr(resource.title), this);
+    auto menu = std::make_unique<QMenu>(toQString(resource.title), this);
     std::function<void(QMenu*, std::span<const MenuItem>)> fill = [&](QMenu* into, std::span<const MenuItem> items) {
         for (const MenuItem& item : items) {
             switch (item.kind) {
@@ -413,10 +409,10 @@ std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
                 into->addSeparator();
                 break;
             case MenuItem::Kind::Popup:
-                fill(into->addMenu(qstr(item.text)), item.items);
+                fill(into->addMenu(toQString(item.text)), item.items);
                 break;
             case MenuItem::Kind::Command: {
-                QAction* action = into->addAction(qstr(item.text));
+                QAction* action = into->addAction(toQString(item.text));
                 action->setData(item.id);
                 action->setObjectName(QString::number(item.id));
                 const int id = item.id;
@@ -488,7 +484,7 @@ QPixmap CLineupView::buildDragImage(ListId list) const
         int x = 0;
         for (int c = 0; c < columns; ++c) {
             const int w = header->sectionSize(c);
-            const QString text = QString::fromStdU16String(core_->cellText(list, row, c));
+            const QString text = toQString(core_->cellText(list, row, c));
             painter.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 fm.elidedText(text, Qt::ElideRight, w));
             x += w;

@@ -87,7 +87,7 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
         { cmd::ChEdit, {}, { "ERROR | Select Channel!" } },
         { cmd::ChGoTo, {}, { "Go to Line" } },
         { cmd::ChMoveTo, ch0, { "Channel Move" } },
-        { cmd::AccelGoTo, {}, { "Go to Line" } },
+        { cmd::ChMenuGoTo, {}, { "Go to Line" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -115,7 +115,7 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
     trigger(cmd::ChDelete);
     EXPECT_EQ(rows(ListId::Channels), 19);
     EXPECT_TRUE(t.app->document()->isModified());
-    for (int id : { int(cmd::ChFind), int(cmd::AccelFind) }) {
+    for (int id : { int(cmd::ChFind), int(cmd::ChMenuFind) }) {
         trigger(id);
         EXPECT_NE(view().findDialog(), nullptr);
     }

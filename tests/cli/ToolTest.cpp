@@ -1,15 +1,20 @@
 // quillon-tool run as a user runs it: real files in a temporary folder, exit codes, output.
 #include "DbFile.h"
+#include "EditorTables.h"
 #include "ImageLayout.h"
+#include "NameText.h"
 #include "SampleDb.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +22,41 @@ namespace fs = std::filesystem;
 using namespace quillon;
 
 namespace {
+
+using Csv = std::vector<std::vector<std::string>>;
+
+// Reads CSV as any spreadsheet does: quoted fields may hold commas, line breaks and doubled
+// quotes.
+Csv parseCsv(const std::string& text)
+{
+    Csv rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"')
+                field += text[++i];
+            else
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',' || c == '\n') {
+            row.push_back(std::move(field));
+            field.clear();
+            if (c == '\n')
+                rows.push_back(std::move(row)), row.clear();
+        } else {
+            field += c;
+        }
+    }
+    EXPECT_FALSE(quoted) << "unterminated quoted field";
+    EXPECT_TRUE(row.empty() && field.empty()) << "the last row does not end in a line feed";
+    return rows;
+}
 
 struct ToolRun {
     int exitCode;
@@ -87,6 +127,7 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
     std::ofstream(path("old.cdb"), std::ios::binary)
         .write(reinterpret_cast<const char*>(old.data()), static_cast<long>(old.size()));
     std::ofstream(path("text.cdb")) << "hello";
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
 
     struct Case {
         const char* what;
@@ -98,15 +139,19 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         { "not a database", "normalize " + path("text.cdb") + " " + path("out.cdb"), "not a database file" },
         { "missing input", "normalize " + path("missing.cdb") + " " + path("out.cdb"), "cannot read" },
         { "unwritable output", "new " + path("no/dir/out.cdb"), "cannot write" },
-        { "wrong arguments", "normalize " + path("old.cdb"), "usage:" },
-        { "unknown command", "frobnicate", "unknown command" },
+        { "wrong arguments", "normalize " + path("old.cdb"), "OUT is required (run 'quillon-tool normalize --help'" },
+        { "unknown command", "frobnicate", "unknown command 'frobnicate' (run 'quillon-tool --help'" },
+        { "no command", "", "no command given" },
         { "csv without a list", "export " + path("old.cdb") + " --format csv", "needs --list" },
-        { "unknown list", "export " + path("old.cdb") + " --list planets", "unknown list" },
+        { "unknown list", "export " + path("old.cdb") + " --list planets", "--list: planets not in" },
+        { "unknown format", "export " + path("old.cdb") + " --format xml", "--format: xml not in" },
+        { "full standard output", "info " + path("demo.cdb") + " >/dev/full", "cannot write to standard output" },
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);
         EXPECT_NE(r.exitCode, 0) << c.what;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
         EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
     }
 }
@@ -127,22 +172,81 @@ TEST_F(ToolTest, InfoReportsCountsAndTheSatelliteCrc)
     EXPECT_NE(r.out.find("MISMATCH"), std::string::npos) << r.out;
 }
 
+TEST_F(ToolTest, HelpAndVersion)
+{
+    ToolRun r = run("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* command : { "info", "export", "normalize", "new", "upload", "download" })
+        EXPECT_NE(r.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << " in\n" << r.out;
+
+    r = run("download --help");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.out.find("--timeout"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--port"), std::string::npos) << r.out;
+
+    r = run("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("quillon-tool ", 0), 0u) << r.out;
+}
+
 TEST_F(ToolTest, ExportShowsWhatTheEditorShows)
 {
     sample::writeFile(path("refs.cdb"), sample::image(sample::Kind::ReferencesOutOfRange));
     ToolRun r = run("export " + path("refs.cdb") + " --format csv --list tv");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-        "number,index,name,scrambled,locked,serviceId,videoPid,audioPid,pcrPid,videoCodec,audioCodec,tpIndex,satellite,tuning,"
-        "favBits");
-    EXPECT_NE(r.out.find("\n1,0,Morning News,"), std::string::npos);
-    EXPECT_NE(r.out.find("\n2,5600,,,,,,,,,,,,,\n"), std::string::npos) << "an entry beyond the table has empty fields";
+    const Csv csv = parseCsv(r.out);
+    ASSERT_GE(csv.size(), 3u);
+    EXPECT_EQ(csv[0],
+        (std::vector<std::string> { "number", "index", "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid",
+            "pcrPid", "videoCodec", "audioCodec", "tpIndex", "satellite", "tuning", "favBits" }));
+    EXPECT_EQ(csv[1][2], "Morning News");
+    EXPECT_EQ(csv[2], (std::vector<std::string> { "2", "5600", "", "", "", "", "", "", "", "", "", "", "", "", "" }))
+        << "an entry beyond the table has empty fields";
 
     r = run("export " + path("refs.cdb"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out.front(), '{');
-    for (const char* key : { "\"satellites\": [", "\"transponders\": [", "\"tv\": [", "\"radio\": [", "\"favourites\": [" })
-        EXPECT_NE(r.out.find(key), std::string::npos) << key;
-    EXPECT_NE(r.out.find("\"name\": \"NovaSat 13E\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"fec\": null"), std::string::npos) << "fec codes 7 to 15 have no text";
+    const nlohmann::json json = nlohmann::json::parse(r.out);
+    for (const char* key : { "satellites", "transponders", "tv", "radio", "favourites" })
+        EXPECT_TRUE(json.at(key).is_array()) << key;
+    EXPECT_EQ(json["tv"].size(), csv.size() - 1);
+    EXPECT_TRUE(json["tv"][1]["name"].is_null());
+    EXPECT_EQ(json["satellites"][0]["name"], "NovaSat 13E");
+    bool fecNull = false;
+    for (const auto& tp : json["transponders"])
+        fecNull = fecNull || tp["fec"].is_null();
+    EXPECT_TRUE(fecNull) << "fec codes 7 to 15 have no text";
+}
+
+// Names are free text: whatever they hold comes back unchanged from a JSON or CSV reader.
+TEST_F(ToolTest, ExportedNamesSurviveAnyCharacters)
+{
+    const std::u16string names[]
+        = { u"Say \"hi\"", u"a,b,,c", u"two\nlines", u"back\\slash\\", u"Первый канал", u"日本テレビ", u"\",\r\n\"" };
+    auto t = std::make_unique<EditorTables>();
+    t->image = sample::image(sample::Kind::Demo);
+    t->loadTables();
+    ASSERT_GE(t->chList(0).count(), static_cast<int>(std::size(names)));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const int index = t->chList(0).entry(static_cast<int>(i));
+        encodeName(t->channel(0, index).chName(), names[i].data(), 2 * names[i].size());
+    }
+    encodeCodePageName(t->satTable.data(), u"Sat \"1\", \\E");
+    std::vector<std::uint8_t> image(kImageSize);
+    t->rebuildImage(image.data());
+    sample::writeFile(path("names.cdb"), image);
+
+    ToolRun r = run("export " + path("names.cdb"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["satellites"][0]["name"], "Sat \"1\", \\E");
+    r = run("export " + path("names.cdb") + " --format csv --list tv");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const Csv csv = parseCsv(r.out);
+    ASSERT_EQ(csv.size(), json["tv"].size() + 1);
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const std::string expected = toUtf8(names[i]);
+        EXPECT_EQ(json["tv"][i]["name"], expected) << i;
+        ASSERT_EQ(csv[i + 1].size(), csv[0].size()) << i;
+        EXPECT_EQ(csv[i + 1][2], expected) << i;
+    }
 }

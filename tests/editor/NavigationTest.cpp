@@ -1,6 +1,7 @@
 // Go to, move to and find on the channel list, with the number dialogs and the find dialog.
 #include "NavFixture.h"
 
+#include "CommandIds.h"
 #include "Messages.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST(GoToCommand, AsksForANumberUntilItIsValidThenGoesThere)
     CoreUnderTest c(numberedDb(10).image());
     // "Go" at once shows the range prompt; letters the positive-integer prompt.
     c.ui.numberAnswers = { okWith<NumberFields>(), typed(u"x"), typed(u"5001"), typed(u"7") };
-    c.core.runCommand(32783);
+    c.core.runCommand(cmd::ChMenuGoTo);
     ASSERT_EQ(c.ui.numberOpened.size(), 1u);
     EXPECT_EQ(c.ui.numberOpened[0].dialog, dialogs::NumberDialog::GoTo);
     EXPECT_EQ(c.ui.fieldWarnings,
@@ -138,7 +139,7 @@ TEST(MoveChannelsTo, ChangesOnlyTheCurrentOrderListAndNoFavourites)
     const std::vector<std::uint8_t> tv(c.t().chLists.begin(), c.t().chLists.begin() + kChListSize);
     c.select(ListId::Channels, { 0 });
     c.ui.numberAnswers = { typed(u"3") };
-    c.core.runCommand(32819);
+    c.core.runCommand(cmd::ChMoveTo);
     EXPECT_EQ(c.order(), (std::vector<int> { 1, 2, 0, 3 }));
     EXPECT_TRUE(std::equal(tv.begin(), tv.end(), c.t().chLists.begin()));
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 2, 0x8002 }));
@@ -242,8 +243,8 @@ TEST(FindCommand, OpensOneFindDialogAndFocusesItWhileOpen)
 {
     CoreUnderTest c(namedDb().image());
     c.core.FindCommand();
-    c.core.runCommand(32821);
-    c.core.runCommand(32782);
+    c.core.runCommand(cmd::ChFind);
+    c.core.runCommand(cmd::ChMenuFind);
     EXPECT_EQ(c.ui.findCreated, 1);
     EXPECT_EQ(c.ui.findFocused, 2);
     c.core.findDialogClosed();

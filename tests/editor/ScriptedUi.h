@@ -88,7 +88,20 @@ public:
         });
     }
 
-    void documentModified() override { ++modifiedCount; }
+    void documentModified() override
+    {
+        ++modifiedCount;
+        modified = true;
+    }
+    // The document's modified flag as the core last set it.
+    bool modified = false;
+    void setDocumentModified(bool m) override
+    {
+        if (m)
+            documentModified();
+        else
+            modified = false;
+    }
 
     // ----- Navigation dialogs: answers edit the number box's text.
     std::deque<Answer<dialogs::NumberFields>> numberAnswers;

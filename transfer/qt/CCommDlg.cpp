@@ -1,5 +1,6 @@
 #include "CCommDlg.h"
 
+#include "DialogUnits.h"
 #include "ImageLayout.h"
 #include "TransferFrame.h"
 #include "TransferMessages.h"
@@ -20,27 +21,9 @@ namespace quillon {
 
 namespace {
 
-// Template 150 in dialog units: 216 x 94.
+// The template's size in dialog units.
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
-
-struct DialogUnits {
-    double x; // pixels per horizontal dialog unit
-    double y; // pixels per vertical dialog unit
-
-    explicit DialogUnits(const QFont& font)
-    {
-        // The dialog font's average character width and height, as the template assumes.
-        const QFontMetrics fm(font);
-        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        x = fm.horizontalAdvance(alphabet) / 52.0 / 4.0;
-        y = fm.height() / 8.0;
-    }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return QRect(qRound(left * x), qRound(top * y), qRound(width * x), qRound(height * y));
-    }
-};
 
 // Ports offered besides COM1 to COM4: the serial adapters present on this machine.
 QStringList presentSerialDevices()
@@ -62,8 +45,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
 {
     setWindowTitle(QString::fromUtf8(transfer_text::kDialogCaption));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-    const DialogUnits du(font());
-    setFixedSize(du.rect(0, 0, kDialogWidth, kDialogHeight).size());
+    const dialogs::DialogUnits du(font());
+    setFixedSize(du.size(kDialogWidth, kDialogHeight));
 
     // Group boxes first, so that the controls inside them lie above them.
     auto group = [&](const char* text, QRect r, int id) {

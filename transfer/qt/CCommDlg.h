@@ -3,7 +3,7 @@
 // a progress bar and a status line follow the transfer, which runs on the engine's receive
 // thread. The dialog closes itself (rejected, like Cancel) when a transfer completes.
 //
-// Opening it (the main window's serial-transfer command, 32806):
+// Opening it (the main window's serial-transfer command, cmd::SerialTransfer):
 //     CCommDlg dlg(this, {
 //         [view] {                                                    // image to upload
 //             std::vector<std::uint8_t> image(kImageSize);

@@ -2,6 +2,7 @@
 // template 150's controls, Connect / Disconnect, whole transfers through the dialog, and
 // Cancel or Disconnect in the middle of a transfer.
 #include "CCommDlg.h"
+#include "DialogUnits.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -104,15 +105,13 @@ TEST_F(CommDlgTest, TemplateControls)
     EXPECT_TRUE(combo->isEditable());
 
     // Positions follow the template in dialog units of the dialog's font.
-    const QFontMetrics fm(dlg->font());
-    const double x = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
-    const double y = fm.height() / 8.0;
+    const dialogs::DialogUnits du(dlg->font());
     const QRect cancel = button(CCommDlg::IdCancel)->geometry();
-    EXPECT_EQ(cancel.x(), qRound(138 * x));
-    EXPECT_EQ(cancel.y(), qRound(69 * y));
-    EXPECT_EQ(cancel.width(), qRound(66 * x));
-    EXPECT_EQ(dlg->width(), qRound(216 * x));
-    EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(qRound(9 * x), qRound(64 * y)));
+    EXPECT_EQ(cancel.x(), du.x(138));
+    EXPECT_EQ(cancel.y(), du.y(69));
+    EXPECT_EQ(cancel.width(), du.x(66));
+    EXPECT_EQ(dlg->width(), du.x(216));
+    EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(du.x(9), du.y(64)));
 }
 
 TEST_F(CommDlgTest, ConnectAndDisconnect)
