@@ -13,6 +13,7 @@
 #include "ImageLayout.h"
 
 #include <QAction>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -22,16 +23,43 @@ namespace quillon {
 
 CommandLineInfo parseCommandLine(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Editor for the channel database (.cdb) of a DVB-S satellite receiver."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and quit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the main window to <FILE.png> once it is shown, then quit."),
+        QStringLiteral("FILE.png"));
+    parser.addOption(screenshot);
+    parser.addPositionalArgument(QStringLiteral("FILE.cdb"), QStringLiteral("The database to open; a new one when omitted."),
+        QStringLiteral("[FILE.cdb]"));
+
     CommandLineInfo info;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size())
-            info.screenshotPath = arguments.at(++i);
-        else if (arg.startsWith(QLatin1String("--")))
-            info.ok = false;
-        else if (info.fileName.isEmpty())
-            info.fileName = arg;
+    auto refuse = [&info](const QString& why) {
+        info.action = CommandLineInfo::Action::Fail;
+        info.text = why + QStringLiteral(" (run 'quillon --help' for the options)");
+        return info;
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        info.action = CommandLineInfo::Action::Print;
+        info.text = parser.helpText();
+        return info;
     }
+    if (parser.isSet(version)) {
+        info.action = CommandLineInfo::Action::Print;
+        info.text = QStringLiteral("quillon " QUILLON_VERSION "\n");
+        return info;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(QStringLiteral("one database at a time, not %1 files").arg(files.size()));
+    info.fileName = files.value(0);
+    info.screenshotPath = parser.value(screenshot);
     return info;
 }
 

@@ -20,10 +20,14 @@ class CLineupDoc;
 class CMainFrame;
 class DocumentView;
 
+// What the editor's command line asks for: run (on a file or a new database), print a text
+// and leave (--help, --version), or refuse an unknown option or a second file.
 struct CommandLineInfo {
+    enum class Action { Run, Print, Fail };
+    Action action = Action::Run;
     QString fileName; // the database to open, or empty for a new one
     QString screenshotPath; // --screenshot FILE: save a picture of the window and quit
-    bool ok = true; // false on an unknown option
+    QString text; // Print: the help or version text; Fail: one line saying what is wrong
 };
 
 CommandLineInfo parseCommandLine(const QStringList& arguments);

@@ -145,8 +145,8 @@ void CMainFrame::createToolBar()
             continue;
         }
         QAction* a = commands_.action(button.id);
-        // One 32x32 picture, as the toolbar shows it; menus show no icons.
-        a->setIcon(QIcon(iconPixmap(QString::fromLatin1(button.icon), 32)));
+        // Pictures at every size the icon is drawn at; menus show no icons.
+        a->setIcon(svgIcon(QString::fromLatin1(button.icon)));
         a->setIconVisibleInMenu(false);
         toolBar_->addAction(a);
     }

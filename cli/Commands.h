@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quillon::cli {
 
@@ -22,12 +23,30 @@ struct TransferOptions {
     int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
 };
 
+struct CheckOptions {
+    std::string file;
+    std::string format = "text";
+};
+
+struct FixOptions {
+    std::string in, out;
+    std::vector<std::string> kinds; // empty: every fixable kind
+};
+
+// check's exit code when the file could not be read (1 means: something to fix).
+inline constexpr int kCheckUnreadable = 2;
+
 int cmdInfo(const std::string& file);
 int cmdExport(const ExportOptions& options);
 int cmdNormalize(const std::string& in, const std::string& out);
 int cmdNew(const std::string& out);
 int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
+int cmdCheck(const CheckOptions& options);
+int cmdFix(const FixOptions& options);
+
+// The machine names of the kinds that fix can repair, for --kind.
+std::vector<std::string> fixableKindNames();
 
 // Prints "quillon-tool: <message>" on stderr and returns the usual failure code (1).
 int fail(const std::string& message);

@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 
 std::string name(const std::uint8_t* field, std::size_t length)
 {
-    return toUtf8(decodeName(field, length));
+    return toUtf8(displayName(field, length));
 }
 
 std::string diseqcText(SatInfoView s)

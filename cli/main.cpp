@@ -92,6 +92,22 @@ int main(int argc, char** argv)
     addTransferOptions(*download, transfer);
     download->callback([&] { code = cmdDownload(transfer); });
 
+    CheckOptions check;
+    CLI::App* checkCmd = app.add_subcommand(
+        "check", "lists what is inconsistent in FILE; exit 0: nothing to fix, 1: fixable findings, 2: FILE could not be read");
+    checkCmd->add_option("FILE", check.file, "database file")->type_name("")->required();
+    checkCmd->add_option("--format", check.format, "text (default) or json")->check(CLI::IsMember({ "text", "json" }));
+    checkCmd->callback([&] { code = cmdCheck(check); });
+
+    FixOptions fix;
+    CLI::App* fixCmd = app.add_subcommand("fix", "writes OUT with the safe fixes applied to IN and prints what changed");
+    fixCmd->add_option("IN", fix.in, "database file to read")->type_name("")->required();
+    fixCmd->add_option("OUT", fix.out, "database file to write")->type_name("")->required();
+    fixCmd->add_option("--kind", fix.kinds, "fix only these kinds (repeatable; default: every fixable kind)")
+        ->type_name("KIND")
+        ->check(CLI::IsMember(fixableKindNames()));
+    fixCmd->callback([&] { code = cmdFix(fix); });
+
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 
     if (argc < 2) {

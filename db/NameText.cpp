@@ -187,6 +187,13 @@ std::u16string decodeName(const std::uint8_t* field, std::size_t length)
     return text;
 }
 
+std::u16string displayName(const std::uint8_t* field, std::size_t length)
+{
+    if (std::all_of(field, field + length, [](std::uint8_t b) { return b == 0xFF; }))
+        return {};
+    return decodeName(field, length);
+}
+
 void encodeName(std::uint8_t* field, const char16_t* text, std::size_t nBytes)
 {
     // The 32-byte field holds 15 code units at most (bytes 1 to 30).

@@ -21,6 +21,10 @@ void swapNamePairs(std::uint8_t* buf, std::size_t length);
 // convert become U+FFFD.
 std::u16string decodeName(const std::uint8_t* field, std::size_t length);
 
+// The text a list, a menu, a dialog or an export shows for a name field: decodeName, but
+// an erased field (every byte 0xFF, as after New) shows as empty text. The bytes stay.
+std::u16string displayName(const std::uint8_t* field, std::size_t length);
+
 // Writes text in the 0x11 form into a 32-byte channel-name field. nBytes is twice the
 // number of code units. At most 15 code units are stored; nothing is written beyond the
 // field, and bytes after the terminator keep their contents.

@@ -159,7 +159,7 @@ void EditorCore::EditChannel()
     data.videoPid = rec.videoPid() & ChInfoView::kPidMask;
     data.audioPid = rec.audioPid() & ChInfoView::kPidMask;
     data.pcrPid = rec.pcrPid() & ChInfoView::kPidMask;
-    data.chName = decodeName(rec.chName(), ChInfoView::kChNameSize);
+    data.chName = displayName(rec.chName(), ChInfoView::kChNameSize);
     data.locked = rec.locked() ? 1 : 0;
     data.codecs = rec.codecs();
     data.serviceId = rec.serviceId();

@@ -34,6 +34,7 @@
 // drag-and-drop, favourites and key-routing groups).
 #pragma once
 
+#include "DatabaseCheck.h"
 #include "EditorTables.h"
 #include "EditorUi.h"
 #include "ListId.h"
@@ -174,6 +175,12 @@ public:
     void DeleteFavSelection();
     // Makes favourite list n current (the chooser follows).
     void ShowFavList(int n);
+
+    // ----- Database check (CheckCommands.cpp)
+    // Applies the fixes of the chosen kinds (DatabaseCheck.h) as one undo step. When something
+    // changed, every list is refilled and the document marked modified. Returns one line per
+    // change.
+    std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }

@@ -15,12 +15,12 @@ constexpr ColumnSpec kFavColumns[] = { { u"No.", 30 }, { u"Fav Channel Name", 80
 
 std::u16string satName(const EditorTables& t, int row)
 {
-    return decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize);
+    return displayName(t.sat(row).satName(), SatInfoView::kSatNameSize);
 }
 
 std::u16string channelName(const EditorTables& t, int list, int index)
 {
-    return decodeName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
+    return displayName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
 }
 
 } // namespace
@@ -170,7 +170,7 @@ std::u16string favChooserItem(const EditorTables& t, int n)
 {
     if (n < 0 || n >= kFavLists)
         return {};
-    return u"FAV " + decimalText16(n + 1) + u" : " + decodeName(t.fav().favName(n), kFavNameSize) + u"\n";
+    return u"FAV " + decimalText16(n + 1) + u" : " + displayName(t.fav().favName(n), kFavNameSize) + u"\n";
 }
 
 } // namespace quillon

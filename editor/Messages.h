@@ -60,6 +60,7 @@ inline constexpr std::u16string_view kStepRemoveFavourite[] = { u"Remove Favouri
 inline constexpr std::u16string_view kStepMoveFavourite[] = { u"Move Favourite", u"Move Favourites" };
 inline constexpr std::u16string_view kStepMoveSatellite[] = { u"Move Satellite", u"Move Satellites" };
 inline constexpr std::u16string_view kStepDownload = u"Download";
+inline constexpr std::u16string_view kStepFixDatabase = u"Fix Database";
 inline constexpr std::u16string_view kStepChange = u"Change";
 
 } // namespace quillon::msg

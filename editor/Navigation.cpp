@@ -19,7 +19,7 @@ bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
     const int c = t.chList(list).entry(i);
     if (c >= EditorTables::channelCapacity(list))
         return false;
-    const std::u16string name = folded(decodeName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    const std::u16string name = folded(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
     return name.find(key) != std::u16string::npos;
 }
 

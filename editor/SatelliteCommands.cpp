@@ -108,7 +108,7 @@ void EditorCore::EditSatellite()
     // The dialog from the record.
     const SatInfoView rec = std::as_const(t).sat(s);
     SatEditData data;
-    data.satName = decodeName(rec.satName(), SatInfoView::kSatNameSize);
+    data.satName = displayName(rec.satName(), SatInfoView::kSatNameSize);
     data.lnbLowFreq = rec.lnbLowFreq();
     data.lnbHighFreq = rec.lnbHighFreq();
     data.lnbPower = rec.lnbPower();
@@ -143,7 +143,7 @@ void EditorCore::DeleteSatellite()
     const unsigned id = t.sat(s).satId();
     const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
     if (n >= 1) {
-        message(msg::satelliteHasChannels(decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
+        message(msg::satelliteHasChannels(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
         return;
     }
     {

@@ -83,7 +83,7 @@ void EditorCore::AddTransponder()
     // The dialog for a new transponder, until its values pass.
     TpEditData data;
     data.isEdit = 0;
-    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
     data.polarization = 0;
     data.symbolRate = 0;
     data.frequency = 0;
@@ -142,7 +142,7 @@ void EditorCore::EditTransponder()
     const TpInfoView tp = std::as_const(t).tp(slot);
     TpEditData data;
     data.isEdit = 1;
-    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
     data.polarization = static_cast<std::uint8_t>(tp.polarization());
     data.symbolRate = tp.symbolRate();
     data.frequency = tp.frequency();

@@ -396,25 +396,36 @@ TEST_F(DocumentTest, DroppedFileIsOpenedLikeFileOpen)
     EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
 }
 
-TEST(CommandLine, PathAndScreenshotOption)
+TEST(CommandLine, PathOptionsHelpAndVersion)
 {
+    using Action = CommandLineInfo::Action;
     struct Case {
         QStringList args;
+        Action action;
         QString file;
         QString shot;
-        bool ok;
+        QString text; // a part of the text printed or of the error
     };
     const Case cases[] = {
-        { { "quillon" }, "", "", true },
-        { { "quillon", "x.cdb" }, "x.cdb", "", true },
-        { { "quillon", "--screenshot", "s.png", "x.cdb" }, "x.cdb", "s.png", true },
-        { { "quillon", "--bogus" }, "", "", false },
+        { { "quillon" }, Action::Run, "", "", "" },
+        { { "quillon", "x.cdb" }, Action::Run, "x.cdb", "", "" },
+        { { "quillon", "--screenshot", "s.png", "x.cdb" }, Action::Run, "x.cdb", "s.png", "" },
+        { { "quillon", "--help" }, Action::Print, "", "", "[FILE.cdb]" },
+        { { "quillon", "--version" }, Action::Print, "", "", "quillon 2." },
+        { { "quillon", "--bogus" }, Action::Fail, "", "", "bogus" },
+        { { "quillon", "--screenshot" }, Action::Fail, "", "", "screenshot" },
+        { { "quillon", "a.cdb", "b.cdb" }, Action::Fail, "", "", "not 2 files" },
     };
     for (const Case& c : cases) {
         const CommandLineInfo info = parseCommandLine(c.args);
-        EXPECT_EQ(info.fileName, c.file) << c.args.join(' ').toStdString();
-        EXPECT_EQ(info.screenshotPath, c.shot);
-        EXPECT_EQ(info.ok, c.ok);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(info.action, c.action) << what;
+        EXPECT_EQ(info.fileName, c.file) << what;
+        EXPECT_EQ(info.screenshotPath, c.shot) << what;
+        EXPECT_TRUE(info.text.contains(c.text)) << what << ": " << info.text.toStdString();
+        if (c.action == Action::Fail) {
+            EXPECT_FALSE(info.text.contains('\n')) << what << ": one line";
+        }
     }
 }
 

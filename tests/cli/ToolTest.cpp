@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -176,7 +177,7 @@ TEST_F(ToolTest, HelpAndVersion)
 {
     ToolRun r = run("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* command : { "info", "export", "normalize", "new", "upload", "download" })
+    for (const char* command : { "info", "export", "normalize", "new", "upload", "download", "check", "fix" })
         EXPECT_NE(r.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << " in\n" << r.out;
 
     r = run("download --help");
@@ -248,5 +249,93 @@ TEST_F(ToolTest, ExportedNamesSurviveAnyCharacters)
         EXPECT_EQ(json["tv"][i]["name"], expected) << i;
         ASSERT_EQ(csv[i + 1].size(), csv[0].size()) << i;
         EXPECT_EQ(csv[i + 1][2], expected) << i;
+    }
+}
+
+TEST_F(ToolTest, CheckStatusAndFixLeavesNothingToFix)
+{
+    struct Case {
+        sample::Kind kind;
+        int checkExit;
+    };
+    const Case cases[] = {
+        { sample::Kind::Demo, 0 },
+        { sample::Kind::Full, 0 },
+        { sample::Kind::Erased, 0 },
+        { sample::Kind::ReferencesOutOfRange, 1 },
+        { sample::Kind::CountsOutOfRange, 1 },
+        { sample::Kind::FavEntriesOutOfRange, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        sample::writeFile(path("in.cdb"), sample::image(c.kind));
+        ToolRun r = run("check " + path("in.cdb"));
+        EXPECT_EQ(r.exitCode, c.checkExit) << r.out << r.err;
+        EXPECT_NE(r.out.find(path("in.cdb") + ": "), std::string::npos) << r.out;
+        if (c.checkExit == 0)
+            continue;
+        EXPECT_NE(r.out.find("[fix]"), std::string::npos) << r.out;
+
+        r = run("fix " + path("in.cdb") + " " + path("out.cdb"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.find(" 0 changes written"), std::string::npos) << r.out;
+        EXPECT_EQ(bytes(path("out.cdb")).size(), kDbFileSize);
+        r = run("check " + path("out.cdb"));
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(r.out.find("[fix]"), std::string::npos) << r.out;
+        r = run("fix " + path("out.cdb") + " " + path("again.cdb"));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(" 0 changes written"), std::string::npos) << r.out;
+        EXPECT_EQ(bytes(path("out.cdb")), bytes(path("again.cdb")));
+    }
+}
+
+TEST_F(ToolTest, CheckJsonAndUnreadableFiles)
+{
+    sample::writeFile(path("refs.cdb"), sample::image(sample::Kind::ReferencesOutOfRange));
+    ToolRun r = run("check " + path("refs.cdb") + " --format json");
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    int fixable = 0;
+    bool outOfTable = false;
+    for (const auto& f : j.at("findings")) {
+        fixable += f.at("fixable").get<bool>();
+        EXPECT_EQ(f.at("fixable").get<bool>(), f.at("repair") == "fix");
+        outOfTable = outOfTable
+            || (f.at("kind") == "order-entry-out-of-table" && f.at("area") == "tv" && f.at("row") == 1 && f.at("record") == 5600);
+    }
+    EXPECT_GT(fixable, 0);
+    EXPECT_EQ(j.at("fixable"), fixable);
+    EXPECT_TRUE(outOfTable) << r.out;
+
+    std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));
+    std::memcpy(old.data(), "KMPW", 4);
+    std::ofstream(path("old.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<long>(old.size()));
+    std::ofstream(path("text.cdb")) << "hello";
+    for (const char* name : { "missing.cdb", "old.cdb", "text.cdb" }) {
+        r = run("check " + path(name));
+        EXPECT_EQ(r.exitCode, 2) << name;
+        EXPECT_FALSE(r.err.empty()) << name;
+    }
+}
+
+TEST_F(ToolTest, FixKindFixesOnlyThatKind)
+{
+    sample::writeFile(path("refs.cdb"), sample::image(sample::Kind::ReferencesOutOfRange));
+    ToolRun r = run("fix " + path("refs.cdb") + " " + path("out.cdb") + " --kind sat-tp-out-of-table");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json j = nlohmann::json::parse(run("check --format json " + path("out.cdb")).out);
+    std::set<std::string> kinds;
+    for (const auto& f : j.at("findings"))
+        kinds.insert(f.at("kind").get<std::string>());
+    EXPECT_FALSE(kinds.count("sat-tp-out-of-table"));
+    EXPECT_TRUE(kinds.count("order-entry-out-of-table"));
+
+    // Unknown kinds, and kinds no fix repairs, are refused before anything is written.
+    for (const char* kind : { "no-such-kind", "duplicate-sat-id", "unused-transponder" }) {
+        r = run("fix " + path("refs.cdb") + " " + path("never.cdb") + " --kind " + kind);
+        EXPECT_EQ(r.exitCode, 2) << kind;
+        EXPECT_FALSE(fs::exists(path("never.cdb"))) << kind;
     }
 }

@@ -112,7 +112,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     };
     callbacks.setResendTimer = [this](int ms) { post([this, ms] { resendTimer_.start(ms); }); };
     callbacks.killResendTimer = [this] { post([this] { resendTimer_.stop(); }); };
-    callbacks.completed = [this](TransferDirection direction) { post([this, direction] { finishTransfer(direction); }); };
+    callbacks.completed = [this](TransferDirection) { post([this] { finishTransfer(); }); };
     // The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
     callbacks.linkLost = [this] {
         post([this] {
@@ -225,16 +225,14 @@ void CCommDlg::OnTimer()
     engine_->resend();
 }
 
-void CCommDlg::finishTransfer(TransferDirection direction)
+void CCommDlg::finishTransfer()
 {
     stopTransfer(); // the thread is already on its way out
-    if (direction == TransferDirection::Download) {
-        imageReceived_ = true;
-        if (hooks_.imageDownloaded)
-            hooks_.imageDownloaded(engine_->transferImage());
-    } else {
-        imageReceived_ = false;
-    }
+    // Only a download that received every block hands its image to the editor; an upload
+    // never does.
+    imageReceived_ = engine_->completed() && engine_->imageReceived();
+    if (imageReceived_ && hooks_.imageDownloaded)
+        hooks_.imageDownloaded(engine_->transferImage());
     engine_->releaseImage();
     closePort();
     QDialog::reject(); // a completed transfer ends the dialog as Cancel does

@@ -89,7 +89,7 @@ private:
     void OnTimer();
     void stopTransfer();
     void closePort();
-    void finishTransfer(TransferDirection direction);
+    void finishTransfer();
     void enableTransferButtons(bool on);
     // Runs fn on the user-interface thread later, unless the transfer it belongs to has
     // been stopped by then.
