@@ -75,8 +75,8 @@ std::optional<SortKey> sortKeyFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::vector<int> sortedRows(const EditorTables& t, int list, std::span<const int> rows, const SortRequest& request,
-                            const NameCompare& compareNames)
+std::vector<int> sortedRows(
+    const EditorTables& t, int list, std::span<const int> rows, const SortRequest& request, const NameCompare& compareNames)
 {
     std::vector<RowKey> keys;
     keys.reserve(rows.size());

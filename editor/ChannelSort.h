@@ -37,7 +37,7 @@ std::optional<SortKey> sortKeyFromName(std::string_view name);
 // old row whose entry goes to position rows[i]. Satellites sort in their list order; an entry
 // outside its table, or a channel on no known transponder or satellite, sorts after the rest.
 std::vector<int> sortedRows(const EditorTables& t, int list, std::span<const int> rows, const SortRequest& request,
-                            const NameCompare& compareNames = compareFolded);
+    const NameCompare& compareNames = compareFolded);
 
 // Rewrites the order list: position rows[i] takes the entry that old row order[i] held.
 void applyRowOrder(EditorTables& t, int list, std::span<const int> rows, std::span<const int> order);

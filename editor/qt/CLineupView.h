@@ -85,6 +85,8 @@ private:
     bool runNumberDialog(dialogs::NumberData& data) override;
     void createFindDialog() override;
     void focusFindDialog() override;
+    bool runSortDialog(SortRequest& request) override;
+    bool askYesNo(std::u16string_view text, std::u16string_view caption) override;
     void documentModified() override;
 
     // ----- ViewNotices
