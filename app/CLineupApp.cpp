@@ -1,5 +1,6 @@
 #include "CLineupApp.h"
 
+#include "AppMessages.h"
 #include "CAboutDlg.h"
 #include "CCommDlg.h"
 #include "CLineupDoc.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -87,6 +89,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     frame_->setView(view_);
 
     connect(doc_, &CLineupDoc::titleChanged, frame_, &CMainFrame::setDocumentTitle);
+    connect(doc_, &CLineupDoc::modifiedChanged, frame_, &CMainFrame::setDocumentModified);
     connect(doc_, &CLineupDoc::pathTaken, this, [this](const QString& path) {
         recent_->add(path);
         frame_->setRecentFiles(recent_->files());
@@ -132,8 +135,14 @@ bool CLineupApp::onFileOpen()
 
 bool CLineupApp::openDocumentFile(const QString& path)
 {
-    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName())
-        return true;
+    // The document's own file again: read it anew, so that the user can go back to what
+    // was saved; unsaved changes go only when the user agrees.
+    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName()) {
+        if (doc_->isModified()
+            && !ui_->askYesNo(QString::fromLatin1(msg::kReloadPrompt).arg(QDir::toNativeSeparators(doc_->pathName()))))
+            return false;
+        return doc_->onOpenDocument(doc_->pathName());
+    }
     if (!doc_->saveModified())
         return false;
     return doc_->onOpenDocument(path);
@@ -177,8 +186,7 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
         return;
     // The received database replaces the tables like an Open, but it is not saved anywhere
     // yet: the document keeps its name and is marked modified.
-    std::memcpy(view_->image(), image.data(), kImageSize);
-    view_->loadTables();
+    view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
 }
 

@@ -57,8 +57,8 @@ public:
     // File > Open: choose a file, then open it.
     bool onFileOpen();
     // Opens path as the document after offering to save the current one (Open, recent
-    // files, dropped files, the command line). Opening the document's own file again
-    // changes nothing.
+    // files, dropped files, the command line). The document's own file is read again:
+    // at once when unmodified, after "Discard the changes and reload ...?" otherwise.
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
     void onAppAbout();

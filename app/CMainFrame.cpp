@@ -49,7 +49,7 @@ void applyCommandString(QAction* action, int id)
 bool startsDisabled(int id)
 {
     return (id >= cmd::SatAdd && id <= cmd::ChFind) || (id >= cmd::ChSort && id <= cmd::TpDeleteChannels) || id == cmd::ChMenuFind
-        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer;
+        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo;
 }
 
 } // namespace
@@ -89,9 +89,13 @@ void CMainFrame::createActions()
     make(cmd::ChMenuGoTo, QStringLiteral("Go to X"));
     make(cmd::SerialTransfer, QStringLiteral("Serial Transfer Tool"));
 
+    // A command may have several keys (Redo: Ctrl+Y and Ctrl+Shift+Z); the first is the one
+    // menus show.
     for (const Accelerator& acc : accelerators()) {
         QAction* a = commands_.action(acc.id);
-        a->setShortcut(QKeySequence(QString::fromLatin1(acc.keys)));
+        QList<QKeySequence> keys = a->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(acc.keys)));
+        a->setShortcuts(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a); // so the shortcut works even for actions on no visible menu
     }
@@ -181,7 +185,21 @@ void CMainFrame::setView(DocumentView* view)
 
 void CMainFrame::setDocumentTitle(const QString& title)
 {
-    setWindowTitle(QString::fromLatin1(msg::kWindowTitle) + QStringLiteral(" - ") + title);
+    documentTitle_ = title;
+    updateCaption();
+}
+
+void CMainFrame::setDocumentModified(bool modified)
+{
+    documentModified_ = modified;
+    updateCaption();
+}
+
+void CMainFrame::updateCaption()
+{
+    // A modified document carries a star after its title.
+    setWindowTitle(QString::fromLatin1(msg::kWindowTitle) + QStringLiteral(" - ") + documentTitle_
+        + (documentModified_ ? QStringLiteral("*") : QString()));
 }
 
 void CMainFrame::setRecentFiles(const QStringList& paths)

@@ -31,8 +31,10 @@ public:
 
     // Takes the view as the central widget and lets it bind its commands.
     void setView(DocumentView* view);
-    // Caption: the window title, " - ", the document's title.
+    // Caption: the window title, " - ", the document's title, and a star while the
+    // document is modified.
     void setDocumentTitle(const QString& title);
+    void setDocumentModified(bool modified);
     // Shows these paths as the recent-file entries of the File menu (up to four).
     void setRecentFiles(const QStringList& paths);
     // Asked before the window closes (Exit, the close button): false keeps it open.
@@ -57,11 +59,14 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void updateCaption();
 
     CommandTable commands_;
     QMenu* fileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::function<bool()> closeGuard_;
+    QString documentTitle_;
+    bool documentModified_ = false;
 };
 
 } // namespace quillon

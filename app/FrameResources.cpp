@@ -17,6 +17,8 @@ constexpr MenuItem kFileMenu[] = {
     { nullptr, 0 },
     { "E&xit", cmd::AppExit },
 };
+// The undo and redo items' texts name the step once there is one (CLineupView).
+constexpr MenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
 constexpr MenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
 constexpr MenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
 constexpr MenuItem kChannelMenu[] = {
@@ -32,12 +34,15 @@ constexpr MenuItem kChannelMenu[] = {
     { "Move to Bottom", cmd::ChMoveToBottom },
     { "Lock", cmd::ChLock },
     { "Unlock", cmd::ChUnlock },
+    { nullptr, 0 },
+    { "Check Database...", cmd::ChCheckDatabase },
 };
 constexpr MenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
 constexpr MenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
 
 constexpr MenuPopup kMainMenu[] = {
     { "&File", kFileMenu },
+    { "&Edit", kEditMenu },
     { "Satellite", kSatelliteMenu },
     { "Transponder", kTransponderMenu },
     { "Channel", kChannelMenu },
@@ -50,6 +55,9 @@ constexpr ToolbarButton kToolbar[] = {
     { cmd::FileOpen, ":/icons/file-open.svg" },
     { cmd::FileSave, ":/icons/file-save.svg" },
     { cmd::FileSaveAs, ":/icons/file-save-as.svg" },
+    { 0, nullptr },
+    { cmd::EditUndo, ":/icons/edit-undo.svg" },
+    { cmd::EditRedo, ":/icons/edit-redo.svg" },
     { 0, nullptr },
     { cmd::SatAdd, ":/icons/sat-add.svg" },
     { cmd::SatEdit, ":/icons/sat-edit.svg" },
@@ -76,6 +84,9 @@ constexpr Accelerator kAccelerators[] = {
     { "Ctrl+N", cmd::FileNew },
     { "Ctrl+O", cmd::FileOpen },
     { "Ctrl+S", cmd::FileSave },
+    { "Ctrl+Z", cmd::EditUndo },
+    { "Ctrl+Y", cmd::EditRedo },
+    { "Ctrl+Shift+Z", cmd::EditRedo },
 };
 
 struct CommandString {
@@ -95,6 +106,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::FileMru1 + 3, "Open this document" },
     { cmd::AppExit, "Quit the application; prompts to save documents\nExit" },
     { cmd::AppAbout, "Display program information, version number and copyright\nAbout" },
+    { cmd::EditUndo, "Undo the last change\nUndo" },
+    { cmd::EditRedo, "Redo the change undone last\nRedo" },
     { cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar" },
     { cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar" },
     { cmd::SatAdd, "Create a new Satellite\nNew Satellite" },
@@ -115,6 +128,7 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChLock, "Set the parental lock of the selected channels\nLock" },
     { cmd::ChUnlock, "Clear the parental lock of the selected channels\nUnlock" },
     { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
+    { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
 };
 
 } // namespace

@@ -57,6 +57,12 @@ DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
     }
 }
 
+bool QtDocumentUi::askYesNo(const QString& prompt)
+{
+    return QMessageBox::question(parent_, toQString(kAppTitle), prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void QtDocumentUi::showMessage(const QString& text)
 {
     QMessageBox::warning(parent_, toQString(kAppTitle), text, QMessageBox::Ok);

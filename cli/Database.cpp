@@ -31,6 +31,11 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path)
     case ReadStatus::Current:
         break;
     }
+    if (r.missing > 0)
+        std::fprintf(stderr,
+            "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read as "
+            "erased\n",
+            path.c_str(), r.missing);
     tables->loadTables();
     return tables;
 }
@@ -40,8 +45,9 @@ int saveDatabase(const EditorTables& tables, const std::string& path)
     std::vector<std::uint8_t> image(kImageSize);
     tables.rebuildImage(image.data());
     std::string error;
-    if (!writeDatabase(path, image.data(), &error))
-        return fail("cannot write " + error);
+    bool refused = false;
+    if (!writeDatabase(path, image.data(), &error, &refused))
+        return fail(refused ? error : "cannot write " + error);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // code is 0 only for a completed transfer.
 #include "Commands.h"
 
+#include "DbFile.h"
 #include "SerialPort.h"
 #include "TransferFrame.h"
 #include "TransferSession.h"
@@ -189,39 +190,17 @@ bool openPort(SerialPort& port, const std::string& name)
     return false;
 }
 
-// Whether a file can be created beside path (where the save puts its temporary file) and
-// path itself is not a folder or read-only: checked before a download, so that a transfer
-// is not made in vain.
+// Whether OUT can be saved to: the save's own checks (not a folder, device or FIFO, not
+// read-only) and its temporary file, made and dropped again, before a download, so that
+// a transfer is not made in vain.
 bool checkWritable(const std::string& path)
 {
-    namespace fs = std::filesystem;
-    auto refuse = [](const std::string& message) {
-        fail(message);
+    DatabaseSave probe(path);
+    std::string error;
+    if (!probe.begin(&error)) {
+        fail(probe.refused() ? error : "cannot write " + error);
         return false;
-    };
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return refuse("cannot write " + path + ": it is a folder");
-    fs::path dir = fs::path(path).parent_path();
-    if (dir.empty())
-        dir = ".";
-#ifdef _WIN32
-    const fs::path probe = dir / (".quillon-" + std::to_string(_getpid()));
-    std::FILE* f = std::fopen(probe.string().c_str(), "wbx");
-    if (!f)
-        return refuse("cannot write " + path + ": " + std::strerror(errno));
-    std::fclose(f);
-    fs::remove(probe, ec);
-#else
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        return refuse(path + " is read-only.");
-    std::string probe = (dir / ".quillon-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return refuse("cannot write " + path + ": " + std::strerror(errno));
-    ::close(fd);
-    ::unlink(probe.c_str());
-#endif
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 // normalises and creates database files and exchanges them with the receiver, with the
 // same code the editor uses.
 #include "Commands.h"
+#include "DbFile.h"
 #include "Export.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +45,8 @@ void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& option
 
 int main(int argc, char** argv)
 {
+    // A save cut short by Ctrl+C, SIGTERM or the file-size limit leaves no temporary file.
+    quillon::removeSaveTemporariesOnSignals();
 #ifndef _WIN32
     // A closed pipe on stdout is reported as a write error, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);

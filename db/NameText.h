@@ -4,7 +4,9 @@
 //
 // The code page stands in for the system's ANSI code page: on Windows it is CP_ACP; elsewhere
 // iconv with the code page named by the environment variable QUILLON_CODEPAGE, CP1252 when
-// unset. Both directions always use the same one.
+// unset. Both directions always use the same one. In CP1252 the five bytes that iconv
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls U+0081 ...
+// U+009D, as on the receiver's home platform, so every stored byte survives a round trip.
 #pragma once
 
 #include <cstddef>

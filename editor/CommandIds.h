@@ -15,6 +15,9 @@ enum Id : int {
     FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,
+    // Undo and redo, handled by the editor view (its undo history).
+    EditUndo = 57643,
+    EditRedo = 57644,
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
 
@@ -41,6 +44,8 @@ enum Id : int {
     ChUnlock = 33004,
     SatDeleteChannels = 33005,
     TpDeleteChannels = 33006,
+    // Channel menu: the database check and its fixes.
+    ChCheckDatabase = 32900,
 
     // The last toolbar button: the serial connection dialog (no menu entry).
     SerialTransfer = 32806,

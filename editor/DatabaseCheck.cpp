@@ -322,26 +322,27 @@ private:
                     continue;
                 const int e = order.entry(p);
                 const int x = t_.channel(list, e).tpIndex();
-                const std::string label = channelLabel(t_, list, p, e);
+                // Names are decoded only for the rows that have a finding.
+                const auto label = [&] { return channelLabel(t_, list, p, e); };
                 if (x >= kTpCapacity) {
                     add(CheckKind::ChannelTpOutOfTable, CheckArea::Channels, list, p, e,
-                        format("%s: transponder %d is outside the table", label.c_str(), x));
+                        format("%s: transponder %d is outside the table", label().c_str(), x));
                     continue;
                 }
                 used_[static_cast<std::size_t>(x)] = true;
                 if (!tpInUse(t_, x)) {
                     add(CheckKind::ChannelTpFree, CheckArea::Channels, list, p, e,
-                        format("%s: transponder %d is a free slot", label.c_str(), x));
+                        format("%s: transponder %d is a free slot", label().c_str(), x));
                     continue;
                 }
                 if (t_.findSatRow(static_cast<int>(t_.tp(x).satId())) >= satRows(t_))
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
-                        format("%s: %s names no satellite", label.c_str(), tpLabel(t_, x).c_str()));
+                        format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
                 const auto key = channelKey(t_, list, e);
                 const auto [it, fresh] = firstRow.emplace(*key, p);
                 if (!fresh)
                     add(CheckKind::DuplicateChannel, CheckArea::Channels, list, p, e,
-                        format("%s: the same channel as %s (%s, service id %u)", label.c_str(),
+                        format("%s: the same channel as %s (%s, service id %u)", label().c_str(),
                             channelLabel(t_, list, it->second, order.entry(it->second)).c_str(), tpLabel(t_, x).c_str(),
                             static_cast<unsigned>(t_.channel(list, e).serviceId())));
             }

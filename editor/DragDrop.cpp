@@ -18,22 +18,6 @@ bool startsDrags(ListId list)
     return list == ListId::Channels || list == ListId::Favourites || list == ListId::Satellites;
 }
 
-// Rewrites n entries so that entry p takes what entry order[p] held; read and write reach
-// the entries. Returns whether any entry changed.
-template <class Read, class Write> bool permuteEntries(int n, const std::vector<int>& order, Read read, Write write)
-{
-    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
-    for (int p = 0; p < n; ++p)
-        old[static_cast<std::size_t>(p)] = read(p);
-    bool changed = false;
-    for (int p = 0; p < n; ++p) {
-        const std::uint16_t e = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
-        changed = changed || e != old[static_cast<std::size_t>(p)];
-        write(p, e);
-    }
-    return changed;
-}
-
 } // namespace
 
 void EditorCore::setHighlight(std::optional<DropHighlight> h)
@@ -137,7 +121,7 @@ void EditorCore::dropChannelsOnChannels(int t)
     ChList entries = tb.chList(tb.currentList);
     // The dropped rows are selected where they landed (rows past the end are not).
     const bool changed = reorderThenReselect(ListId::Channels, drop.first, sel.size(), [&] {
-        return permuteEntries(
+        return reorder::applyOrder(
             n, drop.order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
             [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
     });
@@ -156,18 +140,29 @@ void EditorCore::dropChannelsOnFavourites(int t)
     const int count = tb.fav().favCount(f);
     if (t < 0 || t > count)
         t = count;
-    bool added = false;
+    int added = 0, full = 0, alreadyIn = 0;
     for (int d : selection(ListId::Channels).rows) {
         const int c = tb.chList(list).entry(d);
-        if (!canJoinFavList(f, list, c))
-            continue;
-        joinFavList(f, list, c, t);
-        ++t;
-        added = true;
+        switch (canJoinFavList(f, list, c)) {
+        case FavJoin::Joins:
+            joinFavList(f, list, c, t);
+            ++t;
+            ++added;
+            break;
+        case FavJoin::AlreadyIn:
+            ++alreadyIn;
+            break;
+        case FavJoin::Full:
+            ++full;
+            break;
+        case FavJoin::NoChannel:
+            break;
+        }
     }
     RefreshFavList();
-    if (added)
+    if (added > 0)
         markModified();
+    reportFavSkips(f, added, full, alreadyIn);
 }
 
 // Reorder favourites within the current list; membership bits stay.
@@ -182,7 +177,7 @@ void EditorCore::dropFavouritesOnFavourites(int t)
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
     // The moved entries are selected where they landed.
     const bool changed = reorderThenReselect(ListId::Favourites, drop.first, drop.count, [&] {
-        return permuteEntries(
+        return reorder::applyOrder(
             n, drop.order, [&](int k) { return static_cast<std::uint16_t>(f.favEntry(list, k)); },
             [&](int k, std::uint16_t e) { f.setFavEntry(list, k, e); });
     });

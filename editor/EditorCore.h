@@ -148,9 +148,11 @@ public:
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
     bool findDialogOpen() const { return findDialogOpen_; }
-    // Selects channel number k (1-based) alone and scrolls it into view; out of range: nothing.
+    // Selects channel number k (1-based) alone and scrolls it into view. Past the last
+    // channel it says how many there are; below 1 it does nothing.
     void GoToChannel(int number);
     // Moves the selected channels to number k (1-based); only row k-1 is selected afterwards.
+    // Past the last channel it says how many there are and moves nothing.
     void MoveChannelsTo(int number);
     // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
     // case-insensitive), after / before the first selected row, without wrapping.
@@ -180,10 +182,15 @@ public:
     void FinishDrag(std::optional<ListId> over, int row);
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
-    // The clipboard commands and keys: accepted, and they do nothing.
+    // The clipboard commands and keys. Copy puts the selected rows of list on the clipboard
+    // (copyText); with no row selected the clipboard keeps what it holds. Cut and Paste are
+    // accepted and do nothing.
     void Cut() { }
-    void Copy() { }
+    void Copy(ListId list);
     void Paste() { }
+    // The selected rows of list in list order, one line each ending in a line feed, the cells
+    // separated by tabs (tabs and line breaks inside a cell become blanks).
+    std::u16string copyText(ListId list) const;
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates
@@ -199,6 +206,9 @@ public:
     // changed, every list is refilled and the document marked modified. Returns one line per
     // change.
     std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
+    // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
+    // its row selected alone and scrolled into view. A place that is no row changes nothing.
+    void ShowFinding(const CheckFinding& finding);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }
@@ -343,8 +353,12 @@ protected:
     bool reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
-    bool canJoinFavList(int n, int list, int c) const;
+    enum class FavJoin { Joins, AlreadyIn, Full, NoChannel };
+    FavJoin canJoinFavList(int n, int list, int c) const;
     void joinFavList(int n, int list, int c, int k);
+    // After channels were added to favourite list n: a warning box when some did not fit,
+    // a status-bar note when some were already in the list.
+    void reportFavSkips(int n, int added, int full, int alreadyIn);
 };
 
 } // namespace quillon

@@ -42,6 +42,9 @@ public:
             documentModified();
     }
 
+    // A passing note in the status bar, for what needs no box.
+    virtual void statusMessage(std::u16string_view text) { (void)text; }
+
     // ----- Navigation dialogs
     // The go-to or move-to dialog (data.dialog says which), modal; it runs
     // acceptNumberDialog itself. True for OK, with data.number set (1..5000).
@@ -59,6 +62,8 @@ public:
     virtual bool runSortDialog(SortRequest& request) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(std::u16string_view text, std::u16string_view caption) = 0;
+    // Puts text on the system clipboard (the Copy command and Ctrl+C only).
+    virtual void setClipboardText(std::u16string_view /*text*/) { }
 };
 
 } // namespace quillon

@@ -40,8 +40,16 @@ inline constexpr std::u16string_view kServiceNameInvalid = u"ServiceName Invalid
 inline constexpr std::u16string_view kSelectChannel = u"Select Channel!";
 inline constexpr std::u16string_view kNoChannel = u"No Channel!";
 
+// Favourites (n is 0..15, shown as "FAV n+1").
+// "%1 channel(s) added to FAV %2; %3 did not fit: a favourite list holds at most 150 channels."
+std::u16string favListFull(int n, int added, int notFitting);
+// "%1 channel(s) already in FAV %2 were skipped."
+std::u16string favAlreadyIn(int n, int count);
+
 // Navigation.
 inline constexpr std::u16string_view kNotFound = u"Not Found";
+// "There are only %1 channels in this list.": go to or move to past the last channel.
+std::u16string onlyChannels(int count);
 
 // Bulk channel commands.
 // "Delete the %d channel(s) on %s?" (a satellite name, or a transponder's tuning text)

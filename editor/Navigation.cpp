@@ -34,9 +34,13 @@ void EditorCore::GoToCommand()
 
 void EditorCore::GoToChannel(int number)
 {
-    // A number outside the list does nothing.
-    if (number < 1 || number > rowCount(ListId::Channels))
+    if (number < 1)
         return;
+    // A number past the last channel is answered rather than silently ignored.
+    if (number > rowCount(ListId::Channels)) {
+        message(msg::onlyChannels(rowCount(ListId::Channels)), kAppTitle, MessageIcon::Warning);
+        return;
+    }
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }
@@ -52,25 +56,24 @@ void EditorCore::MoveChannelsTo(int number)
 {
     EditorTables& t = *tables_;
     const int count = rowCount(ListId::Channels);
-    // A number beyond the list does nothing.
+    // A number past the last channel is answered; nothing moves.
     const int target = number - 1;
-    if (target < 0 || target >= count)
+    if (target < 0)
         return;
+    if (target >= count) {
+        message(msg::onlyChannels(count), kAppTitle, MessageIcon::Warning);
+        return;
+    }
     // Every selected channel moves once; the resulting order comes in one pass.
     const ListSelection& sel = selection(ListId::Channels);
     bool moved = false;
     if (!sel.empty()) {
         const std::vector<int> order = reorder::moveTo(count, sel.rows, target);
         ChList entries = t.chList(t.currentList);
-        std::vector<std::uint16_t> old(static_cast<std::size_t>(count));
-        for (int p = 0; p < count; ++p)
-            old[static_cast<std::size_t>(p)] = entries.entry(p);
         RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        for (int p = 0; p < count; ++p) {
-            const std::uint16_t c = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
-            moved = moved || c != old[static_cast<std::size_t>(p)];
-            entries.setEntry(p, c);
-        }
+        moved = reorder::applyOrder(
+            count, order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
+            [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
     }
     // Rows renumbered (the Reset covers it); only the target row selected, scrolled to.
     selectOnly(ListId::Channels, target);

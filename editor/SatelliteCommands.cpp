@@ -133,37 +133,51 @@ void EditorCore::EditSatellite()
 void EditorCore::DeleteSatellite()
 {
     EditorTables& t = *tables_;
-    // Only the first selected satellite.
-    const int s = selection(ListId::Satellites).first();
-    if (s < 0) {
+    if (selection(ListId::Satellites).empty()) {
         message(msg::kSelectSatellite, msg::kCaptionError);
         return;
     }
-    // Refused while channels use one of its transponders.
-    const unsigned id = t.sat(s).satId();
-    const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
-    if (n >= 1) {
-        message(msg::satelliteHasChannels(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
-        return;
-    }
-    {
-        RowsScope rows(notices_, ListId::Satellites, RowsChange::Remove, s, 1);
-        // Free its transponders.
-        for (int slot = 0; slot < kTpCapacity; ++slot) {
-            const TpInfoView tp = std::as_const(t).tp(slot);
-            if (tp.tpState() == TpInfoView::kStateInUse && tp.satId() == id)
-                ReleaseTransponder(slot);
+    // Every selected satellite in turn, the first selected row taken afresh after each
+    // delete; the first one that carries channels stops the command with its refusal, and
+    // what was deleted before it stays deleted.
+    int deleted = 0;
+    int s = -1;
+    bool refused = false;
+    while (!selection(ListId::Satellites).empty()) {
+        s = selection(ListId::Satellites).first();
+        if (s >= t.satCount)
+            break;
+        // Refused while channels use one of its transponders.
+        const unsigned id = t.sat(s).satId();
+        const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
+        if (n >= 1) {
+            message(msg::satelliteHasChannels(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
+            refused = true;
+            break;
         }
-        // Its id is free for the next new satellite.
-        t.releaseSatId(static_cast<int>(id));
-        // Close the gap; the last entry becomes zero.
-        std::memmove(satRecord(t, s), satRecord(t, s + 1), kSatRecordSize * static_cast<std::size_t>(kSatCapacity - 1 - s));
-        std::memset(satRecord(t, kSatCapacity - 1), 0, kSatRecordSize);
-        --t.satCount;
+        {
+            RowsScope rows(notices_, ListId::Satellites, RowsChange::Remove, s, 1);
+            // Free its transponders.
+            for (int slot = 0; slot < kTpCapacity; ++slot) {
+                const TpInfoView tp = std::as_const(t).tp(slot);
+                if (tp.tpState() == TpInfoView::kStateInUse && tp.satId() == id)
+                    ReleaseTransponder(slot);
+            }
+            // Its id is free for the next new satellite.
+            t.releaseSatId(static_cast<int>(id));
+            // Close the gap; the last entry becomes zero.
+            std::memmove(satRecord(t, s), satRecord(t, s + 1), kSatRecordSize * static_cast<std::size_t>(kSatCapacity - 1 - s));
+            std::memset(satRecord(t, kSatCapacity - 1), 0, kSatRecordSize);
+            --t.satCount;
+        }
+        shiftSelectionForRemove(ListId::Satellites, s);
+        ++deleted;
     }
-    // The satellite that followed takes the selection; the transponder list follows.
-    shiftSelectionForRemove(ListId::Satellites, s);
-    if (s < t.satCount)
+    if (deleted == 0)
+        return;
+    // The satellite that followed the last one deleted takes the selection, unless a
+    // refused one keeps it; the transponder list follows.
+    if (!refused && s < t.satCount)
         addToSelection(ListId::Satellites, s);
     RefreshTpList();
     // With duplicate ids in loaded data another satellite may now lend its name.

@@ -4,6 +4,8 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CheckDatabaseDialog.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
@@ -15,16 +17,19 @@
 #include "SortDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCollator>
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace quillon {
 
@@ -145,6 +150,45 @@ void CLineupView::bindCommands(CommandTable& commands)
     for (int id : commands.ids())
         if (commandRoute(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
+    // Undo and Redo are the history's, outside any step.
+    if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
+        undoAction_ = commands.action(cmd::EditUndo);
+    if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
+        redoAction_ = commands.action(cmd::EditRedo);
+    historyChanged();
+    // The database check is a dialog of the view's own, over the core.
+    commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+}
+
+void CLineupView::openCheckDialog()
+{
+    CheckDatabaseDialog dialog(*core_, this);
+    dialog.exec();
+}
+
+void CLineupView::documentSaved()
+{
+    core_->documentSaved();
+}
+
+void CLineupView::loadReceivedImage(const std::uint8_t* received)
+{
+    core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
+}
+
+void CLineupView::historyChanged()
+{
+    // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
+    const auto update = [](QAction* action, const char* verb, const char* keys, bool enabled, std::u16string_view label) {
+        if (!action)
+            return;
+        const QString named = enabled ? QLatin1Char(' ') + toQString(label) : QString();
+        action->setText(QLatin1Char('&') + QString::fromLatin1(verb) + named + QLatin1Char('\t') + QString::fromLatin1(keys));
+        action->setToolTip(QString::fromLatin1(verb) + named);
+        action->setEnabled(enabled);
+    };
+    update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
+    update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
 }
 
 // ----- Layout
@@ -298,7 +342,13 @@ void CLineupView::currentListChanged()
 
 void CLineupView::focusList(ListId list)
 {
-    slot(list).table->setFocus(Qt::OtherFocusReason);
+    // A search from the find dialog ends here too: the main window becomes the active one,
+    // so that Delete and the arrow keys reach the list rather than the dialog.
+    QTableView* table = slot(list).table;
+    // (A window counts as active while its find dialog is; only the active window itself tells.)
+    if (QWidget* window = table->window(); QApplication::activeWindow() != window)
+        window->activateWindow();
+    table->setFocus(Qt::OtherFocusReason);
 }
 
 void CLineupView::dropHighlightChanged()
@@ -382,9 +432,26 @@ void CLineupView::focusFindDialog()
     findDialog_->setFocus(Qt::OtherFocusReason);
 }
 
+void CLineupView::setClipboardText(std::u16string_view text)
+{
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
 void CLineupView::documentModified()
 {
     notifyModified();
+}
+
+void CLineupView::statusMessage(std::u16string_view text)
+{
+    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(toQString(text), 10000);
+}
+
+void CLineupView::setDocumentModified(bool modified)
+{
+    notifyModified(modified);
 }
 
 // ----- Keys, menus
@@ -402,19 +469,28 @@ std::optional<ListId> CLineupView::focusedList() const
 
 bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every key press in the view's controls: Delete goes to the focused list's delete,
-    // Ctrl+C/X/V to the clipboard operations; the key then goes on as usual.
+    // Every key press in the view's controls: Delete goes to the focused list's delete and
+    // then on as usual. Ctrl+C/X/V go to the clipboard operations and stop there: the list's
+    // own copy would replace the rows just copied with the text of one cell.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete) {
             core_->deleteKey(focusedList());
         } else if (key->modifiers() & Qt::ControlModifier) {
-            if (key->key() == Qt::Key_C)
-                core_->Copy();
-            else if (key->key() == Qt::Key_X)
+            switch (key->key()) {
+            case Qt::Key_C:
+                if (const auto list = focusedList())
+                    core_->Copy(*list);
+                return true;
+            case Qt::Key_X:
                 core_->Cut();
-            else if (key->key() == Qt::Key_V)
+                return true;
+            case Qt::Key_V:
                 core_->Paste();
+                return true;
+            default:
+                break;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

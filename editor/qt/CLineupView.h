@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QMenu;
 class QTableView;
@@ -49,6 +50,8 @@ public:
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable& commands) override;
+    void documentSaved() override;
+    void loadReceivedImage(const std::uint8_t* received) override;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it
@@ -68,6 +71,8 @@ public:
     const QPixmap& dragImage() const { return dragImage_; }
     // The context menu of a list, as a right click opens it; each item runs its command.
     std::unique_ptr<QMenu> contextMenu(ListId list);
+    // "Check Database...": the check dialog, modal; its fixes go through the core.
+    void openCheckDialog();
     QPoint menuPoint() const { return menuPoint_; }
 
 protected:
@@ -87,7 +92,10 @@ private:
     void focusFindDialog() override;
     bool runSortDialog(SortRequest& request) override;
     bool askYesNo(std::u16string_view text, std::u16string_view caption) override;
+    void setClipboardText(std::u16string_view text) override;
     void documentModified() override;
+    void statusMessage(std::u16string_view text) override;
+    void setDocumentModified(bool modified) override;
 
     // ----- ViewNotices
     void rowsAboutToChange(ListId list, RowsChange kind, int first, int count) override;
@@ -99,6 +107,7 @@ private:
     void currentListChanged() override;
     void focusList(ListId list) override;
     void dropHighlightChanged() override;
+    void historyChanged() override;
 
     // Per list: the table, its model, and what waits for the end of a row change.
     struct ListSlot {
@@ -132,6 +141,9 @@ private:
     QPointer<dialogs::CFineChDlg> findDialog_;
     QPixmap dragImage_;
     QPoint menuPoint_;
+    // The frame's Undo and Redo commands, whose texts name the step (null until bound).
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace quillon

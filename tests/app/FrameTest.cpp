@@ -38,11 +38,13 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
         { { "&New\tCtrl+N", cmd::FileNew }, { "&Open...\tCtrl+O", cmd::FileOpen }, { "&Save\tCtrl+S", cmd::FileSave },
             { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 }, { nullptr, 0 },
             { "E&xit", cmd::AppExit } } },
+    { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },
     { "Satellite", { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } } },
     { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
     { "Channel",
         { { "Add", cmd::ChAdd }, { "Edit", cmd::ChEdit }, { "Delete", cmd::ChDelete }, { "Go to X", cmd::ChGoTo },
-            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind } } },
+            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind }, { nullptr, 0 },
+            { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
@@ -116,9 +118,12 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
         { cmd::FileNew, "Ctrl+N" },
         { cmd::FileOpen, "Ctrl+O" },
         { cmd::FileSave, "Ctrl+S" },
+        { cmd::EditUndo, "Ctrl+Z" },
+        { cmd::EditRedo, "Ctrl+Y" },
     };
     for (const auto& [id, seq] : keys)
         EXPECT_EQ(frame()->action(id)->shortcut(), QKeySequence(seq)) << id;
+    EXPECT_EQ(frame()->action(cmd::EditRedo)->shortcuts().value(1), QKeySequence("Ctrl+Shift+Z"));
     // The main menu's find and go-to items carry no accelerator of their own.
     EXPECT_TRUE(frame()->action(cmd::ChFind)->shortcut().isEmpty());
     EXPECT_TRUE(frame()->action(cmd::ChGoTo)->shortcut().isEmpty());
@@ -150,6 +155,9 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
         { cmd::FileOpen, "Open an existing document", "Open" },
         { cmd::FileSave, "Save the active document", "Save" },
         { cmd::FileSaveAs, "Save the active document with a new name", "Save As" },
+        { 0, nullptr, nullptr },
+        { cmd::EditUndo, "Undo the last change", "Undo" },
+        { cmd::EditRedo, "Redo the change undone last", "Redo" },
         { 0, nullptr, nullptr },
         { cmd::SatAdd, "Create a new Satellite", "New Satellite" },
         { cmd::SatEdit, "Edit Seleted Satellite", "Edit Satellite" },
@@ -190,7 +198,8 @@ TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled)
     // The placeholder view binds no editing command; the serial-transfer button opens its
     // dialog (DocumentTest).
     for (int id : { cmd::SatAdd, cmd::SatEdit, cmd::SatDelete, cmd::TpAdd, cmd::TpEdit, cmd::TpDelete, cmd::ChAdd, cmd::ChEdit,
-             cmd::ChDelete, cmd::ChMoveTo, cmd::ChGoTo, cmd::ChFind, cmd::ChMenuFind, cmd::ChMenuGoTo })
+             cmd::ChDelete, cmd::ChMoveTo, cmd::ChGoTo, cmd::ChFind, cmd::ChMenuFind, cmd::ChMenuGoTo, cmd::EditUndo,
+             cmd::EditRedo })
         EXPECT_FALSE(frame()->action(id)->isEnabled()) << id;
     for (int id : { cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, cmd::AppAbout, cmd::AppExit, cmd::ViewToolbar,
              cmd::ViewStatusBar, cmd::SerialTransfer })

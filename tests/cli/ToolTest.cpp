@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,10 +80,11 @@ protected:
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    ToolRun run(const std::string& args) const
+    // prefix: shell words run first, such as a ulimit.
+    ToolRun run(const std::string& args, const std::string& prefix = "") const
     {
         const std::string errFile = path("stderr.txt");
-        const std::string cmd = std::string(QUILLON_TOOL) + " " + args + " 2>" + errFile;
+        const std::string cmd = prefix + std::string(QUILLON_TOOL) + " " + args + " 2>" + errFile;
         ToolRun r {};
         FILE* p = ::popen(cmd.c_str(), "r");
         std::array<char, 4096> buf;
@@ -156,6 +158,72 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
         EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
     }
+}
+
+TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
+{
+    std::vector<std::uint8_t> file = sample::fileBytes(sample::image(sample::Kind::Demo));
+    file.resize(file.size() - 500);
+    std::ofstream(path("short.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+    for (const std::string& args : { "info " + path("short.cdb"), "normalize " + path("short.cdb") + " " + path("out.cdb") }) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << args;
+        EXPECT_NE(r.err.find("the last 500 bytes are missing"), std::string::npos) << r.err;
+    }
+    // What the editor saves after opening it: the missing tail erased.
+    std::vector<std::uint8_t> image(file.begin() + 4, file.end());
+    image.resize(kImageSize, 0xFF);
+    sample::writeFile(path("padded.cdb"), image);
+    ASSERT_EQ(run("normalize " + path("padded.cdb") + " " + path("expected.cdb")).exitCode, 0);
+    EXPECT_EQ(bytes(path("out.cdb")), bytes(path("expected.cdb")));
+}
+
+TEST_F(ToolTest, OutputsAreCheckedAndNoTemporaryFileIsLeftBehind)
+{
+    const std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));
+    const auto write = [](const std::string& p, const std::vector<std::uint8_t>& b) {
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<long>(b.size()));
+    };
+    write(path("real.cdb"), old);
+    fs::create_symlink("real.cdb", dir_ / "link.cdb");
+    write(path("ro.cdb"), old);
+    fs::permissions(dir_ / "ro.cdb", fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(::mkfifo(path("fifo.cdb").c_str(), 0644), 0);
+    fs::create_directories(dir_ / "folder.cdb");
+
+    // Through a link: the file it names is replaced.
+    EXPECT_EQ(run("new " + path("link.cdb")).exitCode, 0);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.cdb"));
+    EXPECT_EQ(bytes(path("real.cdb")).size(), kDbFileSize);
+    EXPECT_NE(bytes(path("real.cdb")), old);
+
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "new " + path("ro.cdb"), "ro.cdb is read-only." },
+        { "new " + path("fifo.cdb"), "is not a regular file" },
+        { "new " + path("folder.cdb"), "is a folder" },
+        // Past the file-size limit (in 512-byte blocks): a failed write, not a killed tool.
+        { "new " + path("big.cdb"), "File too large" },
+    };
+    for (const Case& c : cases) {
+        const bool limited = c.args.find("big.cdb") != std::string::npos;
+        const ToolRun r = run(c.args, limited ? "ulimit -f 100; " : "");
+        EXPECT_EQ(r.exitCode, 1) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+    EXPECT_EQ(bytes(path("ro.cdb")), old);
+    EXPECT_TRUE(fs::is_fifo(dir_ / "fifo.cdb"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "folder.cdb"));
+    EXPECT_FALSE(fs::exists(dir_ / "big.cdb"));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string> { "fifo.cdb", "folder.cdb", "link.cdb", "real.cdb", "ro.cdb" }));
 }
 
 TEST_F(ToolTest, InfoReportsCountsAndTheSatelliteCrc)

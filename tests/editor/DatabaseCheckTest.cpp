@@ -312,6 +312,29 @@ TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
     EXPECT_FALSE(c.core.canUndo());
 }
 
+TEST(DatabaseCheck, ShowFindingSelectsItsRow)
+{
+    ImageBuilder b = cleanDb();
+    appendOrder(b, 1, 9); // radio row 2: a free record
+    b.fav(3, 0, 0).fav(3, 0, 0); // favourite list 3, entry 3 repeats entry 2
+    appendTpList(b, 1, 10); // satellite row 1, transponder row 2: a free slot
+    CoreUnderTest c(withMarker(b.image()));
+    const std::vector<CheckFinding> all = checkDatabase(c.t());
+
+    c.core.ShowFinding(ofKind(all, CheckKind::OrderEntryFree).at(0));
+    EXPECT_EQ(c.core.currentList(), 1);
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 2 });
+
+    c.core.ShowFinding(ofKind(all, CheckKind::FavEntryRepeated).at(0));
+    EXPECT_EQ(c.core.favChoice(), 3);
+    EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 2 });
+
+    c.core.ShowFinding(ofKind(all, CheckKind::SatTpFree).at(0));
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 1 });
+    EXPECT_EQ(c.core.tpListSat(), 1);
+    EXPECT_EQ(c.core.selection(ListId::Transponders).rows, std::vector<int> { 2 });
+}
+
 TEST(DatabaseCheck, KindsHaveUniqueNames)
 {
     std::set<std::string> names;

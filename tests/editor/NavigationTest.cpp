@@ -23,6 +23,7 @@ struct GoToCase {
     int channels;
     int number;
     int selected; // -1: the selection stays as it was (row 1)
+    std::u16string says = {}; // the box shown, if any
 };
 
 TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
@@ -30,10 +31,11 @@ TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
     const GoToCase cases[] = {
         { "first", 10, 1, 0 },
         { "last", 10, 10, 9 },
-        { "past the end", 10, 11, -1 },
+        { "past the end", 10, 11, -1, u"There are only 10 channels in this list." },
+        { "far past the end", 10, 5000, -1, u"There are only 10 channels in this list." },
         { "zero", 10, 0, -1 },
         { "negative", 10, -3, -1 },
-        { "empty list", 0, 1, -1 },
+        { "empty list", 0, 1, -1, u"There are only 0 channels in this list." },
         { "middle", 10, 6, 5 },
     };
     for (const GoToCase& k : cases) {
@@ -51,6 +53,10 @@ TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
             EXPECT_EQ(c.notices.scrolls[0], std::make_pair(ListId::Channels, k.selected)) << k.name;
         }
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
+        if (k.says.empty())
+            EXPECT_TRUE(c.ui.boxes.empty()) << k.name;
+        else
+            EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.says, u"Quillon", MessageIcon::Warning } })) << k.name;
     }
 }
 
@@ -68,15 +74,18 @@ TEST(GoToCommand, AsksForANumberUntilItIsValidThenGoesThere)
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 6 });
 }
 
-TEST(GoToCommand, CancelAndNumbersBeyondTheListDoNothing)
+TEST(GoToCommand, CancelDoesNothingAndANumberBeyondTheListIsAnswered)
 {
     CoreUnderTest c(numberedDb(10).image());
     c.select(ListId::Channels, { 4 });
-    c.ui.numberAnswers = { cancel<NumberFields>(), typed(u"5000") };
+    c.ui.numberAnswers = { cancel<NumberFields>() };
     c.core.GoToCommand();
+    EXPECT_TRUE(c.ui.boxes.empty());
+    c.ui.numberAnswers = { typed(u"5000") };
     c.core.GoToCommand();
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
-    EXPECT_TRUE(c.ui.boxes.empty());
+    EXPECT_EQ(
+        c.ui.boxes, (std::vector<Box> { { u"There are only 10 channels in this list.", u"Quillon", MessageIcon::Warning } }));
 }
 
 // ----- Move to
@@ -112,14 +121,24 @@ TEST(MoveChannelsTo, GivesTheOrderOfTheStepsAndSelectsOnlyTheTargetRow)
     }
 }
 
-TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothing)
+TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothingAndSaysSo)
 {
-    CoreUnderTest c(numberedDb(6).image());
-    c.select(ListId::Channels, { 1, 2 });
-    c.core.MoveChannelsTo(7);
-    EXPECT_EQ(c.order(), iota(6));
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
-    EXPECT_EQ(c.ui.modifiedCount, 0);
+    for (const bool command : { false, true }) {
+        CoreUnderTest c(numberedDb(6).image());
+        c.select(ListId::Channels, { 1, 2 });
+        if (command) {
+            c.ui.numberAnswers = { typed(u"7") };
+            c.core.MoveToCommand();
+        } else {
+            c.core.MoveChannelsTo(7);
+        }
+        EXPECT_EQ(c.order(), iota(6));
+        EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
+        EXPECT_EQ(c.ui.modifiedCount, 0);
+        EXPECT_TRUE(c.notices.scrolls.empty());
+        EXPECT_EQ(
+            c.ui.boxes, (std::vector<Box> { { u"There are only 6 channels in this list.", u"Quillon", MessageIcon::Warning } }));
+    }
 }
 
 TEST(MoveChannelsTo, WithoutSelectionOnlySelectsTheTargetRow)

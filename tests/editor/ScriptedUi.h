@@ -44,6 +44,7 @@ template <class Fields> Answer<Fields> cancel()
 class ScriptedUi : public EditorUi {
 public:
     std::vector<Box> boxes;
+    std::vector<std::u16string> statusNotes;
     int modifiedCount = 0;
     std::deque<Answer<dialogs::ChEditFields>> chAnswers;
     std::deque<Answer<dialogs::SatEditFields>> satAnswers;
@@ -55,10 +56,15 @@ public:
     std::vector<dialogs::SatEditLook> satLooks;
     std::vector<dialogs::TpEditLook> tpLooks;
 
+    std::vector<std::u16string> clipboard; // texts put on the clipboard, in order
+
+    void setClipboardText(std::u16string_view text) override { clipboard.emplace_back(text); }
+
     void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override
     {
         boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });
     }
+    void statusMessage(std::u16string_view text) override { statusNotes.emplace_back(text); }
 
     bool runChEditDialog(dialogs::ChEditData& data) override
     {
