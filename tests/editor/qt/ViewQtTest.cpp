@@ -373,8 +373,10 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)),
+        QStringList({ "Add", "Edit", "Delete", "-", "Delete Channels on This Satellite" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)),
+        QStringList({ "Add", "Edit", "Delete", "-", "Delete Channels on This Transponder" }));
     const auto channelMenu = view.contextMenu(ListId::Channels);
     const QStringList channelItems = texts(*channelMenu);
     EXPECT_TRUE(channelItems.contains("Search Channel Name"));
