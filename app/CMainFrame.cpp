@@ -48,8 +48,8 @@ void applyCommandString(QAction* action, int id)
 // its dialog; until then they are disabled, as commands without a handler are.
 bool startsDisabled(int id)
 {
-    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::ChMenuFind || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer
-        || id == cmd::EditUndo || id == cmd::EditRedo;
+    return (id >= cmd::SatAdd && id <= cmd::ChFind) || (id >= cmd::ChSort && id <= cmd::TpDeleteChannels) || id == cmd::ChMenuFind
+        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo;
 }
 
 } // namespace

@@ -29,6 +29,12 @@ constexpr MenuItem kChannelMenu[] = {
     { "Move to X", cmd::ChMoveTo },
     { "Search Channel Name", cmd::ChFind },
     { nullptr, 0 },
+    { "Sort...", cmd::ChSort },
+    { "Move to Top", cmd::ChMoveToTop },
+    { "Move to Bottom", cmd::ChMoveToBottom },
+    { "Lock", cmd::ChLock },
+    { "Unlock", cmd::ChUnlock },
+    { nullptr, 0 },
     { "Check Database...", cmd::ChCheckDatabase },
 };
 constexpr MenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
@@ -116,6 +122,11 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChGoTo, "Go to Channel By Number\nGo to Channel" },
     { cmd::ChMoveTo, "Channel Move to..\n Channel Move" },
     { cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name" },
+    { cmd::ChSort, "Sort the channel list, or the selected channels, by name, satellite or service id\nSort Channels" },
+    { cmd::ChMoveToTop, "Move the selected channels to the top of the list\nMove to Top" },
+    { cmd::ChMoveToBottom, "Move the selected channels to the bottom of the list\nMove to Bottom" },
+    { cmd::ChLock, "Set the parental lock of the selected channels\nLock" },
+    { cmd::ChUnlock, "Clear the parental lock of the selected channels\nUnlock" },
     { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
     { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
 };

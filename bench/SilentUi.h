@@ -16,6 +16,8 @@ public:
     bool runNumberDialog(dialogs::NumberData&) override { return false; }
     void createFindDialog() override { }
     void focusFindDialog() override { }
+    bool runSortDialog(SortRequest&) override { return false; }
+    bool askYesNo(std::u16string_view, std::u16string_view) override { return false; }
 };
 
 } // namespace quillon::bench

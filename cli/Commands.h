@@ -33,6 +33,13 @@ struct FixOptions {
     std::vector<std::string> kinds; // empty: every fixable kind
 };
 
+struct SortOptions {
+    std::string in, out;
+    std::string list = "tv"; // tv or radio
+    std::string by = "name"; // name, satellite or service-id
+    bool reverse = false;
+};
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -44,6 +51,7 @@ int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
 int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
+int cmdSort(const SortOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

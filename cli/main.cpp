@@ -111,6 +111,19 @@ int main(int argc, char** argv)
         ->check(CLI::IsMember(fixableKindNames()));
     fixCmd->callback([&] { code = cmdFix(fix); });
 
+    SortOptions sort;
+    CLI::App* sortCmd
+        = app.add_subcommand("sort", "writes OUT with one channel list of IN sorted (stable: equal keys keep their order)");
+    sortCmd->add_option("IN", sort.in, "database file to read")->type_name("")->required();
+    sortCmd->add_option("OUT", sort.out, "database file to write")->type_name("")->required();
+    sortCmd->add_option("--list", sort.list, "tv (default) or radio")->check(CLI::IsMember({ "tv", "radio" }));
+    sortCmd
+        ->add_option("--by", sort.by,
+            "name (default; case-insensitive, by code point), satellite (then frequency, then name) or service-id")
+        ->check(CLI::IsMember({ "name", "satellite", "service-id" }));
+    sortCmd->add_flag("--reverse", sort.reverse, "descending order");
+    sortCmd->callback([&] { code = cmdSort(sort); });
+
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 
     if (argc < 2) {

@@ -207,41 +207,10 @@ void EditorCore::DeleteChannel()
             rowsToDelete.push_back(r);
     if (rowsToDelete.empty())
         return;
-    std::vector<char> deleted(static_cast<std::size_t>(capacity), 0);
-    for (int r : rowsToDelete)
-        if (order.entry(r) < capacity)
-            deleted[order.entry(r)] = 1;
     int newCount = 0;
     {
         RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        // Every favourite entry of a deleted channel (same type, same record).
-        for (int f = 0; f < kFavLists; ++f) {
-            for (int k = 0; k < t.fav().favCount(f);) {
-                const std::uint16_t e = t.fav().favEntry(f, k);
-                const bool matches = static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < capacity
-                    && deleted[static_cast<std::size_t>(favEntryIndex(e))];
-                if (matches)
-                    RemoveFavEntry(f, k); // position k is examined again
-                else
-                    ++k;
-            }
-        }
-        // The records become free (all zero).
-        for (int c = 0; c < capacity; ++c)
-            if (deleted[static_cast<std::size_t>(c)])
-                std::memset(t.channel(list, c).bytes(), 0, kChRecordSize);
-        // The order list without the deleted rows; freed entries become 0.
-        std::size_t next = 0;
-        for (int p = 0; p < count; ++p) {
-            if (next < rowsToDelete.size() && rowsToDelete[next] == p) {
-                ++next;
-                continue;
-            }
-            order.setEntry(newCount++, order.entry(p));
-        }
-        for (int p = newCount; p < count; ++p)
-            order.setEntry(p, 0);
-        order.setCount(newCount);
+        newCount = removeChannelRows(list, rowsToDelete);
     }
     // Only the row now at the last deleted position stays selected, if there is one.
     const int r = rowsToDelete.back() - static_cast<int>(rowsToDelete.size() - 1);
@@ -249,6 +218,48 @@ void EditorCore::DeleteChannel()
     // The favourite list on show loses the deleted channels' entries.
     RefreshFavList();
     markModified();
+}
+
+int EditorCore::removeChannelRows(int list, const std::vector<int>& rowsToDelete)
+{
+    EditorTables& t = *tables_;
+    const int capacity = EditorTables::channelCapacity(list);
+    ChList order = t.chList(list);
+    const int count = std::clamp<int>(order.count(), 0, capacity);
+    std::vector<char> deleted(static_cast<std::size_t>(capacity), 0);
+    for (int r : rowsToDelete)
+        if (order.entry(r) < capacity)
+            deleted[order.entry(r)] = 1;
+    // Every favourite entry of a deleted channel (same type, same record).
+    for (int f = 0; f < kFavLists; ++f) {
+        for (int k = 0; k < t.fav().favCount(f);) {
+            const std::uint16_t e = t.fav().favEntry(f, k);
+            const bool matches = static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < capacity
+                && deleted[static_cast<std::size_t>(favEntryIndex(e))];
+            if (matches)
+                RemoveFavEntry(f, k); // position k is examined again
+            else
+                ++k;
+        }
+    }
+    // The records become free (all zero).
+    for (int c = 0; c < capacity; ++c)
+        if (deleted[static_cast<std::size_t>(c)])
+            std::memset(t.channel(list, c).bytes(), 0, kChRecordSize);
+    // The order list without the deleted rows; freed entries become 0.
+    int newCount = 0;
+    std::size_t next = 0;
+    for (int p = 0; p < count; ++p) {
+        if (next < rowsToDelete.size() && rowsToDelete[next] == p) {
+            ++next;
+            continue;
+        }
+        order.setEntry(newCount++, order.entry(p));
+    }
+    for (int p = newCount; p < count; ++p)
+        order.setEntry(p, 0);
+    order.setCount(newCount);
+    return newCount;
 }
 
 } // namespace quillon

@@ -35,6 +35,15 @@ enum Id : int {
     ChGoTo = 32820,
     ChFind = 32821,
 
+    // Bulk channel commands, in the Channel menu and the channel list's context menu, and
+    // deleting every channel of a satellite or transponder from their context menus.
+    ChSort = 33000,
+    ChMoveToTop = 33001,
+    ChMoveToBottom = 33002,
+    ChLock = 33003,
+    ChUnlock = 33004,
+    SatDeleteChannels = 33005,
+    TpDeleteChannels = 33006,
     // Channel menu: the database check and its fixes.
     ChCheckDatabase = 32900,
 

@@ -48,6 +48,14 @@ constexpr Route kRoutes[] = {
     { cmd::FavMenuPaste, { Operation::Paste } },
     // Favourites: menu 149.
     { cmd::FavMenuDelete, { Operation::DeleteFavSelection } },
+    // Bulk channel commands.
+    { cmd::ChSort, { Operation::SortChannels } },
+    { cmd::ChMoveToTop, { Operation::MoveChannelsToTop } },
+    { cmd::ChMoveToBottom, { Operation::MoveChannelsToBottom } },
+    { cmd::ChLock, { Operation::LockChannels } },
+    { cmd::ChUnlock, { Operation::UnlockChannels } },
+    { cmd::SatDeleteChannels, { Operation::DeleteChannelsOnSatellite } },
+    { cmd::TpDeleteChannels, { Operation::DeleteChannelsOnTransponder } },
 };
 
 constexpr std::u16string_view kFavTexts[16] = { u"FAV 1", u"FAV 2", u"FAV 3", u"FAV 4", u"FAV 5", u"FAV 6", u"FAV 7", u"FAV 8",
@@ -77,12 +85,16 @@ constexpr MenuItem kSatItems[] = {
     { K::Command, cmd::SatMenuAdd, u"Add", {} },
     { K::Command, cmd::SatMenuEdit, u"Edit", {} },
     { K::Command, cmd::SatMenuDelete, u"Delete", {} },
+    kSeparator,
+    { K::Command, cmd::SatDeleteChannels, u"Delete Channels on This Satellite", {} },
 };
 
 constexpr MenuItem kTpItems[] = {
     { K::Command, cmd::TpMenuAdd, u"Add", {} },
     { K::Command, cmd::TpMenuEdit, u"Edit", {} },
     { K::Command, cmd::TpMenuDelete, u"Delete", {} },
+    kSeparator,
+    { K::Command, cmd::TpDeleteChannels, u"Delete Channels on This Transponder", {} },
 };
 
 constexpr MenuItem kChannelItems[] = {
@@ -99,6 +111,12 @@ constexpr MenuItem kChannelItems[] = {
     { K::Command, cmd::ChMenuFind, u"Search Channel Name", {} },
     kSeparator,
     { K::Popup, 0, u"Add to Fav List", kAddFavItems },
+    kSeparator,
+    { K::Command, cmd::ChMoveToTop, u"Move to Top", {} },
+    { K::Command, cmd::ChMoveToBottom, u"Move to Bottom", {} },
+    { K::Command, cmd::ChSort, u"Sort...", {} },
+    { K::Command, cmd::ChLock, u"Lock", {} },
+    { K::Command, cmd::ChUnlock, u"Unlock", {} },
 };
 
 constexpr MenuItem kFavItems[] = {

@@ -32,6 +32,13 @@ enum class Operation {
     AddToFavList, // favList says which
     ShowFavList, // favList says which
     DeleteFavSelection,
+    SortChannels, // the sort dialog, then the sort
+    MoveChannelsToTop,
+    MoveChannelsToBottom,
+    LockChannels,
+    UnlockChannels,
+    DeleteChannelsOnSatellite,
+    DeleteChannelsOnTransponder,
 };
 
 struct CommandRoute {

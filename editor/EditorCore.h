@@ -34,6 +34,7 @@
 // drag-and-drop, favourites and key-routing groups).
 #pragma once
 
+#include "ChannelSort.h"
 #include "DatabaseCheck.h"
 #include "EditorTables.h"
 #include "EditorUi.h"
@@ -118,6 +119,23 @@ public:
     void AddChannel();
     void EditChannel();
     void DeleteChannel();
+
+    // ----- Bulk channel commands (BulkCommands.cpp)
+    // The sort dialog (selection only when several rows are selected), then SortChannels.
+    void SortCommand();
+    // Sorts the channel list on show, or only its selected rows within their positions;
+    // the selected channels stay selected where they land.
+    void SortChannels(const SortRequest& request);
+    // The selected channels go to the top (or the bottom) of the list in their order.
+    void MoveChannelsToEnd(bool top);
+    // Sets or clears the parental lock of the selected channels.
+    void SetChannelsLocked(bool locked);
+    // After a confirmation naming the count, deletes every channel (TV and radio) on the
+    // selected satellite, or on the selected transponder.
+    void DeleteChannelsOnSatellite();
+    void DeleteChannelsOnTransponder();
+    // How names compare in the name sort (the view sets the user's locale collation).
+    void setNameCompare(NameCompare compare) { nameCompare_ = std::move(compare); }
 
     // ----- Favourite entries
     // Removes entry k of favourite list n and clears the list's bit in its channel's favBits.
@@ -291,6 +309,14 @@ protected:
     }
     // All channel rows show new texts (satellite names, tuning texts) without a refill.
     void channelCellsChanged();
+    // Rewrites the order list of the channel list on show so that position rows[i] shows
+    // old row order[i]; the selected channels stay selected where they land.
+    bool reorderChannels(std::span<const int> rows, std::span<const int> order);
+    // Deletes the given rows (ascending, inside the list) of order list `list`: their records
+    // become free, their favourite entries go, later rows move up. Returns the new count.
+    int removeChannelRows(int list, const std::vector<int>& rows);
+    // Asks, then deletes every channel of both lists whose transponder slot passes test.
+    void deleteChannelsWhere(std::u16string_view what, const std::function<bool(int tpIndex)>& test);
 
     std::unique_ptr<EditorTables> tables_;
     EditorUi& ui_;
@@ -299,6 +325,7 @@ protected:
     int tpListSat_ = -1;
     bool dragging_ = false;
     std::array<ListSelection, 4> selections_;
+    NameCompare nameCompare_ = compareFolded;
 
     // ----- Undo state
     UndoHistory history_;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ChEditRules.h"
+#include "ChannelSort.h"
 #include "NumberRules.h"
 #include "SatEditRules.h"
 #include "TpEditRules.h"
@@ -55,6 +56,12 @@ public:
     virtual void createFindDialog() = 0;
     virtual void focusFindDialog() = 0;
 
+    // ----- Bulk channel commands
+    // The sort dialog, modal, opened with request (key, whole list or selection, direction);
+    // true for OK, with request holding the user's choice.
+    virtual bool runSortDialog(SortRequest& request) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool askYesNo(std::u16string_view text, std::u16string_view caption) = 0;
     // Puts text on the system clipboard (the Copy command and Ctrl+C only).
     virtual void setClipboardText(std::u16string_view /*text*/) { }
 };

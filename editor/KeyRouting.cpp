@@ -71,6 +71,27 @@ bool EditorCore::runCommand(int id)
     case Operation::DeleteFavSelection:
         DeleteFavSelection();
         break;
+    case Operation::SortChannels:
+        SortCommand();
+        break;
+    case Operation::MoveChannelsToTop:
+        MoveChannelsToEnd(true);
+        break;
+    case Operation::MoveChannelsToBottom:
+        MoveChannelsToEnd(false);
+        break;
+    case Operation::LockChannels:
+        SetChannelsLocked(true);
+        break;
+    case Operation::UnlockChannels:
+        SetChannelsLocked(false);
+        break;
+    case Operation::DeleteChannelsOnSatellite:
+        DeleteChannelsOnSatellite();
+        break;
+    case Operation::DeleteChannelsOnTransponder:
+        DeleteChannelsOnTransponder();
+        break;
     }
     return true;
 }

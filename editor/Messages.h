@@ -51,6 +51,12 @@ inline constexpr std::u16string_view kNotFound = u"Not Found";
 // "There are only %1 channels in this list.": go to or move to past the last channel.
 std::u16string onlyChannels(int count);
 
+// Bulk channel commands.
+// "Delete the %d channel(s) on %s?" (a satellite name, or a transponder's tuning text)
+std::u16string deleteChannelsOn(std::u16string_view what, int count);
+// "There are no channels on %s."
+std::u16string noChannelsOn(std::u16string_view what);
+
 // Undo and redo: what a step is called in "Undo ..." and "Redo ...". A pair is the label
 // for one row and for several.
 inline constexpr std::u16string_view kStepAddSatellite = u"Add Satellite";
@@ -69,6 +75,10 @@ inline constexpr std::u16string_view kStepMoveFavourite[] = { u"Move Favourite",
 inline constexpr std::u16string_view kStepMoveSatellite[] = { u"Move Satellite", u"Move Satellites" };
 inline constexpr std::u16string_view kStepDownload = u"Download";
 inline constexpr std::u16string_view kStepFixDatabase = u"Fix Database";
+inline constexpr std::u16string_view kStepSortChannels = u"Sort Channels";
+inline constexpr std::u16string_view kStepLockChannels[] = { u"Lock Channel", u"Lock Channels" };
+inline constexpr std::u16string_view kStepUnlockChannels[] = { u"Unlock Channel", u"Unlock Channels" };
+inline constexpr std::u16string_view kStepDeleteChannelsOn = u"Delete Channels";
 inline constexpr std::u16string_view kStepChange = u"Change";
 
 } // namespace quillon::msg

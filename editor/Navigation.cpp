@@ -1,6 +1,7 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
 #include "EditorCore.h"
 
+#include "CaseFold.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
@@ -10,27 +11,6 @@
 namespace quillon {
 
 namespace {
-
-// Upper case for the letters of the scripts a receiver's names use (Latin, Latin-1,
-// Greek, Cyrillic); everything else unchanged.
-char16_t foldCase(char16_t c)
-{
-    if (c >= u'a' && c <= u'z')
-        return static_cast<char16_t>(c - 0x20);
-    if ((c >= 0x00E0 && c <= 0x00FE && c != 0x00F7) || (c >= 0x03B1 && c <= 0x03CB && c != 0x03C2)
-        || (c >= 0x0430 && c <= 0x044F))
-        return static_cast<char16_t>(c - 0x20);
-    if (c >= 0x0450 && c <= 0x045F)
-        return static_cast<char16_t>(c - 0x50);
-    return c;
-}
-
-std::u16string folded(std::u16string_view text)
-{
-    std::u16string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), foldCase);
-    return out;
-}
 
 // Whether the channel shown in row i has key (already folded) in its decoded name.
 bool rowMatches(const EditorTables& t, int i, const std::u16string& key)

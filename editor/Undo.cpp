@@ -73,6 +73,18 @@ std::u16string EditorCore::stepLabel(Operation op) const
         return pick(msg::kStepAddFavourite, rows(ListId::Channels));
     case Operation::DeleteFavSelection:
         return pick(msg::kStepRemoveFavourite, rows(ListId::Favourites));
+    case Operation::SortChannels:
+        return std::u16string(msg::kStepSortChannels);
+    case Operation::MoveChannelsToTop:
+    case Operation::MoveChannelsToBottom:
+        return pick(msg::kStepMoveChannel, rows(ListId::Channels));
+    case Operation::LockChannels:
+        return pick(msg::kStepLockChannels, rows(ListId::Channels));
+    case Operation::UnlockChannels:
+        return pick(msg::kStepUnlockChannels, rows(ListId::Channels));
+    case Operation::DeleteChannelsOnSatellite:
+    case Operation::DeleteChannelsOnTransponder:
+        return std::u16string(msg::kStepDeleteChannelsOn);
     default:
         break;
     }

@@ -14,9 +14,11 @@
 #include "ListTable.h"
 #include "NumberDialogs.h"
 #include "QtText.h"
+#include "SortDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
@@ -59,6 +61,11 @@ CLineupView::CLineupView(QWidget* parent)
     : QWidget(parent)
     , core_(std::make_unique<EditorCore>(*this, *this))
 {
+    // Names sort in the user's locale, case-insensitively.
+    auto collator = std::make_shared<QCollator>();
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    core_->setNameCompare(
+        [collator](std::u16string_view a, std::u16string_view b) { return collator->compare(toQString(a), toQString(b)); });
     // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
     // chooser's placeholder items until the first load replaces them.
     channelSelector_ = new QComboBox(this);
@@ -362,6 +369,21 @@ void CLineupView::messageBox(std::u16string_view text, std::u16string_view capti
 {
     QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
     box.exec();
+}
+
+bool CLineupView::runSortDialog(SortRequest& request)
+{
+    SortDialog dlg(request, core_->selection(ListId::Channels).size() > 1, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    request = dlg.request();
+    return true;
+}
+
+bool CLineupView::askYesNo(std::u16string_view text, std::u16string_view caption)
+{
+    return QMessageBox::question(this, toQString(caption), toQString(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 bool CLineupView::runSatEditDialog(dialogs::SatEditData& data)

@@ -90,6 +90,8 @@ private:
     bool runNumberDialog(dialogs::NumberData& data) override;
     void createFindDialog() override;
     void focusFindDialog() override;
+    bool runSortDialog(SortRequest& request) override;
+    bool askYesNo(std::u16string_view text, std::u16string_view caption) override;
     void setClipboardText(std::u16string_view text) override;
     void documentModified() override;
     void statusMessage(std::u16string_view text) override;

@@ -43,8 +43,9 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
     { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
     { "Channel",
         { { "Add", cmd::ChAdd }, { "Edit", cmd::ChEdit }, { "Delete", cmd::ChDelete }, { "Go to X", cmd::ChGoTo },
-            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind }, { nullptr, 0 },
-            { "Check Database...", cmd::ChCheckDatabase } } },
+            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind }, { nullptr, 0 }, { "Sort...", cmd::ChSort },
+            { "Move to Top", cmd::ChMoveToTop }, { "Move to Bottom", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock },
+            { "Unlock", cmd::ChUnlock }, { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };

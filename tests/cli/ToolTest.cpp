@@ -1,4 +1,5 @@
 // quillon-tool run as a user runs it: real files in a temporary folder, exit codes, output.
+#include "ChannelSort.h"
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
@@ -406,4 +407,48 @@ TEST_F(ToolTest, FixKindFixesOnlyThatKind)
         EXPECT_EQ(r.exitCode, 2) << kind;
         EXPECT_FALSE(fs::exists(path("never.cdb"))) << kind;
     }
+}
+
+namespace {
+
+// The decoded names of a file's TV or radio list, in list order, and its favourite block.
+struct ListedNames {
+    std::vector<std::u16string> names;
+    std::vector<std::uint8_t> favInfo;
+};
+ListedNames listedNames(const std::string& path, int list)
+{
+    auto t = std::make_unique<EditorTables>();
+    EXPECT_EQ(readDatabase(path, t->image.data()).status, ReadStatus::Current);
+    t->loadTables();
+    ListedNames out;
+    for (int p = 0; p < t->chList(list).count(); ++p)
+        out.names.push_back(decodeName(t->channel(list, t->chList(list).entry(p)).chName(), ChInfoView::kChNameSize));
+    out.favInfo.assign(t->favInfo.begin(), t->favInfo.end());
+    return out;
+}
+
+} // namespace
+
+TEST_F(ToolTest, SortOrdersNamesAndKeepsEveryChannelAndTheFavourites)
+{
+    sample::writeFile(path("full.cdb"), sample::image(sample::Kind::Full));
+    for (const int list : { 0, 1 }) {
+        for (const bool reverse : { false, true }) {
+            SCOPED_TRACE(std::to_string(list) + (reverse ? " reverse" : ""));
+            const std::string args = std::string(list ? " --list radio" : " --list tv") + (reverse ? " --reverse" : "");
+            const ToolRun r = run("sort " + path("full.cdb") + " " + path("sorted.cdb") + args);
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            const ListedNames before = listedNames(path("full.cdb"), list);
+            const ListedNames after = listedNames(path("sorted.cdb"), list);
+            EXPECT_EQ(after.favInfo, before.favInfo);
+            std::vector<std::u16string> expected = before.names;
+            std::stable_sort(expected.begin(), expected.end(),
+                [reverse](const auto& a, const auto& b) { return reverse ? compareFolded(b, a) < 0 : compareFolded(a, b) < 0; });
+            EXPECT_EQ(after.names, expected);
+        }
+    }
+    const ToolRun bad = run("sort " + path("full.cdb") + " " + path("x.cdb") + " --by colour");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_FALSE(fs::exists(path("x.cdb")));
 }

@@ -36,12 +36,14 @@ TEST(ContextMenus, EachListOpensItsMenuWithItsItems)
     EXPECT_EQ(sat.resourceId, 144);
     EXPECT_EQ(itemsOf(sat),
         (std::vector<ExpectedItem> { { K::Command, cmd::SatMenuAdd, u"Add" }, { K::Command, cmd::SatMenuEdit, u"Edit" },
-            { K::Command, cmd::SatMenuDelete, u"Delete" } }));
+            { K::Command, cmd::SatMenuDelete, u"Delete" }, { K::Separator, 0, u"" },
+            { K::Command, cmd::SatDeleteChannels, u"Delete Channels on This Satellite" } }));
     const ContextMenu& tp = contextMenuFor(ListId::Transponders);
     EXPECT_EQ(tp.resourceId, 143);
     EXPECT_EQ(itemsOf(tp),
         (std::vector<ExpectedItem> { { K::Command, cmd::TpMenuAdd, u"Add" }, { K::Command, cmd::TpMenuEdit, u"Edit" },
-            { K::Command, cmd::TpMenuDelete, u"Delete" } }));
+            { K::Command, cmd::TpMenuDelete, u"Delete" }, { K::Separator, 0, u"" },
+            { K::Command, cmd::TpDeleteChannels, u"Delete Channels on This Transponder" } }));
     const ContextMenu& ch = contextMenuFor(ListId::Channels);
     EXPECT_EQ(ch.resourceId, 142);
     EXPECT_EQ(itemsOf(ch),
@@ -51,7 +53,10 @@ TEST(ContextMenus, EachListOpensItsMenuWithItsItems)
             { K::Command, cmd::ChMenuAdd, u"Add" }, { K::Command, cmd::ChMenuEdit, u"Edit" },
             { K::Command, cmd::ChMenuDelete, u"Delete" }, { K::Separator, 0, u"" }, { K::Command, cmd::ChMenuGoTo, u"Go to X" },
             { K::Command, cmd::ChMenuMoveTo, u"Move to X" }, { K::Command, cmd::ChMenuFind, u"Search Channel Name" },
-            { K::Separator, 0, u"" }, { K::Popup, 0, u"Add to Fav List" } }));
+            { K::Separator, 0, u"" }, { K::Popup, 0, u"Add to Fav List" }, { K::Separator, 0, u"" },
+            { K::Command, cmd::ChMoveToTop, u"Move to Top" }, { K::Command, cmd::ChMoveToBottom, u"Move to Bottom" },
+            { K::Command, cmd::ChSort, u"Sort..." }, { K::Command, cmd::ChLock, u"Lock" },
+            { K::Command, cmd::ChUnlock, u"Unlock" } }));
     const ContextMenu& fav = contextMenuFor(ListId::Favourites);
     EXPECT_EQ(fav.resourceId, 149);
     EXPECT_EQ(itemsOf(fav),
@@ -63,7 +68,7 @@ TEST(ContextMenus, EachListOpensItsMenuWithItsItems)
 
 TEST(ContextMenus, FavSubmenusCarryTheTwoIdRanges)
 {
-    const MenuItem& add = contextMenuFor(ListId::Channels).items.back();
+    const MenuItem& add = contextMenuFor(ListId::Channels).items[12];
     const MenuItem& show = contextMenuFor(ListId::Favourites).items[4];
     ASSERT_EQ(add.items.size(), 16u);
     ASSERT_EQ(show.items.size(), 16u);

@@ -124,6 +124,30 @@ public:
     void createFindDialog() override { ++findCreated; }
     void focusFindDialog() override { ++findFocused; }
 
+    // ----- Bulk commands: the sort dialog's answer (nullopt: Cancel) and the yes/no answers.
+    std::optional<SortRequest> sortAnswer;
+    std::vector<SortRequest> sortOpened;
+    std::deque<bool> yesNoAnswers;
+    std::vector<std::u16string> questions;
+
+    bool runSortDialog(SortRequest& request) override
+    {
+        sortOpened.push_back(request);
+        if (!sortAnswer)
+            return false;
+        request = *sortAnswer;
+        return true;
+    }
+    bool askYesNo(std::u16string_view text, std::u16string_view) override
+    {
+        questions.emplace_back(text);
+        if (yesNoAnswers.empty())
+            throw std::logic_error("question asked with no answer left in the script");
+        const bool yes = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return yes;
+    }
+
     std::vector<std::u16string> boxTexts() const
     {
         std::vector<std::u16string> out;

@@ -394,8 +394,10 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
             out << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return out;
     };
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
-    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)),
+        QStringList({ "Add", "Edit", "Delete", "-", "Delete Channels on This Satellite" }));
+    EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)),
+        QStringList({ "Add", "Edit", "Delete", "-", "Delete Channels on This Transponder" }));
     const char kids[] = "Kids & Teens";
     std::memcpy(core().tables().fav().favName(2), kids, sizeof kids);
     const auto channelMenu = view.contextMenu(ListId::Channels);

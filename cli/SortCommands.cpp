@@ -1,0 +1,29 @@
+// sort: the editor's channel sort on one list of a file, written through the durable save.
+#include "Commands.h"
+
+#include "ChannelSort.h"
+
+#include <numeric>
+
+namespace quillon::cli {
+
+int cmdSort(const SortOptions& options)
+{
+    const std::optional<SortKey> key = sortKeyFromName(options.by);
+    if (!key)
+        return fail("unknown sort key '" + options.by + "' (name, satellite or service-id)");
+    auto tables = openDatabase(options.in);
+    if (!tables)
+        return 1;
+    const int list = options.list == "radio" ? 1 : 0;
+    // The rows the editor shows: a count outside the table reads as none.
+    const int count = tables->chList(list).count();
+    const int n = count >= 0 && count <= EditorTables::channelCapacity(list) ? count : 0;
+    std::vector<int> rows(static_cast<std::size_t>(n));
+    std::iota(rows.begin(), rows.end(), 0);
+    const SortRequest request { *key, false, options.reverse };
+    applyRowOrder(*tables, list, rows, sortedRows(*tables, list, rows, request));
+    return saveDatabase(*tables, options.out);
+}
+
+} // namespace quillon::cli
