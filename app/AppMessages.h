@@ -4,10 +4,6 @@
 
 namespace quillon::msg {
 
-// The application title: captions the message boxes and names the settings key.
-// Named apart from the editor core's msg::kAppTitle (a u16string_view): two inline
-// variables of one name and different types in one namespace would share one symbol.
-inline constexpr const char* kApplicationTitle = "Quillon";
 // The window title of the document template; it ends in a blank, so the caption reads
 // "Quillon Tools V2.1  - Untitled" with two blanks before the dash.
 inline constexpr const char* kWindowTitle = "Quillon Tools V2.1 ";
@@ -19,8 +15,13 @@ inline constexpr const char* kOpenCaption = "Open";
 inline constexpr const char* kSaveAsCaption = "Save As";
 
 inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
+inline constexpr const char* kReloadPrompt = "Discard the changes and reload %1?";
 inline constexpr const char* kOpenFailed = "Failed to open document.";
 inline constexpr const char* kSaveFailed = "Failed to save document.";
+inline constexpr const char* kNotAFile = ": not a regular file";
+inline constexpr const char* kNotADatabase = "'%1' is not a channel database.";
+inline constexpr const char* kShortDatabase
+    = "'%1' is shorter than a channel database: the last %2 bytes are missing and read as erased.";
 
 // Status bar: idle text of the message pane and the three indicator panes.
 inline constexpr const char* kReady = "Ready";

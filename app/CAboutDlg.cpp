@@ -1,42 +1,20 @@
 #include "CAboutDlg.h"
 
 #include "AppMessages.h"
+#include "DialogUnits.h"
 #include "Icons.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 namespace quillon {
-
-namespace {
-
-// Template coordinates are dialog units: a quarter of the font's average character width
-// across, an eighth of its height down.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFontMetrics& fm)
-        : baseX_(fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0)
-        , baseY_(fm.height())
-    {
-    }
-    int x(int du) const { return qRound(du * baseX_ / 4.0); }
-    int y(int du) const { return qRound(du * baseY_ / 8.0); }
-    QRect rect(int left, int top, int width, int height) const { return QRect(x(left), y(top), x(width), y(height)); }
-
-private:
-    double baseX_;
-    double baseY_;
-};
-
-} // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
     setModal(true);
-    const DialogUnits du(fontMetrics());
+    const dialogs::DialogUnits du(font());
     setFixedSize(du.x(235), du.y(55));
 
     auto* icon = new QLabel(this);

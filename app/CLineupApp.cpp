@@ -1,5 +1,6 @@
 #include "CLineupApp.h"
 
+#include "AppMessages.h"
 #include "CAboutDlg.h"
 #include "CCommDlg.h"
 #include "CLineupDoc.h"
@@ -13,6 +14,8 @@
 #include "ImageLayout.h"
 
 #include <QAction>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 
@@ -22,16 +25,43 @@ namespace quillon {
 
 CommandLineInfo parseCommandLine(const QStringList& arguments)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Editor for the channel database (.cdb) of a DVB-S satellite receiver."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and quit."));
+    const QCommandLineOption version(
+        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Show the version and quit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Save a picture of the main window to <FILE.png> once it is shown, then quit."),
+        QStringLiteral("FILE.png"));
+    parser.addOption(screenshot);
+    parser.addPositionalArgument(QStringLiteral("FILE.cdb"), QStringLiteral("The database to open; a new one when omitted."),
+        QStringLiteral("[FILE.cdb]"));
+
     CommandLineInfo info;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == QLatin1String("--screenshot") && i + 1 < arguments.size())
-            info.screenshotPath = arguments.at(++i);
-        else if (arg.startsWith(QLatin1String("--")))
-            info.ok = false;
-        else if (info.fileName.isEmpty())
-            info.fileName = arg;
+    auto refuse = [&info](const QString& why) {
+        info.action = CommandLineInfo::Action::Fail;
+        info.text = why + QStringLiteral(" (run 'quillon --help' for the options)");
+        return info;
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (parser.isSet(help)) {
+        info.action = CommandLineInfo::Action::Print;
+        info.text = parser.helpText();
+        return info;
     }
+    if (parser.isSet(version)) {
+        info.action = CommandLineInfo::Action::Print;
+        info.text = QStringLiteral("quillon " QUILLON_VERSION "\n");
+        return info;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse(QStringLiteral("one database at a time, not %1 files").arg(files.size()));
+    info.fileName = files.value(0);
+    info.screenshotPath = parser.value(screenshot);
     return info;
 }
 
@@ -59,6 +89,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     frame_->setView(view_);
 
     connect(doc_, &CLineupDoc::titleChanged, frame_, &CMainFrame::setDocumentTitle);
+    connect(doc_, &CLineupDoc::modifiedChanged, frame_, &CMainFrame::setDocumentModified);
     connect(doc_, &CLineupDoc::pathTaken, this, [this](const QString& path) {
         recent_->add(path);
         frame_->setRecentFiles(recent_->files());
@@ -104,8 +135,14 @@ bool CLineupApp::onFileOpen()
 
 bool CLineupApp::openDocumentFile(const QString& path)
 {
-    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName())
-        return true;
+    // The document's own file again: read it anew, so that the user can go back to what
+    // was saved; unsaved changes go only when the user agrees.
+    if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName()) {
+        if (doc_->isModified()
+            && !ui_->askYesNo(QString::fromLatin1(msg::kReloadPrompt).arg(QDir::toNativeSeparators(doc_->pathName()))))
+            return false;
+        return doc_->onOpenDocument(doc_->pathName());
+    }
     if (!doc_->saveModified())
         return false;
     return doc_->onOpenDocument(path);
@@ -149,8 +186,7 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
         return;
     // The received database replaces the tables like an Open, but it is not saved anywhere
     // yet: the document keeps its name and is marked modified.
-    std::memcpy(view_->image(), image.data(), kImageSize);
-    view_->loadTables();
+    view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
 }
 

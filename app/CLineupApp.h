@@ -20,10 +20,14 @@ class CLineupDoc;
 class CMainFrame;
 class DocumentView;
 
+// What the editor's command line asks for: run (on a file or a new database), print a text
+// and leave (--help, --version), or refuse an unknown option or a second file.
 struct CommandLineInfo {
+    enum class Action { Run, Print, Fail };
+    Action action = Action::Run;
     QString fileName; // the database to open, or empty for a new one
     QString screenshotPath; // --screenshot FILE: save a picture of the window and quit
-    bool ok = true; // false on an unknown option
+    QString text; // Print: the help or version text; Fail: one line saying what is wrong
 };
 
 CommandLineInfo parseCommandLine(const QStringList& arguments);
@@ -53,12 +57,12 @@ public:
     // File > Open: choose a file, then open it.
     bool onFileOpen();
     // Opens path as the document after offering to save the current one (Open, recent
-    // files, dropped files, the command line). Opening the document's own file again
-    // changes nothing.
+    // files, dropped files, the command line). The document's own file is read again:
+    // at once when unmodified, after "Discard the changes and reload ...?" otherwise.
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
     void onAppAbout();
-    // Button 32806: the serial connection dialog, uploading the rebuilt tables or taking a
+    // The serial-transfer button: the serial connection dialog, uploading the rebuilt tables or taking a
     // downloaded database into the editor.
     void onSerialTransfer();
     // A completed download: the image replaces the tables and the document is modified.

@@ -6,6 +6,7 @@
 #include "DocumentView.h"
 #include "ImageLayout.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,7 +19,8 @@ CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent)
     , view_(view)
     , ui_(ui)
 {
-    view_.setModifiedHandler([this] { setModifiedFlag(true); });
+    // The view's undo history decides the flag after each change, undo and redo.
+    view_.setModifiedHandler([this](bool modified) { setModifiedFlag(modified); });
 }
 
 QString CLineupDoc::title() const
@@ -51,20 +53,37 @@ bool CLineupDoc::onNewDocument()
 
 bool CLineupDoc::onOpenDocument(const QString& path)
 {
+    // A FIFO or a device would block the editor or never end: only files are read.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + path + QString::fromLatin1(msg::kNotAFile));
+        return false;
+    }
     const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), view_.image());
-    if (read.status == ReadStatus::IoError) {
+    switch (read.status) {
+    case ReadStatus::IoError:
         // The image was not touched: the document keeps its file, tables and flag.
         ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
         return false;
-    }
-    if (read.status == ReadStatus::OldFormat)
+    case ReadStatus::OldFormat:
+        // Refused like an unreadable file: taking its name over an erased image would let
+        // the next Save destroy it.
         ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
-    // An old or unknown file leaves an erased image under the file's name; a later Save
-    // writes that file anew in the current format.
+        return false;
+    case ReadStatus::Unrecognised:
+        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(path)));
+        return false;
+    case ReadStatus::Current:
+        break;
+    }
     view_.loadTables();
     setModifiedFlag(false);
     setPathName(path);
     emit pathTaken(pathName_);
+    if (read.missing > 0)
+        ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(static_cast<qulonglong>(read.missing)));
     return true;
 }
 
@@ -74,10 +93,14 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     std::vector<std::uint8_t> scratch(kImageSize);
     view_.rebuildImage(scratch.data());
     std::string error;
-    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error)) {
-        ui_.showMessage(QString::fromLatin1(msg::kSaveFailed) + '\n' + QString::fromLocal8Bit(error.c_str()));
+    bool refused = false;
+    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error, &refused)) {
+        // A refused target (not a regular file, read-only) is named in a sentence of its own.
+        const QString why = QString::fromLocal8Bit(error.c_str());
+        ui_.showMessage(refused ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
         return false;
     }
+    view_.documentSaved();
     setModifiedFlag(false);
     setPathName(path);
     emit pathTaken(pathName_);

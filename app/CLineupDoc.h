@@ -1,7 +1,7 @@
 // The document: the path of the open database file and the modified flag. It owns no data;
 // it moves bytes between the file and the view's image (DocumentView.h) and leaves the
 // decoding to the view. New, Open, Save, Save As and the save prompt live here; the
-// dialogs go through DocumentUi. Owned by the application shell.
+// dialogs go through DocumentUi.
 #pragma once
 
 #include <QObject>
@@ -26,13 +26,14 @@ public:
 
     // New: erase the image and decode it. Always succeeds.
     bool onNewDocument();
-    // Open: read the file into the image and decode it. A file in the old format is
-    // refused with a message and an erased image; an unknown file silently gives an erased
-    // image. Both count as opened. When the file cannot be read the error is shown and
-    // the document stays as it was.
+    // Open: read the file into the image and decode it. A file that cannot be read, one
+    // in the old format and one that is not a database are refused with a message, and
+    // the document stays as it was. A database file shorter than one image opens over an
+    // erased image, with a warning that says how many bytes were missing.
     bool onOpenDocument(const QString& path);
-    // Save: rebuild an image from the view's tables and write it to path. A failed write is
-    // shown; the old file and the modified flag stay as they were.
+    // Save: rebuild an image from the view's tables and write it to path (a symbolic link
+    // is followed). A target that is not a regular file or is read-only is refused, and a
+    // failed write is shown; the old file and the modified flag stay as they were.
     bool onSaveDocument(const QString& path);
 
     // File > Save: to the document's file, or through Save As when it has none.

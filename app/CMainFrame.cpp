@@ -48,7 +48,8 @@ void applyCommandString(QAction* action, int id)
 // its dialog; until then they are disabled, as commands without a handler are.
 bool startsDisabled(int id)
 {
-    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::AccelFind || id == cmd::AccelGoTo || id == cmd::SerialTransfer;
+    return (id >= cmd::SatAdd && id <= cmd::ChFind) || id == cmd::ChMenuFind || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer
+        || id == cmd::EditUndo || id == cmd::EditRedo;
 }
 
 } // namespace
@@ -84,13 +85,17 @@ void CMainFrame::createActions()
     }
     for (int n = 1; n < cmd::kRecentFileCount; ++n)
         make(cmd::FileMru1 + n, {});
-    make(cmd::AccelFind, QStringLiteral("Search Channel Name"));
-    make(cmd::AccelGoTo, QStringLiteral("Go to X"));
+    make(cmd::ChMenuFind, QStringLiteral("Search Channel Name"));
+    make(cmd::ChMenuGoTo, QStringLiteral("Go to X"));
     make(cmd::SerialTransfer, QStringLiteral("Serial Transfer Tool"));
 
+    // A command may have several keys (Redo: Ctrl+Y and Ctrl+Shift+Z); the first is the one
+    // menus show.
     for (const Accelerator& acc : accelerators()) {
         QAction* a = commands_.action(acc.id);
-        a->setShortcut(QKeySequence(QString::fromLatin1(acc.keys)));
+        QList<QKeySequence> keys = a->shortcuts();
+        keys.append(QKeySequence(QString::fromLatin1(acc.keys)));
+        a->setShortcuts(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a); // so the shortcut works even for actions on no visible menu
     }
@@ -144,8 +149,8 @@ void CMainFrame::createToolBar()
             continue;
         }
         QAction* a = commands_.action(button.id);
-        // One 32x32 picture, as the toolbar shows it; menus show no icons.
-        a->setIcon(QIcon(iconPixmap(QString::fromLatin1(button.icon), 32)));
+        // Pictures at every size the icon is drawn at; menus show no icons.
+        a->setIcon(svgIcon(QString::fromLatin1(button.icon)));
         a->setIconVisibleInMenu(false);
         toolBar_->addAction(a);
     }
@@ -180,7 +185,21 @@ void CMainFrame::setView(DocumentView* view)
 
 void CMainFrame::setDocumentTitle(const QString& title)
 {
-    setWindowTitle(QString::fromLatin1(msg::kWindowTitle) + QStringLiteral(" - ") + title);
+    documentTitle_ = title;
+    updateCaption();
+}
+
+void CMainFrame::setDocumentModified(bool modified)
+{
+    documentModified_ = modified;
+    updateCaption();
+}
+
+void CMainFrame::updateCaption()
+{
+    // A modified document carries a star after its title.
+    setWindowTitle(QString::fromLatin1(msg::kWindowTitle) + QStringLiteral(" - ") + documentTitle_
+        + (documentModified_ ? QStringLiteral("*") : QString()));
 }
 
 void CMainFrame::setRecentFiles(const QStringList& paths)

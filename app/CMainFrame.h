@@ -2,7 +2,6 @@
 // SCRL panes, accelerator table 128, the recent-file entries of the File menu, and files
 // dropped on the window. Every command is a QAction in the CommandTable, found by id.
 // The file commands are handled by CLineupApp; the editing commands by the view.
-// Owned by the application shell.
 #pragma once
 
 #include "CommandTable.h"
@@ -32,14 +31,16 @@ public:
 
     // Takes the view as the central widget and lets it bind its commands.
     void setView(DocumentView* view);
-    // Caption: the window title, " - ", the document's title.
+    // Caption: the window title, " - ", the document's title, and a star while the
+    // document is modified.
     void setDocumentTitle(const QString& title);
+    void setDocumentModified(bool modified);
     // Shows these paths as the recent-file entries of the File menu (up to four).
     void setRecentFiles(const QStringList& paths);
     // Asked before the window closes (Exit, the close button): false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
 
-    // The serial-transfer toolbar button (32806) stays disabled until this is called with
+    // The serial-transfer toolbar button (cmd::SerialTransfer) stays disabled until this is called with
     // the handler that opens the serial connection dialog.
     void enableSerialTransfer(QObject* context, std::function<void()> openDialog);
 
@@ -58,11 +59,14 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void updateCaption();
 
     CommandTable commands_;
     QMenu* fileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::function<bool()> closeGuard_;
+    QString documentTitle_;
+    bool documentModified_ = false;
 };
 
 } // namespace quillon

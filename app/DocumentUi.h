@@ -18,6 +18,8 @@ public:
     virtual QString chooseSavePath(const QString& proposed) = 0;
     // Yes / No / Cancel on the "Save changes to ...?" prompt.
     virtual Answer askSaveChanges(const QString& prompt) = 0;
+    // A Yes / No question; true for Yes.
+    virtual bool askYesNo(const QString& prompt) = 0;
     // A message box with an OK button, captioned with the application title.
     virtual void showMessage(const QString& text) = 0;
 };

@@ -17,6 +17,8 @@ constexpr MenuItem kFileMenu[] = {
     { nullptr, 0 },
     { "E&xit", cmd::AppExit },
 };
+// The undo and redo items' texts name the step once there is one (CLineupView).
+constexpr MenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
 constexpr MenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
 constexpr MenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
 constexpr MenuItem kChannelMenu[] = {
@@ -32,6 +34,7 @@ constexpr MenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
 
 constexpr MenuPopup kMainMenu[] = {
     { "&File", kFileMenu },
+    { "&Edit", kEditMenu },
     { "Satellite", kSatelliteMenu },
     { "Transponder", kTransponderMenu },
     { "Channel", kChannelMenu },
@@ -44,6 +47,9 @@ constexpr ToolbarButton kToolbar[] = {
     { cmd::FileOpen, ":/icons/file-open.svg" },
     { cmd::FileSave, ":/icons/file-save.svg" },
     { cmd::FileSaveAs, ":/icons/file-save-as.svg" },
+    { 0, nullptr },
+    { cmd::EditUndo, ":/icons/edit-undo.svg" },
+    { cmd::EditRedo, ":/icons/edit-redo.svg" },
     { 0, nullptr },
     { cmd::SatAdd, ":/icons/sat-add.svg" },
     { cmd::SatEdit, ":/icons/sat-edit.svg" },
@@ -65,11 +71,14 @@ constexpr ToolbarButton kToolbar[] = {
 
 // All with Ctrl; the first two reach the view's find and go-to commands.
 constexpr Accelerator kAccelerators[] = {
-    { "Ctrl+F", cmd::AccelFind },
-    { "Ctrl+G", cmd::AccelGoTo },
+    { "Ctrl+F", cmd::ChMenuFind },
+    { "Ctrl+G", cmd::ChMenuGoTo },
     { "Ctrl+N", cmd::FileNew },
     { "Ctrl+O", cmd::FileOpen },
     { "Ctrl+S", cmd::FileSave },
+    { "Ctrl+Z", cmd::EditUndo },
+    { "Ctrl+Y", cmd::EditRedo },
+    { "Ctrl+Shift+Z", cmd::EditRedo },
 };
 
 struct CommandString {
@@ -89,6 +98,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::FileMru1 + 3, "Open this document" },
     { cmd::AppExit, "Quit the application; prompts to save documents\nExit" },
     { cmd::AppAbout, "Display program information, version number and copyright\nAbout" },
+    { cmd::EditUndo, "Undo the last change\nUndo" },
+    { cmd::EditRedo, "Redo the change undone last\nRedo" },
     { cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar" },
     { cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar" },
     { cmd::SatAdd, "Create a new Satellite\nNew Satellite" },

@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QSvgRenderer>
 
+#include <cstring>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initQuillonResources()
 {
@@ -42,8 +44,12 @@ QPixmap iconPixmap(const QString& path, int size)
     const QByteArray data = pixels != path && resource.isValid() ? resource.uncompressedData() : QByteArray();
     if (data.size() != qsizetype(size) * size * 4)
         return svgPixmap(path, size);
-    const QImage image(reinterpret_cast<const uchar*>(data.constData()), size, size, QImage::Format_ARGB32_Premultiplied);
-    return QPixmap::fromImage(image); // copies the pixels before data goes
+    // The image gets its own pixels: an image wrapped around data would not copy them, and
+    // the pixmap made from it could go on reading them after data is freed.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size; ++y)
+        std::memcpy(image.scanLine(y), data.constData() + qsizetype(y) * size * 4, std::size_t(size) * 4);
+    return QPixmap::fromImage(std::move(image));
 }
 
 QIcon svgIcon(const QString& path)

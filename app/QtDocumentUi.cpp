@@ -1,6 +1,8 @@
 #include "QtDocumentUi.h"
 
 #include "AppMessages.h"
+#include "AppTitle.h"
+#include "QtText.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -43,8 +45,8 @@ QString QtDocumentUi::chooseSavePath(const QString& proposed)
 
 DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 {
-    const auto button = QMessageBox::question(parent_, QString::fromLatin1(msg::kApplicationTitle), prompt,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto button = QMessageBox::question(
+        parent_, toQString(kAppTitle), prompt, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     switch (button) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -55,9 +57,16 @@ DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
     }
 }
 
+bool QtDocumentUi::askYesNo(const QString& prompt)
+{
+    return QMessageBox::question(
+               parent_, toQString(kAppTitle), prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 void QtDocumentUi::showMessage(const QString& text)
 {
-    QMessageBox::warning(parent_, QString::fromLatin1(msg::kApplicationTitle), text, QMessageBox::Ok);
+    QMessageBox::warning(parent_, toQString(kAppTitle), text, QMessageBox::Ok);
 }
 
 } // namespace quillon

@@ -1,6 +1,8 @@
 #include "RecentFileList.h"
 
 #include "AppMessages.h"
+#include "AppTitle.h"
+#include "QtText.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -11,7 +13,7 @@ namespace {
 
 QSettings settings()
 {
-    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), QString::fromLatin1(msg::kApplicationTitle));
+    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), toQString(kAppTitle));
 }
 
 QString entryKey(int n)

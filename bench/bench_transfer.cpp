@@ -5,6 +5,12 @@
 // Counters: floor_s is the wire time of every byte that had to cross the line (the
 // protocol is strictly one frame at a time, so the floor is the sum of both directions);
 // ratio is the measured time over it; cpu_pct the CPU time per second of transfer.
+//
+// BM_DownloadWithStall: the same download, once clean and once with the receiver stopping
+// for 6 s in the middle of a frame. The stall should cost the stall, one resend and the
+// frame it cut, never a second answer for every frame that follows: stall_ratio is the
+// stalled time over clean time + stall (target: close to 1), extra_frames the time beyond
+// that counted in full frames on the wire (target: a few).
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -16,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -55,7 +63,7 @@ bool readAll(int fd, void* out, std::size_t n)
 
 // The receiver in a child process: sends back its device path, then, once the transfer is
 // over, the number of frame bytes that crossed the line.
-pid_t startReceiver(const Bytes& image, int& fromChild)
+pid_t startReceiver(const Bytes& image, int& fromChild, rxsim::SimOptions options = {})
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -67,7 +75,6 @@ pid_t startReceiver(const Bytes& image, int& fromChild)
         return pid;
     }
     close(fds[0]);
-    rxsim::SimOptions options;
     options.byteMicros = kByteMicros;
     rxsim::ReceiverSim sim(image, options);
     if (!sim.start())
@@ -87,49 +94,95 @@ pid_t startReceiver(const Bytes& image, int& fromChild)
     _exit(0);
 }
 
+struct Measured {
+    bool ok = false;
+    double seconds = 0;
+    double cpu = 0;
+    long bytes = 0;
+};
+
+// One transfer against a receiver in a child process; ok when it completed.
+Measured measureTransfer(bool upload, const Bytes& built, const Bytes& receiver, rxsim::SimOptions options = {})
+{
+    Measured m;
+    int fromChild = -1;
+    const pid_t child = startReceiver(upload ? Bytes(kImageSize, 0xFF) : receiver, fromChild, options);
+    char path[64] = {};
+    if (child < 0 || !readAll(fromChild, path, sizeof path))
+        return m;
+    SerialPort port;
+    if (!port.Open(path))
+        return m;
+    port.Write(&kConnectByte, 1);
+
+    const std::atomic<bool> cancel { false };
+    const double cpu0 = cpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    const TransferReport report = upload ? runUpload(port, built.data(), cancel) : runDownload(port, cancel);
+    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    m.cpu = cpuSeconds() - cpu0;
+    port.Close();
+
+    readAll(fromChild, &m.bytes, sizeof m.bytes);
+    close(fromChild);
+    waitpid(child, nullptr, 0);
+    m.ok = report.outcome == TransferOutcome::Completed;
+    return m;
+}
+
+struct Images {
+    Bytes built;
+    Bytes receiver;
+    Images()
+        : built(sample::rebuilt(sample::image(sample::Kind::Full)))
+        , receiver(built)
+    {
+        compactForUpload(receiver.data());
+    }
+};
+
 void runTransfer(benchmark::State& state, bool upload)
 {
-    const Bytes built = sample::rebuilt(sample::image(sample::Kind::Full));
-    Bytes receiver = built;
-    compactForUpload(receiver.data());
+    const Images images;
     for (auto _ : state) {
-        int fromChild = -1;
-        const pid_t child = startReceiver(upload ? Bytes(kImageSize, 0xFF) : receiver, fromChild);
-        char path[64] = {};
-        if (child < 0 || !readAll(fromChild, path, sizeof path)) {
-            state.SkipWithError("no simulated receiver");
-            return;
-        }
-        SerialPort port;
-        if (!port.Open(path)) {
-            state.SkipWithError("cannot open the pseudo-terminal");
-            return;
-        }
-        port.Write(&kConnectByte, 1);
-
-        const std::atomic<bool> cancel { false };
-        const double cpu0 = cpuSeconds();
-        const auto t0 = std::chrono::steady_clock::now();
-        const TransferReport report = upload ? runUpload(port, built.data(), cancel) : runDownload(port, cancel);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double cpu = cpuSeconds() - cpu0;
-        port.Close();
-
-        long bytes = 0;
-        readAll(fromChild, &bytes, sizeof bytes);
-        close(fromChild);
-        waitpid(child, nullptr, 0);
-        if (report.outcome != TransferOutcome::Completed) {
+        const Measured m = measureTransfer(upload, images.built, images.receiver);
+        if (!m.ok) {
             state.SkipWithError("transfer did not complete");
             return;
         }
-        const double floor = static_cast<double>(bytes + 1) * kByteMicros / 1e6; // +1: the connect byte
-        state.SetIterationTime(seconds);
+        const double floor = static_cast<double>(m.bytes + 1) * kByteMicros / 1e6; // +1: the connect byte
+        state.SetIterationTime(m.seconds);
         state.counters["floor_s"] = floor;
-        state.counters["seconds"] = seconds;
-        state.counters["ratio"] = seconds / floor;
-        state.counters["cpu_pct"] = 100.0 * cpu / seconds;
-        state.counters["line_bytes"] = static_cast<double>(bytes);
+        state.counters["seconds"] = m.seconds;
+        state.counters["ratio"] = m.seconds / floor;
+        state.counters["cpu_pct"] = 100.0 * m.cpu / m.seconds;
+        state.counters["line_bytes"] = static_cast<double>(m.bytes);
+    }
+}
+
+void BM_DownloadWithStall(benchmark::State& state)
+{
+    constexpr int kStallMs = 6000;
+    constexpr double kFrameSeconds = static_cast<double>(kMaxFrameSize) * kByteMicros / 1e6;
+    const Images images;
+    for (auto _ : state) {
+        const Measured clean = measureTransfer(false, images.built, images.receiver);
+        rxsim::SimOptions stall;
+        stall.stallAfterFrames = 500; // in the TV channel records
+        stall.stallMs = kStallMs;
+        const Measured stalled = measureTransfer(false, images.built, images.receiver, stall);
+        if (!clean.ok || !stalled.ok) {
+            state.SkipWithError("transfer did not complete");
+            return;
+        }
+        const double expected = clean.seconds + kStallMs / 1000.0;
+        state.SetIterationTime(stalled.seconds);
+        state.counters["clean_s"] = clean.seconds;
+        state.counters["stalled_s"] = stalled.seconds;
+        state.counters["stall_ratio"] = stalled.seconds / expected;
+        state.counters["extra_frames"] = (stalled.seconds - expected) / kFrameSeconds;
+        std::printf("download %.1f s clean, %.1f s with a %d s stall: %.3f x (clean + stall), %.1f frames more\n", clean.seconds,
+            stalled.seconds, kStallMs / 1000, stalled.seconds / expected, (stalled.seconds - expected) / kFrameSeconds);
     }
 }
 
@@ -144,5 +197,6 @@ void BM_FullDownload(benchmark::State& state)
 
 BENCHMARK(BM_FullUpload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_FullDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_DownloadWithStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,25 +1,62 @@
-// quillon-tool's commands. Each takes its own arguments (after the command name), prints
-// its output on stdout, one clear line per error on stderr, and returns the exit code.
-// Adding a command: declare it here, define it in its own file, list it in main.cpp.
+// quillon-tool's commands. main.cpp parses the command line into the options below; each
+// command prints its output on stdout, one clear line per error on stderr, and returns the
+// exit code. Adding a command: declare it here, define it in its own file, add it in main.cpp.
 #pragma once
 
-#include <span>
+#include "EditorTables.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace quillon::cli {
 
-using Args = std::span<char* const>;
+struct ExportOptions {
+    std::string file;
+    std::string format = "json";
+    std::string list; // empty: every list (JSON only)
+};
 
-int cmdInfo(Args args);
-int cmdExport(Args args);
-int cmdNormalize(Args args);
-int cmdNew(Args args);
-int cmdUpload(Args args);
-int cmdDownload(Args args);
+struct TransferOptions {
+    std::string file; // upload: the database to send; download: OUT
+    std::string port;
+    int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
+};
+
+struct CheckOptions {
+    std::string file;
+    std::string format = "text";
+};
+
+struct FixOptions {
+    std::string in, out;
+    std::vector<std::string> kinds; // empty: every fixable kind
+};
+
+// check's exit code when the file could not be read (1 means: something to fix).
+inline constexpr int kCheckUnreadable = 2;
+
+int cmdInfo(const std::string& file);
+int cmdExport(const ExportOptions& options);
+int cmdNormalize(const std::string& in, const std::string& out);
+int cmdNew(const std::string& out);
+int cmdUpload(const TransferOptions& options);
+int cmdDownload(const TransferOptions& options);
+int cmdCheck(const CheckOptions& options);
+int cmdFix(const FixOptions& options);
+
+// The machine names of the kinds that fix can repair, for --kind.
+std::vector<std::string> fixableKindNames();
 
 // Prints "quillon-tool: <message>" on stderr and returns the usual failure code (1).
 int fail(const std::string& message);
-// Prints the usage line of one command on stderr and returns 2.
-int usage(const char* line);
+
+// Reads and decodes a database file as the editor's Open does. When it cannot (unreadable,
+// old format, not a database) it prints why on stderr and returns null.
+std::unique_ptr<EditorTables> openDatabase(const std::string& path);
+
+// Rebuilds the tables and writes them to path as the editor's Save does; prints why on
+// stderr when it cannot. Returns the exit code.
+int saveDatabase(const EditorTables& tables, const std::string& path);
 
 } // namespace quillon::cli

@@ -3,18 +3,21 @@
 #include "Export.h"
 
 #include "NameText.h"
+#include "TuningText.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quillon {
 namespace {
 
-const char* const kFecText[] = { "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "AUTO" };
+// Keys keep the order of the fields.
+using Json = nlohmann::ordered_json;
 
 std::string name(const std::uint8_t* field, std::size_t length)
 {
-    return toUtf8(decodeName(field, length));
+    return toUtf8(displayName(field, length));
 }
 
 std::string diseqcText(SatInfoView s)
@@ -82,9 +85,9 @@ std::vector<Row> transponderRows(const EditorTables& t)
             if (index < kTpCapacity) {
                 const TpInfoView tp = t.tp(index);
                 row.push_back(num("frequency", tp.frequency()));
-                row.push_back(text("polarization", tp.polarization() ? "H" : "V"));
+                row.push_back(text("polarization", toUtf8(polarizationText(tp.polarization()))));
                 row.push_back(num("symbolRate", tp.symbolRate()));
-                row.push_back(tp.fec() <= 6 ? text("fec", kFecText[tp.fec()]) : null("fec"));
+                row.push_back(fecText(tp.fec()).empty() ? null("fec") : text("fec", toUtf8(fecText(tp.fec()))));
             } else {
                 for (const char* key : { "frequency", "polarization", "symbolRate", "fec" })
                     row.push_back(null(key));
@@ -120,7 +123,8 @@ std::vector<Row> channelRows(const EditorTables& t, int list)
             const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
             row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
             row.push_back(text("tuning",
-                std::to_string(tp.frequency()) + "/" + (tp.polarization() ? "H" : "V") + "/" + std::to_string(tp.symbolRate())));
+                std::to_string(tp.frequency()) + "/" + toUtf8(polarizationText(tp.polarization())) + "/"
+                    + std::to_string(tp.symbolRate())));
         } else {
             row.push_back(null("satellite"));
             row.push_back(null("tuning"));
@@ -147,25 +151,7 @@ std::vector<Row> favouriteRows(const EditorTables& t)
     return rows;
 }
 
-std::string jsonString(const std::string& s)
-{
-    std::string out = "\"";
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
-}
-
+// CSV quotes a field only when it holds a separator, a quote or a line break.
 std::string csvString(const std::string& s)
 {
     if (s.find_first_of(",\"\n\r") == std::string::npos)
@@ -176,33 +162,45 @@ std::string csvString(const std::string& s)
     return out + "\"";
 }
 
-std::string value(const Field& f, bool json)
+std::string csvValue(const Field& f)
 {
     switch (f.kind) {
     case Field::Number:
         return std::to_string(f.number);
     case Field::Text:
-        return json ? jsonString(f.text) : csvString(f.text);
+        return csvString(f.text);
     case Field::Flag:
-        return json ? (f.number ? "true" : "false") : (f.number ? "1" : "0");
+        return f.number ? "1" : "0";
     case Field::Null:
-        return json ? "null" : "";
+        return {};
     }
     return {};
 }
 
-void appendJsonRows(std::string& out, const std::vector<Row>& rows, const char* indent)
+Json jsonRows(const std::vector<Row>& rows)
 {
-    out += "[";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        out += (r ? ",\n" : "\n") + std::string(indent) + "  {";
-        for (std::size_t i = 0; i < rows[r].size(); ++i)
-            out += (i ? ", " : "") + jsonString(rows[r][i].key) + ": " + value(rows[r][i], true);
-        out += "}";
+    Json out = Json::array();
+    for (const Row& row : rows) {
+        Json object = Json::object();
+        for (const Field& f : row) {
+            switch (f.kind) {
+            case Field::Number:
+                object[f.key] = f.number;
+                break;
+            case Field::Text:
+                object[f.key] = f.text;
+                break;
+            case Field::Flag:
+                object[f.key] = f.number != 0;
+                break;
+            case Field::Null:
+                object[f.key] = nullptr;
+                break;
+            }
+        }
+        out.push_back(std::move(object));
     }
-    if (!rows.empty())
-        out += "\n" + std::string(indent);
-    out += "]";
+    return out;
 }
 
 void appendCsv(std::string& out, const std::vector<Row>& rows)
@@ -214,7 +212,7 @@ void appendCsv(std::string& out, const std::vector<Row>& rows)
     out += "\n";
     for (const Row& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            out += (i ? "," : "") + value(row[i], false);
+            out += (i ? "," : "") + csvValue(row[i]);
         out += "\n";
     }
 }
@@ -233,30 +231,35 @@ const ListKind kLists[] = {
 
 } // namespace
 
-bool isExportList(std::string_view list)
+const std::vector<std::string>& exportListNames()
 {
-    return std::any_of(std::begin(kLists), std::end(kLists), [&](const ListKind& k) { return list == k.name; });
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> v;
+        for (const ListKind& k : kLists)
+            v.emplace_back(k.name);
+        return v;
+    }();
+    return names;
 }
 
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)
 {
-    std::string out;
-    for (const ListKind& k : kLists) {
-        if (!list.empty() && list != k.name)
-            continue;
-        if (!json) {
-            appendCsv(out, k.rows(tables));
-        } else if (!list.empty()) {
-            appendJsonRows(out, k.rows(tables), "");
-            out += "\n";
-        } else {
-            out += (out.empty() ? "{\n  " : ",\n  ") + jsonString(k.name) + ": ";
-            appendJsonRows(out, k.rows(tables), "  ");
-        }
+    if (!json) {
+        std::string out;
+        for (const ListKind& k : kLists)
+            if (list == k.name)
+                appendCsv(out, k.rows(tables));
+        return out;
     }
-    if (json && list.empty())
-        out += "\n}\n";
-    return out;
+    Json doc = Json::object();
+    for (const ListKind& k : kLists) {
+        if (list.empty())
+            doc[k.name] = jsonRows(k.rows(tables));
+        else if (list == k.name)
+            doc = jsonRows(k.rows(tables));
+    }
+    // Names decode to valid UTF-8; should one not, it is replaced rather than aborting the export.
+    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 } // namespace quillon

@@ -6,14 +6,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillon {
 
-// True for "satellites", "transponders", "tv", "radio" and "favourites".
-bool isExportList(std::string_view list);
+// The lists, in the order of the JSON object: satellites, transponders, tv, radio, favourites.
+const std::vector<std::string>& exportListNames();
 
 // One list (or, with an empty list name, every list as one JSON object) as text.
-// CSV takes exactly one list.
+// CSV takes exactly one list; an unknown list gives an empty CSV.
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list);
 
 } // namespace quillon

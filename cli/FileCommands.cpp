@@ -2,70 +2,23 @@
 #include "Commands.h"
 
 #include "DbFile.h"
-#include "EditorTables.h"
-
-#include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace quillon::cli {
 
-int fail(const std::string& message)
+int cmdNew(const std::string& out)
 {
-    std::fprintf(stderr, "quillon-tool: %s\n", message.c_str());
-    return 1;
-}
-
-int usage(const char* line)
-{
-    std::fprintf(stderr, "usage: quillon-tool %s\n", line);
-    return 2;
-}
-
-namespace {
-
-// Rebuilds the loaded tables and writes them as the editor's Save does.
-int save(const EditorTables& tables, const std::string& out)
-{
-    std::vector<std::uint8_t> image(kImageSize);
-    tables.rebuildImage(image.data());
-    std::string error;
-    if (!writeDatabase(out, image.data(), &error))
-        return fail("cannot write " + error);
-    return 0;
-}
-
-} // namespace
-
-int cmdNew(Args args)
-{
-    if (args.size() != 1)
-        return usage("new OUT");
     auto tables = std::make_unique<EditorTables>();
     eraseImage(tables->image.data());
     tables->loadTables();
-    return save(*tables, args[0]);
+    return saveDatabase(*tables, out);
 }
 
-int cmdNormalize(Args args)
+int cmdNormalize(const std::string& in, const std::string& out)
 {
-    if (args.size() != 2)
-        return usage("normalize IN OUT");
-    auto tables = std::make_unique<EditorTables>();
-    const ReadResult r = readDatabase(args[0], tables->image.data());
-    switch (r.status) {
-    case ReadStatus::IoError:
-        return fail("cannot read " + r.error);
-    case ReadStatus::OldFormat:
-        std::fprintf(stderr, "%s\n", kOldFormatMessage);
+    auto tables = openDatabase(in);
+    if (!tables)
         return 1;
-    case ReadStatus::Unrecognised:
-        return fail(std::string(args[0]) + ": not a database file (it does not start with \"QLVX\")");
-    case ReadStatus::Current:
-        break;
-    }
-    tables->loadTables();
-    return save(*tables, args[1]);
+    return saveDatabase(*tables, out);
 }
 
 } // namespace quillon::cli

@@ -1,29 +1,39 @@
 // upload and download: the receiver transfer from the command line, with the engine the
 // editor's connection dialog uses. Progress goes to stderr; Ctrl+C ends the transfer
-// cleanly; the exit code is 0 only for a completed transfer.
+// cleanly; a transfer that makes no progress for --timeout seconds is abandoned; the exit
+// code is 0 only for a completed transfer.
 #include "Commands.h"
 
 #include "DbFile.h"
-#include "EditorTables.h"
 #include "SerialPort.h"
 #include "TransferFrame.h"
 #include "TransferSession.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
 
 namespace quillon::cli {
 
 namespace {
 
-constexpr const char* kUploadUsage = "upload FILE --port DEV";
-constexpr const char* kDownloadUsage = "download OUT --port DEV";
 constexpr int kInterruptedExit = 130;
 
 std::atomic<bool> interrupted { false };
@@ -34,7 +44,7 @@ extern "C" void onInterrupt(int)
     interrupted = true;
 }
 
-// Ctrl+C (and SIGTERM) only set the flag; the transfer notices it within its poll period.
+// Ctrl+C (and SIGTERM) only set the flag; the watchdog passes it on to the transfer.
 void catchInterrupts()
 {
 #ifdef _WIN32
@@ -49,130 +59,193 @@ void catchInterrupts()
 #endif
 }
 
-// FILE --port DEV (either order). False when the arguments do not fit.
-bool parseArgs(Args args, std::string& file, std::string& port)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::strcmp(args[i], "--port") == 0 && i + 1 < args.size())
-            port = args[++i];
-        else if (file.empty() && args[i][0] != '-')
-            file = args[i];
-        else
-            return false;
-    }
-    return !file.empty() && !port.empty();
-}
-
-// One line on stderr, redrawn in place: the region's status, a bar and the block count.
+// Progress on stderr. On a terminal one line redrawn in place: the region's status, a bar
+// and the block count. Elsewhere (a log file, a pipe) a line for each region as it opens
+// and at every further 10 % of it.
 class ProgressLine {
 public:
+    ProgressLine()
+        : terminal_(isatty(fileno(stderr)) != 0)
+    {
+    }
+
     void update(const char* status, int position, int maximum)
     {
-        if (status[0] != '\0')
+        const bool opened = status[0] != '\0';
+        if (opened)
             status_ = status;
-        constexpr int kWidth = 30;
-        const int filled = maximum > 0 ? std::min(kWidth, position * kWidth / maximum) : kWidth;
-        std::string bar(static_cast<std::size_t>(filled), '#');
-        bar.resize(kWidth, '.');
-        std::fprintf(stderr, "\r%-28s [%s] %4d/%-4d", status_.c_str(), bar.c_str(), position, maximum);
-        std::fflush(stderr);
+        if (terminal_) {
+            constexpr int kWidth = 30;
+            const int filled = maximum > 0 ? std::min(kWidth, position * kWidth / maximum) : kWidth;
+            std::string bar(static_cast<std::size_t>(filled), '#');
+            bar.resize(kWidth, '.');
+            std::fprintf(stderr, "\r%-28s [%s] %4d/%-4d", status_.c_str(), bar.c_str(), position, maximum);
+            std::fflush(stderr);
+            drawn_ = true;
+            return;
+        }
+        const int tenths = maximum > 0 ? std::min(10, position * 10 / maximum) : 0;
+        if (opened || tenths > tenths_) {
+            tenths_ = tenths;
+            std::fprintf(stderr, "%s %3d%%\n", status_.c_str(), tenths * 10);
+        }
     }
-    void finish() { std::fprintf(stderr, "\n"); }
+
+    // Ends the line drawn in place.
+    void finish()
+    {
+        if (drawn_)
+            std::fprintf(stderr, "\n");
+        drawn_ = false;
+    }
 
 private:
+    bool terminal_;
+    bool drawn_ = false;
     std::string status_;
+    int tenths_ = 0;
 };
 
-bool openPort(SerialPort& port, const std::string& name, std::string& error)
-{
-    if (!port.Open(name)) {
-        error = "cannot open port " + name + " (" + SerialPort::deviceName(name) + "): missing, busy, or not a serial device";
-        return false;
+// Runs a transfer with a watchdog beside it: Ctrl+C cancels it, and so does a stretch of
+// timeoutSeconds in which no new progress arrives (a region opening or a block position
+// moving; resent frames and frames with a bad checksum move nothing).
+class Watched {
+public:
+    explicit Watched(int timeoutSeconds)
+        : timeout_(std::chrono::seconds(timeoutSeconds))
+    {
+        touch();
     }
-    port.Write(&kConnectByte, 1);
-    return true;
-}
 
-int reportOutcome(TransferOutcome outcome)
-{
-    switch (outcome) {
-    case TransferOutcome::Completed:
-        return 0;
-    case TransferOutcome::Cancelled:
+    template <class Run> TransferReport run(Run&& transfer)
+    {
+        catchInterrupts();
+        std::atomic<bool> done { false };
+        std::thread watchdog([&] {
+            while (!done.load()) {
+                if (interrupted.load()) {
+                    cancel_ = true;
+                } else if (Clock::now().time_since_epoch().count() - lastProgress_.load() > timeout_.count()) {
+                    timedOut_ = true;
+                    cancel_ = true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        ProgressLine line;
+        const TransferReport report = transfer(cancel_, [&](const char* status, int position, int maximum) {
+            if (status[0] != '\0' || position != lastPosition_ || maximum != lastMaximum_)
+                touch();
+            lastPosition_ = position;
+            lastMaximum_ = maximum;
+            line.update(status, position, maximum);
+        });
+        done = true;
+        watchdog.join();
+        line.finish();
+        return report;
+    }
+
+    // The exit code for a transfer that did not complete, with its message.
+    int failure(TransferOutcome outcome) const
+    {
+        if (timedOut_) {
+            const auto seconds = timeout_.count() / kTicksPerSecond;
+            return fail("no progress from the receiver for " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds")
+                + "; transfer abandoned (--timeout sets the limit)");
+        }
+        if (outcome == TransferOutcome::LinkLost)
+            return fail("the serial line went away before the transfer completed");
         std::fprintf(stderr, "quillon-tool: transfer interrupted\n");
         return kInterruptedExit;
-    case TransferOutcome::LinkLost:
-        return fail("the serial line went away before the transfer completed");
     }
-    return 1;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kTicksPerSecond = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+
+    void touch() { lastProgress_ = Clock::now().time_since_epoch().count(); }
+
+    Clock::duration timeout_;
+    std::atomic<Clock::rep> lastProgress_ { 0 };
+    std::atomic<bool> cancel_ { false };
+    std::atomic<bool> timedOut_ { false };
+    int lastPosition_ = -1; // only on the receive thread
+    int lastMaximum_ = -1;
+};
+
+bool openPort(SerialPort& port, const std::string& name)
+{
+    if (port.Open(name)) {
+        port.Write(&kConnectByte, 1);
+        return true;
+    }
+    const std::string device = SerialPort::deviceName(name);
+    if (device.empty())
+        fail("cannot open port " + name + ": no such port (COM1 and up, or a device path)");
+    else if (device != name)
+        fail("cannot open port " + name + " (" + device + "): missing, busy, or not a serial device");
+    else
+        fail("cannot open port " + name + ": missing, busy, or not a serial device");
+    return false;
+}
+
+// Whether OUT can be saved to: the save's own checks (not a folder, device or FIFO, not
+// read-only) and its temporary file, made and dropped again, before a download, so that
+// a transfer is not made in vain.
+bool checkWritable(const std::string& path)
+{
+    DatabaseSave probe(path);
+    std::string error;
+    if (!probe.begin(&error)) {
+        fail(probe.refused() ? error : "cannot write " + error);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-int cmdUpload(Args args)
+int cmdUpload(const TransferOptions& options)
 {
-    std::string file;
-    std::string portName;
-    if (!parseArgs(args, file, portName))
-        return usage(kUploadUsage);
-
     // The image the editor would save: loaded into the tables and rebuilt.
-    auto tables = std::make_unique<EditorTables>();
-    const ReadResult r = readDatabase(file, tables->image.data());
-    if (r.status == ReadStatus::IoError)
-        return fail("cannot read " + r.error);
-    if (r.status == ReadStatus::OldFormat) {
-        std::fprintf(stderr, "%s\n", kOldFormatMessage);
+    auto tables = openDatabase(options.file);
+    if (!tables)
         return 1;
-    }
-    if (r.status == ReadStatus::Unrecognised)
-        return fail(file + ": not a database file (it does not start with \"QLVX\")");
-    tables->loadTables();
     std::vector<std::uint8_t> built(kImageSize);
     tables->rebuildImage(built.data());
 
     SerialPort port;
-    std::string error;
-    if (!openPort(port, portName, error))
-        return fail(error);
-    catchInterrupts();
-    ProgressLine line;
-    const TransferReport report
-        = runUpload(port, built.data(), interrupted, [&](const char* s, int p, int m) { line.update(s, p, m); });
-    line.finish();
+    if (!openPort(port, options.port))
+        return 1;
+    Watched watched(options.timeoutSeconds);
+    const TransferReport report = watched.run([&](const std::atomic<bool>& cancel, const SessionProgress& progress) {
+        return runUpload(port, built.data(), cancel, progress);
+    });
     port.Close();
-    return reportOutcome(report.outcome);
+    return report.outcome == TransferOutcome::Completed ? 0 : watched.failure(report.outcome);
 }
 
-int cmdDownload(Args args)
+int cmdDownload(const TransferOptions& options)
 {
-    std::string out;
-    std::string portName;
-    if (!parseArgs(args, out, portName))
-        return usage(kDownloadUsage);
-
+    if (!checkWritable(options.file))
+        return 1;
     SerialPort port;
-    std::string error;
-    if (!openPort(port, portName, error))
-        return fail(error);
-    catchInterrupts();
-    ProgressLine line;
-    const TransferReport report = runDownload(port, interrupted, [&](const char* s, int p, int m) { line.update(s, p, m); });
-    line.finish();
+    if (!openPort(port, options.port))
+        return 1;
+    Watched watched(options.timeoutSeconds);
+    const TransferReport report = watched.run(
+        [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); });
     port.Close();
     if (report.outcome != TransferOutcome::Completed)
-        return reportOutcome(report.outcome);
+        return watched.failure(report.outcome);
 
     // Written as the editor saves a downloaded database: decoded, rebuilt, then written
     // through a temporary file, so an unfinished transfer never touches OUT.
     auto tables = std::make_unique<EditorTables>();
     tables->image = report.image;
     tables->loadTables();
-    std::vector<std::uint8_t> image(kImageSize);
-    tables->rebuildImage(image.data());
-    if (!writeDatabase(out, image.data(), &error))
-        return fail("cannot write " + error);
-    return 0;
+    return saveDatabase(*tables, options.file);
 }
 
 } // namespace quillon::cli

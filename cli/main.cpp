@@ -1,50 +1,147 @@
 // quillon-tool: the command-line companion of the editor (no GUI). It reads, inspects,
-// normalises and creates database files with the same code the editor uses.
+// normalises and creates database files and exchanges them with the receiver, with the
+// same code the editor uses.
 #include "Commands.h"
+#include "DbFile.h"
+#include "Export.h"
 
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <string>
 
 namespace {
 
-struct Command {
-    const char* name;
-    const char* usage;
-    int (*run)(quillon::cli::Args);
-};
+constexpr int kUsageExit = 2;
 
-const Command kCommands[] = {
-    { "info", "info FILE", quillon::cli::cmdInfo },
-    { "export", "export FILE [--format json|csv] [--list satellites|transponders|tv|radio|favourites]", quillon::cli::cmdExport },
-    { "normalize", "normalize IN OUT", quillon::cli::cmdNormalize },
-    { "new", "new OUT", quillon::cli::cmdNew },
-    { "upload", "upload FILE --port DEV", quillon::cli::cmdUpload },
-    { "download", "download OUT --port DEV", quillon::cli::cmdDownload },
-};
-
-void printUsage(std::FILE* to)
+// Standard output is checked once at the end: a full disk or a closed pipe turns a
+// successful command into a failure with a message, never a silent truncated output.
+int finishOutput(int code)
 {
-    std::fprintf(to, "usage: quillon-tool COMMAND ...\ncommands:\n");
-    for (const Command& c : kCommands)
-        std::fprintf(to, "  quillon-tool %s\n", c.usage);
+    std::cout.flush();
+    const bool bad = std::fflush(stdout) != 0 || std::ferror(stdout) || std::cout.fail();
+    if (!bad)
+        return code;
+    const int err = errno;
+    std::fprintf(stderr, "quillon-tool: cannot write to standard output: %s\n", err ? std::strerror(err) : "write error");
+    return code == 0 ? 1 : code;
+}
+
+void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& options)
+{
+    command.add_option("--port", options.port, "serial port: COM1..COM4 mean /dev/ttyS0../dev/ttyS3, any other text is a device")
+        ->option_text("DEV REQUIRED")
+        ->required();
+    command.add_option("--timeout", options.timeoutSeconds, "give up when the transfer makes no progress for this long")
+        ->option_text("SECONDS (default 30)")
+        ->check(CLI::Range(1, 24 * 3600));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A save cut short by Ctrl+C, SIGTERM or the file-size limit leaves no temporary file.
+    quillon::removeSaveTemporariesOnSignals();
+#ifndef _WIN32
+    // A closed pipe on stdout is reported as a write error, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    using namespace quillon::cli;
+
+    CLI::App app { "Reads, checks, converts and transfers channel databases (.cdb) of the receiver.", "quillon-tool" };
+    app.set_version_flag("--version", "quillon-tool " QUILLON_VERSION);
+    app.require_subcommand(1);
+
+    std::string file;
+    std::string out;
+    ExportOptions exportOptions;
+    TransferOptions transfer;
+    int code = 0;
+
+    CLI::App* info = app.add_subcommand("info", "counts of satellites, transponders, channels and favourites; the satellite CRC");
+    info->add_option("FILE", file, "database file")->type_name("")->required();
+    info->callback([&] { code = cmdInfo(file); });
+
+    CLI::App* exp = app.add_subcommand("export", "the decoded content in receiver order, as JSON or CSV");
+    exp->add_option("FILE", exportOptions.file, "database file")->type_name("")->required();
+    exp->add_option("--format", exportOptions.format, "json (default; all lists in one object) or csv (needs --list)")
+        ->check(CLI::IsMember({ "json", "csv" }));
+    exp->add_option("--list", exportOptions.list, "one list only")->check(CLI::IsMember(quillon::exportListNames()));
+    exp->callback([&] { code = cmdExport(exportOptions); });
+
+    CLI::App* normalize = app.add_subcommand("normalize", "writes OUT exactly as the editor saves IN after opening it");
+    normalize->add_option("IN", file, "database file to read")->type_name("")->required();
+    normalize->add_option("OUT", out, "database file to write")->type_name("")->required();
+    normalize->callback([&] { code = cmdNormalize(file, out); });
+
+    CLI::App* create = app.add_subcommand("new", "writes what New then Save writes");
+    create->add_option("OUT", out, "database file to write")->type_name("")->required();
+    create->callback([&] { code = cmdNew(out); });
+
+    CLI::App* upload = app.add_subcommand("upload", "sends FILE to the receiver over the serial port");
+    upload->add_option("FILE", transfer.file, "database file to send")->type_name("")->required();
+    addTransferOptions(*upload, transfer);
+    upload->callback([&] { code = cmdUpload(transfer); });
+
+    CLI::App* download = app.add_subcommand("download", "receives the receiver's database into OUT");
+    download->add_option("OUT", transfer.file, "database file to write, only after a completed transfer")
+        ->type_name("")
+        ->required();
+    addTransferOptions(*download, transfer);
+    download->callback([&] { code = cmdDownload(transfer); });
+
+    CheckOptions check;
+    CLI::App* checkCmd = app.add_subcommand(
+        "check", "lists what is inconsistent in FILE; exit 0: nothing to fix, 1: fixable findings, 2: FILE could not be read");
+    checkCmd->add_option("FILE", check.file, "database file")->type_name("")->required();
+    checkCmd->add_option("--format", check.format, "text (default) or json")->check(CLI::IsMember({ "text", "json" }));
+    checkCmd->callback([&] { code = cmdCheck(check); });
+
+    FixOptions fix;
+    CLI::App* fixCmd = app.add_subcommand("fix", "writes OUT with the safe fixes applied to IN and prints what changed");
+    fixCmd->add_option("IN", fix.in, "database file to read")->type_name("")->required();
+    fixCmd->add_option("OUT", fix.out, "database file to write")->type_name("")->required();
+    fixCmd->add_option("--kind", fix.kinds, "fix only these kinds (repeatable; default: every fixable kind)")
+        ->type_name("KIND")
+        ->check(CLI::IsMember(fixableKindNames()));
+    fixCmd->callback([&] { code = cmdFix(fix); });
+
+    app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
+
     if (argc < 2) {
-        printUsage(stderr);
-        return 2;
+        std::fprintf(stderr, "quillon-tool: no command given (run 'quillon-tool --help' for the commands)\n");
+        return kUsageExit;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        printUsage(stdout);
-        return 0;
+    // The command's name, when the first argument names one, for the hint after an error.
+    std::string command;
+    if (argv[1][0] != '-') {
+        command = argv[1];
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands({}))
+            known = known || sub->get_name() == command;
+        if (!known) {
+            std::fprintf(stderr, "quillon-tool: unknown command '%s' (run 'quillon-tool --help' for the commands)\n", argv[1]);
+            return kUsageExit;
+        }
     }
-    for (const Command& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(quillon::cli::Args(argv + 2, static_cast<std::size_t>(argc - 2)));
-    std::fprintf(stderr, "quillon-tool: unknown command '%s'\n", argv[1]);
-    printUsage(stderr);
-    return 2;
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return finishOutput(app.exit(e));
+    } catch (const CLI::CallForAllHelp& e) {
+        return finishOutput(app.exit(e));
+    } catch (const CLI::CallForVersion& e) {
+        return finishOutput(app.exit(e));
+    } catch (const CLI::ParseError& e) {
+        const std::string help = command.empty() ? "quillon-tool --help" : "quillon-tool " + command + " --help";
+        std::fprintf(stderr, "quillon-tool: %s (run '%s' for help)\n", e.what(), help.c_str());
+        return kUsageExit;
+    }
+    return finishOutput(code);
 }

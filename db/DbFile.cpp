@@ -3,11 +3,14 @@
 #include "ImageLayout.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -22,16 +25,16 @@ void eraseImage(std::uint8_t* image)
     std::memset(image, 0xFF, kImageSize);
 }
 
-ReadStatus readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image)
+ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image)
 {
-    eraseImage(image);
     if (file.size() >= 4 && std::memcmp(file.data(), kOldDbMagic, 4) == 0)
-        return ReadStatus::OldFormat;
+        return { ReadStatus::OldFormat, {} };
     if (file.size() < 4 || std::memcmp(file.data(), kDbMagic, 4) != 0)
-        return ReadStatus::Unrecognised;
+        return { ReadStatus::Unrecognised, {} };
+    eraseImage(image);
     const std::size_t n = std::min(file.size() - 4, kImageSize);
     std::memcpy(image, file.data() + 4, n);
-    return ReadStatus::Current;
+    return { ReadStatus::Current, {}, kImageSize - n };
 }
 
 ReadResult readDatabase(const std::string& path, std::uint8_t* image)
@@ -42,28 +45,77 @@ ReadResult readDatabase(const std::string& path, std::uint8_t* image)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return { ReadStatus::IoError, path + ": " + std::strerror(errno) };
-    char magic[4] = {};
-    in.read(magic, 4);
+    // The whole file is read aside first, so that a refusal or a read error halfway
+    // leaves the caller's image untouched. Bytes beyond one image are never read.
+    std::vector<std::uint8_t> bytes(kDbFileSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return { ReadStatus::IoError, path + ": read error" };
-    if (in.gcount() < 4 || std::memcmp(magic, kDbMagic, 4) != 0) {
-        const std::span<const std::uint8_t> head(
-            reinterpret_cast<const std::uint8_t*>(magic), static_cast<std::size_t>(in.gcount()));
-        return { readDatabaseBytes(head, image), {} };
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return readDatabaseBytes(bytes, image);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where a save under way keeps its temporary file, so that a signal handler can remove it.
+// A few slots, each claimed with an atomic state and read by the handler only when armed.
+struct PendingTemporary {
+    std::atomic<int> state { 0 }; // 0 free, 1 being filled or emptied, 2 armed
+    char path[4096] = {};
+};
+PendingTemporary pendingTemporaries[4];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+PendingTemporary* registerTemporary(const std::string& path)
+{
+    if (path.size() >= sizeof(PendingTemporary::path))
+        return nullptr;
+    for (PendingTemporary& slot : pendingTemporaries) {
+        int expected = 0;
+        if (slot.state.compare_exchange_strong(expected, 1)) {
+            std::memcpy(slot.path, path.c_str(), path.size() + 1);
+            slot.state.store(2);
+            return &slot;
+        }
     }
-    // The image is read in place; bytes beyond one image are never read, and a short file
-    // leaves the rest erased.
-    in.read(reinterpret_cast<char*>(image), static_cast<std::streamsize>(kImageSize));
-    if (in.bad())
-        return { ReadStatus::IoError, path + ": read error" };
-    const auto got = static_cast<std::size_t>(in.gcount());
-    std::memset(image + got, 0xFF, kImageSize - got);
-    return { ReadStatus::Current, {} };
+    return nullptr;
+}
+
+void unregisterTemporary(PendingTemporary* slot)
+{
+    if (slot) {
+        slot->state.store(1);
+        slot->path[0] = '\0';
+        slot->state.store(0);
+    }
+}
+
+// Follows symbolic links from path to the file that a save replaces. A link to a file that
+// does not exist yet names the file to create.
+bool followLinks(const std::string& path, fs::path& target, std::string& error)
+{
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(p, ec);
+        if (ec || !fs::is_symlink(st)) {
+            target = p;
+            return true;
+        }
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec) {
+            error = path + ": " + ec.message();
+            return false;
+        }
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    error = path + ": too many levels of symbolic links";
+    return false;
 }
 
 #ifndef _WIN32
-namespace {
-
 bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
 {
     while (size > 0) {
@@ -83,74 +135,218 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
     return true;
 }
 
+extern "C" void removeTemporariesAndDie(int sig)
+{
+    const int savedErrno = errno;
+    removeSaveTemporaries();
+    errno = savedErrno;
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+#endif
+
 } // namespace
 
-bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error)
+void removeSaveTemporaries() noexcept
 {
-    auto fail = [&](const std::string& what) {
-        if (error)
-            *error = path + ": " + what;
-        return false;
-    };
-    std::string tmp = path + ".XXXXXX";
+    for (PendingTemporary& slot : pendingTemporaries) {
+        if (slot.state.load() == 2)
+#ifndef _WIN32
+            ::unlink(slot.path);
+#else
+            std::remove(slot.path);
+#endif
+    }
+}
+
+void removeSaveTemporariesOnSignals()
+{
+#ifndef _WIN32
+    struct sigaction action { };
+    action.sa_handler = removeTemporariesAndDie;
+    sigemptyset(&action.sa_mask);
+    for (const int sig : { SIGINT, SIGTERM, SIGHUP, SIGQUIT }) {
+        struct sigaction old { };
+        // A signal the caller chose to ignore stays ignored.
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+            continue;
+        sigaction(sig, &action, nullptr);
+    }
+    // Past the file-size limit a write then fails (EFBIG) and the save cleans up after
+    // itself, instead of the process being killed with its temporary file left behind.
+    ::signal(SIGXFSZ, SIG_IGN);
+#else
+    std::signal(SIGINT, [](int sig) {
+        removeSaveTemporaries();
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    });
+    std::signal(SIGTERM, [](int sig) {
+        removeSaveTemporaries();
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    });
+#endif
+}
+
+DatabaseSave::DatabaseSave(std::string path)
+    : path_(std::move(path))
+{
+}
+
+DatabaseSave::~DatabaseSave()
+{
+    cancel();
+}
+
+bool DatabaseSave::refuse(std::string* error, const std::string& why)
+{
+    refused_ = true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool DatabaseSave::failWith(std::string* error, const std::string& why)
+{
+    cancel();
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool DatabaseSave::begin(std::string* error)
+{
+    cancel();
+    refused_ = false;
+    fs::path target;
+    std::string why;
+    if (!followLinks(path_, target, why))
+        return failWith(error, why);
+
+    // Only a regular file that may be written is replaced; anything else is left alone.
+    std::error_code ec;
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = !ec && st.type() != fs::file_type::not_found;
+    if (exists) {
+        if (fs::is_directory(st))
+            return refuse(error, path_ + " is a folder, not a database file; nothing was written.");
+        if (!fs::is_regular_file(st))
+            return refuse(error, path_ + " is not a regular file (a device, FIFO or socket); nothing was written.");
+        // The mode bits decide, so that a read-only file is refused for every user, the
+        // superuser included, for whom the system would allow the write.
+        constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        bool readOnly = (st.permissions() & writable) == fs::perms::none;
+#ifndef _WIN32
+        if (!readOnly && ::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            readOnly = true;
+#endif
+        if (readOnly)
+            return refuse(error, path_ + " is read-only.");
+    }
+    target_ = target.string();
+
+    // The temporary name is short and fixed in length, so a long target name still fits.
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+#ifndef _WIN32
+    std::string tmp = (dir / ".quillon-save-XXXXXX").string();
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        return fail(std::strerror(errno));
+        return failWith(error, path_ + ": " + std::strerror(errno));
+    temporary_ = tmp;
+    fd_ = fd;
+    slot_ = registerTemporary(temporary_);
 
-    // A new file gets the usual mode; a replaced one keeps its own.
-    struct stat st { };
-    mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
+    // A new file gets the usual mode; a replaced one keeps its mode and, where allowed,
+    // its owner.
+    struct stat old { };
+    if (exists && ::stat(target_.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            // Not allowed for other users' files: the file then belongs to whoever saves.
+        }
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        ::fchmod(fd, 0666 & ~mask);
     }
-    ::fchmod(fd, mode);
-
-    const bool written
-        = writeAll(fd, reinterpret_cast<const std::uint8_t*>(kDbMagic), 4) && writeAll(fd, image, kImageSize) && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(tmp.c_str());
-        return fail(std::strerror(written ? errno : writeErrno));
+#else
+    for (int n = 0;; ++n) {
+        const fs::path tmp = dir / (".quillon-save-" + std::to_string(n));
+        if (!fs::exists(tmp, ec)) {
+            temporary_ = tmp.string();
+            break;
+        }
+        if (n > 1000)
+            return failWith(error, path_ + ": no temporary name is free");
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(tmp.c_str());
-        return fail(std::strerror(e));
-    }
+    std::ofstream probe(temporary_, std::ios::binary | std::ios::trunc);
+    if (!probe)
+        return failWith(error, path_ + ": cannot create a file in its folder");
+    slot_ = registerTemporary(temporary_);
+#endif
     return true;
 }
-#else
-bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error)
+
+bool DatabaseSave::commit(const std::uint8_t* image, std::string* error)
 {
-    const std::string tmp = path + ".tmp";
+    if (temporary_.empty() && !begin(error))
+        return false;
+#ifndef _WIN32
+    const bool written = writeAll(fd_, reinterpret_cast<const std::uint8_t*>(kDbMagic), 4) && writeAll(fd_, image, kImageSize)
+        && ::fsync(fd_) == 0;
+    const int writeErrno = errno;
+    const bool closed = ::close(fd_) == 0;
+    const int closeErrno = errno;
+    fd_ = -1;
+    if (!written || !closed)
+        return failWith(error, path_ + ": " + std::strerror(written ? closeErrno : writeErrno));
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return failWith(error, path_ + ": " + std::strerror(errno));
+#else
     {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        std::ofstream out(temporary_, std::ios::binary | std::ios::trunc);
         out.write(kDbMagic, 4);
         out.write(reinterpret_cast<const char*>(image), static_cast<std::streamsize>(kImageSize));
         out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            if (error)
-                *error = path + ": write error";
-            return false;
-        }
+        if (!out)
+            return failWith(error, path_ + ": write error");
     }
     std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        if (error)
-            *error = path + ": " + ec.message();
-        return false;
-    }
+    fs::rename(temporary_, target_, ec);
+    if (ec)
+        return failWith(error, path_ + ": " + ec.message());
+#endif
+    unregisterTemporary(static_cast<PendingTemporary*>(slot_));
+    slot_ = nullptr;
+    temporary_.clear();
     return true;
 }
+
+void DatabaseSave::cancel()
+{
+#ifndef _WIN32
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
 #endif
+    if (!temporary_.empty()) {
+        std::error_code ec;
+        fs::remove(temporary_, ec);
+        temporary_.clear();
+    }
+    unregisterTemporary(static_cast<PendingTemporary*>(slot_));
+    slot_ = nullptr;
+}
+
+bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error, bool* refused)
+{
+    DatabaseSave save(path);
+    const bool ok = save.begin(error) && save.commit(image, error);
+    if (refused)
+        *refused = save.refused();
+    return ok;
+}
 
 } // namespace quillon

@@ -17,30 +17,79 @@ inline constexpr const char* kOldFormatMessage = "NO SUPPORT FOR OLD DataBase";
 
 enum class ReadStatus {
     Current, // "QLVX": the image holds the file's bytes (over 0xFF where the file is short)
-    OldFormat, // "KMPW": image erased
-    Unrecognised, // any other start, or under 4 bytes: image erased
+    OldFormat, // "KMPW": refused, image unchanged
+    Unrecognised, // any other start, or under 4 bytes: refused, image unchanged
     IoError, // the file could not be read: image unchanged
 };
 
 struct ReadResult {
     ReadStatus status;
     std::string error; // for IoError: what went wrong, for the user
+    // For Current: how many image bytes the file lacked (read as erased); 0 for a whole file.
+    std::size_t missing = 0;
 };
 
 // Fills the image with 0xFF: the erased image of a new database.
 void eraseImage(std::uint8_t* image);
 
-// Lays file bytes over image (kImageSize bytes): the image is erased first, then, for the
-// current format, the bytes after the magic are copied in (at most kImageSize of them).
-ReadStatus readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image);
+// Lays file bytes over image (kImageSize bytes). Only a current-format file changes the
+// image: it is erased, then the bytes after the magic are copied in (at most kImageSize of
+// them). An old-format or unrecognised file leaves the image as it was.
+ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image);
 
-// Reads the database file at path into image. When the file cannot be opened the image is
-// left as it was; a read error in the middle of the file may leave it partly overwritten.
+// Reads the database file at path into image. The image changes only when the result is
+// Current: a refused file or a read error anywhere in the file leaves it as it was.
 ReadResult readDatabase(const std::string& path, std::uint8_t* image);
 
-// Writes the magic and the image (kImageSize bytes) to path through a temporary file beside
-// it, checked, synced and renamed into place: on failure the old file stays as it was and
-// the error says why. Returns true on success.
-bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error);
+// Saving a database file durably: the magic and the image go to a temporary file beside
+// the target, checked, synced and renamed into place, so that a failure (a full disk
+// included) leaves the old file as it was. A symbolic link is followed and the file it
+// points to replaced; a target that is not a regular file, or is read-only, is refused and
+// left alone. The temporary file never outlives the save: it is removed on failure, when
+// the save is dropped, and (see removeSaveTemporariesOnSignals) when the process is
+// ended by a signal.
+class DatabaseSave {
+public:
+    explicit DatabaseSave(std::string path);
+    ~DatabaseSave(); // an uncommitted save removes its temporary file
+    DatabaseSave(const DatabaseSave&) = delete;
+    DatabaseSave& operator=(const DatabaseSave&) = delete;
+
+    // Checks the target and creates the temporary file, so that a caller learns before any
+    // long work whether the file can be written. False with the reason in error.
+    bool begin(std::string* error);
+    // Writes the image (kImageSize bytes) and renames it into place; begins first when
+    // begin was not called. False with the reason in error; the old file stays as it was.
+    bool commit(const std::uint8_t* image, std::string* error);
+    // Drops the save: the temporary file goes, the target is untouched.
+    void cancel();
+    // True when the last begin refused the target itself (not a regular file, read-only)
+    // rather than failing to write; the error is then a whole sentence.
+    bool refused() const { return refused_; }
+    // The temporary file while the save is under way, empty otherwise.
+    const std::string& temporaryPath() const { return temporary_; }
+
+private:
+    bool refuse(std::string* error, const std::string& why);
+    bool failWith(std::string* error, const std::string& why);
+
+    std::string path_;
+    std::string target_;
+    std::string temporary_;
+    int fd_ = -1;
+    void* slot_ = nullptr;
+    bool refused_ = false;
+};
+
+// A whole save in one call (DatabaseSave). Returns true on success; refused, when given,
+// tells a refusal of the target from a failed write.
+bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error, bool* refused = nullptr);
+
+// Removes the temporary files of the saves under way. Async-signal-safe.
+void removeSaveTemporaries() noexcept;
+// For command-line programs: SIGINT, SIGTERM, SIGHUP and SIGQUIT remove the temporary files
+// of saves under way and then end the process as the signal would; SIGXFSZ is ignored, so
+// that a write past the file-size limit fails and the save cleans up after itself.
+void removeSaveTemporariesOnSignals();
 
 } // namespace quillon

@@ -19,7 +19,7 @@ EditorTables::EditorTables()
 
 void EditorTables::loadTables()
 {
-    // 1. Satellites: copy, then keep only records in use, packed in their order.
+    // Satellites: copy, then keep only records in use, packed in their order.
     std::array<std::uint8_t, kSatTableSize> scratch {};
     satCount = 0;
     for (int i = 0; i < kSatCapacity; ++i) {
@@ -34,10 +34,10 @@ void EditorTables::loadTables()
     for (int i = 0; i < satCount; ++i)
         markSatId(sat(i).satId());
 
-    // 2. Transponders, as they are.
+    // Transponders, as they are.
     std::memcpy(tpTable.data(), image.data() + kTpTableOffset, kTpTableSize);
 
-    // 3. Order lists, counts clamped to their table.
+    // Order lists, counts clamped to their table.
     std::memcpy(chLists.data(), image.data() + kChListsOffset, kChListsSize);
     for (int list = 0; list < 2; ++list) {
         const std::int32_t count = chList(list).count();
@@ -45,11 +45,11 @@ void EditorTables::loadTables()
             chList(list).setCount(0);
     }
 
-    // 4. Channel tables, as they are.
+    // Channel tables, as they are.
     std::memcpy(tvChannels.data(), image.data() + kTvChannelsOffset, kTvChannelsSize);
     std::memcpy(radioChannels.data(), image.data() + kRadioChannelsOffset, kRadioChannelsSize);
 
-    // 5. Favourites: counts clamped, entries outside their table replaced by 0 (also those
+    // Favourites: counts clamped, entries outside their table replaced by 0 (also those
     // at and beyond the count).
     std::memcpy(favInfo.data(), image.data() + kFavInfoOffset, kFavInfoSize);
     FavInfo f = fav();
@@ -65,7 +65,7 @@ void EditorTables::loadTables()
         }
     }
 
-    // 6. Extra block, as it is.
+    // Extra block, as it is.
     std::memcpy(extraBlock.data(), image.data() + kExtraBlockOffset, kExtraBlockSize);
 }
 

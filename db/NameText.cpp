@@ -65,22 +65,41 @@ std::string usableCodePage()
     return probe.ok() ? cp : "CP1252";
 }
 
-// The per-thread converter for one direction, opened again only when the code page changes.
-Iconv& cachedIconv(bool toUtf16)
+// The five bytes that iconv's CP1252 table leaves undefined. The receiver's home platform
+// maps them to the C1 controls of the same value, both ways; so do we, so that every
+// stored byte survives a decode and an encode.
+bool isCp1252Gap(unsigned v)
 {
-    struct Cache {
-        std::string codePage;
-        std::unique_ptr<Iconv> cd;
-    };
-    static thread_local Cache caches[2];
-    Cache& c = caches[toUtf16 ? 1 : 0];
+    return v == 0x81 || v == 0x8D || v == 0x8F || v == 0x90 || v == 0x9D;
+}
+
+bool namesCp1252(const std::string& cp)
+{
+    std::string upper;
+    for (const char ch : cp)
+        upper.push_back(ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch);
+    return upper == "CP1252" || upper == "WINDOWS-1252" || upper == "MS-ANSI";
+}
+
+// The per-thread converter for one direction, opened again only when the code page changes.
+struct Converter {
+    std::string codePage; // as asked for
+    std::unique_ptr<Iconv> cd;
+    bool cp1252 = false; // the code page in use is CP1252
+};
+
+Converter& cachedConverter(bool toUtf16)
+{
+    static thread_local Converter caches[2];
+    Converter& c = caches[toUtf16 ? 1 : 0];
     const std::string cp = codePageName();
     if (!c.cd || c.codePage != cp) {
         const std::string use = usableCodePage();
         c.cd = toUtf16 ? std::make_unique<Iconv>("UTF-16LE", use.c_str()) : std::make_unique<Iconv>(use.c_str(), "UTF-16LE");
         c.codePage = cp;
+        c.cp1252 = namesCp1252(use);
     }
-    return *c.cd;
+    return c;
 }
 #endif
 
@@ -94,7 +113,8 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
     MultiByteToWideChar(
         CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), reinterpret_cast<wchar_t*>(out.data()), n);
 #else
-    Iconv& cd = cachedIconv(true);
+    Converter& conv = cachedConverter(true);
+    Iconv& cd = *conv.cd;
     if (!cd.ok())
         return out;
     iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
@@ -115,7 +135,8 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
             continue;
         // An invalid byte (EILSEQ) is replaced and skipped; an incomplete sequence at the
         // end of the field (EINVAL) is replaced and ends the text.
-        out.push_back(u'\uFFFD');
+        const auto byte = static_cast<std::uint8_t>(*in);
+        out.push_back(conv.cp1252 && errno == EILSEQ && isCp1252Gap(byte) ? static_cast<char16_t>(byte) : u'\uFFFD');
         if (errno == EINVAL)
             break;
         ++in;
@@ -137,7 +158,10 @@ std::string codePageChar(std::u16string_view ch)
         sizeof buf, nullptr, &usedDefault);
     return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string("?");
 #else
-    Iconv& cd = cachedIconv(false);
+    Converter& conv = cachedConverter(false);
+    if (conv.cp1252 && ch.size() == 1 && isCp1252Gap(ch[0]))
+        return std::string(1, static_cast<char>(ch[0]));
+    Iconv& cd = *conv.cd;
     if (!cd.ok())
         return "?";
     iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
@@ -185,6 +209,13 @@ std::u16string decodeName(const std::uint8_t* field, std::size_t length)
     if (zero != std::u16string::npos)
         text.resize(zero);
     return text;
+}
+
+std::u16string displayName(const std::uint8_t* field, std::size_t length)
+{
+    if (std::all_of(field, field + length, [](std::uint8_t b) { return b == 0xFF; }))
+        return {};
+    return decodeName(field, length);
 }
 
 void encodeName(std::uint8_t* field, const char16_t* text, std::size_t nBytes)

@@ -4,7 +4,9 @@
 //
 // The code page stands in for the system's ANSI code page: on Windows it is CP_ACP; elsewhere
 // iconv with the code page named by the environment variable QUILLON_CODEPAGE, CP1252 when
-// unset. Both directions always use the same one.
+// unset. Both directions always use the same one. In CP1252 the five bytes that iconv
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls U+0081 ...
+// U+009D, as on the receiver's home platform, so every stored byte survives a round trip.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +22,10 @@ void swapNamePairs(std::uint8_t* buf, std::size_t length);
 // The display text of an L-byte name field (L = 16 or 32). Bytes the code page cannot
 // convert become U+FFFD.
 std::u16string decodeName(const std::uint8_t* field, std::size_t length);
+
+// The text a list, a menu, a dialog or an export shows for a name field: decodeName, but
+// an erased field (every byte 0xFF, as after New) shows as empty text. The bytes stay.
+std::u16string displayName(const std::uint8_t* field, std::size_t length);
 
 // Writes text in the 0x11 form into a 32-byte channel-name field. nBytes is twice the
 // number of code units. At most 15 code units are stored; nothing is written beyond the

@@ -68,7 +68,7 @@ std::optional<FieldError> readRanged(int control, const std::u16string& text, st
 
 std::optional<FieldError> acceptChEdit(ChEditData& data, const ChEditFields& fields)
 {
-    // 1. The controls in order; each value is stored as soon as it passes.
+    // The controls in order; each value is stored as soon as it passes.
     // The record's name field holds 15 characters; a longer name is refused here rather
     // than cut silently.
     if (auto e = checkLength(kChNameBox, fields.chName, kChNameMaxLength))
@@ -88,7 +88,7 @@ std::optional<FieldError> acceptChEdit(ChEditData& data, const ChEditFields& fie
     if (auto e = readRanged(kServiceIdText, fields.serviceId, kServiceIdMax, data.serviceId))
         return e;
 
-    // 2. Codecs from the two boxes; an audio item beyond 6 or none reads as 0.
+    // Codecs from the two boxes; an audio item beyond 6 or none reads as 0.
     const int audio = (fields.audioCodecItem >= 1 && fields.audioCodecItem <= 6) ? fields.audioCodecItem : 0;
     data.codecs = static_cast<std::uint16_t>(audio * 256 + (fields.videoCodecItem == 1 ? 2 : 0));
     data.locked = fields.lockChecked ? 1 : 0;

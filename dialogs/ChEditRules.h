@@ -1,7 +1,6 @@
 // The channel dialog (CChEditDlg) without its widgets: its data, what it shows when it
 // opens, and its OK processing. The channel commands fill ChEditData and read it back;
 // the Qt dialog shows ChEditLook and hands the typed texts back as ChEditFields.
-// Owned by the dialogs layer.
 #pragma once
 
 #include "FieldText.h"

@@ -1,6 +1,6 @@
 // The texts the edit dialogs show: captions, item texts and the standard field-check
 // prompts. Kept together so the Qt dialogs and the rules use the same words.
-// Owned by the dialogs layer; the Qt dialogs read these, they do not copy them.
+// The Qt dialogs read these; they do not copy them.
 #pragma once
 
 #include <string>

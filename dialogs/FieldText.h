@@ -1,5 +1,4 @@
 // Reading numbers out of the text of an edit box, the two ways the dialogs do it.
-// Owned by the dialogs layer.
 #pragma once
 
 #include <cstdint>

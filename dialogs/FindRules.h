@@ -1,6 +1,5 @@
 // The find dialog (CFineChDlg) without its widgets: its texts and the check of the search
 // text that "Next" and "Prev" read from the edit box before the view searches.
-// Owned by the dialogs layer (navigation dialogs).
 #pragma once
 
 #include "FieldText.h"

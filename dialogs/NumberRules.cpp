@@ -12,14 +12,13 @@ NumberFields openNumberDialog(const NumberData& data)
 std::optional<FieldError> acceptNumberDialog(NumberData& data, const NumberFields& fields)
 {
     const int control = data.dialog == NumberDialog::GoTo ? kGoToNumberBox : kMoveToNumberBox;
-    // 1. An unsigned integer.
+    // An unsigned integer.
     const auto value = parseUnsignedField(fields.text);
     if (!value)
         return FieldError { control, std::u16string(kPromptPositiveInteger) };
-    // 2. Between 1 and 5000.
+    // Between 1 and 5000.
     if (*value < kNumberMin || *value > kNumberMax)
         return FieldError { control, fillPrompt(kPromptIntegerBetween, kNumberMin, kNumberMax) };
-    // 3.
     data.number = *value;
     return std::nullopt;
 }

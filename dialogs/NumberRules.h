@@ -1,6 +1,5 @@
 // The go-to (CGoToX) and move-to (CMoveToDlg) dialogs without their widgets: one number,
 // its opening text and its OK processing. The view acts on the number after OK.
-// Owned by the dialogs layer (navigation dialogs).
 #pragma once
 
 #include "FieldText.h"

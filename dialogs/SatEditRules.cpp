@@ -73,7 +73,7 @@ void changeLnbType(SatEditData& data, SatEditLook& look, int item)
 
 std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& fields)
 {
-    // 1. LNB oscillators.
+    // LNB oscillators.
     if (fields.lnbTypeItem == kLnbStandard) {
         data.lnbLowFreq = static_cast<std::uint16_t>(readSignedField(fields.lnbFreq));
         data.lnbHighFreq = 0;
@@ -81,12 +81,12 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
         data.lnbLowFreq = kUniversalLow;
         data.lnbHighFreq = kUniversalHigh;
     }
-    // 2. Switches: the item index is the value.
+    // Switches: the item index is the value.
     data.lnbPower = static_cast<std::uint8_t>(fields.lnbPowerItem);
     data.tone22k = static_cast<std::uint8_t>(fields.tone22kItem);
     data.switch12v = static_cast<std::uint8_t>(fields.switch12vItem);
     data.searchMode = fields.searchModeItem;
-    // 3. DiSEqC. A port leaves the tone-burst settings as they were.
+    // DiSEqC. A port leaves the tone-burst settings as they were.
     switch (fields.diseqcItem) {
     case kDiseqcOff:
         data.miniDiseqc = 0;
@@ -103,7 +103,7 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
             data.diseqcPort = static_cast<std::uint8_t>(fields.diseqcItem - kDiseqcLnb1 + 1);
         break;
     }
-    // 4. The edit boxes, in control order. An empty name passes; the command refuses it.
+    // The edit boxes, in control order. An empty name passes; the command refuses it.
     if (static_cast<int>(fields.satName.size()) > kSatNameMaxLength)
         return FieldError { kSatNameBox, fillPrompt(kPromptMaxCharacters, kSatNameMaxLength) };
     data.satName = fields.satName;

@@ -1,7 +1,7 @@
 // The satellite dialog (CSatEditDlg) without its widgets: its data, its Add or Edit look
 // when it opens, the LNB type switch, and its OK processing. The satellite commands fill
 // SatEditData and read it back; the Qt dialog shows SatEditLook and hands the controls'
-// state back as SatEditFields. Owned by the dialogs layer.
+// state back as SatEditFields.
 #pragma once
 
 #include "FieldText.h"

@@ -1,6 +1,6 @@
 // The transponder dialog (CTpEditDlg) without its widgets: its data, its look when it
 // opens and its OK processing. The dialog makes no range checks; the transponder commands
-// check the values after OK. Owned by the dialogs layer.
+// check the values after OK.
 #pragma once
 
 #include <cstdint>

@@ -66,7 +66,7 @@ void EditorCore::AddChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
-    // 1-2. Satellite, transponder and channel rows.
+    // Satellite, transponder and channel rows.
     const int s = selection(ListId::Satellites).first();
     const int j = selection(ListId::Transponders).first();
     int p = selection(ListId::Channels).first();
@@ -75,17 +75,17 @@ void EditorCore::AddChannel()
         return;
     }
     const int tpIndex = t.sat(s).tpList(j);
-    // 3.
+    // With no channel selected the new one goes to the top.
     if (p < 0)
         p = 0;
-    // 4. Room in the order list.
+    // Room in the order list.
     const int capacity = EditorTables::channelCapacity(list);
     ChList order = t.chList(list);
     if (order.count() >= capacity) {
         message(msg::kChannelOverflow, msg::kCaptionError);
         return;
     }
-    // 5-7. The dialog, until the values pass Add's checks.
+    // The dialog, until the values pass Add's checks.
     ChEditData data;
     data.chName = u"CH-";
     data.locked = 0;
@@ -99,7 +99,7 @@ void EditorCore::AddChannel()
             break;
         message(*refused, msg::kCaptionError);
     }
-    // 8. A free record; only inconsistent loaded data can leave none.
+    // A free record; only inconsistent loaded data can leave none.
     const int i = firstFreeRecord(t, list);
     if (i < 0) {
         message(msg::kChannelOverflow, msg::kCaptionError);
@@ -109,11 +109,11 @@ void EditorCore::AddChannel()
     p = std::min(p, count);
     {
         RowsScope rows(notices_, ListId::Channels, RowsChange::Insert, p, 1);
-        // 9. Insert i at p.
+        // Insert i at p.
         for (int k = count; k > p; --k)
             order.setEntry(k, order.entry(k - 1));
         order.setEntry(p, static_cast<unsigned>(i));
-        // 10. The record: fixed values, the dialog's, the transponder; other bits as the
+        // The record: fixed values, the dialog's, the transponder; other bits as the
         // free record held them.
         ChInfo c = t.channel(list, i);
         c.setServiceId(0xFFFF);
@@ -129,14 +129,12 @@ void EditorCore::AddChannel()
         c.setFavBits(0);
         std::memset(c.chName(), 0, ChInfoView::kChNameSize);
         writeChannelDialogValues(c, data);
-        // 12.
         order.setCount(count + 1);
     }
-    // 11, 13. The rows after p are renumbered.
+    // The rows after p are renumbered.
     notices_.cellsChanged(ListId::Channels, p, count);
-    // 14. Only the new channel is selected.
+    // Only the new channel is selected.
     selectOnly(ListId::Channels, p);
-    // 15.
     markModified();
 }
 
@@ -144,28 +142,28 @@ void EditorCore::EditChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
-    // 1. The first selected row.
+    // The first selected row.
     const int r = selection(ListId::Channels).first();
     if (r < 0) {
         message(msg::kSelectChannel, msg::kCaptionError);
         return;
     }
-    // 2. Its record; an entry outside the table designates nothing to edit.
+    // Its record; an entry outside the table designates nothing to edit.
     const int c = t.chList(list).entry(r);
     if (c >= EditorTables::channelCapacity(list))
         return;
-    // 3. The dialog from the record; PIDs without their upper three bits.
+    // The dialog from the record; PIDs without their upper three bits.
     const ChInfoView rec = std::as_const(t).channel(list, c);
     ChEditData data;
     data.isRadio = list;
     data.videoPid = rec.videoPid() & ChInfoView::kPidMask;
     data.audioPid = rec.audioPid() & ChInfoView::kPidMask;
     data.pcrPid = rec.pcrPid() & ChInfoView::kPidMask;
-    data.chName = decodeName(rec.chName(), ChInfoView::kChNameSize);
+    data.chName = displayName(rec.chName(), ChInfoView::kChNameSize);
     data.locked = rec.locked() ? 1 : 0;
     data.codecs = rec.codecs();
     data.serviceId = rec.serviceId();
-    // 4-5. Until it returns a name.
+    // Until it returns a name.
     for (;;) {
         if (!ui_.runChEditDialog(data))
             return;
@@ -173,17 +171,15 @@ void EditorCore::EditChannel()
             break;
         message(msg::kServiceNameInvalid, msg::kCaptionError);
     }
-    // 6. Whole 16-bit PIDs (the upper bits become 0); the name over the old bytes.
+    // Whole 16-bit PIDs (the upper bits become 0); the name over the old bytes.
     ChInfo w = t.channel(list, c);
     w.setVideoPid(data.videoPid);
     writeChannelDialogValues(w, data);
-    // 7. The row, and the favourites rows that may show its name.
+    // The row, and the favourites rows that may show its name.
     FillChannelRow(list, r);
     if (rowCount(ListId::Favourites) > 0)
         notices_.cellsChanged(ListId::Favourites, 0, rowCount(ListId::Favourites) - 1);
-    // 8.
     selectOnly(ListId::Channels, r);
-    // 9.
     markModified();
 }
 
@@ -193,17 +189,15 @@ void EditorCore::DeleteChannel()
     const int list = t.currentList;
     const int capacity = EditorTables::channelCapacity(list);
     ChList order = t.chList(list);
-    // 1.
     const ListSelection sel = selection(ListId::Channels);
     if (sel.empty())
         return;
-    // 2b.
     const int count = std::clamp<int>(order.count(), 0, capacity);
     if (count <= 0) {
         message(msg::kNoChannel, msg::kCaptionError);
         return;
     }
-    // Step 2 deletes the first selected row again and again; since each deletion moves the
+    // The command deletes the first selected row again and again; since each deletion moves the
     // later rows up by one, that visits the selected rows in ascending order. The whole
     // selection is therefore done in passes over the tables instead of one pass per row.
     std::vector<int> rowsToDelete;
@@ -220,7 +214,7 @@ void EditorCore::DeleteChannel()
     int newCount = 0;
     {
         RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        // 2d. Every favourite entry of a deleted channel (same type, same record).
+        // Every favourite entry of a deleted channel (same type, same record).
         for (int f = 0; f < kFavLists; ++f) {
             for (int k = 0; k < t.fav().favCount(f);) {
                 const std::uint16_t e = t.fav().favEntry(f, k);
@@ -232,11 +226,11 @@ void EditorCore::DeleteChannel()
                     ++k;
             }
         }
-        // 2e. The records become free (all zero).
+        // The records become free (all zero).
         for (int c = 0; c < capacity; ++c)
             if (deleted[static_cast<std::size_t>(c)])
                 std::memset(t.channel(list, c).bytes(), 0, kChRecordSize);
-        // 2f-g. The order list without the deleted rows; freed entries become 0.
+        // The order list without the deleted rows; freed entries become 0.
         std::size_t next = 0;
         for (int p = 0; p < count; ++p) {
             if (next < rowsToDelete.size() && rowsToDelete[next] == p) {
@@ -249,12 +243,11 @@ void EditorCore::DeleteChannel()
             order.setEntry(p, 0);
         order.setCount(newCount);
     }
-    // 3-4. Only the row now at the last deleted position stays selected, if there is one.
+    // Only the row now at the last deleted position stays selected, if there is one.
     const int r = rowsToDelete.back() - static_cast<int>(rowsToDelete.size() - 1);
     selectOnly(ListId::Channels, r < newCount ? r : -1);
-    // 5.
+    // The favourite list on show loses the deleted channels' entries.
     RefreshFavList();
-    // 6.
     markModified();
 }
 

@@ -1,6 +1,7 @@
-// Command ids of the main frame: menu 128, toolbar 128 and accelerator table 128. The
-// editor view binds its handlers to these ids through the CommandTable (CommandTable.h).
-// Owned by the application shell.
+// Every command id of the editor, defined once: the main window's menu, toolbar and
+// accelerators, and the four context menus of the lists. The shell makes a QAction for each
+// main-window id (CommandTable); the view builds its popups from the context-menu tables
+// (ContextMenus.h) and hands every id it receives to EditorCore::runCommand.
 #pragma once
 
 namespace quillon::cmd {
@@ -11,9 +12,12 @@ enum Id : int {
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,
-    FileMru1 = 57616, // "Recent File": the recent-file entries take 57616 to 57619
+    FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,
+    // Undo and redo, handled by the editor view (its undo history).
+    EditUndo = 57643,
+    EditRedo = 57644,
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
 
@@ -31,13 +35,44 @@ enum Id : int {
     ChGoTo = 32820,
     ChFind = 32821,
 
-    // The accelerators Ctrl+F and Ctrl+G carry the channel context menu's ids, not the
-    // main menu's: the view binds its find and go-to handlers to these as well.
-    AccelFind = 32782,
-    AccelGoTo = 32783,
-
     // The last toolbar button: the serial connection dialog (no menu entry).
     SerialTransfer = 32806,
+
+    // The satellite list's context menu.
+    SatMenuAdd = 32777,
+    SatMenuDelete = 32778,
+    SatMenuEdit = 32779,
+
+    // The transponder list's context menu.
+    TpMenuAdd = 32775,
+    TpMenuDelete = 32776,
+    TpMenuEdit = 32780,
+
+    // The channel list's context menu. The accelerators Ctrl+F and Ctrl+G send
+    // ChMenuFind and ChMenuGoTo, not the main menu's ids.
+    ChMenuAdd = 32772,
+    ChMenuDelete = 32773,
+    ChMenuMoveTo = 32774,
+    ChMenuEdit = 32781,
+    ChMenuFind = 32782,
+    ChMenuGoTo = 32783,
+    ChMenuCut = 32832,
+    ChMenuCopy = 32833,
+    ChMenuPaste = 32834,
+
+    // The favourites list's context menu.
+    FavMenuDelete = 32798,
+    FavMenuCut = 32835,
+    FavMenuCopy = 32836,
+    FavMenuPaste = 32837,
+
+    // "FAV 1" .. "FAV 16" of "Add to Fav List" (channel menu) and "View Other Fav List"
+    // (favourites menu): FAV 1 to FAV 7 count up from the first id, FAV 8 to FAV 16 from
+    // the eighth; addToFavCommand and showFavCommand give each one.
+    AddFavFirst = 32788,
+    AddFavEighth = 32847,
+    ShowFavFirst = 32799,
+    ShowFavEighth = 32838,
 };
 
 inline constexpr int kRecentFileCount = 4;

@@ -13,41 +13,41 @@ struct Route {
 
 constexpr Route kRoutes[] = {
     // Satellites: context menu 144, main menu "Satellite".
-    { 32777, { Operation::AddSatellite } },
-    { 32779, { Operation::EditSatellite } },
-    { 32778, { Operation::DeleteSatellite } },
-    { 32810, { Operation::AddSatellite } },
-    { 32811, { Operation::EditSatellite } },
-    { 32812, { Operation::DeleteSatellite } },
+    { cmd::SatMenuAdd, { Operation::AddSatellite } },
+    { cmd::SatMenuEdit, { Operation::EditSatellite } },
+    { cmd::SatMenuDelete, { Operation::DeleteSatellite } },
+    { cmd::SatAdd, { Operation::AddSatellite } },
+    { cmd::SatEdit, { Operation::EditSatellite } },
+    { cmd::SatDelete, { Operation::DeleteSatellite } },
     // Transponders: menu 143, main menu "Transponder".
-    { 32775, { Operation::AddTransponder } },
-    { 32780, { Operation::EditTransponder } },
-    { 32776, { Operation::DeleteTransponder } },
-    { 32813, { Operation::AddTransponder } },
-    { 32814, { Operation::EditTransponder } },
-    { 32815, { Operation::DeleteTransponder } },
+    { cmd::TpMenuAdd, { Operation::AddTransponder } },
+    { cmd::TpMenuEdit, { Operation::EditTransponder } },
+    { cmd::TpMenuDelete, { Operation::DeleteTransponder } },
+    { cmd::TpAdd, { Operation::AddTransponder } },
+    { cmd::TpEdit, { Operation::EditTransponder } },
+    { cmd::TpDelete, { Operation::DeleteTransponder } },
     // Channels: menu 142, main menu "Channel".
-    { 32772, { Operation::AddChannel } },
-    { 32781, { Operation::EditChannel } },
-    { 32773, { Operation::DeleteChannel } },
-    { 32816, { Operation::AddChannel } },
-    { 32817, { Operation::EditChannel } },
-    { 32818, { Operation::DeleteChannel } },
-    { 32783, { Operation::GoTo } },
-    { 32774, { Operation::MoveTo } },
-    { 32782, { Operation::Find } },
-    { 32820, { Operation::GoTo } },
-    { 32819, { Operation::MoveTo } },
-    { 32821, { Operation::Find } },
+    { cmd::ChMenuAdd, { Operation::AddChannel } },
+    { cmd::ChMenuEdit, { Operation::EditChannel } },
+    { cmd::ChMenuDelete, { Operation::DeleteChannel } },
+    { cmd::ChAdd, { Operation::AddChannel } },
+    { cmd::ChEdit, { Operation::EditChannel } },
+    { cmd::ChDelete, { Operation::DeleteChannel } },
+    { cmd::ChMenuGoTo, { Operation::GoTo } },
+    { cmd::ChMenuMoveTo, { Operation::MoveTo } },
+    { cmd::ChMenuFind, { Operation::Find } },
+    { cmd::ChGoTo, { Operation::GoTo } },
+    { cmd::ChMoveTo, { Operation::MoveTo } },
+    { cmd::ChFind, { Operation::Find } },
     // Clipboard items of menus 142 and 149.
-    { 32832, { Operation::Cut } },
-    { 32833, { Operation::Copy } },
-    { 32834, { Operation::Paste } },
-    { 32835, { Operation::Cut } },
-    { 32836, { Operation::Copy } },
-    { 32837, { Operation::Paste } },
+    { cmd::ChMenuCut, { Operation::Cut } },
+    { cmd::ChMenuCopy, { Operation::Copy } },
+    { cmd::ChMenuPaste, { Operation::Paste } },
+    { cmd::FavMenuCut, { Operation::Cut } },
+    { cmd::FavMenuCopy, { Operation::Copy } },
+    { cmd::FavMenuPaste, { Operation::Paste } },
     // Favourites: menu 149.
-    { 32798, { Operation::DeleteFavSelection } },
+    { cmd::FavMenuDelete, { Operation::DeleteFavSelection } },
 };
 
 constexpr std::u16string_view kFavTexts[16] = { u"FAV 1", u"FAV 2", u"FAV 3", u"FAV 4", u"FAV 5", u"FAV 6", u"FAV 7", u"FAV 8",
@@ -58,8 +58,6 @@ constexpr int favCommand(int n, int firstSeven, int lastNine)
 {
     return n < 7 ? firstSeven + n : lastNine + (n - 7);
 }
-constexpr int kAddFavFirst = 32788, kAddFavEighth = 32847;
-constexpr int kShowFavFirst = 32799, kShowFavEighth = 32838;
 
 template <int First, int Eighth> constexpr std::array<MenuItem, 16> favItems()
 {
@@ -69,48 +67,48 @@ template <int First, int Eighth> constexpr std::array<MenuItem, 16> favItems()
     return items;
 }
 
-constexpr auto kAddFavItems = favItems<kAddFavFirst, kAddFavEighth>();
-constexpr auto kShowFavItems = favItems<kShowFavFirst, kShowFavEighth>();
+constexpr auto kAddFavItems = favItems<cmd::AddFavFirst, cmd::AddFavEighth>();
+constexpr auto kShowFavItems = favItems<cmd::ShowFavFirst, cmd::ShowFavEighth>();
 
 using K = MenuItem::Kind;
 constexpr MenuItem kSeparator { K::Separator, 0, {}, {} };
 
 constexpr MenuItem kSatItems[] = {
-    { K::Command, 32777, u"Add", {} },
-    { K::Command, 32779, u"Edit", {} },
-    { K::Command, 32778, u"Delete", {} },
+    { K::Command, cmd::SatMenuAdd, u"Add", {} },
+    { K::Command, cmd::SatMenuEdit, u"Edit", {} },
+    { K::Command, cmd::SatMenuDelete, u"Delete", {} },
 };
 
 constexpr MenuItem kTpItems[] = {
-    { K::Command, 32775, u"Add", {} },
-    { K::Command, 32780, u"Edit", {} },
-    { K::Command, 32776, u"Delete", {} },
+    { K::Command, cmd::TpMenuAdd, u"Add", {} },
+    { K::Command, cmd::TpMenuEdit, u"Edit", {} },
+    { K::Command, cmd::TpMenuDelete, u"Delete", {} },
 };
 
 constexpr MenuItem kChannelItems[] = {
-    { K::Command, 32832, u"Cut             ( Ctrl + X )", {} },
-    { K::Command, 32833, u"Copy           (Ctrl + C )", {} },
-    { K::Command, 32834, u"Paste          (Ctrl + V)", {} },
+    { K::Command, cmd::ChMenuCut, u"Cut             ( Ctrl + X )", {} },
+    { K::Command, cmd::ChMenuCopy, u"Copy           (Ctrl + C )", {} },
+    { K::Command, cmd::ChMenuPaste, u"Paste          (Ctrl + V)", {} },
     kSeparator,
-    { K::Command, 32772, u"Add", {} },
-    { K::Command, 32781, u"Edit", {} },
-    { K::Command, 32773, u"Delete", {} },
+    { K::Command, cmd::ChMenuAdd, u"Add", {} },
+    { K::Command, cmd::ChMenuEdit, u"Edit", {} },
+    { K::Command, cmd::ChMenuDelete, u"Delete", {} },
     kSeparator,
-    { K::Command, 32783, u"Go to X", {} },
-    { K::Command, 32774, u"Move to X", {} },
-    { K::Command, 32782, u"Search Channel Name", {} },
+    { K::Command, cmd::ChMenuGoTo, u"Go to X", {} },
+    { K::Command, cmd::ChMenuMoveTo, u"Move to X", {} },
+    { K::Command, cmd::ChMenuFind, u"Search Channel Name", {} },
     kSeparator,
     { K::Popup, 0, u"Add to Fav List", kAddFavItems },
 };
 
 constexpr MenuItem kFavItems[] = {
-    { K::Command, 32835, u"Cut           ( Ctrl + X )", {} },
-    { K::Command, 32836, u"Copy         (Ctrl + C )", {} },
-    { K::Command, 32837, u"Paste         (Ctrl + V)", {} },
+    { K::Command, cmd::FavMenuCut, u"Cut           ( Ctrl + X )", {} },
+    { K::Command, cmd::FavMenuCopy, u"Copy         (Ctrl + C )", {} },
+    { K::Command, cmd::FavMenuPaste, u"Paste         (Ctrl + V)", {} },
     kSeparator,
     { K::Popup, 0, u"View Other Fav List", kShowFavItems },
     kSeparator,
-    { K::Command, 32798, u"Delete", {} },
+    { K::Command, cmd::FavMenuDelete, u"Delete", {} },
 };
 
 constexpr ContextMenu kSatMenu { 144, u"Sat Menu", kSatItems };
@@ -122,11 +120,11 @@ constexpr ContextMenu kFavMenu { 149, u"Fav List", kFavItems };
 
 int addToFavCommand(int n)
 {
-    return favCommand(n, kAddFavFirst, kAddFavEighth);
+    return favCommand(n, cmd::AddFavFirst, cmd::AddFavEighth);
 }
 int showFavCommand(int n)
 {
-    return favCommand(n, kShowFavFirst, kShowFavEighth);
+    return favCommand(n, cmd::ShowFavFirst, cmd::ShowFavEighth);
 }
 
 std::optional<CommandRoute> commandRoute(int id)
@@ -162,11 +160,11 @@ std::optional<int> doubleClickCommand(ListId list)
 {
     switch (list) {
     case ListId::Satellites:
-        return 32779;
+        return cmd::SatMenuEdit;
     case ListId::Transponders:
-        return 32780;
+        return cmd::TpMenuEdit;
     case ListId::Channels:
-        return 32781;
+        return cmd::ChMenuEdit;
     case ListId::Favourites:
         break;
     }
@@ -177,15 +175,15 @@ int deleteKeyCommand(ListId list)
 {
     switch (list) {
     case ListId::Satellites:
-        return 32778;
+        return cmd::SatMenuDelete;
     case ListId::Transponders:
-        return 32776;
+        return cmd::TpMenuDelete;
     case ListId::Channels:
-        return 32773;
+        return cmd::ChMenuDelete;
     case ListId::Favourites:
         break;
     }
-    return 32798;
+    return cmd::FavMenuDelete;
 }
 
 } // namespace quillon

@@ -1,10 +1,10 @@
-// The editor view's command ids, what each one runs, the four context menus (resources 144,
+// What each editor command id (CommandIds.h) runs, the four context menus (resources 144,
 // 143, 142, 149) and which command a double click and the Delete key reach. Plain data: the
 // Qt view builds its popups and actions from these tables and hands every chosen id to
 // EditorCore::runCommand, so the mapping lives (and is tested) in one place.
-// Owned by the editor core (menus and keys).
 #pragma once
 
+#include "CommandIds.h"
 #include "ListId.h"
 
 #include <optional>
@@ -41,10 +41,6 @@ struct CommandRoute {
 
 // What a command id of the view runs (context menus, main menu, toolbar, accelerators).
 std::optional<CommandRoute> commandRoute(int id);
-
-// Command ids the main frame's accelerators send to the view.
-inline constexpr int kCmdFindChannel = 32782; // Ctrl+F
-inline constexpr int kCmdGoToChannel = 32783; // Ctrl+G
 
 // Ids of the "FAV 1" .. "FAV 16" items: "Add to Fav List" (menu 142) and "View Other Fav
 // List" (menu 149). Each range has a gap after FAV 7.

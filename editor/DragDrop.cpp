@@ -2,8 +2,10 @@
 // cursor", and the four drops. The drag image and the highlight painting are the view's.
 #include "EditorCore.h"
 
+#include "Messages.h"
 #include "Reorder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -28,12 +30,11 @@ void EditorCore::setHighlight(std::optional<DropHighlight> h)
 
 bool EditorCore::BeginListDrag(ListId list)
 {
-    // 1. Only the channel, favourites and satellite lists, and only with a selection.
+    // Only the channel, favourites and satellite lists, and only with a selection.
     if (dragging_ || !startsDrags(list) || selection(list).empty())
         return false;
-    // 2.
     notices_.focusList(list);
-    // 5. (3-4 and 6, image and mouse capture, are the view's.)
+    // The drag image and the mouse capture are the view's; the core keeps the drag state.
     dragging_ = true;
     dropIdx_ = -1;
     srcList_ = list;
@@ -46,12 +47,12 @@ void EditorCore::TrackDrag(std::optional<ListId> over, int row)
 {
     if (!dragging_)
         return;
-    // 4. Leaving the hovered list takes its highlight away.
+    // Leaving the hovered list takes its highlight away.
     if (over != hoverList_) {
         dropIdx_ = -1;
         setHighlight(std::nullopt);
     }
-    // 5. Over a list: its row under the cursor, or every row when there is none.
+    // Over a list: its row under the cursor, or every row when there is none.
     if (over) {
         hoverList_ = *over;
         dropIdx_ = (row >= 0 && row < rowCount(*over)) ? row : -1;
@@ -66,9 +67,9 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
     // The release comes at the place of the last move; following it first keeps dropIdx
     // about the list that is dropped on.
     TrackDrag(over, row);
-    // 1-2.
+    // The drag ends whether or not the release lands on a list.
     dragging_ = false;
-    // 3.
+    // Released over a list: that list takes the drop.
     if (over) {
         dstList_ = *over;
         DropSelection(srcList_, *over);
@@ -79,12 +80,24 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
 
 void EditorCore::DropSelection(ListId source, ListId target)
 {
+    // Every drop is one undo step, named for what it does.
+    const int rows = selection(source).size();
+    std::u16string label(msg::kStepChange);
+    if (source == ListId::Channels && target == ListId::Channels)
+        label = msg::kStepMoveChannel[rows > 1 ? 1 : 0];
+    else if (source == ListId::Channels && target == ListId::Favourites)
+        label = msg::kStepAddFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Favourites && target == ListId::Favourites)
+        label = msg::kStepMoveFavourite[rows > 1 ? 1 : 0];
+    else if (source == ListId::Satellites && target == ListId::Satellites)
+        label = msg::kStepMoveSatellite[rows > 1 ? 1 : 0];
+    EditStep step(*this, std::move(label));
     const int t = dropIdx_;
-    // 1-2. Below the last row only the favourites list takes a drop (at its end).
+    // Below the last row only the favourites list takes a drop (at its end).
     setHighlight(std::nullopt);
     if (t == -1 && target != ListId::Favourites)
         return;
-    // 3.
+    // The lists dragged from and dropped on choose the drop; other pairs do nothing.
     if (source == ListId::Channels && target == ListId::Channels)
         dropChannelsOnChannels(t);
     else if (source == ListId::Channels && target == ListId::Favourites)
@@ -95,7 +108,8 @@ void EditorCore::DropSelection(ListId source, ListId target)
         dropSatellitesOnSatellites(t);
 }
 
-// A. The selected channels land together from the drop row on, in their former order.
+// Reorder channels: the selected channels land together from the drop row on, in their
+// former order.
 void EditorCore::dropChannelsOnChannels(int t)
 {
     EditorTables& tb = *tables_;
@@ -105,32 +119,19 @@ void EditorCore::dropChannelsOnChannels(int t)
         return;
     const reorder::ChannelDrop drop = reorder::channelDrop(n, sel.rows, t);
     ChList entries = tb.chList(tb.currentList);
-    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
-    for (int p = 0; p < n; ++p)
-        old[static_cast<std::size_t>(p)] = entries.entry(p);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        for (int p = 0; p < n; ++p) {
-            const std::uint16_t c = old[static_cast<std::size_t>(drop.order[static_cast<std::size_t>(p)])];
-            changed = changed || c != old[static_cast<std::size_t>(p)];
-            entries.setEntry(p, c);
-        }
-    }
-    // 5. The dropped rows are selected where they landed (rows past the end are not).
-    ListSelection& s = selectionRef(ListId::Channels);
-    const int m = sel.size();
-    s.rows.clear();
-    for (int r = drop.first; r < drop.first + m && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Channels);
+    // The dropped rows are selected where they landed (rows past the end are not).
+    const bool changed = reorderThenReselect(ListId::Channels, drop.first, sel.size(), [&] {
+        return reorder::applyOrder(
+            n, drop.order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
+            [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
+    });
     if (changed)
         markModified();
 }
 
-// B. The selected channels go into the current favourite list before the drop row (at its
-// end when dropped below the last row), in row order; the channel selection stays.
+// Insert into favourites: the selected channels go into the current favourite list before
+// the drop row (at its end when dropped below the last row), in row order; the channel
+// selection stays.
 void EditorCore::dropChannelsOnFavourites(int t)
 {
     EditorTables& tb = *tables_;
@@ -139,21 +140,32 @@ void EditorCore::dropChannelsOnFavourites(int t)
     const int count = tb.fav().favCount(f);
     if (t < 0 || t > count)
         t = count;
-    bool added = false;
+    int added = 0, full = 0, alreadyIn = 0;
     for (int d : selection(ListId::Channels).rows) {
         const int c = tb.chList(list).entry(d);
-        if (!canJoinFavList(f, list, c))
-            continue;
-        joinFavList(f, list, c, t);
-        ++t;
-        added = true;
+        switch (canJoinFavList(f, list, c)) {
+        case FavJoin::Joins:
+            joinFavList(f, list, c, t);
+            ++t;
+            ++added;
+            break;
+        case FavJoin::AlreadyIn:
+            ++alreadyIn;
+            break;
+        case FavJoin::Full:
+            ++full;
+            break;
+        case FavJoin::NoChannel:
+            break;
+        }
     }
     RefreshFavList();
-    if (added)
+    if (added > 0)
         markModified();
+    reportFavSkips(f, added, full, alreadyIn);
 }
 
-// C. Favourites reordered within the current list; membership bits stay.
+// Reorder favourites within the current list; membership bits stay.
 void EditorCore::dropFavouritesOnFavourites(int t)
 {
     FavInfo f = tables_->fav();
@@ -163,31 +175,18 @@ void EditorCore::dropFavouritesOnFavourites(int t)
     if (sel.empty())
         return;
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
-    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k)
-        old[static_cast<std::size_t>(k)] = f.favEntry(list, k);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Favourites, RowsChange::Reset);
-        for (int k = 0; k < n; ++k) {
-            const std::uint16_t e = old[static_cast<std::size_t>(drop.order[static_cast<std::size_t>(k)])];
-            changed = changed || e != old[static_cast<std::size_t>(k)];
-            f.setFavEntry(list, k, e);
-        }
-    }
-    // 2.
-    ListSelection& s = selectionRef(ListId::Favourites);
-    s.rows.clear();
-    for (int r = std::max(drop.first, 0); r < drop.first + drop.count && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Favourites);
+    // The moved entries are selected where they landed.
+    const bool changed = reorderThenReselect(ListId::Favourites, drop.first, drop.count, [&] {
+        return reorder::applyOrder(
+            n, drop.order, [&](int k) { return static_cast<std::uint16_t>(f.favEntry(list, k)); },
+            [&](int k, std::uint16_t e) { f.setFavEntry(list, k, e); });
+    });
     if (changed)
         markModified();
 }
 
-// D. Whole satellite records reordered; transponders and channels name satellites by satId,
-// so nothing else changes. The transponder list follows the new satellite selection.
+// Reorder satellites: whole records move; transponders and channels name satellites by
+// satId, so nothing else changes. The transponder list follows the new satellite selection.
 void EditorCore::dropSatellitesOnSatellites(int t)
 {
     EditorTables& tb = *tables_;
@@ -198,25 +197,36 @@ void EditorCore::dropSatellitesOnSatellites(int t)
     const reorder::ListDrop drop = reorder::listDrop(n, sel.rows, t);
     const std::vector<std::uint8_t> old(
         tb.satTable.begin(), tb.satTable.begin() + static_cast<std::ptrdiff_t>(kSatRecordSize) * n);
-    bool changed = false;
-    {
-        RowsScope rows(notices_, ListId::Satellites, RowsChange::Reset);
+    const bool changed = reorderThenReselect(ListId::Satellites, drop.first, drop.count, [&] {
+        bool moved = false;
         for (int r = 0; r < n; ++r) {
             const int from = drop.order[static_cast<std::size_t>(r)];
-            changed = changed || from != r;
+            moved = moved || from != r;
             std::memcpy(tb.satTable.data() + kSatRecordSize * static_cast<std::size_t>(r),
                 old.data() + kSatRecordSize * static_cast<std::size_t>(from), kSatRecordSize);
         }
-    }
-    ListSelection& s = selectionRef(ListId::Satellites);
-    s.rows.clear();
-    for (int r = std::max(drop.first, 0); r < drop.first + drop.count && r < n; ++r)
-        s.rows.push_back(r);
-    s.focus = s.rows.empty() ? -1 : s.rows.front();
-    notices_.selectionChanged(ListId::Satellites);
+        return moved;
+    });
     satelliteSelectionChanged();
     if (changed)
         markModified();
+}
+
+bool EditorCore::reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows)
+{
+    bool moved = false;
+    {
+        RowsScope rows(notices_, list, RowsChange::Reset);
+        moved = moveRows();
+    }
+    const int n = rowCount(list);
+    ListSelection& s = selectionRef(list);
+    s.rows.clear();
+    for (int r = std::max(first, 0); r < first + count && r < n; ++r)
+        s.rows.push_back(r);
+    s.focus = s.rows.empty() ? -1 : s.rows.front();
+    notices_.selectionChanged(list);
+    return moved;
 }
 
 } // namespace quillon

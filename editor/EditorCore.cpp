@@ -18,11 +18,10 @@ EditorCore::~EditorCore() = default;
 void EditorCore::loadTables()
 {
     tables_->loadTables();
-    FillFavChooser();
-    RefreshSatList();
-    RefreshTpList();
-    RefreshChannelList();
-    RefreshFavList();
+    refillAll();
+    // A new document: nothing to undo, and its tables are the file's.
+    history_.clear();
+    notices_.historyChanged();
 }
 
 int EditorCore::rowCount(ListId list) const

@@ -15,24 +15,43 @@
 // one row alone also focuses it; inserted and removed rows carry the selection and focus
 // of the rows around them along.
 //
+// Undo and redo (Undo.cpp): every command that changes the tables is one step of the
+// history (UndoHistory.h). The step is taken by an EditStep scope around the command: it
+// copies the tables and the view state when it opens and, when it closes, records what the
+// command changed, if anything, under its label. Scopes nest; only the outermost records.
+// Commands reach the core through three doors, and each holds the scope:
+//   - runCommand, for every command id (menus, toolbar, keys, double clicks): the step is
+//     labelled by stepLabel from the command's Operation;
+//   - DropSelection, for every drop;
+//   - loadReceivedImage, for a completed download.
+// A new command becomes one step by getting an Operation (and a label in stepLabel) and
+// running through runCommand; a command with an entry of its own (an import, say) opens
+// an EditStep with its label in that entry. A command that changes nothing leaves no step.
+// New and Open (loadTables) clear the history; the view reports saves (documentSaved).
+//
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
-// drag-and-drop, favourites and key-routing groups). Add members; do not rename them.
+// drag-and-drop, favourites and key-routing groups).
 #pragma once
 
+#include "DatabaseCheck.h"
 #include "EditorTables.h"
 #include "EditorUi.h"
 #include "ListId.h"
+#include "UndoHistory.h"
 #include "ViewNotices.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace quillon {
+
+enum class Operation; // ContextMenus.h
 
 class EditorCore {
 public:
@@ -102,18 +121,20 @@ public:
     void RemoveFavEntry(int n, int k);
 
     // ----- Navigation (Navigation.cpp)
-    // The go-to command (32783, 32820): the go-to dialog, then GoToChannel.
+    // The go-to command (ChMenuGoTo, ChGoTo): the go-to dialog, then GoToChannel.
     void GoToCommand();
-    // The move-to command (32774, 32819): the move-to dialog, then MoveChannelsTo.
+    // The move-to command (ChMenuMoveTo, ChMoveTo): the move-to dialog, then MoveChannelsTo.
     void MoveToCommand();
-    // The find command (32782, 32821): opens the find dialog, or focuses the open one.
+    // The find command (ChMenuFind, ChFind): opens the find dialog, or focuses the open one.
     void FindCommand();
     // The view's find dialog window went away (Exit, Escape, or with the main window).
     void findDialogClosed() { findDialogOpen_ = false; }
     bool findDialogOpen() const { return findDialogOpen_; }
-    // Selects channel number k (1-based) alone and scrolls it into view; out of range: nothing.
+    // Selects channel number k (1-based) alone and scrolls it into view. Past the last
+    // channel it says how many there are; below 1 it does nothing.
     void GoToChannel(int number);
     // Moves the selected channels to number k (1-based); only row k-1 is selected afterwards.
+    // Past the last channel it says how many there are and moves nothing.
     void MoveChannelsTo(int number);
     // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
     // case-insensitive), after / before the first selected row, without wrapping.
@@ -157,6 +178,35 @@ public:
     // Makes favourite list n current (the chooser follows).
     void ShowFavList(int n);
 
+    // ----- Database check (CheckCommands.cpp)
+    // Applies the fixes of the chosen kinds (DatabaseCheck.h) as one undo step. When something
+    // changed, every list is refilled and the document marked modified. Returns one line per
+    // change.
+    std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
+    // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
+    // its row selected alone and scrolled into view. A place that is no row changes nothing.
+    void ShowFinding(const CheckFinding& finding);
+
+    // ----- Undo and redo (Undo.cpp)
+    bool canUndo() const { return history_.canUndo() && !dragging_; }
+    bool canRedo() const { return history_.canRedo() && !dragging_; }
+    // What Undo / Redo would take back or do again ("Delete Channel"); empty: nothing.
+    std::u16string undoLabel() const { return history_.undoLabel(); }
+    std::u16string redoLabel() const { return history_.redoLabel(); }
+    // Restores the tables as they were before the last step, refills the lists and puts
+    // back the TV/radio choice, the favourite-list choice and the selections the step's
+    // command started from.
+    void Undo();
+    // Applies the next step again, with the choices and selections its command left.
+    void Redo();
+    // The document was written to its file: the present tables become the clean point.
+    void documentSaved();
+    // A completed download: image (kImageSize bytes) replaces the database image and is
+    // decoded into the tables, as one step.
+    void loadReceivedImage(std::span<const std::uint8_t> image);
+    const UndoHistory& history() const { return history_; }
+    UndoHistory& history() { return history_; }
+
     // ----- Keys, double clicks and command ids (KeyRouting.cpp; tables in ContextMenus.h)
     // Runs the operation of a command id (menus, context menus, toolbar). False: not ours.
     bool runCommand(int id);
@@ -179,6 +229,26 @@ protected:
     void shiftSelectionForRemove(ListId list, int r);
     // After a command changed the satellite selection: the transponder list follows it.
     void satelliteSelectionChanged();
+
+    // One step of the undo history around a command (see the top of this file).
+    class EditStep {
+    public:
+        EditStep(EditorCore& core, std::u16string label);
+        ~EditStep();
+        EditStep(const EditStep&) = delete;
+        EditStep& operator=(const EditStep&) = delete;
+
+    private:
+        EditorCore& core_;
+        bool outermost_;
+    };
+    // The label of the step a routed command makes, from the selection it starts from.
+    std::u16string stepLabel(Operation op) const;
+    // The view state a step keeps, and putting one back after the tables were restored.
+    UiState uiState() const;
+    void restoreUiState(const UiState& state);
+    // Refills every list and the chooser after the tables were replaced.
+    void refillAll();
 
     // Sends rowsAboutToChange now and rowsChanged when it goes out of scope.
     class RowsScope {
@@ -203,7 +273,14 @@ protected:
     }
 
     void message(std::u16string_view text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
-    void markModified() { ui_.documentModified(); }
+    // Inside an EditStep the step reports the modified flag when it closes.
+    void markModified()
+    {
+        if (stepDepth_ > 0)
+            stepMarked_ = true;
+        else
+            ui_.documentModified();
+    }
     // All channel rows show new texts (satellite names, tuning texts) without a refill.
     void channelCellsChanged();
 
@@ -214,6 +291,13 @@ protected:
     int tpListSat_ = -1;
     bool dragging_ = false;
     std::array<ListSelection, 4> selections_;
+
+    // ----- Undo state
+    UndoHistory history_;
+    int stepDepth_ = 0;
+    bool stepMarked_ = false; // the command called markModified
+    std::u16string stepLabel_;
+    UiState stepBefore_;
 
     // ----- Navigation state
     bool findDialogOpen_ = false;
@@ -231,10 +315,18 @@ protected:
     void dropChannelsOnFavourites(int t);
     void dropFavouritesOnFavourites(int t);
     void dropSatellitesOnSatellites(int t);
+    // Reorder, then reselect, for the three reordering drops: moveRows rewrites the list
+    // under one Reset and says whether any row moved; then rows first .. first + count - 1
+    // that lie in the list become the selection. Returns what moveRows said.
+    bool reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows);
     // Favourite list n: whether channel c of list (0 TV, 1 radio) may join it, and joining it
     // at position k. Shared by AddToFavList and the drop of channels.
-    bool canJoinFavList(int n, int list, int c) const;
+    enum class FavJoin { Joins, AlreadyIn, Full, NoChannel };
+    FavJoin canJoinFavList(int n, int list, int c) const;
     void joinFavList(int n, int list, int c, int k);
+    // After channels were added to favourite list n: a warning box when some did not fit,
+    // a status-bar note when some were already in the list.
+    void reportFavSkips(int n, int added, int full, int alreadyIn);
 };
 
 } // namespace quillon

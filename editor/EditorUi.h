@@ -7,9 +7,6 @@
 // field checks (acceptChEdit, acceptSatEdit, acceptTpEdit) while it is open; on OK, data
 // holds what the user entered. A command that rejects a value calls the same run again
 // with the same data object, so the dialog reopens with what the user entered.
-//
-// Owned by the editor core. The navigation commands add their dialogs (go to, move to,
-// find) here as further members; add members, do not rename them.
 #pragma once
 
 #include "ChEditRules.h"
@@ -36,6 +33,16 @@ public:
 
     // The document now differs from its file (the save prompt must be offered).
     virtual void documentModified() = 0;
+    // The undo history decided the modified flag: false when the tables are again those of
+    // the file (undone back to the last save), true otherwise.
+    virtual void setDocumentModified(bool modified)
+    {
+        if (modified)
+            documentModified();
+    }
+
+    // A passing note in the status bar, for what needs no box.
+    virtual void statusMessage(std::u16string_view text) { (void)text; }
 
     // ----- Navigation dialogs
     // The go-to or move-to dialog (data.dialog says which), modal; it runs

@@ -3,27 +3,38 @@
 #include "EditorCore.h"
 
 #include "ListRows.h"
+#include "Messages.h"
+
+#include <algorithm>
 
 namespace quillon {
 
-bool EditorCore::canJoinFavList(int n, int list, int c) const
+EditorCore::FavJoin EditorCore::canJoinFavList(int n, int list, int c) const
 {
     const EditorTables& t = *tables_;
     // An order entry outside its table designates no channel.
     if (c < 0 || c >= EditorTables::channelCapacity(list))
-        return false;
+        return FavJoin::NoChannel;
     // Already a member by its bit, even when the list does not hold it.
     if (t.channel(list, c).favBits() & (1u << n))
-        return false;
+        return FavJoin::AlreadyIn;
     const FavInfoView f = t.fav();
     const int count = f.favCount(n);
-    if (count >= kFavCapacity)
-        return false;
     const std::uint16_t e = makeFavEntry(list == 1, c);
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < std::min(count, kFavCapacity); ++k)
         if (f.favEntry(n, k) == e)
-            return false;
-    return true;
+            return FavJoin::AlreadyIn;
+    if (count >= kFavCapacity)
+        return FavJoin::Full;
+    return FavJoin::Joins;
+}
+
+void EditorCore::reportFavSkips(int n, int added, int full, int alreadyIn)
+{
+    if (full > 0)
+        message(msg::favListFull(n, added, full), kAppTitle, MessageIcon::Warning);
+    if (alreadyIn > 0)
+        ui_.statusMessage(msg::favAlreadyIn(n, alreadyIn));
 }
 
 void EditorCore::joinFavList(int n, int list, int c, int k)
@@ -45,34 +56,43 @@ void EditorCore::AddToFavList(int n)
         return;
     EditorTables& t = *tables_;
     const int list = t.currentList;
-    bool added = false;
-    // 1-6. Selected rows in order, each channel found through the order list.
+    int added = 0, full = 0, alreadyIn = 0;
+    // Selected rows in order, each channel found through the order list.
     for (int r : selection(ListId::Channels).rows) {
         const int c = t.chList(list).entry(r);
-        if (!canJoinFavList(n, list, c))
-            continue;
-        joinFavList(n, list, c, t.fav().favCount(n));
-        added = true;
+        switch (canJoinFavList(n, list, c)) {
+        case FavJoin::Joins:
+            joinFavList(n, list, c, t.fav().favCount(n));
+            ++added;
+            break;
+        case FavJoin::AlreadyIn:
+            ++alreadyIn;
+            break;
+        case FavJoin::Full:
+            ++full;
+            break;
+        case FavJoin::NoChannel:
+            break;
+        }
     }
-    // 7. The list shown is the chooser's, which need not be n.
+    // The list shown is the chooser's, which need not be n.
     RefreshFavList();
-    if (added)
+    if (added > 0)
         markModified();
+    reportFavSkips(n, added, full, alreadyIn);
 }
 
 void EditorCore::DeleteFavSelection()
 {
-    // 1.
     const int n = favChoice_;
     bool removed = false;
-    // 2. The first selected row afresh after each removal, so rows stay entry positions.
+    // The first selected row afresh after each removal, so rows stay entry positions.
     while (!selection(ListId::Favourites).empty()) {
         const int k = selection(ListId::Favourites).first();
         RemoveFavEntry(n, k);
         selectionRef(ListId::Favourites).shiftForRemove(k);
         removed = true;
     }
-    // 3.
     RefreshFavList();
     if (removed)
         markModified();

@@ -1,6 +1,6 @@
 // Where the six controls of the editor form go for a client rectangle: integer pixel
 // arithmetic on a column unit u = W / 40 and a gap g = (W mod 40) / 3. Pure; the Qt view
-// applies it on every resize. Owned by the editor core.
+// applies it on every resize.
 #pragma once
 
 #include <array>
@@ -18,12 +18,12 @@ struct ControlPlace {
 };
 
 struct FormLayout {
-    ControlPlace satellites; // 1003
-    ControlPlace transponders; // 1000
-    ControlPlace channelSelector; // 1023
-    ControlPlace channels; // 1001
-    ControlPlace favChooser; // 1022
-    ControlPlace favourites; // 1002
+    ControlPlace satellites;
+    ControlPlace transponders;
+    ControlPlace channelSelector;
+    ControlPlace channels;
+    ControlPlace favChooser;
+    ControlPlace favourites;
 };
 
 FormLayout layoutForm(const ClientRect& client);

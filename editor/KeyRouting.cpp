@@ -10,6 +10,8 @@ bool EditorCore::runCommand(int id)
     const auto route = commandRoute(id);
     if (!route)
         return false;
+    // Every command is one undo step; one that changes no table leaves none.
+    EditStep step(*this, stepLabel(route->op));
     switch (route->op) {
     case Operation::AddSatellite:
         AddSatellite();

@@ -1,5 +1,5 @@
 // The four lists of the editor view, named by their control ids, and the selection state
-// the core keeps for each. Owned by the editor core.
+// the core keeps for each.
 #pragma once
 
 #include <algorithm>

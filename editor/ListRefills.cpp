@@ -14,17 +14,17 @@ void EditorCore::RefreshSatList()
 
 void EditorCore::RefreshTpList()
 {
-    // 1. During a drag the transponder list keeps its rows.
+    // During a drag the transponder list keeps its rows.
     if (dragging_)
         return;
     {
         RowsScope rows(notices_, ListId::Transponders, RowsChange::Reset);
-        // 3-5. Exactly one satellite selected: its transponders (none when its tpCount is
+        // Exactly one satellite selected: its transponders (none when its tpCount is
         // above 200, see ListRows). Several, or none: the list stays empty.
         const ListSelection& sats = selection(ListId::Satellites);
         tpListSat_ = sats.size() == 1 ? sats.first() : -1;
     }
-    // 2. Every row went, and with it the selection.
+    // Every row went, and with it the selection.
     clearSelection(ListId::Transponders);
 }
 

@@ -1,6 +1,7 @@
 #include "ListRows.h"
 
 #include "NameText.h"
+#include "TuningText.h"
 
 #include <algorithm>
 
@@ -12,16 +13,14 @@ constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100
 constexpr ColumnSpec kTpColumns[] = { { u"Freq", 80 }, { u"Polar", 50 }, { u"Symbol", 80 }, { u"FEC", 50 } };
 constexpr ColumnSpec kFavColumns[] = { { u"No.", 30 }, { u"Fav Channel Name", 80 } };
 
-constexpr std::u16string_view kFecTexts[] = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"AUTO" };
-
 std::u16string satName(const EditorTables& t, int row)
 {
-    return decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize);
+    return displayName(t.sat(row).satName(), SatInfoView::kSatNameSize);
 }
 
 std::u16string channelName(const EditorTables& t, int list, int index)
 {
-    return decodeName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
+    return displayName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
 }
 
 } // namespace
@@ -75,11 +74,6 @@ int transponderRowCount(const EditorTables& t, int satRow)
     return count > kSatTpCapacity ? 0 : count;
 }
 
-std::u16string_view fecText(unsigned fec)
-{
-    return fec < std::size(kFecTexts) ? kFecTexts[fec] : std::u16string_view {};
-}
-
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column)
 {
     if (row < 0 || row >= transponderRowCount(t, satRow))
@@ -92,7 +86,7 @@ std::u16string transponderCell(const EditorTables& t, int satRow, int row, int c
     case 0:
         return decimalText16(tp.frequency());
     case 1:
-        return tp.polarization() ? u"H" : u"V";
+        return std::u16string(polarizationText(tp.polarization()));
     case 2:
         return decimalText16(tp.symbolRate());
     case 3:
@@ -111,7 +105,8 @@ std::u16string tuningText(const EditorTables& t, int tpIndex)
     if (tpIndex < 0 || tpIndex >= kTpCapacity)
         return {};
     const TpInfoView tp = t.tp(tpIndex);
-    return decimalText16(tp.frequency()) + (tp.polarization() ? u"/H/" : u"/V/") + decimalText16(tp.symbolRate());
+    return decimalText16(tp.frequency()) + u"/" + std::u16string(polarizationText(tp.polarization())) + u"/"
+        + decimalText16(tp.symbolRate());
 }
 
 std::u16string channelCell(const EditorTables& t, int row, int column)
@@ -175,7 +170,7 @@ std::u16string favChooserItem(const EditorTables& t, int n)
 {
     if (n < 0 || n >= kFavLists)
         return {};
-    return u"FAV " + decimalText16(n + 1) + u" : " + decodeName(t.fav().favName(n), kFavNameSize) + u"\n";
+    return u"FAV " + decimalText16(n + 1) + u" : " + displayName(t.fav().favName(n), kFavNameSize) + u"\n";
 }
 
 } // namespace quillon

@@ -3,7 +3,7 @@
 // functions say for the tables as they are now, so a cell is always current. References
 // outside their tables (an order-list entry beyond the channel table, a tpList entry or a
 // tpIndex of 4000 or more) and FEC codes 7 to 15 give empty cells; nothing reads outside a
-// table. Owned by the editor core.
+// table.
 #pragma once
 
 #include "EditorTables.h"
@@ -37,8 +37,6 @@ std::u16string satelliteCell(const EditorTables& t, int row, int column);
 // tpCount is above 200.
 int transponderRowCount(const EditorTables& t, int satRow);
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column);
-// "1/2" .. "AUTO" for fec 0..6, empty for 7..15.
-std::u16string_view fecText(unsigned fec);
 
 // Channel list of currentList: count rows. Column 0 is the number row + 1.
 int channelRowCount(const EditorTables& t);

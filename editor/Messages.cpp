@@ -9,6 +9,22 @@ std::u16string satelliteHasChannels(std::u16string_view name, int count)
     return u"This Satellite don't delete. " + std::u16string(name) + u" have " + decimalText16(count) + u" channel(s)";
 }
 
+std::u16string favListFull(int n, int added, int notFitting)
+{
+    return decimalText16(added) + u" channel(s) added to FAV " + decimalText16(n + 1) + u"; " + decimalText16(notFitting)
+        + u" did not fit: a favourite list holds at most 150 channels.";
+}
+
+std::u16string favAlreadyIn(int n, int count)
+{
+    return decimalText16(count) + u" channel(s) already in FAV " + decimalText16(n + 1) + u" were skipped.";
+}
+
+std::u16string onlyChannels(int count)
+{
+    return u"There are only " + decimalText16(count) + u" channels in this list.";
+}
+
 std::u16string transponderHasChannels(int count)
 {
     return u"This Transponder don't delete. It has " + decimalText16(count) + u" channel(s)";

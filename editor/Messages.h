@@ -1,13 +1,14 @@
 // The editor's own message texts and captions, exactly as the user sees them (spelling
-// included). Owned by the editor core; every command takes its texts from here.
+// included). Every command takes its texts from here.
 #pragma once
+
+#include "AppTitle.h"
 
 #include <string>
 #include <string_view>
 
 namespace quillon::msg {
 
-inline constexpr std::u16string_view kAppTitle = u"Quillon";
 inline constexpr std::u16string_view kCaptionError = u"ERROR";
 inline constexpr std::u16string_view kCaptionWarning = u"WARNNING";
 
@@ -39,7 +40,35 @@ inline constexpr std::u16string_view kServiceNameInvalid = u"ServiceName Invalid
 inline constexpr std::u16string_view kSelectChannel = u"Select Channel!";
 inline constexpr std::u16string_view kNoChannel = u"No Channel!";
 
+// Favourites (n is 0..15, shown as "FAV n+1").
+// "%1 channel(s) added to FAV %2; %3 did not fit: a favourite list holds at most 150 channels."
+std::u16string favListFull(int n, int added, int notFitting);
+// "%1 channel(s) already in FAV %2 were skipped."
+std::u16string favAlreadyIn(int n, int count);
+
 // Navigation.
 inline constexpr std::u16string_view kNotFound = u"Not Found";
+// "There are only %1 channels in this list.": go to or move to past the last channel.
+std::u16string onlyChannels(int count);
+
+// Undo and redo: what a step is called in "Undo ..." and "Redo ...". A pair is the label
+// for one row and for several.
+inline constexpr std::u16string_view kStepAddSatellite = u"Add Satellite";
+inline constexpr std::u16string_view kStepEditSatellite = u"Edit Satellite";
+inline constexpr std::u16string_view kStepDeleteSatellite[] = { u"Delete Satellite", u"Delete Satellites" };
+inline constexpr std::u16string_view kStepAddTransponder = u"Add Transponder";
+inline constexpr std::u16string_view kStepEditTransponder = u"Edit Transponder";
+inline constexpr std::u16string_view kStepDeleteTransponder[] = { u"Delete Transponder", u"Delete Transponders" };
+inline constexpr std::u16string_view kStepAddChannel = u"Add Channel";
+inline constexpr std::u16string_view kStepEditChannel = u"Edit Channel";
+inline constexpr std::u16string_view kStepDeleteChannel[] = { u"Delete Channel", u"Delete Channels" };
+inline constexpr std::u16string_view kStepMoveChannel[] = { u"Move Channel", u"Move Channels" };
+inline constexpr std::u16string_view kStepAddFavourite[] = { u"Add Favourite", u"Add Favourites" };
+inline constexpr std::u16string_view kStepRemoveFavourite[] = { u"Remove Favourite", u"Remove Favourites" };
+inline constexpr std::u16string_view kStepMoveFavourite[] = { u"Move Favourite", u"Move Favourites" };
+inline constexpr std::u16string_view kStepMoveSatellite[] = { u"Move Satellite", u"Move Satellites" };
+inline constexpr std::u16string_view kStepDownload = u"Download";
+inline constexpr std::u16string_view kStepFixDatabase = u"Fix Database";
+inline constexpr std::u16string_view kStepChange = u"Change";
 
 } // namespace quillon::msg

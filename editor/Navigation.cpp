@@ -39,7 +39,7 @@ bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
     const int c = t.chList(list).entry(i);
     if (c >= EditorTables::channelCapacity(list))
         return false;
-    const std::u16string name = folded(decodeName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    const std::u16string name = folded(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
     return name.find(key) != std::u16string::npos;
 }
 
@@ -54,10 +54,13 @@ void EditorCore::GoToCommand()
 
 void EditorCore::GoToChannel(int number)
 {
-    // 1-2.
-    if (number < 1 || number > rowCount(ListId::Channels))
+    if (number < 1)
         return;
-    // 3-4.
+    // A number past the last channel is answered rather than silently ignored.
+    if (number > rowCount(ListId::Channels)) {
+        message(msg::onlyChannels(rowCount(ListId::Channels)), kAppTitle, MessageIcon::Warning);
+        return;
+    }
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }
@@ -73,27 +76,26 @@ void EditorCore::MoveChannelsTo(int number)
 {
     EditorTables& t = *tables_;
     const int count = rowCount(ListId::Channels);
-    // 1. A number beyond the list does nothing.
+    // A number past the last channel is answered; nothing moves.
     const int target = number - 1;
-    if (target < 0 || target >= count)
+    if (target < 0)
         return;
-    // 2. Every selected channel moves once; the resulting order comes in one pass.
+    if (target >= count) {
+        message(msg::onlyChannels(count), kAppTitle, MessageIcon::Warning);
+        return;
+    }
+    // Every selected channel moves once; the resulting order comes in one pass.
     const ListSelection& sel = selection(ListId::Channels);
     bool moved = false;
     if (!sel.empty()) {
         const std::vector<int> order = reorder::moveTo(count, sel.rows, target);
         ChList entries = t.chList(t.currentList);
-        std::vector<std::uint16_t> old(static_cast<std::size_t>(count));
-        for (int p = 0; p < count; ++p)
-            old[static_cast<std::size_t>(p)] = entries.entry(p);
         RowsScope rows(notices_, ListId::Channels, RowsChange::Reset);
-        for (int p = 0; p < count; ++p) {
-            const std::uint16_t c = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
-            moved = moved || c != old[static_cast<std::size_t>(p)];
-            entries.setEntry(p, c);
-        }
+        moved = reorder::applyOrder(
+            count, order, [&](int p) { return static_cast<std::uint16_t>(entries.entry(p)); },
+            [&](int p, std::uint16_t e) { entries.setEntry(p, e); });
     }
-    // 3-4. Rows renumbered (the Reset covers it); only row k-1 selected, scrolled to.
+    // Rows renumbered (the Reset covers it); only the target row selected, scrolled to.
     selectOnly(ListId::Channels, target);
     notices_.scrollIntoView(ListId::Channels, target);
     if (moved)
@@ -112,13 +114,12 @@ void EditorCore::FindCommand()
 
 void EditorCore::FindNextChannel(std::u16string_view text)
 {
-    // 1.
+    // The search starts below the first selected row, or at the top when none is.
     const int first = selection(ListId::Channels).first();
     const int start = first >= 0 ? first + 1 : 0;
-    // 2.
     if (text.empty())
         return;
-    // 3-4. The first row from start whose name holds the text.
+    // The first row from start whose name holds the text.
     const std::u16string key = folded(text);
     const int count = rowCount(ListId::Channels);
     for (int i = start; i < count; ++i)
@@ -127,18 +128,17 @@ void EditorCore::FindNextChannel(std::u16string_view text)
             notices_.focusList(ListId::Channels);
             return;
         }
-    // 5. No wrap to the top.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    // No wrap to the top.
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 void EditorCore::FindPrevChannel(std::u16string_view text)
 {
-    // 1. With no row selected this is -2: nothing is searched.
+    // With no row selected this is -2: nothing is searched.
     const int start = selection(ListId::Channels).first() - 1;
-    // 2.
     if (text.empty())
         return;
-    // 3-4.
+    // The last row above start whose name holds the text.
     const std::u16string key = folded(text);
     for (int i = std::min(start, rowCount(ListId::Channels) - 1); i >= 0; --i)
         if (rowMatches(*tables_, i, key)) {
@@ -146,8 +146,8 @@ void EditorCore::FindPrevChannel(std::u16string_view text)
             notices_.focusList(ListId::Channels);
             return;
         }
-    // 5. No wrap to the bottom.
-    message(msg::kNotFound, msg::kAppTitle, MessageIcon::Warning);
+    // No wrap to the bottom.
+    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 
 } // namespace quillon

@@ -98,8 +98,8 @@ ListDrop listDrop(int n, std::span<const int> selected, int target)
         out.first = n - out.count;
         return out;
     }
-    // These lists hold at most 150 rows (favourites) or 128 (satellites): the steps run as
-    // written, on row numbers.
+    // These lists hold at most 150 rows (favourites) or 128 (satellites): the row-by-row
+    // moves run literally, on row numbers.
     out.order.resize(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r)
         out.order[static_cast<std::size_t>(r)] = r;
@@ -108,28 +108,28 @@ ListDrop listDrop(int n, std::span<const int> selected, int target)
     bool first = true;
     std::vector<int> pending = rows; // the selected rows as the list shows them now
     while (!pending.empty()) {
-        // a. The first selected row.
+        // The first selected row.
         const int d = pending.front();
         pending.erase(pending.begin());
         const int e = out.order[static_cast<std::size_t>(d)];
-        // b. Removed; the rows after it move up.
+        // Removed; the rows after it move up.
         out.order.erase(out.order.begin() + d);
         for (int& r : pending)
             if (r > d)
                 --r;
-        // c.
+        // The next row lands after the rows already moved; a row taken from above the target
+        // moves the start of the landed block up.
         if (d > t) {
             if (!first)
                 ++t;
         } else if (d + 1 < t && !first) {
             --s0;
         }
-        // d-e. Inserted (unselected) at t; the selected rows from t on move down.
+        // Inserted (unselected) at t; the selected rows from t on move down.
         out.order.insert(out.order.begin() + t, e);
         for (int& r : pending)
             if (r >= t)
                 ++r;
-        // f.
         first = false;
     }
     out.first = s0;

@@ -6,9 +6,9 @@
 // insert it somewhere, shifting the later entries each time. Done literally that costs one
 // shift of the whole list per moved row; these functions give exactly the same order (and
 // the same resulting target row) in one pass. The tests check them against literal loops.
-// Owned by the editor core (navigation and drag and drop).
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -40,5 +40,21 @@ struct ListDrop {
 // selection start moves back for rows from above it. With target -1 (a drop below the last
 // row) the selected rows go to the end in their order and stay selected there.
 ListDrop listDrop(int n, std::span<const int> selected, int target);
+
+// Applies an order to n 16-bit entries (order-list or favourite entries): entry p takes
+// what entry order[p] held; read and write reach the entries. Returns whether any changed.
+template <class Read, class Write> bool applyOrder(int n, const std::vector<int>& order, Read read, Write write)
+{
+    std::vector<std::uint16_t> old(static_cast<std::size_t>(n));
+    for (int p = 0; p < n; ++p)
+        old[static_cast<std::size_t>(p)] = read(p);
+    bool changed = false;
+    for (int p = 0; p < n; ++p) {
+        const std::uint16_t e = old[static_cast<std::size_t>(order[static_cast<std::size_t>(p)])];
+        changed = changed || e != old[static_cast<std::size_t>(p)];
+        write(p, e);
+    }
+    return changed;
+}
 
 } // namespace quillon::reorder

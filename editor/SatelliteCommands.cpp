@@ -51,14 +51,14 @@ bool askSatellite(EditorUi& ui, SatEditData& data)
 void EditorCore::AddSatellite()
 {
     EditorTables& t = *tables_;
-    // 1. Room for one more.
+    // Room for one more.
     if (t.satCount >= kSatCapacity) {
         message(msg::kSatMemoryFull, msg::kCaptionError);
         return;
     }
-    // 2. Insertion row.
+    // Insertion row.
     const int p = std::max(selection(ListId::Satellites).first(), 0);
-    // 3-4. The dialog as constructed, until it returns a name.
+    // The dialog as constructed, until it returns a name.
     SatEditData data;
     if (!askSatellite(ui_, data))
         return;
@@ -71,46 +71,44 @@ void EditorCore::AddSatellite()
     }
     {
         RowsScope rows(notices_, ListId::Satellites, RowsChange::Insert, p, 1);
-        // 5. Open a gap at p; entry p keeps a copy of the satellite that stood there.
+        // Open a gap at p; entry p keeps a copy of the satellite that stood there.
         std::memmove(satRecord(t, p + 1), satRecord(t, p), kSatRecordSize * static_cast<std::size_t>(kSatCapacity - 1 - p));
-        // 6. Dialog values; satFlags bit 2 and diseqcFlags bits 6-7 cleared.
+        // Dialog values; satFlags bit 2 and diseqcFlags bits 6-7 cleared.
         SatInfo s = t.sat(p);
         s.bytes()[SatInfo::kSatFlags] &= static_cast<std::uint8_t>(~0x04u);
         s.bytes()[SatInfo::kDiseqcFlags] &= 0x3F;
         writeSatDialogValues(s, data);
-        // 7. The lowest free id.
+        // The lowest free id.
         s.setSatId(static_cast<unsigned>(id));
         t.markSatId(id);
-        // 8. Name, word22, no transponders (the copied tpList is unused while tpCount is 0).
+        // Name, word22, no transponders (the copied tpList is unused while tpCount is 0).
         encodeCodePageName(s.bytes(), data.satName);
         s.setWord22(0);
         s.setTpCount(0);
-        // 9.
         ++t.satCount;
     }
-    // 10. The selected row moves down with its satellite and stays selected.
+    // The selected row moves down with its satellite and stays selected.
     shiftSelectionForInsert(ListId::Satellites, p);
-    // 11.
+    // The transponder list follows the moved selection.
     RefreshTpList();
     // A transponder whose id had no satellite now names the new one.
     channelCellsChanged();
-    // 12.
     markModified();
 }
 
 void EditorCore::EditSatellite()
 {
     EditorTables& t = *tables_;
-    // 1. The first selected satellite.
+    // The first selected satellite.
     const int s = selection(ListId::Satellites).first();
     if (s < 0) {
         message(msg::kSelectSatellite, msg::kCaptionError);
         return;
     }
-    // 2. The dialog from the record.
+    // The dialog from the record.
     const SatInfoView rec = std::as_const(t).sat(s);
     SatEditData data;
-    data.satName = decodeName(rec.satName(), SatInfoView::kSatNameSize);
+    data.satName = displayName(rec.satName(), SatInfoView::kSatNameSize);
     data.lnbLowFreq = rec.lnbLowFreq();
     data.lnbHighFreq = rec.lnbHighFreq();
     data.lnbPower = rec.lnbPower();
@@ -119,60 +117,71 @@ void EditorCore::EditSatellite()
     data.toneBurst = static_cast<std::uint8_t>(rec.toneBurst());
     data.miniDiseqc = static_cast<std::uint8_t>(rec.miniDiseqc());
     data.diseqcPort = static_cast<std::uint8_t>(rec.diseqcPort());
-    // 3-4. Until it returns a name (after an empty one it reopens in its Add look).
+    // Until it returns a name (after an empty one it reopens in its Add look).
     if (!askSatellite(ui_, data))
         return;
-    // 5. Name and settings; satId, tpCount, tpList and the other bytes stay.
+    // Name and settings; satId, tpCount, tpList and the other bytes stay.
     SatInfo w = t.sat(s);
     encodeCodePageName(w.bytes(), data.satName);
     writeSatDialogValues(w, data);
-    // 6. The row, and the channel rows that show this satellite's name.
+    // The row, and the channel rows that show this satellite's name.
     notices_.cellsChanged(ListId::Satellites, s, s);
     channelCellsChanged();
-    // 7.
     markModified();
 }
 
 void EditorCore::DeleteSatellite()
 {
     EditorTables& t = *tables_;
-    // 1. Only the first selected satellite.
-    const int s = selection(ListId::Satellites).first();
-    if (s < 0) {
+    if (selection(ListId::Satellites).empty()) {
         message(msg::kSelectSatellite, msg::kCaptionError);
         return;
     }
-    // 2-4. Refused while channels use one of its transponders.
-    const unsigned id = t.sat(s).satId();
-    const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
-    if (n >= 1) {
-        message(msg::satelliteHasChannels(decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), msg::kAppTitle);
-        return;
-    }
-    {
-        RowsScope rows(notices_, ListId::Satellites, RowsChange::Remove, s, 1);
-        // 5. Free its transponders.
-        for (int slot = 0; slot < kTpCapacity; ++slot) {
-            const TpInfoView tp = std::as_const(t).tp(slot);
-            if (tp.tpState() == TpInfoView::kStateInUse && tp.satId() == id)
-                ReleaseTransponder(slot);
+    // Every selected satellite in turn, the first selected row taken afresh after each
+    // delete; the first one that carries channels stops the command with its refusal, and
+    // what was deleted before it stays deleted.
+    int deleted = 0;
+    int s = -1;
+    bool refused = false;
+    while (!selection(ListId::Satellites).empty()) {
+        s = selection(ListId::Satellites).first();
+        if (s >= t.satCount)
+            break;
+        // Refused while channels use one of its transponders.
+        const unsigned id = t.sat(s).satId();
+        const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
+        if (n >= 1) {
+            message(msg::satelliteHasChannels(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
+            refused = true;
+            break;
         }
-        // 6.
-        t.releaseSatId(static_cast<int>(id));
-        // 7. Close the gap; the last entry becomes zero.
-        std::memmove(satRecord(t, s), satRecord(t, s + 1), kSatRecordSize * static_cast<std::size_t>(kSatCapacity - 1 - s));
-        std::memset(satRecord(t, kSatCapacity - 1), 0, kSatRecordSize);
-        // 8.
-        --t.satCount;
+        {
+            RowsScope rows(notices_, ListId::Satellites, RowsChange::Remove, s, 1);
+            // Free its transponders.
+            for (int slot = 0; slot < kTpCapacity; ++slot) {
+                const TpInfoView tp = std::as_const(t).tp(slot);
+                if (tp.tpState() == TpInfoView::kStateInUse && tp.satId() == id)
+                    ReleaseTransponder(slot);
+            }
+            // Its id is free for the next new satellite.
+            t.releaseSatId(static_cast<int>(id));
+            // Close the gap; the last entry becomes zero.
+            std::memmove(satRecord(t, s), satRecord(t, s + 1), kSatRecordSize * static_cast<std::size_t>(kSatCapacity - 1 - s));
+            std::memset(satRecord(t, kSatCapacity - 1), 0, kSatRecordSize);
+            --t.satCount;
+        }
+        shiftSelectionForRemove(ListId::Satellites, s);
+        ++deleted;
     }
-    // 9. The satellite that followed takes the selection; the transponder list follows.
-    shiftSelectionForRemove(ListId::Satellites, s);
-    if (s < t.satCount)
+    if (deleted == 0)
+        return;
+    // The satellite that followed the last one deleted takes the selection, unless a
+    // refused one keeps it; the transponder list follows.
+    if (!refused && s < t.satCount)
         addToSelection(ListId::Satellites, s);
     RefreshTpList();
     // With duplicate ids in loaded data another satellite may now lend its name.
     channelCellsChanged();
-    // 10.
     markModified();
 }
 
@@ -181,20 +190,20 @@ void EditorCore::ReleaseTransponder(int t)
     EditorTables& tb = *tables_;
     if (t < 0 || t >= kTpCapacity)
         return;
-    // 1. The owner, read before the slot changes.
+    // The owner, read before the slot changes.
     TpInfo slot = tb.tp(t);
     const unsigned id = slot.satId();
-    // 2. Slot free: bits 0-13 set, tpState 0, bits 16-31 kept; frequency and rate 0xFFFF.
+    // Slot free: bits 0-13 set, tpState 0, bits 16-31 kept; frequency and rate 0xFFFF.
     slot.setTpWord((slot.tpWord() & 0xFFFF0000u) | 0x3FFFu);
     slot.setFrequency(0xFFFF);
     slot.setSymbolRate(0xFFFF);
-    // 3. The first satellite with that id.
+    // The first satellite with that id.
     int row = 0;
     while (row < tb.satCount && tb.sat(row).satId() != id)
         ++row;
     if (row >= tb.satCount)
         return;
-    // 4. Take t out of its tpList (only the first 200 entries exist).
+    // Take t out of its tpList (only the first 200 entries exist).
     SatInfo s = tb.sat(row);
     const int count = s.tpCount();
     const int used = std::min(count, kSatTpCapacity);
@@ -206,7 +215,7 @@ void EditorCore::ReleaseTransponder(int t)
             s.setTpList(k, s.tpList(k + 1));
         found = true;
     }
-    // 5. One fewer, only when t was listed, so the count never goes below 0.
+    // One fewer, only when t was listed, so the count never goes below 0.
     if (found) {
         s.setTpCount(static_cast<unsigned>(count - 1));
         if (count - 1 < kSatTpCapacity)

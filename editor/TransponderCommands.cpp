@@ -68,22 +68,22 @@ int firstFreeSlot(const EditorTables& t)
 void EditorCore::AddTransponder()
 {
     EditorTables& t = *tables_;
-    // 1-2. The satellite and the insertion row.
+    // The satellite and the insertion row.
     const int s = selection(ListId::Satellites).first();
     int p = std::max(selection(ListId::Transponders).first(), 0);
     if (s < 0) {
         message(msg::kSelectSatelliteForTp, msg::kCaptionError);
         return;
     }
-    // 3. A free slot, and room in the satellite's list of 200.
+    // A free slot, and room in the satellite's list of 200.
     if (firstFreeSlot(t) < 0 || t.sat(s).tpCount() >= kSatTpCapacity) {
         message(msg::kMemoryFull, msg::kCaptionWarning);
         return;
     }
-    // 4-6. The dialog for a new transponder, until its values pass.
+    // The dialog for a new transponder, until its values pass.
     TpEditData data;
     data.isEdit = 0;
-    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
     data.polarization = 0;
     data.symbolRate = 0;
     data.frequency = 0;
@@ -99,34 +99,33 @@ void EditorCore::AddTransponder()
         std::optional<RowsScope> rows;
         if (shown)
             rows.emplace(notices_, ListId::Transponders, RowsChange::Insert, p, 1);
-        // 7. The first free slot, owned by satellite s.
+        // The first free slot, owned by satellite s.
         const int slot = firstFreeSlot(t);
         TpInfo tp = t.tp(slot);
         tp.setSatId(sat.satId());
         writeTuning(tp, data);
         tp.setReleasedBit(0);
         tp.setTpState(TpInfoView::kStateInUse);
-        // 8. Linked into the satellite's list at p.
+        // Linked into the satellite's list at p.
         for (int k = count; k > p; --k)
             sat.setTpList(k, sat.tpList(k - 1));
         sat.setTpList(p, static_cast<unsigned>(slot));
         sat.setTpCount(static_cast<unsigned>(count + 1));
     }
-    // 9. Rows at and after p move down with their selection.
+    // Rows at and after p move down with their selection.
     if (shown)
         shiftSelectionForInsert(ListId::Transponders, p);
-    // 10.
+    // The satellite's row shows its new transponder count.
     notices_.cellsChanged(ListId::Satellites, s, s);
     // A channel of loaded data may still point at the reused slot.
     channelCellsChanged();
-    // 11.
     markModified();
 }
 
 void EditorCore::EditTransponder()
 {
     EditorTables& t = *tables_;
-    // 1-2.
+    // A satellite and one of its transponders must be selected.
     const int s = selection(ListId::Satellites).first();
     if (s < 0) {
         message(msg::kSatelliteError, msg::kCaptionError);
@@ -135,34 +134,33 @@ void EditorCore::EditTransponder()
     const int j = selection(ListId::Transponders).first();
     if (j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity))
         return;
-    // 3. A list entry outside the table designates no transponder: nothing to edit.
+    // A list entry outside the table designates no transponder: nothing to edit.
     const int slot = t.sat(s).tpList(j);
     if (slot >= kTpCapacity)
         return;
-    // 4-6. The dialog from the slot, until its values pass.
+    // The dialog from the slot, until its values pass.
     const TpInfoView tp = std::as_const(t).tp(slot);
     TpEditData data;
     data.isEdit = 1;
-    data.satNameText = decodeName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
     data.polarization = static_cast<std::uint8_t>(tp.polarization());
     data.symbolRate = tp.symbolRate();
     data.frequency = tp.frequency();
     data.fec = static_cast<std::uint8_t>(tp.fec());
     if (!askTransponder(ui_, data))
         return;
-    // 7. Only the tuning values change.
+    // Only the tuning values change.
     writeTuning(t.tp(slot), data);
-    // 8. The row, and the channel rows that show its tuning text.
+    // The row, and the channel rows that show its tuning text.
     notices_.cellsChanged(ListId::Transponders, j, j);
     channelCellsChanged();
-    // 9.
     markModified();
 }
 
 void EditorCore::DeleteTransponder()
 {
     EditorTables& t = *tables_;
-    // 1-3.
+    // A selected satellite with transponders, and a selected transponder.
     const int s = selection(ListId::Satellites).first();
     if (s < 0) {
         message(msg::kSelectSatelliteForTp, msg::kCaptionError);
@@ -174,30 +172,30 @@ void EditorCore::DeleteTransponder()
         message(msg::kSelectTp, msg::kCaptionError);
         return;
     }
-    // 4. The selection is worked on locally and published once at the end.
+    // The selection is worked on locally and published once at the end.
     ListSelection sel = selection(ListId::Transponders);
     std::optional<RowsScope> rows;
     int deleted = 0;
     int j = -1;
     while (!sel.empty()) {
-        // a. The first selected row, afresh, so rows match tpList positions.
+        // The first selected row, afresh, so rows match tpList positions.
         j = sel.first();
         SatInfo sat = t.sat(s);
         const int count = sat.tpCount();
         if (j >= std::min(count, kSatTpCapacity))
             break;
         const int slot = sat.tpList(j);
-        // b-c. Refused while channels use it; what was deleted so far stays deleted.
+        // Refused while channels use it; what was deleted so far stays deleted.
         const int n = CountChannelsOn([slot](int tpIndex) { return tpIndex == slot; });
         if (n >= 1) {
-            message(msg::transponderHasChannels(n), msg::kAppTitle);
+            message(msg::transponderHasChannels(n), kAppTitle);
             if (deleted == 0)
                 return;
             break;
         }
         if (!rows)
             rows.emplace(notices_, ListId::Transponders, RowsChange::Reset);
-        // d. Release the slot; it leaves satellite s's list too.
+        // Release the slot; it leaves satellite s's list too.
         ReleaseTransponder(slot);
         // When loaded data disagree (the slot's id names another satellite, or the entry
         // lies outside the table), the row must still leave this satellite's list.
@@ -214,14 +212,13 @@ void EditorCore::DeleteTransponder()
     rows.reset();
     if (deleted == 0)
         return;
-    // 5.
+    // The satellite's row shows its new transponder count.
     notices_.cellsChanged(ListId::Satellites, s, s);
-    // 6. The row now at j is selected too.
+    // The row now at j is selected too.
     if (j >= 0 && j < rowCount(ListId::Transponders))
         sel.add(j);
     selectionRef(ListId::Transponders) = std::move(sel);
     notices_.selectionChanged(ListId::Transponders);
-    // 7.
     markModified();
 }
 

@@ -6,7 +6,6 @@
 // whole selection sends one Reset pair per list, never one notice per row.
 //
 // Every member has an empty default, so a view or a test overrides only what it needs.
-// Owned by the editor core; add members, do not rename them.
 #pragma once
 
 #include "ListId.h"
@@ -41,6 +40,10 @@ public:
     virtual void focusList(ListId /*list*/) { }
     // The drop highlight moved; read EditorCore::dropHighlight.
     virtual void dropHighlightChanged() { }
+
+    // ----- Undo and redo
+    // What Undo and Redo would do changed; read EditorCore::canUndo, undoLabel ...
+    virtual void historyChanged() { }
 };
 
 } // namespace quillon

@@ -1,14 +1,18 @@
-// libFuzzer target: any bytes go through the database file read, loadTables, rebuildImage
-// and the export, as the editor and quillon-tool would take them.
+// libFuzzer target: any bytes go through the database file read, loadTables, rebuildImage,
+// the export, and the database check with its fixes, as the editor and quillon-tool would
+// take them. After the fixes the check must find nothing left to fix.
 //
 // The first input byte picks the mode: even, the input is a whole file; odd, the rest is
 // laid over the full sample image at an offset taken from the next three bytes, which
 // reaches the deep paths (counts, references, satellites) much faster than whole images.
+#include "DatabaseCheck.h"
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "Export.h"
 #include "SampleDb.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -37,5 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tables->rebuildImage(out.data());
     exportDatabase(*tables, true, "");
     exportDatabase(*tables, false, "tv");
+
+    checkDatabase(*tables);
+    fixDatabase(*tables);
+    for (const CheckFinding& f : checkDatabase(*tables))
+        if (isFixable(f.kind)) {
+            std::fprintf(stderr, "left to fix after fixDatabase: %s: %s\n", checkKindInfo(f.kind).name, f.text.c_str());
+            std::abort();
+        }
     return 0;
 }

@@ -4,12 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-./scripts/setup.sh
+./scripts/setup.sh test
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_FUZZ=ON \
-  -DQUILLON_GUI=OFF -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_db quillon-make-sample
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 corpus="$build/corpus"
 mkdir -p "$corpus"
 for kind in demo counts-out-of-range references-out-of-range scattered-satellites; do

@@ -7,9 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 db="${1:-$root/examples/demo.cdb}"
 out="${2:-$root/build/screenshot.png}"
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target quillon
+"$root/scripts/setup.sh" screenshot
+(cd "$root" && cmake --preset run >/dev/null && cmake --build --preset run)
 mkdir -p "$(dirname "$out")"
 # The editor grabs its own window once it is shown (--screenshot) and exits, so no
 # screen-capture tool is needed; a private settings folder keeps the user's recent files.

@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs what Quillon needs to build and test on Debian 12, skipping what is there.
-# Runs apt-get only when a package is missing (as root, or through sudo).
+# Installs the Debian 12 packages Quillon needs, skipping what is there:
+#   ./scripts/setup.sh run          building and running the editor and quillon-tool
+#   ./scripts/setup.sh screenshot   the same, and a virtual X display for ./scripts/screenshot.sh
+#   ./scripts/setup.sh test         everything: tests, benchmarks, sanitizers, fuzzing, format check
+# The default is test. apt-get runs as root, or through sudo; a user with neither gets the
+# one command to run and a non-zero exit.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev xvfb xauth
-          clang libclang-rt-14-dev llvm-14)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+              libcli11-dev nlohmann-json3-dev)
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;
+  test) packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                  clang libclang-rt-14-dev llvm-14 clang-format) ;;
+  *) echo "usage: $0 [run|screenshot|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+  sudo=(sudo)
+else
+  echo "Quillon needs these packages; run this as root, then start again:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+  exit 1
 fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${install[@]}" >/dev/null

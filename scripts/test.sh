@@ -2,9 +2,13 @@
 # Sets up, builds and runs every test: a short fuzz run of the database reader, the
 # transfer tests under ThreadSanitizer, then the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with warnings as errors (its summary closes the output).
+# Fails early on sources not formatted as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh test
+
+# Sources formatted as .clang-format says: checked first, it takes a second.
+./scripts/check-format.sh
 
 # A short fuzz run of the database reader, tables and export (clang, libFuzzer).
 ./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"
@@ -13,9 +17,8 @@ cd "$(dirname "$0")/.."
 # engine with the owner thread.
 ./scripts/tsan.sh
 
-build=build-asan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON -DQUILLON_WERROR=ON -DQUILLON_BENCH=OFF >/dev/null
-cmake --build "$build"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" --output-on-failure -j2
+ctest --preset asan -j2

@@ -3,10 +3,7 @@
 # the receive thread, the resend timer and the owner thread share the engine and the port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-build=build-tsan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_TSAN=ON -DQUILLON_GUI=OFF \
-  -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON >/dev/null
-cmake --build "$build" --target test_transfer -- -j2
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -- -j2
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
-"$build/tests/transfer/test_transfer"
+build-tsan/tests/transfer/test_transfer

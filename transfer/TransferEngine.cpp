@@ -51,8 +51,6 @@ void TransferEngine::beginDownload()
 void TransferEngine::prepare(TransferDirection direction, const std::uint8_t* builtImage)
 {
     direction_ = direction;
-    currentRegion_ = -1;
-    currentRegionLength_ = 0;
     completed_ = false;
     imageReceived_ = false;
     stopRequested_ = false;
@@ -63,15 +61,28 @@ void TransferEngine::prepare(TransferDirection direction, const std::uint8_t* bu
     } else {
         // Whatever the receiver does not send stays erased.
         transferImage_.assign(kImageSize, 0xFF);
-        arrived_.assign(kChListsSize, false);
+        arrived_.assign(kChListsSize, 0);
     }
+    // An upload knows every region's size from its image. A download learns the channel
+    // regions' sizes from the order lists, which arrive before them; the fixed regions do
+    // not depend on the image.
+    for (int r = 0; r < kRegionCount; ++r)
+        blocksDone_[static_cast<std::size_t>(r)].assign(
+            static_cast<std::size_t>(blockPlan(regionSendLength(r, transferImage_.data())).blockCount), 0);
+    region_ = -1;
+    plan_ = {};
+    awaitedBlock_ = 0;
+    if (direction == TransferDirection::Download)
+        enterRegion(0);
 }
 
 void TransferEngine::sendFirstFrame()
 {
     if (direction_ == TransferDirection::Upload) {
+        // Satellite block 0 goes out before any request; the region opens on block 1.
         const BlockPlan plan = blockPlan(kSatTableSize);
         SendFrame(1, 0, plan.blockCount, plan.length, transferImage_.data() + kSatTableOffset);
+        blocksDone_[0][0] = 1;
     } else {
         SendFrame(0, 0, 0, 0, nullptr);
     }
@@ -145,84 +156,135 @@ void TransferEngine::setTimer(int ms)
 
 void TransferEngine::HandleFrame(const std::uint8_t* rxFrame)
 {
-    if (!hasFrameSync(rxFrame))
+    if (completed_.load() || !hasFrameSync(rxFrame))
         return;
     const FrameHeader h = parseFrameHeader(rxFrame);
     if (static_cast<std::size_t>(h.length) > kMaxPayload)
         return; // never more than a frame buffer holds
+    const std::uint8_t* payload = rxFrame + kFrameHeaderSize;
+    // Anything but the awaited frame is noise: the resend timer keeps running and asks again.
+    const bool download = direction_ == TransferDirection::Download;
+    if (download ? !isAwaitedData(h, payload) : !isAnswerableRequest(h))
+        return;
     if (callbacks_.killResendTimer)
         callbacks_.killResendTimer();
-    if (h.command <= kLastCommand) {
-        if (h.command % 2 == 1)
-            handleData(h, rxFrame + kFrameHeaderSize);
-        else
-            handleRequest(h);
-    }
+    if (download)
+        storeData(h, payload);
+    else
+        answerRequest(h);
     if (!stopRequested_.load())
         setTimer(timing_.resendMs);
 }
 
-// A data frame: the download direction.
-void TransferEngine::handleData(const FrameHeader& h, const std::uint8_t* payload)
+void TransferEngine::enterRegion(int region)
 {
-    const int region = regionOfCommand(h.command);
-    if (h.block == 0) {
-        // The region opens before the checksum is looked at.
-        currentRegion_ = region;
-        if (callbacks_.status)
-            callbacks_.status(transfer_text::kDownloadStatus[region]);
-    }
-
-    int next = h.block;
-    const auto length = static_cast<std::size_t>(h.length);
-    if (currentRegion_ >= 0 && frameChecksum(payload, length) == h.checksum) {
-        const std::size_t at = regionOffset(currentRegion_) + kBlockSize * static_cast<std::size_t>(h.block);
-        // A block that would fall outside the image is asked for again, never stored.
-        if (at + length <= transferImage_.size()) {
-            std::memcpy(transferImage_.data() + at, payload, length);
-            for (std::size_t i = 0; i < length; ++i) {
-                const std::size_t rel = at + i - kChListsOffset;
-                if (at + i >= kChListsOffset && rel < arrived_.size())
-                    arrived_[rel] = true;
-            }
-            next = h.block + 1;
-        }
-    }
-
-    if (callbacks_.progress)
-        callbacks_.progress(next, h.blockCount);
-    if (next < h.blockCount)
-        SendFrame(h.command - 1, next, h.blockCount, 0, nullptr);
-    else if (h.command == kLastCommand)
-        complete(TransferDirection::Download);
-    else
-        SendFrame(h.command + 1, 0, 0, 0, nullptr);
+    region_ = region;
+    awaitedBlock_ = 0;
+    plan_ = blockPlan(regionSendLength(region, transferImage_.data()));
+    // A download learns a channel region's size only now, from the order lists received.
+    if (direction_ == TransferDirection::Download)
+        blocksDone_[static_cast<std::size_t>(region)].assign(static_cast<std::size_t>(plan_.blockCount), 0);
 }
 
-// A request: the upload direction.
-void TransferEngine::handleRequest(const FrameHeader& h)
+bool TransferEngine::regionDone(int region) const
+{
+    const std::vector<std::uint8_t>& done = blocksDone_[static_cast<std::size_t>(region)];
+    return std::all_of(done.begin(), done.end(), [](std::uint8_t b) { return b != 0; });
+}
+
+bool TransferEngine::allRegionsDone() const
+{
+    for (int r = 0; r < kRegionCount; ++r)
+        if (!regionDone(r))
+            return false;
+    return true;
+}
+
+// A download waits for one frame: the data command of its region, the block it asked
+// for, the region's block count and the length every block of the region carries, and a
+// payload that matches its checksum.
+bool TransferEngine::isAwaitedData(const FrameHeader& h, const std::uint8_t* payload) const
+{
+    if (h.command != 2 * region_ + 1 || h.block != awaitedBlock_ || h.blockCount != plan_.blockCount || h.length != plan_.length)
+        return false;
+    const auto length = static_cast<std::size_t>(h.length);
+    const std::size_t at = regionOffset(region_) + kBlockSize * static_cast<std::size_t>(h.block);
+    if (at + length > transferImage_.size())
+        return false; // never stored outside the image
+    return frameChecksum(payload, length) == h.checksum;
+}
+
+// An upload answers a request for a block of the region being sent, the request that
+// opens the next region once the current one has gone out (satellites open on block 1:
+// block 0 went with the start), and the final request past the last favourites block.
+bool TransferEngine::isAnswerableRequest(const FrameHeader& h) const
+{
+    if (h.command % 2 != 0 || h.command > kLastCommand || h.length != 0)
+        return false;
+    const int region = regionOfCommand(h.command);
+    int blockCount = 0;
+    if (region == region_) {
+        blockCount = plan_.blockCount;
+        if (region == kRegionCount - 1 && h.block == blockCount)
+            return allRegionsDone();
+    } else {
+        const int opening = region == 0 ? 1 : 0;
+        if (region != region_ + 1 || h.block != opening || (region_ >= 0 && !regionDone(region_)))
+            return false;
+        blockCount = blockPlan(regionSendLength(region, transferImage_.data())).blockCount;
+    }
+    // An empty region still answers its opening request, with a bare header.
+    return h.block < std::max(blockCount, 1);
+}
+
+void TransferEngine::storeData(const FrameHeader& h, const std::uint8_t* payload)
+{
+    if (h.block == 0 && callbacks_.status)
+        callbacks_.status(transfer_text::kDownloadStatus[region_]);
+    const auto length = static_cast<std::size_t>(h.length);
+    const std::size_t at = regionOffset(region_) + kBlockSize * static_cast<std::size_t>(h.block);
+    std::memcpy(transferImage_.data() + at, payload, length);
+    // Order-list bytes that arrived; the rest is filled in when the download completes.
+    const std::size_t from = std::max(at, kChListsOffset);
+    const std::size_t to = std::min(at + length, kChListsOffset + arrived_.size());
+    for (std::size_t i = from; i < to; ++i)
+        arrived_[i - kChListsOffset] = 1;
+    if (h.block < plan_.blockCount)
+        blocksDone_[static_cast<std::size_t>(region_)][static_cast<std::size_t>(h.block)] = 1;
+
+    const int next = h.block + 1;
+    awaitedBlock_ = next;
+    if (callbacks_.progress)
+        callbacks_.progress(next, plan_.blockCount);
+    if (next < plan_.blockCount) {
+        SendFrame(h.command - 1, next, plan_.blockCount, 0, nullptr);
+    } else if (region_ == kRegionCount - 1) {
+        if (allRegionsDone())
+            complete(TransferDirection::Download);
+    } else {
+        enterRegion(region_ + 1);
+        SendFrame(2 * region_, 0, 0, 0, nullptr);
+    }
+}
+
+void TransferEngine::answerRequest(const FrameHeader& h)
 {
     const int region = regionOfCommand(h.command);
-    // Satellite block 0 went out with the start, so the satellite region opens on block 1.
-    const bool opens = h.command == 0 ? h.block == 1 : h.block == 0;
-    if (opens) {
-        currentRegion_ = region;
-        currentRegionLength_ = regionSendLength(region, transferImage_.data());
+    if (region != region_) {
+        enterRegion(region);
         if (callbacks_.status)
             callbacks_.status(transfer_text::kUploadStatus[region]);
     }
-    if (currentRegion_ < 0)
+    const std::size_t at = regionOffset(region) + kBlockSize * static_cast<std::size_t>(h.block);
+    // Legitimate blocks always lie inside the image; anything else is never served.
+    if (at + static_cast<std::size_t>(plan_.length) > transferImage_.size())
         return;
-
-    const BlockPlan plan = blockPlan(currentRegionLength_);
-    const std::size_t at = regionOffset(currentRegion_) + kBlockSize * static_cast<std::size_t>(h.block);
-    // A block that would fall outside the image is not served.
-    if (at + static_cast<std::size_t>(plan.length) > transferImage_.size())
-        return;
-    SendFrame(h.command + 1, h.block, plan.blockCount, plan.length, transferImage_.data() + at);
+    SendFrame(h.command + 1, h.block, plan_.blockCount, plan_.length, transferImage_.data() + at);
+    if (h.block < plan_.blockCount)
+        blocksDone_[static_cast<std::size_t>(region)][static_cast<std::size_t>(h.block)] = 1;
     if (callbacks_.progress)
-        callbacks_.progress(h.block, plan.blockCount);
-    if (h.block >= plan.blockCount && h.command == kLastCommand - 1)
+        callbacks_.progress(h.block, plan_.blockCount);
+    if (region == kRegionCount - 1 && h.block == plan_.blockCount)
         complete(TransferDirection::Upload);
 }
 

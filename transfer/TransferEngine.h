@@ -2,6 +2,20 @@
 // image, the region state, SendFrame, HandleFrame and the receive thread that feeds it.
 // CCommDlg and quillon-tool own one engine each and hear from it through callbacks.
 //
+// The frame header is not covered by the checksum, so the engine acts only on the frame it
+// is waiting for and treats everything else as noise: not answered, not stored, not shown,
+// and the resend timer left running so that it asks again.
+// - A download sends only requests. It keeps the region and block it asked for, and the
+//   block count and length that block must carry (the fixed regions' sizes, and for the
+//   channel records the counts of the order lists received before them). A data frame
+//   counts only when command, block, block count, length and checksum are all those; a
+//   second answer to a block already stored (after a resend) is noise too.
+// - An upload stores nothing. It answers a request only for a block of the region being
+//   sent, or the request that opens the next region once every block of the current one
+//   has gone out, or the final request once every block of every region has gone out.
+// - Completion is reported only when every block of every region has arrived (download)
+//   or gone out and the final request has been answered (upload).
+//
 // Threads: the owner thread starts and stops transfers and calls resend() from its resend
 // timer; the receive thread runs HandleFrame and calls the callbacks. Callbacks must never
 // wait for the owner thread (post the work instead), so that stop(), which waits for the
@@ -13,6 +27,7 @@
 #include "TransferFrame.h"
 #include "TransferImage.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -86,8 +101,13 @@ private:
     void sendFirstFrame();
     void startReceiveThread();
     void receiveThread();
-    void handleData(const FrameHeader& h, const std::uint8_t* payload);
-    void handleRequest(const FrameHeader& h);
+    bool isAwaitedData(const FrameHeader& h, const std::uint8_t* payload) const;
+    bool isAnswerableRequest(const FrameHeader& h) const;
+    void storeData(const FrameHeader& h, const std::uint8_t* payload);
+    void answerRequest(const FrameHeader& h);
+    void enterRegion(int region);
+    bool regionDone(int region) const;
+    bool allRegionsDone() const;
     void complete(TransferDirection direction);
     void setTimer(int ms);
 
@@ -103,8 +123,13 @@ private:
     // Written by the start functions before the receive thread exists, then only by it.
     std::vector<std::uint8_t> transferImage_;
     OrderListArrival arrived_;
-    int currentRegion_ = -1;
-    std::size_t currentRegionLength_ = 0;
+    // The region being received or sent (-1 before an upload's first request), how it is
+    // cut into blocks, and the block a download asked for.
+    int region_ = -1;
+    BlockPlan plan_;
+    int awaitedBlock_ = 0;
+    // Per region, the blocks stored (download) or sent (upload).
+    std::array<std::vector<std::uint8_t>, kRegionCount> blocksDone_;
 
     std::atomic<bool> stopRequested_ { false };
     std::atomic<bool> threadEnded_ { true };

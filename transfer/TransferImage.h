@@ -15,7 +15,7 @@ namespace quillon {
 void compactForUpload(std::uint8_t* image);
 
 // Which bytes of the two order lists (kChListsSize bytes, TV list first) a download stored.
-using OrderListArrival = std::vector<bool>;
+using OrderListArrival = std::vector<std::uint8_t>; // 1 where the byte arrived
 
 // After a completed download: every order-list position whose entry did not arrive is
 // taken in slot order (entry p = p), as the receiver keeps its records.

@@ -3,7 +3,9 @@
 // warning box of a failed field check. Qt side of the dialogs layer.
 #pragma once
 
+#include "DialogUnits.h"
 #include "FieldText.h"
+#include "QtText.h"
 
 #include <QFont>
 #include <QRect>
@@ -23,30 +25,9 @@ class QWidget;
 
 namespace quillon::dialogs {
 
-// Caption of the field-check warnings: the application title.
-inline constexpr std::u16string_view kFieldWarningCaption = u"Quillon";
-
 // The ids of the OK and Cancel buttons.
 inline constexpr int kOkButton = 1;
 inline constexpr int kCancelButton = 2;
-
-// Dialog units to pixels: a horizontal unit is a quarter of the font's average character
-// width, a vertical unit an eighth of its height, so a dialog keeps its proportions with
-// whatever font the system gives for the template's.
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font);
-    int x(int units) const;
-    int y(int units) const;
-    QRect rect(int x, int y, int width, int height) const;
-    QSize size(int width, int height) const;
-    int baseX() const { return baseX_; }
-    int baseY() const { return baseY_; }
-
-private:
-    int baseX_;
-    int baseY_;
-};
 
 // The template fonts: "Microsoft Sans Serif" 10 (edit dialogs), "MS Shell Dlg" 8
 // (navigation dialogs); the system substitutes a sans-serif font where they are missing.
@@ -62,15 +43,6 @@ QWidget* findControl(const QWidget& dialog, int id);
 template <class W> W* control(const QWidget& dialog, int id)
 {
     return qobject_cast<W*>(findControl(dialog, id));
-}
-
-inline QString toQString(std::u16string_view s)
-{
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
-inline std::u16string fromQString(const QString& s)
-{
-    return s.toStdU16String();
 }
 
 // Controls placed at template coordinates. A combo box is given the height of one line

@@ -4,6 +4,7 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
@@ -11,26 +12,24 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "NumberDialogs.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 namespace quillon {
 
 namespace {
-
-QString qstr(std::u16string_view s)
-{
-    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
-}
 
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
@@ -63,7 +62,7 @@ CLineupView::CLineupView(QWidget* parent)
     channelSelector_ = new QComboBox(this);
     channelSelector_->setObjectName(QStringLiteral("1023"));
     for (std::u16string_view item : kChannelListItems)
-        channelSelector_->addItem(qstr(item));
+        channelSelector_->addItem(toQString(item));
     channelSelector_->setCurrentIndex(0);
     favChooser_ = new QComboBox(this);
     favChooser_->setObjectName(QStringLiteral("1022"));
@@ -142,6 +141,37 @@ void CLineupView::bindCommands(CommandTable& commands)
     for (int id : commands.ids())
         if (commandRoute(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
+    // Undo and Redo are the history's, outside any step.
+    if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
+        undoAction_ = commands.action(cmd::EditUndo);
+    if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
+        redoAction_ = commands.action(cmd::EditRedo);
+    historyChanged();
+}
+
+void CLineupView::documentSaved()
+{
+    core_->documentSaved();
+}
+
+void CLineupView::loadReceivedImage(const std::uint8_t* received)
+{
+    core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
+}
+
+void CLineupView::historyChanged()
+{
+    // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
+    const auto update = [](QAction* action, const char* verb, const char* keys, bool enabled, std::u16string_view label) {
+        if (!action)
+            return;
+        const QString named = enabled ? QLatin1Char(' ') + toQString(label) : QString();
+        action->setText(QLatin1Char('&') + QString::fromLatin1(verb) + named + QLatin1Char('\t') + QString::fromLatin1(keys));
+        action->setToolTip(QString::fromLatin1(verb) + named);
+        action->setEnabled(enabled);
+    };
+    update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
+    update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
 }
 
 // ----- Layout
@@ -279,7 +309,7 @@ void CLineupView::fillFavChooser()
     // An item's text ends in a line feed, which a one-line box would draw as a second
     // line; the box shows the text without it and keeps the whole text as the item's data.
     for (int n = 0; n < kFavLists; ++n) {
-        const QString item = QString::fromStdU16String(core_->favChooserItem(n));
+        const QString item = toQString(core_->favChooserItem(n));
         QString shown = item;
         if (shown.endsWith(QLatin1Char('\n')))
             shown.chop(1);
@@ -313,7 +343,7 @@ void CLineupView::dropHighlightChanged()
 
 void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
 {
-    QMessageBox box(boxIcon(icon), qstr(caption), qstr(text), QMessageBox::Ok, this);
+    QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -369,6 +399,18 @@ void CLineupView::documentModified()
     notifyModified();
 }
 
+void CLineupView::statusMessage(std::u16string_view text)
+{
+    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        frame->statusBar()->showMessage(toQString(text), 10000);
+}
+
+void CLineupView::setDocumentModified(bool modified)
+{
+    notifyModified(modified);
+}
+
 // ----- Keys, menus
 
 std::optional<ListId> CLineupView::focusedList() const
@@ -405,7 +447,7 @@ bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
 {
     const ContextMenu& resource = contextMenuFor(list);
-    auto menu = std::make_unique<QMenu>(qstr(resource.title), this);
+    auto menu = std::make_unique<QMenu>(toQString(resource.title), this);
     std::function<void(QMenu*, std::span<const MenuItem>)> fill = [&](QMenu* into, std::span<const MenuItem> items) {
         for (const MenuItem& item : items) {
             switch (item.kind) {
@@ -413,10 +455,10 @@ std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
                 into->addSeparator();
                 break;
             case MenuItem::Kind::Popup:
-                fill(into->addMenu(qstr(item.text)), item.items);
+                fill(into->addMenu(toQString(item.text)), item.items);
                 break;
             case MenuItem::Kind::Command: {
-                QAction* action = into->addAction(qstr(item.text));
+                QAction* action = into->addAction(toQString(item.text));
                 action->setData(item.id);
                 action->setObjectName(QString::number(item.id));
                 const int id = item.id;
@@ -488,7 +530,7 @@ QPixmap CLineupView::buildDragImage(ListId list) const
         int x = 0;
         for (int c = 0; c < columns; ++c) {
             const int w = header->sectionSize(c);
-            const QString text = QString::fromStdU16String(core_->cellText(list, row, c));
+            const QString text = toQString(core_->cellText(list, row, c));
             painter.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 fm.elidedText(text, Qt::ElideRight, w));
             x += w;

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QMenu;
 class QTableView;
@@ -39,8 +40,8 @@ public:
     EditorCore& core() { return *core_; }
     QTableView* list(ListId id) const;
     CoreListModel* model(ListId id) const;
-    QComboBox* channelSelector() const { return channelSelector_; } // 1023
-    QComboBox* favChooser() const { return favChooser_; } // 1022
+    QComboBox* channelSelector() const { return channelSelector_; }
+    QComboBox* favChooser() const { return favChooser_; }
     dialogs::CFineChDlg* findDialog() const { return findDialog_; }
 
     // ----- DocumentView
@@ -49,6 +50,8 @@ public:
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable& commands) override;
+    void documentSaved() override;
+    void loadReceivedImage(const std::uint8_t* received) override;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it
@@ -86,6 +89,8 @@ private:
     void createFindDialog() override;
     void focusFindDialog() override;
     void documentModified() override;
+    void statusMessage(std::u16string_view text) override;
+    void setDocumentModified(bool modified) override;
 
     // ----- ViewNotices
     void rowsAboutToChange(ListId list, RowsChange kind, int first, int count) override;
@@ -97,6 +102,7 @@ private:
     void currentListChanged() override;
     void focusList(ListId list) override;
     void dropHighlightChanged() override;
+    void historyChanged() override;
 
     // Per list: the table, its model, and what waits for the end of a row change.
     struct ListSlot {
@@ -130,6 +136,9 @@ private:
     QPointer<dialogs::CFineChDlg> findDialog_;
     QPixmap dragImage_;
     QPoint menuPoint_;
+    // The frame's Undo and Redo commands, whose texts name the step (null until bound).
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace quillon

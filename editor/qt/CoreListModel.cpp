@@ -1,20 +1,12 @@
 #include "CoreListModel.h"
 
 #include "ListRows.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QPalette>
 
 namespace quillon {
-
-namespace {
-
-QString qstr(const std::u16string& s)
-{
-    return QString::fromStdU16String(s);
-}
-
-} // namespace
 
 CoreListModel::CoreListModel(const EditorCore& core, ListId list, QObject* parent)
     : QAbstractTableModel(parent)
@@ -39,7 +31,7 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return qstr(core_.cellText(list_, index.row(), index.column()));
+        return toQString(core_.cellText(list_, index.row(), index.column()));
     case Qt::TextAlignmentRole:
         // Columns are centred, except the first, which the list always aligns left.
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -64,7 +56,7 @@ QVariant CoreListModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdU16String(std::u16string(columns[static_cast<std::size_t>(section)].title));
+        return toQString(columns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

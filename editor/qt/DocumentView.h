@@ -4,7 +4,10 @@
 // application's tests put a plain stand-in in its place.
 #pragma once
 
+#include "ImageLayout.h"
+
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -30,19 +33,31 @@ public:
     // Once, after the frame is built: bind the view's command handlers by id
     // (CommandTable::bind). Commands left unbound stay disabled.
     virtual void bindCommands(CommandTable& commands) = 0;
+    // The document was written to its file: the view's tables are now the file's (the
+    // clean point of an undo history).
+    virtual void documentSaved() { }
+    // A completed download: image (kImageSize bytes) replaces the database image and is
+    // decoded, as loadTables does, but as a change the user can take back.
+    virtual void loadReceivedImage(const std::uint8_t* received)
+    {
+        std::memcpy(image(), received, kImageSize);
+        loadTables();
+    }
 
-    // The document listens here; the view calls notifyModified after each change.
-    void setModifiedHandler(std::function<void()> handler) { modified_ = std::move(handler); }
+    // The document listens here; the view calls notifyModified after each change: true
+    // when the document now differs from its file, false when a change was taken back to
+    // what the file holds.
+    void setModifiedHandler(std::function<void(bool)> handler) { modified_ = std::move(handler); }
 
 protected:
-    void notifyModified() const
+    void notifyModified(bool modified = true) const
     {
         if (modified_)
-            modified_();
+            modified_(modified);
     }
 
 private:
-    std::function<void()> modified_;
+    std::function<void(bool)> modified_;
 };
 
 } // namespace quillon

@@ -29,9 +29,9 @@ class ScriptedUi : public DocumentUi {
 public:
     std::deque<QString> openPaths; // answers to chooseOpenPath, in order; empty = cancel
     std::deque<QString> savePaths; // answers to chooseSavePath, in order; empty = cancel
-    std::deque<Answer> answers; // answers to the save prompt; none left = Cancel
+    std::deque<Answer> answers; // answers to the save prompt and questions; none left = Cancel
     QStringList messages; // message boxes shown
-    QStringList prompts; // save prompts shown
+    QStringList prompts; // save prompts and questions shown
     QStringList proposedNames; // names proposed by Save As
 
     QString chooseOpenPath() override { return take(openPaths); }
@@ -49,6 +49,8 @@ public:
         answers.pop_front();
         return a;
     }
+    // Yes / No questions take their answer from answers too (Yes, or No for anything else).
+    bool askYesNo(const QString& prompt) override { return askSaveChanges(prompt) == Answer::Yes; }
     void showMessage(const QString& text) override { messages << text; }
 
 private:

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace quillon::test {
 namespace {
@@ -136,54 +138,94 @@ TEST_F(DocumentTest, SaveOfANewDocumentAsksForANameWithTheDefaultExtension)
     EXPECT_EQ(doc()->pathName(), file("new.cdb"));
 }
 
-TEST_F(DocumentTest, RefusedFilesOpenAsAnErasedDatabase)
+TEST_F(DocumentTest, FilesThatAreNotADatabaseAreRefusedAndTheDocumentStaysAsItWas)
 {
     struct Case {
         const char* name;
         QByteArray bytes;
-        QStringList messages;
+        const char* message; // %1: the path
     };
     const QByteArray image = dbFile(sample::image(sample::Kind::Demo)).mid(4);
     const Case cases[] = {
-        { "old.cdb", "KMPW" + image, { "NO SUPPORT FOR OLD DataBase" } },
-        { "other.cdb", "ABCD" + image, {} },
-        { "short.cdb", "QL", {} },
-        { "empty.cdb", "", {} },
+        { "old.cdb", "KMPW" + image, "NO SUPPORT FOR OLD DataBase" },
+        { "other.cdb", "ABCD" + image, "'%1' is not a channel database." },
+        { "short.cdb", "QL", "'%1' is not a channel database." },
+        { "empty.cdb", "", "'%1' is not a channel database." },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        writeSample("demo.cdb");
-        ASSERT_TRUE(t.app->openDocumentFile(file("demo.cdb")));
-        ASSERT_NE(summary(), kEmpty);
-
-        writeFile(file(c.name), c.bytes);
-        t.ui->messages.clear();
-        EXPECT_TRUE(t.app->openDocumentFile(file(c.name)));
-        EXPECT_EQ(t.ui->messages, c.messages);
-        EXPECT_EQ(summary(), kEmpty);
-        EXPECT_EQ(frame()->windowTitle(), QStringLiteral("Quillon Tools V2.1  - ") + c.name);
-        EXPECT_FALSE(doc()->isModified());
+    const QString demo = writeSample("demo.cdb", sample::Kind::Sparse);
+    ASSERT_TRUE(t.app->openDocumentFile(demo));
+    const QString loaded = summary();
+    ASSERT_NE(loaded, kEmpty);
+    const QStringList recent = recentSettings();
+    for (const bool modified : { false, true }) {
+        doc()->setModifiedFlag(modified);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            writeFile(file(c.name), c.bytes);
+            t.ui->messages.clear();
+            t.ui->answers = { Answer::No };
+            EXPECT_FALSE(t.app->openDocumentFile(file(c.name)));
+            EXPECT_EQ(t.ui->messages, QStringList({ QString::fromLatin1(c.message).arg(file(c.name)) }));
+            EXPECT_EQ(summary(), loaded);
+            EXPECT_EQ(doc()->pathName(), demo);
+            EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
+            EXPECT_EQ(doc()->isModified(), modified);
+            EXPECT_EQ(recentSettings(), recent);
+            // The file is in the recent list no more than it was, and a later Save goes to
+            // the document's own file, never to the refused one.
+            EXPECT_EQ(readFile(file(c.name)), c.bytes);
+        }
     }
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(demo), normalized(sample::image(sample::Kind::Sparse)));
 }
 
-TEST_F(DocumentTest, OldFormatMessageIsCaptionedWithTheApplicationTitle)
+TEST_F(DocumentTest, ShortDatabaseOpensOverAnErasedImageWithOneWarning)
+{
+    const QByteArray whole = dbFile(sample::image(sample::Kind::Demo));
+    writeSample("full.cdb", sample::Kind::Full);
+    ASSERT_TRUE(t.app->openDocumentFile(file("full.cdb")));
+    const QByteArray cut = whole.left(whole.size() - 1000);
+    writeFile(file("cut.cdb"), cut);
+    t.ui->messages.clear();
+    EXPECT_TRUE(t.app->openDocumentFile(file("cut.cdb")));
+    EXPECT_EQ(t.ui->messages,
+        QStringList({ "'" + file("cut.cdb")
+            + "' is shorter than a channel database: the last 1000 bytes are missing and read as erased." }));
+    EXPECT_EQ(doc()->pathName(), file("cut.cdb"));
+    EXPECT_FALSE(doc()->isModified());
+    // The missing tail is erased, never left over from the database open before.
+    trigger(cmd::FileSave);
+    QByteArray expected = whole.mid(4);
+    expected.replace(expected.size() - 1000, 1000, QByteArray(1000, '\xFF'));
+    std::vector<std::uint8_t> bytes(expected.begin(), expected.end());
+    EXPECT_EQ(readFile(file("cut.cdb")), normalized(bytes));
+}
+
+TEST_F(DocumentTest, RefusalsAreCaptionedWithTheApplicationTitle)
 {
     // The real message box, closed from the event loop.
     clearSettings();
     CLineupApp app;
     ASSERT_TRUE(app.initInstance());
     writeFile(file("old.cdb"), QByteArray("KMPW") + QByteArray(100, '\0'));
-    QString caption, text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        text = box->text();
-        box->accept();
-    });
-    EXPECT_TRUE(app.openDocumentFile(file("old.cdb")));
-    EXPECT_EQ(caption, "Quillon");
-    EXPECT_EQ(text, "NO SUPPORT FOR OLD DataBase");
+    writeFile(file("text.cdb"), QByteArray("hello"));
+    const QStringList texts = { "NO SUPPORT FOR OLD DataBase", "'" + file("text.cdb") + "' is not a channel database." };
+    const QStringList paths = { file("old.cdb"), file("text.cdb") };
+    for (int i = 0; i < 2; ++i) {
+        QString caption, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        EXPECT_FALSE(app.openDocumentFile(paths[i]));
+        EXPECT_EQ(caption, "Quillon");
+        EXPECT_EQ(text, texts[i]);
+        EXPECT_EQ(app.document()->title(), "Untitled");
+    }
 }
 
 TEST_F(DocumentTest, RealSavePromptOffersYesNoAndCancel)
@@ -218,14 +260,20 @@ TEST_F(DocumentTest, UnreadableFileLeavesTheDocumentAsItWas)
     const QString before = summary();
     doc()->setModifiedFlag(true);
     QDir().mkdir(file("folder.cdb")); // reading a folder fails
+    // A FIFO without a writer would block the editor for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("fifo.cdb")).constData(), 0644), 0);
 
-    t.ui->answers = { Answer::No };
-    EXPECT_FALSE(t.app->openDocumentFile(file("folder.cdb")));
-    ASSERT_EQ(t.ui->messages.size(), 1);
-    EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to open document."));
-    EXPECT_EQ(summary(), before);
-    EXPECT_EQ(doc()->pathName(), demo);
-    EXPECT_TRUE(doc()->isModified());
+    for (const char* name : { "folder.cdb", "fifo.cdb" }) {
+        SCOPED_TRACE(name);
+        t.ui->messages.clear();
+        t.ui->answers = { Answer::No };
+        EXPECT_FALSE(t.app->openDocumentFile(file(name)));
+        ASSERT_EQ(t.ui->messages.size(), 1);
+        EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to open document."));
+        EXPECT_EQ(summary(), before);
+        EXPECT_EQ(doc()->pathName(), demo);
+        EXPECT_TRUE(doc()->isModified());
+    }
 }
 
 // Runs f with writes beyond limit bytes failing, as on a full disk.
@@ -264,6 +312,44 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_TRUE(doc()->isModified());
 }
 
+TEST_F(DocumentTest, SaveFollowsLinksAndRefusesWhatItMustNotReplace)
+{
+    const QString demo = writeSample("demo.cdb", sample::Kind::Sparse);
+    ASSERT_TRUE(t.app->openDocumentFile(demo));
+    const QByteArray expected = normalized(sample::image(sample::Kind::Sparse));
+    const QByteArray old = dbFile(sample::image(sample::Kind::Demo));
+
+    // Through a link: the file it names is replaced, the link stays a link.
+    writeFile(file("real.cdb"), old);
+    ASSERT_TRUE(QFile::link("real.cdb", file("link.cdb")));
+    t.ui->savePaths = { file("link.cdb") };
+    trigger(cmd::FileSaveAs);
+    EXPECT_TRUE(t.ui->messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(file("link.cdb")).isSymLink());
+    EXPECT_EQ(readFile(file("real.cdb")), expected);
+
+    // A read-only file and a FIFO are refused with a sentence of their own.
+    writeFile(file("ro.cdb"), old);
+    QFile::setPermissions(file("ro.cdb"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("fifo.cdb")).constData(), 0644), 0);
+    const QStringList refused = { file("ro.cdb") + " is read-only.",
+        file("fifo.cdb") + " is not a regular file (a device, FIFO or socket); nothing was written." };
+    for (const char* name : { "ro.cdb", "fifo.cdb" }) {
+        SCOPED_TRACE(name);
+        doc()->setModifiedFlag(true);
+        t.ui->messages.clear();
+        t.ui->savePaths = { file(name) };
+        trigger(cmd::FileSaveAs);
+        ASSERT_EQ(t.ui->messages.size(), 1);
+        EXPECT_TRUE(refused.contains(t.ui->messages.first())) << t.ui->messages.first().toStdString();
+        EXPECT_TRUE(doc()->isModified());
+        EXPECT_EQ(doc()->pathName(), file("link.cdb"));
+    }
+    EXPECT_EQ(readFile(file("ro.cdb")), old);
+    EXPECT_TRUE(QFileInfo(file("fifo.cdb")).exists() && !QFileInfo(file("fifo.cdb")).isFile());
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5); // nothing left over
+}
+
 TEST_F(DocumentTest, SavePromptBeforeNew)
 {
     struct Case {
@@ -280,6 +366,7 @@ TEST_F(DocumentTest, SavePromptBeforeNew)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = writeSample("demo.cdb", sample::Kind::Sparse);
+        doc()->setModifiedFlag(false); // what the case before left is not asked about
         ASSERT_TRUE(t.app->openDocumentFile(path));
         const QString loaded = summary();
         doc()->setModifiedFlag(true);
@@ -320,6 +407,38 @@ TEST_F(DocumentTest, OpenChoosesTheFileFirstThenPrompts)
     trigger(cmd::FileOpen);
     EXPECT_EQ(doc()->title(), "demo.cdb");
     EXPECT_NE(summary(), kEmpty);
+}
+
+TEST_F(DocumentTest, OpeningTheOpenFileReadsItAgain)
+{
+    const QString path = writeSample("demo.cdb", sample::Kind::Sparse);
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    const QString saved = summary();
+    // The file changes on disk behind the editor (another copy of it, a download).
+    writeFile(path, dbFile(sample::image(sample::Kind::Full)));
+    const QString onDisk = "128 satellites, 4000 transponders, 5600 TV channels, 1200 radio channels";
+
+    // Unmodified: read again without a question.
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_TRUE(t.ui->prompts.isEmpty());
+    EXPECT_EQ(summary(), onDisk);
+
+    // Modified: only after the user agrees; No keeps the changes, Yes drops them.
+    writeFile(path, dbFile(sample::image(sample::Kind::Sparse)));
+    doc()->setModifiedFlag(true);
+    t.ui->answers = { Answer::No };
+    t.ui->openPaths = { path };
+    trigger(cmd::FileOpen);
+    EXPECT_EQ(t.ui->prompts, QStringList({ "Discard the changes and reload " + path + "?" }));
+    EXPECT_EQ(summary(), onDisk);
+    EXPECT_TRUE(doc()->isModified());
+
+    t.ui->answers = { Answer::Yes };
+    EXPECT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_EQ(t.ui->prompts.size(), 2);
+    EXPECT_EQ(summary(), saved);
+    EXPECT_FALSE(doc()->isModified());
+    EXPECT_EQ(doc()->pathName(), path);
 }
 
 TEST_F(DocumentTest, CloseAsksToSaveAModifiedDocument)
@@ -396,25 +515,36 @@ TEST_F(DocumentTest, DroppedFileIsOpenedLikeFileOpen)
     EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
 }
 
-TEST(CommandLine, PathAndScreenshotOption)
+TEST(CommandLine, PathOptionsHelpAndVersion)
 {
+    using Action = CommandLineInfo::Action;
     struct Case {
         QStringList args;
+        Action action;
         QString file;
         QString shot;
-        bool ok;
+        QString text; // a part of the text printed or of the error
     };
     const Case cases[] = {
-        { { "quillon" }, "", "", true },
-        { { "quillon", "x.cdb" }, "x.cdb", "", true },
-        { { "quillon", "--screenshot", "s.png", "x.cdb" }, "x.cdb", "s.png", true },
-        { { "quillon", "--bogus" }, "", "", false },
+        { { "quillon" }, Action::Run, "", "", "" },
+        { { "quillon", "x.cdb" }, Action::Run, "x.cdb", "", "" },
+        { { "quillon", "--screenshot", "s.png", "x.cdb" }, Action::Run, "x.cdb", "s.png", "" },
+        { { "quillon", "--help" }, Action::Print, "", "", "[FILE.cdb]" },
+        { { "quillon", "--version" }, Action::Print, "", "", "quillon 2." },
+        { { "quillon", "--bogus" }, Action::Fail, "", "", "bogus" },
+        { { "quillon", "--screenshot" }, Action::Fail, "", "", "screenshot" },
+        { { "quillon", "a.cdb", "b.cdb" }, Action::Fail, "", "", "not 2 files" },
     };
     for (const Case& c : cases) {
         const CommandLineInfo info = parseCommandLine(c.args);
-        EXPECT_EQ(info.fileName, c.file) << c.args.join(' ').toStdString();
-        EXPECT_EQ(info.screenshotPath, c.shot);
-        EXPECT_EQ(info.ok, c.ok);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(info.action, c.action) << what;
+        EXPECT_EQ(info.fileName, c.file) << what;
+        EXPECT_EQ(info.screenshotPath, c.shot) << what;
+        EXPECT_TRUE(info.text.contains(c.text)) << what << ": " << info.text.toStdString();
+        if (c.action == Action::Fail) {
+            EXPECT_FALSE(info.text.contains('\n')) << what << ": one line";
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
 
@@ -87,7 +88,7 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
         { cmd::ChEdit, {}, { "ERROR | Select Channel!" } },
         { cmd::ChGoTo, {}, { "Go to Line" } },
         { cmd::ChMoveTo, ch0, { "Channel Move" } },
-        { cmd::AccelGoTo, {}, { "Go to Line" } },
+        { cmd::ChMenuGoTo, {}, { "Go to Line" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -115,7 +116,7 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
     trigger(cmd::ChDelete);
     EXPECT_EQ(rows(ListId::Channels), 19);
     EXPECT_TRUE(t.app->document()->isModified());
-    for (int id : { int(cmd::ChFind), int(cmd::AccelFind) }) {
+    for (int id : { int(cmd::ChFind), int(cmd::ChMenuFind) }) {
         trigger(id);
         EXPECT_NE(view().findDialog(), nullptr);
     }
@@ -214,6 +215,61 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
     reopened.core().selectChannelList(0);
     reopened.core().chooseFavList(2);
     EXPECT_EQ(reopened.list(ListId::Favourites)->model()->rowCount(), favourites + 1);
+}
+
+TEST_F(EditorCommandsTest, UndoAndRedoFromTheEditMenuFollowTheSavedFile)
+{
+    CMainFrame* frame = t.app->mainFrame();
+    QAction* undo = frame->action(cmd::EditUndo);
+    QAction* redo = frame->action(cmd::EditRedo);
+    // The Edit menu stands between File and Satellite; Redo also answers Ctrl+Shift+Z.
+    const QList<QAction*> menus = frame->menuBar()->actions();
+    ASSERT_GE(menus.size(), 3);
+    EXPECT_EQ(menus.at(1)->text(), "&Edit");
+    EXPECT_EQ(menus.at(2)->text(), "Satellite");
+    EXPECT_EQ(menus.at(1)->menu()->actions(), (QList<QAction*> { undo, redo }));
+    EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Z") }));
+    EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z") }));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo\tCtrl+Z");
+
+    const int count = rows(ListId::Channels);
+    std::vector<int> all;
+    for (int r = 0; r < count; ++r)
+        all.push_back(r);
+    select(ListId::Channels, all);
+    trigger(cmd::ChDelete);
+    EXPECT_EQ(rows(ListId::Channels), 0);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo Delete Channels\tCtrl+Z");
+    EXPECT_TRUE(frame->windowTitle().endsWith("demo.cdb*"));
+
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(rows(ListId::Channels), count);
+    EXPECT_EQ(view().core().selection(ListId::Channels).size(), count) << "the selection the delete started from";
+    EXPECT_FALSE(t.app->document()->isModified());
+    EXPECT_TRUE(frame->windowTitle().endsWith("demo.cdb"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "&Redo Delete Channels\tCtrl+Y");
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(path), normalized(sample::image(sample::Kind::Demo)));
+
+    trigger(cmd::EditRedo);
+    EXPECT_EQ(rows(ListId::Channels), 0);
+    EXPECT_TRUE(t.app->document()->isModified());
+    trigger(cmd::FileSave);
+    EXPECT_FALSE(t.app->document()->isModified());
+    // Undo past the save modifies the document; Redo back to it does not.
+    trigger(cmd::EditUndo);
+    EXPECT_TRUE(t.app->document()->isModified());
+    trigger(cmd::EditRedo);
+    EXPECT_FALSE(t.app->document()->isModified());
+    // Opening a file clears the history.
+    ASSERT_TRUE(t.app->document()->onOpenDocument(path));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(rows(ListId::Channels), 0);
 }
 
 } // namespace

@@ -35,15 +35,17 @@ struct ExpectedPopup {
 
 const std::vector<ExpectedPopup> kExpectedMenu = {
     { "&File",
-        { { "&New\tCtrl+N", 57600 }, { "&Open...\tCtrl+O", 57601 }, { "&Save\tCtrl+S", 57603 }, { "Save &As...", 57604 },
-            { nullptr, 0 }, { "Recent File", 57616 }, { nullptr, 0 }, { "E&xit", 57665 } } },
-    { "Satellite", { { "Add", 32810 }, { "Edit", 32811 }, { "Delete", 32812 } } },
-    { "Transponder", { { "Add", 32813 }, { "Edit", 32814 }, { "Delete", 32815 } } },
+        { { "&New\tCtrl+N", cmd::FileNew }, { "&Open...\tCtrl+O", cmd::FileOpen }, { "&Save\tCtrl+S", cmd::FileSave },
+            { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 }, { nullptr, 0 },
+            { "E&xit", cmd::AppExit } } },
+    { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },
+    { "Satellite", { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } } },
+    { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
     { "Channel",
-        { { "Add", 32816 }, { "Edit", 32817 }, { "Delete", 32818 }, { "Go to X", 32820 }, { "Move to X", 32819 },
-            { "Search Channel Name", 32821 } } },
-    { "&View", { { "&Toolbar", 59392 }, { "&Status Bar", 59393 } } },
-    { "&Help", { { "&About Tunerdesk", 57664 } } },
+        { { "Add", cmd::ChAdd }, { "Edit", cmd::ChEdit }, { "Delete", cmd::ChDelete }, { "Go to X", cmd::ChGoTo },
+            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind } } },
+    { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
+    { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
 
 class FrameTest : public ::testing::Test {
@@ -110,14 +112,17 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
 {
     start();
     const std::pair<int, const char*> keys[] = {
-        { cmd::AccelFind, "Ctrl+F" },
-        { cmd::AccelGoTo, "Ctrl+G" },
+        { cmd::ChMenuFind, "Ctrl+F" },
+        { cmd::ChMenuGoTo, "Ctrl+G" },
         { cmd::FileNew, "Ctrl+N" },
         { cmd::FileOpen, "Ctrl+O" },
         { cmd::FileSave, "Ctrl+S" },
+        { cmd::EditUndo, "Ctrl+Z" },
+        { cmd::EditRedo, "Ctrl+Y" },
     };
     for (const auto& [id, seq] : keys)
         EXPECT_EQ(frame()->action(id)->shortcut(), QKeySequence(seq)) << id;
+    EXPECT_EQ(frame()->action(cmd::EditRedo)->shortcuts().value(1), QKeySequence("Ctrl+Shift+Z"));
     // The main menu's find and go-to items carry no accelerator of their own.
     EXPECT_TRUE(frame()->action(cmd::ChFind)->shortcut().isEmpty());
     EXPECT_TRUE(frame()->action(cmd::ChGoTo)->shortcut().isEmpty());
@@ -127,8 +132,8 @@ TEST_F(FrameTest, CtrlFAndCtrlGReachTheViewsFindAndGoTo)
 {
     start();
     QStringList calls;
-    frame()->commands().bind(cmd::AccelFind, frame(), [&] { calls << "find"; });
-    frame()->commands().bind(cmd::AccelGoTo, frame(), [&] { calls << "goto"; });
+    frame()->commands().bind(cmd::ChMenuFind, frame(), [&] { calls << "find"; });
+    frame()->commands().bind(cmd::ChMenuGoTo, frame(), [&] { calls << "goto"; });
     frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
     QTest::keyClick(frame(), Qt::Key_F, Qt::ControlModifier);
@@ -145,27 +150,30 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
         const char* tip;
     };
     const Button want[] = {
-        { 57600, "Create a new document", "New" },
-        { 57601, "Open an existing document", "Open" },
-        { 57603, "Save the active document", "Save" },
-        { 57604, "Save the active document with a new name", "Save As" },
+        { cmd::FileNew, "Create a new document", "New" },
+        { cmd::FileOpen, "Open an existing document", "Open" },
+        { cmd::FileSave, "Save the active document", "Save" },
+        { cmd::FileSaveAs, "Save the active document with a new name", "Save As" },
         { 0, nullptr, nullptr },
-        { 32810, "Create a new Satellite", "New Satellite" },
-        { 32811, "Edit Seleted Satellite", "Edit Satellite" },
-        { 32812, "Delete Selected Satellite(s)", "Del Satellite" },
+        { cmd::EditUndo, "Undo the last change", "Undo" },
+        { cmd::EditRedo, "Redo the change undone last", "Redo" },
         { 0, nullptr, nullptr },
-        { 32813, "Create a new Transponder", "New Transponder" },
-        { 32814, "Edit Selected Transponder", "Edit Transponder" },
-        { 32815, "Delete Selected Transponder(s)", "Del Transponder" },
+        { cmd::SatAdd, "Create a new Satellite", "New Satellite" },
+        { cmd::SatEdit, "Edit Seleted Satellite", "Edit Satellite" },
+        { cmd::SatDelete, "Delete Selected Satellite(s)", "Del Satellite" },
         { 0, nullptr, nullptr },
-        { 32816, "Create a new Channel", "New Channel" },
-        { 32817, "Edit Selected Channel", "Edit Channel" },
-        { 32818, "Del Selected Channel(s)", "Del Channel" },
-        { 32820, "Go to Channel By Number", "Go to Channel" },
-        { 32819, "Channel Move to..", " Channel Move" },
-        { 32821, "Find Channel By Name", "Find Channel By Name" },
+        { cmd::TpAdd, "Create a new Transponder", "New Transponder" },
+        { cmd::TpEdit, "Edit Selected Transponder", "Edit Transponder" },
+        { cmd::TpDelete, "Delete Selected Transponder(s)", "Del Transponder" },
         { 0, nullptr, nullptr },
-        { 32806, "Data Exchageing Tool", " Serial Transfer Tool" },
+        { cmd::ChAdd, "Create a new Channel", "New Channel" },
+        { cmd::ChEdit, "Edit Selected Channel", "Edit Channel" },
+        { cmd::ChDelete, "Del Selected Channel(s)", "Del Channel" },
+        { cmd::ChGoTo, "Go to Channel By Number", "Go to Channel" },
+        { cmd::ChMoveTo, "Channel Move to..", " Channel Move" },
+        { cmd::ChFind, "Find Channel By Name", "Find Channel By Name" },
+        { 0, nullptr, nullptr },
+        { cmd::SerialTransfer, "Data Exchageing Tool", " Serial Transfer Tool" },
     };
     const QList<QAction*> actions = frame()->toolBar()->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(want)));
@@ -188,9 +196,12 @@ TEST_F(FrameTest, CommandsWithoutHandlerAreDisabled)
     start();
     // The placeholder view binds no editing command; the serial-transfer button opens its
     // dialog (DocumentTest).
-    for (int id : { 32810, 32811, 32812, 32813, 32814, 32815, 32816, 32817, 32818, 32819, 32820, 32821, 32782, 32783 })
+    for (int id : { cmd::SatAdd, cmd::SatEdit, cmd::SatDelete, cmd::TpAdd, cmd::TpEdit, cmd::TpDelete, cmd::ChAdd, cmd::ChEdit,
+             cmd::ChDelete, cmd::ChMoveTo, cmd::ChGoTo, cmd::ChFind, cmd::ChMenuFind, cmd::ChMenuGoTo, cmd::EditUndo,
+             cmd::EditRedo })
         EXPECT_FALSE(frame()->action(id)->isEnabled()) << id;
-    for (int id : { 57600, 57601, 57603, 57604, 57664, 57665, 59392, 59393, 32806 })
+    for (int id : { cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::FileSaveAs, cmd::AppAbout, cmd::AppExit, cmd::ViewToolbar,
+             cmd::ViewStatusBar, cmd::SerialTransfer })
         EXPECT_TRUE(frame()->action(id)->isEnabled()) << id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -107,9 +108,43 @@ TEST(DecodeName, ErasedFieldInCodePages)
 
 TEST(DecodeName, InvalidBytesBecomeReplacementCharacters)
 {
-    CodePage cp("CP1252");
-    std::array<std::uint8_t, 16> field { 'A', 0x81, 'B' }; // 0x81 is unassigned in CP1252
+    // 0x81 is no character in Shift-JIS's single bytes, and a lead byte without its
+    // second byte.
+    CodePage cp("CP932");
+    std::array<std::uint8_t, 16> field { 'A', 0x80, 'B' };
     EXPECT_EQ(decodeName(field.data(), 16), u"A\uFFFDB");
+}
+
+TEST(CodePage1252, TheFiveUndefinedBytesAreTheC1ControlsOfTheirValue)
+{
+    for (const char* name : { "CP1252", "windows-1252" }) {
+        SCOPED_TRACE(name);
+        CodePage cp(name);
+        std::array<std::uint8_t, 16> field { 'A', 0x81, 0x8D, 0x8F, 0x90, 0x9D, 'B' };
+        EXPECT_EQ(decodeName(field.data(), 16), u"A\u0081\u008D\u008F\u0090\u009DB");
+        std::array<std::uint8_t, 436> rec {};
+        encodeCodePageName(rec.data(), u"A\u0081\u008D\u008F\u0090\u009DB");
+        EXPECT_TRUE(std::equal(field.begin(), field.begin() + 8, rec.begin() + 1));
+    }
+    // Another code page keeps its own table: a byte that it leaves undefined is replaced.
+    CodePage other("CP1251");
+    std::array<std::uint8_t, 16> field { 'A', 0x98, 'B' }; // undefined in CP1251
+    EXPECT_EQ(decodeName(field.data(), 16), u"A\uFFFDB");
+}
+
+TEST(CodePage1252, EveryStoredByteSurvivesDecodeAndEncode)
+{
+    CodePage cp("CP1252");
+    for (int b = 1; b < 256; ++b) {
+        // The byte behind a first letter (a leading 0x11 would select the wide form), and
+        // as the whole fifteen-byte name.
+        std::array<std::uint8_t, 16> field {};
+        field[0] = 'A';
+        std::fill(field.begin() + 1, field.begin() + 15, static_cast<std::uint8_t>(b));
+        std::array<std::uint8_t, 436> rec {};
+        encodeCodePageName(rec.data(), decodeName(field.data(), 16));
+        EXPECT_TRUE(std::equal(field.begin(), field.end(), rec.begin() + 1)) << "byte " << b;
+    }
 }
 
 TEST(EncodeName, WritesWideFormAndKeepsTheTail)

@@ -1,8 +1,8 @@
 // Drags driven through "which list and row is under the cursor": the drag state, the drop
 // highlight, the four drops with the order and selection each leaves, and the drops that do
 // nothing. Ends with a property check on the full sample.
+#include "Messages.h"
 #include "NavFixture.h"
-
 #include "SampleDb.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +143,8 @@ struct FavInsertCase {
     int row;
     std::vector<int> expectFirst; // the list's first entries afterwards
     int count;
+    int notFitting = 0; // reported in a warning box
+    int alreadyIn = 0; // reported in the status bar
 };
 
 TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
@@ -151,8 +153,9 @@ TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
         { "into the middle", 0, { 3, 4, 5 }, { 0, 1 }, 1, { 3, 0, 1, 4, 5 }, 5 },
         { "below the last row", 0, { 3, 4 }, { 1, 0 }, -1, { 3, 4, 0, 1 }, 4 },
         { "onto the first row", 0, { 3 }, { 5 }, 0, { 5, 3 }, 2 },
-        { "a member is skipped", 0, { 3, 4 }, { 2, 3, 5 }, 1, { 3, 2, 5, 4 }, 4 },
-        { "room for one", 146, { 0, 1, 2 }, { 3, 4, 5 }, 2, { 10, 11, 3, 12 }, 150 },
+        { "a member is skipped", 0, { 3, 4 }, { 2, 3, 5 }, 1, { 3, 2, 5, 4 }, 4, 0, 1 },
+        { "room for one", 146, { 0, 1, 2 }, { 3, 4, 5 }, 2, { 10, 11, 3, 12 }, 150, 2 },
+        { "full, with a member", 149, { 1 }, { 1, 4, 5 }, 0, { 10 }, 150, 2, 1 },
     };
     for (const FavInsertCase& k : cases) {
         ImageBuilder b = numberedDb(200);
@@ -171,6 +174,15 @@ TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
         for (int e : entries)
             EXPECT_TRUE(c.t().channel(0, e).favBits() & 1u) << k.name << " entry " << e;
         EXPECT_EQ(c.core.rowCount(ListId::Favourites), k.count) << k.name;
+        // Skipped channels are reported: those that did not fit in a box, members below.
+        const int added = k.count - k.filled - static_cast<int>(k.preset.size());
+        std::vector<Box> boxes;
+        if (k.notFitting > 0)
+            boxes.push_back({ msg::favListFull(0, added, k.notFitting), u"Quillon", MessageIcon::Warning });
+        EXPECT_EQ(c.ui.boxes, boxes) << k.name;
+        EXPECT_EQ(c.ui.statusNotes,
+            k.alreadyIn > 0 ? std::vector<std::u16string> { msg::favAlreadyIn(0, k.alreadyIn) } : std::vector<std::u16string> {})
+            << k.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // Adding the selected channels to a favourite list, deleting the selected entries,
 // switching lists.
 #include "ContextMenus.h"
+#include "Messages.h"
 #include "NavFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,31 @@ struct AddCase {
     std::vector<int> members; // TV records already in list 4
     std::vector<int> selected;
     std::vector<int> added; // entries appended, in order
+    int notFitting = 0; // reported in a warning box
+    int alreadyIn = 0; // reported in the status bar
 };
+
+// What the user is told after adding to favourite list n.
+void expectFavReport(const ScriptedUi& ui, int n, int added, int notFitting, int alreadyIn, const char* name)
+{
+    std::vector<Box> boxes;
+    if (notFitting > 0)
+        boxes.push_back({ msg::favListFull(n, added, notFitting), u"Quillon", MessageIcon::Warning });
+    EXPECT_EQ(ui.boxes, boxes) << name;
+    std::vector<std::u16string> notes;
+    if (alreadyIn > 0)
+        notes.push_back(msg::favAlreadyIn(n, alreadyIn));
+    EXPECT_EQ(ui.statusNotes, notes) << name;
+}
 
 TEST(AddToFavList, AppendsSelectedChannelsInRowOrderSkippingMembersAndOverflow)
 {
     const AddCase cases[] = {
         { "into an empty list", 0, {}, { 3, 1 }, { 1, 3 } },
-        { "twelve into 145", 145, {}, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, { 0, 1, 2, 3, 4 } },
-        { "a member is skipped", 0, { 2 }, { 1, 2, 3 }, { 1, 3 } },
-        { "full list", 150, {}, { 0 }, {} },
+        { "twelve into 145", 145, {}, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, { 0, 1, 2, 3, 4 }, 7 },
+        { "a member is skipped", 0, { 2 }, { 1, 2, 3 }, { 1, 3 }, 0, 1 },
+        { "full list", 150, {}, { 0 }, {}, 1 },
+        { "a member of a full list", 149, { 2 }, { 1, 2, 3 }, {}, 2, 1 },
         { "nothing selected", 0, { 5 }, {}, {} },
     };
     for (const AddCase& k : cases) {
@@ -44,7 +61,15 @@ TEST(AddToFavList, AppendsSelectedChannelsInRowOrderSkippingMembersAndOverflow)
         // The favourites list is refreshed (it shows list 0, the chooser's).
         EXPECT_EQ(c.notices.rowChanges.back().list, ListId::Favourites) << k.name;
         EXPECT_EQ(c.core.selection(ListId::Channels).rows, sorted(k.selected)) << k.name;
+        expectFavReport(c.ui, 4, static_cast<int>(k.added.size()), k.notFitting, k.alreadyIn, k.name);
     }
+}
+
+TEST(AddToFavList, ReportsWhatDidNotFitAndWhatWasAlreadyThere)
+{
+    EXPECT_EQ(
+        msg::favListFull(4, 5, 7), u"5 channel(s) added to FAV 5; 7 did not fit: a favourite list holds at most 150 channels.");
+    EXPECT_EQ(msg::favAlreadyIn(15, 2), u"2 channel(s) already in FAV 16 were skipped.");
 }
 
 TEST(AddToFavList, ATvAndARadioChannelWithTheSameRecordAreTwoEntries)

@@ -33,29 +33,30 @@ TEST(ContextMenus, EachListOpensItsMenuWithItsItems)
     const ContextMenu& sat = contextMenuFor(ListId::Satellites);
     EXPECT_EQ(sat.resourceId, 144);
     EXPECT_EQ(itemsOf(sat),
-        (std::vector<ExpectedItem> {
-            { K::Command, 32777, u"Add" }, { K::Command, 32779, u"Edit" }, { K::Command, 32778, u"Delete" } }));
+        (std::vector<ExpectedItem> { { K::Command, cmd::SatMenuAdd, u"Add" }, { K::Command, cmd::SatMenuEdit, u"Edit" },
+            { K::Command, cmd::SatMenuDelete, u"Delete" } }));
     const ContextMenu& tp = contextMenuFor(ListId::Transponders);
     EXPECT_EQ(tp.resourceId, 143);
     EXPECT_EQ(itemsOf(tp),
-        (std::vector<ExpectedItem> {
-            { K::Command, 32775, u"Add" }, { K::Command, 32780, u"Edit" }, { K::Command, 32776, u"Delete" } }));
+        (std::vector<ExpectedItem> { { K::Command, cmd::TpMenuAdd, u"Add" }, { K::Command, cmd::TpMenuEdit, u"Edit" },
+            { K::Command, cmd::TpMenuDelete, u"Delete" } }));
     const ContextMenu& ch = contextMenuFor(ListId::Channels);
     EXPECT_EQ(ch.resourceId, 142);
     EXPECT_EQ(itemsOf(ch),
-        (std::vector<ExpectedItem> { { K::Command, 32832, u"Cut             ( Ctrl + X )" },
-            { K::Command, 32833, u"Copy           (Ctrl + C )" }, { K::Command, 32834, u"Paste          (Ctrl + V)" },
-            { K::Separator, 0, u"" }, { K::Command, 32772, u"Add" }, { K::Command, 32781, u"Edit" },
-            { K::Command, 32773, u"Delete" }, { K::Separator, 0, u"" }, { K::Command, 32783, u"Go to X" },
-            { K::Command, 32774, u"Move to X" }, { K::Command, 32782, u"Search Channel Name" }, { K::Separator, 0, u"" },
-            { K::Popup, 0, u"Add to Fav List" } }));
+        (std::vector<ExpectedItem> { { K::Command, cmd::ChMenuCut, u"Cut             ( Ctrl + X )" },
+            { K::Command, cmd::ChMenuCopy, u"Copy           (Ctrl + C )" },
+            { K::Command, cmd::ChMenuPaste, u"Paste          (Ctrl + V)" }, { K::Separator, 0, u"" },
+            { K::Command, cmd::ChMenuAdd, u"Add" }, { K::Command, cmd::ChMenuEdit, u"Edit" },
+            { K::Command, cmd::ChMenuDelete, u"Delete" }, { K::Separator, 0, u"" }, { K::Command, cmd::ChMenuGoTo, u"Go to X" },
+            { K::Command, cmd::ChMenuMoveTo, u"Move to X" }, { K::Command, cmd::ChMenuFind, u"Search Channel Name" },
+            { K::Separator, 0, u"" }, { K::Popup, 0, u"Add to Fav List" } }));
     const ContextMenu& fav = contextMenuFor(ListId::Favourites);
     EXPECT_EQ(fav.resourceId, 149);
     EXPECT_EQ(itemsOf(fav),
-        (std::vector<ExpectedItem> { { K::Command, 32835, u"Cut           ( Ctrl + X )" },
-            { K::Command, 32836, u"Copy         (Ctrl + C )" }, { K::Command, 32837, u"Paste         (Ctrl + V)" },
-            { K::Separator, 0, u"" }, { K::Popup, 0, u"View Other Fav List" }, { K::Separator, 0, u"" },
-            { K::Command, 32798, u"Delete" } }));
+        (std::vector<ExpectedItem> { { K::Command, cmd::FavMenuCut, u"Cut           ( Ctrl + X )" },
+            { K::Command, cmd::FavMenuCopy, u"Copy         (Ctrl + C )" },
+            { K::Command, cmd::FavMenuPaste, u"Paste         (Ctrl + V)" }, { K::Separator, 0, u"" },
+            { K::Popup, 0, u"View Other Fav List" }, { K::Separator, 0, u"" }, { K::Command, cmd::FavMenuDelete, u"Delete" } }));
 }
 
 TEST(ContextMenus, FavSubmenusCarryTheTwoIdRanges)
@@ -64,10 +65,14 @@ TEST(ContextMenus, FavSubmenusCarryTheTwoIdRanges)
     const MenuItem& show = contextMenuFor(ListId::Favourites).items[4];
     ASSERT_EQ(add.items.size(), 16u);
     ASSERT_EQ(show.items.size(), 16u);
-    const int addIds[]
-        = { 32788, 32789, 32790, 32791, 32792, 32793, 32794, 32847, 32848, 32849, 32850, 32851, 32852, 32853, 32854, 32855 };
-    const int showIds[]
-        = { 32799, 32800, 32801, 32802, 32803, 32804, 32805, 32838, 32839, 32840, 32841, 32842, 32843, 32844, 32845, 32846 };
+    const int addIds[] = { cmd::AddFavFirst, cmd::AddFavFirst + 1, cmd::AddFavFirst + 2, cmd::AddFavFirst + 3,
+        cmd::AddFavFirst + 4, cmd::AddFavFirst + 5, cmd::AddFavFirst + 6, cmd::AddFavEighth, cmd::AddFavEighth + 1,
+        cmd::AddFavEighth + 2, cmd::AddFavEighth + 3, cmd::AddFavEighth + 4, cmd::AddFavEighth + 5, cmd::AddFavEighth + 6,
+        cmd::AddFavEighth + 7, cmd::AddFavEighth + 8 };
+    const int showIds[] = { cmd::ShowFavFirst, cmd::ShowFavFirst + 1, cmd::ShowFavFirst + 2, cmd::ShowFavFirst + 3,
+        cmd::ShowFavFirst + 4, cmd::ShowFavFirst + 5, cmd::ShowFavFirst + 6, cmd::ShowFavEighth, cmd::ShowFavEighth + 1,
+        cmd::ShowFavEighth + 2, cmd::ShowFavEighth + 3, cmd::ShowFavEighth + 4, cmd::ShowFavEighth + 5, cmd::ShowFavEighth + 6,
+        cmd::ShowFavEighth + 7, cmd::ShowFavEighth + 8 };
     for (int n = 0; n < 16; ++n) {
         const std::u16string text = u"FAV " + std::u16string(decimalText16(n + 1));
         EXPECT_EQ(add.items[static_cast<std::size_t>(n)].id, addIds[n]);
@@ -84,45 +89,46 @@ TEST(ContextMenus, FavSubmenusCarryTheTwoIdRanges)
 TEST(CommandRoutes, MenuToolbarAndContextIdsReachTheSameOperations)
 {
     const std::pair<int, Operation> routes[] = {
-        { 32777, Operation::AddSatellite },
-        { 32810, Operation::AddSatellite },
-        { 32779, Operation::EditSatellite },
-        { 32811, Operation::EditSatellite },
-        { 32778, Operation::DeleteSatellite },
-        { 32812, Operation::DeleteSatellite },
-        { 32775, Operation::AddTransponder },
-        { 32813, Operation::AddTransponder },
-        { 32780, Operation::EditTransponder },
-        { 32814, Operation::EditTransponder },
-        { 32776, Operation::DeleteTransponder },
-        { 32815, Operation::DeleteTransponder },
-        { 32772, Operation::AddChannel },
-        { 32816, Operation::AddChannel },
-        { 32781, Operation::EditChannel },
-        { 32817, Operation::EditChannel },
-        { 32773, Operation::DeleteChannel },
-        { 32818, Operation::DeleteChannel },
-        { 32783, Operation::GoTo },
-        { 32820, Operation::GoTo },
-        { 32774, Operation::MoveTo },
-        { 32819, Operation::MoveTo },
-        { 32782, Operation::Find },
-        { 32821, Operation::Find },
-        { 32832, Operation::Cut },
-        { 32835, Operation::Cut },
-        { 32833, Operation::Copy },
-        { 32836, Operation::Copy },
-        { 32834, Operation::Paste },
-        { 32837, Operation::Paste },
-        { 32798, Operation::DeleteFavSelection },
+        { cmd::SatMenuAdd, Operation::AddSatellite },
+        { cmd::SatAdd, Operation::AddSatellite },
+        { cmd::SatMenuEdit, Operation::EditSatellite },
+        { cmd::SatEdit, Operation::EditSatellite },
+        { cmd::SatMenuDelete, Operation::DeleteSatellite },
+        { cmd::SatDelete, Operation::DeleteSatellite },
+        { cmd::TpMenuAdd, Operation::AddTransponder },
+        { cmd::TpAdd, Operation::AddTransponder },
+        { cmd::TpMenuEdit, Operation::EditTransponder },
+        { cmd::TpEdit, Operation::EditTransponder },
+        { cmd::TpMenuDelete, Operation::DeleteTransponder },
+        { cmd::TpDelete, Operation::DeleteTransponder },
+        { cmd::ChMenuAdd, Operation::AddChannel },
+        { cmd::ChAdd, Operation::AddChannel },
+        { cmd::ChMenuEdit, Operation::EditChannel },
+        { cmd::ChEdit, Operation::EditChannel },
+        { cmd::ChMenuDelete, Operation::DeleteChannel },
+        { cmd::ChDelete, Operation::DeleteChannel },
+        { cmd::ChMenuGoTo, Operation::GoTo },
+        { cmd::ChGoTo, Operation::GoTo },
+        { cmd::ChMenuMoveTo, Operation::MoveTo },
+        { cmd::ChMoveTo, Operation::MoveTo },
+        { cmd::ChMenuFind, Operation::Find },
+        { cmd::ChFind, Operation::Find },
+        { cmd::ChMenuCut, Operation::Cut },
+        { cmd::FavMenuCut, Operation::Cut },
+        { cmd::ChMenuCopy, Operation::Copy },
+        { cmd::FavMenuCopy, Operation::Copy },
+        { cmd::ChMenuPaste, Operation::Paste },
+        { cmd::FavMenuPaste, Operation::Paste },
+        { cmd::FavMenuDelete, Operation::DeleteFavSelection },
     };
     for (const auto& [id, op] : routes) {
         ASSERT_TRUE(commandRoute(id)) << id;
         EXPECT_EQ(commandRoute(id)->op, op) << id;
     }
-    EXPECT_EQ(commandRoute(kCmdFindChannel)->op, Operation::Find);
-    EXPECT_EQ(commandRoute(kCmdGoToChannel)->op, Operation::GoTo);
-    for (int id : { 0, 32771, 32795, 32806, 32822, 32856 })
+    EXPECT_EQ(commandRoute(cmd::ChMenuFind)->op, Operation::Find);
+    EXPECT_EQ(commandRoute(cmd::ChMenuGoTo)->op, Operation::GoTo);
+    for (int id :
+        { 0, cmd::ChMenuAdd - 1, cmd::AddFavFirst + 7, int(cmd::SerialTransfer), cmd::ChFind + 1, cmd::AddFavEighth + 9 })
         EXPECT_FALSE(commandRoute(id)) << id;
 }
 
@@ -144,7 +150,7 @@ TEST(RunCommand, AnUnknownIdIsNotHandled)
 {
     CoreUnderTest c(numberedDb(3).image());
     EXPECT_FALSE(c.core.runCommand(12345));
-    EXPECT_TRUE(c.core.runCommand(32833));
+    EXPECT_TRUE(c.core.runCommand(cmd::ChMenuCopy));
 }
 
 TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothing)
@@ -155,7 +161,7 @@ TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothi
     c.select(ListId::Favourites, { 0 });
     c.select(ListId::Satellites, { 0 });
     const std::vector<std::uint8_t> before = snapshot(c.t());
-    for (int id : { 32832, 32833, 32834, 32835, 32836, 32837 })
+    for (int id : { cmd::ChMenuCut, cmd::ChMenuCopy, cmd::ChMenuPaste, cmd::FavMenuCut, cmd::FavMenuCopy, cmd::FavMenuPaste })
         c.core.runCommand(id);
     c.core.Cut();
     c.core.Copy();
@@ -163,7 +169,7 @@ TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothi
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 0 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
-    c.core.runCommand(32781);
+    c.core.runCommand(cmd::ChMenuEdit);
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Select Channel!" });
 }
 
@@ -201,9 +207,9 @@ TEST(DeleteKey, DeletesInTheFocusedListOnly)
 
 TEST(DoubleClick, EditsInTheSatelliteTransponderAndChannelListsOnly)
 {
-    EXPECT_EQ(doubleClickCommand(ListId::Satellites), 32779);
-    EXPECT_EQ(doubleClickCommand(ListId::Transponders), 32780);
-    EXPECT_EQ(doubleClickCommand(ListId::Channels), 32781);
+    EXPECT_EQ(doubleClickCommand(ListId::Satellites), cmd::SatMenuEdit);
+    EXPECT_EQ(doubleClickCommand(ListId::Transponders), cmd::TpMenuEdit);
+    EXPECT_EQ(doubleClickCommand(ListId::Channels), cmd::ChMenuEdit);
     EXPECT_FALSE(doubleClickCommand(ListId::Favourites));
 
     ImageBuilder b = numberedDb(4);

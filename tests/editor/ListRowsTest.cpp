@@ -98,6 +98,32 @@ TEST(ListRows, AdversarialSamplesReadNothingOutside)
     }
 }
 
+TEST(ListRows, ErasedNamesShowEmptyAndKeepTheirBytes)
+{
+    ImageBuilder b = smallDb();
+    std::memset(b.satAt(0).satName(), 0xFF, SatInfoView::kSatNameSize);
+    std::memset(b.satAt(1).satName(), 0xFF, SatInfoView::kSatNameSize);
+    std::memset(b.chAt(0, 0).chName(), 0xFF, ChInfoView::kChNameSize);
+    b.favName(1, std::string(kFavNameSize, '\xFF'));
+    CoreUnderTest c(b.image());
+    EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "");
+    EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "");
+    EXPECT_EQ(c.cell(ListId::Channels, 0, 1), "");
+    EXPECT_EQ(c.cell(ListId::Channels, 2, 6), ""); // on the erased Hotbird
+    EXPECT_EQ(toUtf8(c.core.favChooserItem(1)), "FAV 2 : \n");
+    // Showing them changes no stored byte.
+    auto erased
+        = [](const std::uint8_t* p, std::size_t n) { return std::all_of(p, p + n, [](std::uint8_t x) { return x == 0xFF; }); };
+    EXPECT_TRUE(erased(c.t().sat(0).satName(), SatInfoView::kSatNameSize));
+    EXPECT_TRUE(erased(c.t().fav().favName(1), kFavNameSize));
+    // A field that is not wholly 0xFF is decoded as usual.
+    std::array<std::uint8_t, 16> partly;
+    partly.fill(0xFF);
+    partly[15] = 0;
+    EXPECT_FALSE(displayName(partly.data(), partly.size()).empty());
+    EXPECT_EQ(displayName(partly.data(), partly.size()), decodeName(partly.data(), partly.size()));
+}
+
 TEST(ListRows, Columns)
 {
     EXPECT_EQ(listColumns(ListId::Channels).size(), 8u);

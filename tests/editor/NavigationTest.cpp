@@ -1,6 +1,7 @@
 // Go to, move to and find on the channel list, with the number dialogs and the find dialog.
 #include "NavFixture.h"
 
+#include "CommandIds.h"
 #include "Messages.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct GoToCase {
     int channels;
     int number;
     int selected; // -1: the selection stays as it was (row 1)
+    std::u16string says = {}; // the box shown, if any
 };
 
 TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
@@ -29,10 +31,11 @@ TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
     const GoToCase cases[] = {
         { "first", 10, 1, 0 },
         { "last", 10, 10, 9 },
-        { "past the end", 10, 11, -1 },
+        { "past the end", 10, 11, -1, u"There are only 10 channels in this list." },
+        { "far past the end", 10, 5000, -1, u"There are only 10 channels in this list." },
         { "zero", 10, 0, -1 },
         { "negative", 10, -3, -1 },
-        { "empty list", 0, 1, -1 },
+        { "empty list", 0, 1, -1, u"There are only 0 channels in this list." },
         { "middle", 10, 6, 5 },
     };
     for (const GoToCase& k : cases) {
@@ -50,6 +53,10 @@ TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
             EXPECT_EQ(c.notices.scrolls[0], std::make_pair(ListId::Channels, k.selected)) << k.name;
         }
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
+        if (k.says.empty())
+            EXPECT_TRUE(c.ui.boxes.empty()) << k.name;
+        else
+            EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.says, u"Quillon", MessageIcon::Warning } })) << k.name;
     }
 }
 
@@ -58,7 +65,7 @@ TEST(GoToCommand, AsksForANumberUntilItIsValidThenGoesThere)
     CoreUnderTest c(numberedDb(10).image());
     // "Go" at once shows the range prompt; letters the positive-integer prompt.
     c.ui.numberAnswers = { okWith<NumberFields>(), typed(u"x"), typed(u"5001"), typed(u"7") };
-    c.core.runCommand(32783);
+    c.core.runCommand(cmd::ChMenuGoTo);
     ASSERT_EQ(c.ui.numberOpened.size(), 1u);
     EXPECT_EQ(c.ui.numberOpened[0].dialog, dialogs::NumberDialog::GoTo);
     EXPECT_EQ(c.ui.fieldWarnings,
@@ -67,15 +74,18 @@ TEST(GoToCommand, AsksForANumberUntilItIsValidThenGoesThere)
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 6 });
 }
 
-TEST(GoToCommand, CancelAndNumbersBeyondTheListDoNothing)
+TEST(GoToCommand, CancelDoesNothingAndANumberBeyondTheListIsAnswered)
 {
     CoreUnderTest c(numberedDb(10).image());
     c.select(ListId::Channels, { 4 });
-    c.ui.numberAnswers = { cancel<NumberFields>(), typed(u"5000") };
+    c.ui.numberAnswers = { cancel<NumberFields>() };
     c.core.GoToCommand();
+    EXPECT_TRUE(c.ui.boxes.empty());
+    c.ui.numberAnswers = { typed(u"5000") };
     c.core.GoToCommand();
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
-    EXPECT_TRUE(c.ui.boxes.empty());
+    EXPECT_EQ(
+        c.ui.boxes, (std::vector<Box> { { u"There are only 10 channels in this list.", u"Quillon", MessageIcon::Warning } }));
 }
 
 // ----- Move to
@@ -111,14 +121,24 @@ TEST(MoveChannelsTo, GivesTheOrderOfTheStepsAndSelectsOnlyTheTargetRow)
     }
 }
 
-TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothing)
+TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothingAndSaysSo)
 {
-    CoreUnderTest c(numberedDb(6).image());
-    c.select(ListId::Channels, { 1, 2 });
-    c.core.MoveChannelsTo(7);
-    EXPECT_EQ(c.order(), iota(6));
-    EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
-    EXPECT_EQ(c.ui.modifiedCount, 0);
+    for (const bool command : { false, true }) {
+        CoreUnderTest c(numberedDb(6).image());
+        c.select(ListId::Channels, { 1, 2 });
+        if (command) {
+            c.ui.numberAnswers = { typed(u"7") };
+            c.core.MoveToCommand();
+        } else {
+            c.core.MoveChannelsTo(7);
+        }
+        EXPECT_EQ(c.order(), iota(6));
+        EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
+        EXPECT_EQ(c.ui.modifiedCount, 0);
+        EXPECT_TRUE(c.notices.scrolls.empty());
+        EXPECT_EQ(
+            c.ui.boxes, (std::vector<Box> { { u"There are only 6 channels in this list.", u"Quillon", MessageIcon::Warning } }));
+    }
 }
 
 TEST(MoveChannelsTo, WithoutSelectionOnlySelectsTheTargetRow)
@@ -138,7 +158,7 @@ TEST(MoveChannelsTo, ChangesOnlyTheCurrentOrderListAndNoFavourites)
     const std::vector<std::uint8_t> tv(c.t().chLists.begin(), c.t().chLists.begin() + kChListSize);
     c.select(ListId::Channels, { 0 });
     c.ui.numberAnswers = { typed(u"3") };
-    c.core.runCommand(32819);
+    c.core.runCommand(cmd::ChMoveTo);
     EXPECT_EQ(c.order(), (std::vector<int> { 1, 2, 0, 3 }));
     EXPECT_TRUE(std::equal(tv.begin(), tv.end(), c.t().chLists.begin()));
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 2, 0x8002 }));
@@ -242,8 +262,8 @@ TEST(FindCommand, OpensOneFindDialogAndFocusesItWhileOpen)
 {
     CoreUnderTest c(namedDb().image());
     c.core.FindCommand();
-    c.core.runCommand(32821);
-    c.core.runCommand(32782);
+    c.core.runCommand(cmd::ChFind);
+    c.core.runCommand(cmd::ChMenuFind);
     EXPECT_EQ(c.ui.findCreated, 1);
     EXPECT_EQ(c.ui.findFocused, 2);
     c.core.findDialogClosed();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace quillon::test {
 namespace {
 
@@ -237,6 +239,53 @@ TEST(DeleteSatellite, FreesItsTranspondersAndIdAndSelectsTheNext)
     c.ui.satAnswers.push_back(named(u"Again"));
     c.core.AddSatellite();
     EXPECT_EQ(std::as_const(c.t()).sat(1).satId(), 1);
+}
+
+TEST(DeleteSatellite, DeletesEverySelectedSatelliteAndStopsAtTheFirstWithChannels)
+{
+    // Astra and Hotbird carry a channel each; the two others carry none.
+    ImageBuilder b;
+    b.sat(0, 0, "Astra").sat(1, 1, "Empty1").sat(2, 2, "Hotbird").sat(3, 3, "Empty2");
+    for (int i = 0; i < 4; ++i)
+        b.tp(i, i, 11000 + 100 * i);
+    b.channel(0, 0, 0, "TV0").channel(0, 1, 2, "TV1");
+
+    struct Case {
+        const char* what;
+        std::vector<int> selected;
+        std::vector<std::string> left; // satellite names afterwards
+        std::vector<int> selection; // afterwards
+        bool refusal; // "Hotbird" or "Astra" refused with its message
+        int modified;
+    };
+    const Case cases[] = {
+        { "two without channels", { 1, 3 }, { "Astra", "Hotbird" }, {}, false, 1 },
+        { "one that follows stays selected", { 1 }, { "Astra", "Hotbird", "Empty2" }, { 1 }, false, 1 },
+        { "stops at the first with channels", { 1, 2, 3 }, { "Astra", "Hotbird", "Empty2" }, { 1, 2 }, true, 1 },
+        { "first refused changes nothing", { 0, 1 }, { "Astra", "Empty1", "Hotbird", "Empty2" }, { 0, 1 }, true, 0 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CoreUnderTest c(b.image());
+        c.select(ListId::Satellites, k.selected);
+        c.core.DeleteSatellite();
+        std::vector<std::string> left;
+        for (int r = 0; r < c.t().satCount; ++r)
+            left.push_back(c.cell(ListId::Satellites, r, 0));
+        EXPECT_EQ(left, k.left);
+        EXPECT_EQ(c.core.selection(ListId::Satellites).rows, k.selection);
+        EXPECT_EQ(c.ui.boxes.size(), k.refusal ? 1u : 0u);
+        if (k.refusal)
+            EXPECT_EQ(c.ui.boxes.front().text.find(u"This Satellite don't delete."), 0u);
+        EXPECT_EQ(c.ui.modifiedCount, k.modified);
+        // A deleted satellite's transponders and id are freed; the others keep theirs.
+        for (int id = 0; id < 4; ++id) {
+            const char* name[] = { "Astra", "Empty1", "Hotbird", "Empty2" };
+            const bool kept = std::find(left.begin(), left.end(), name[id]) != left.end();
+            EXPECT_EQ(std::as_const(c.t()).tp(id).tpState(), kept ? 2u : 0u) << name[id];
+            EXPECT_EQ(c.t().satIdUsed[static_cast<std::size_t>(id)] != 0, kept) << name[id];
+        }
+    }
 }
 
 TEST(DeleteSatellite, LastOfAFullTableLeavesZeroEntry)

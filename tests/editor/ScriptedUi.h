@@ -44,6 +44,7 @@ template <class Fields> Answer<Fields> cancel()
 class ScriptedUi : public EditorUi {
 public:
     std::vector<Box> boxes;
+    std::vector<std::u16string> statusNotes;
     int modifiedCount = 0;
     std::deque<Answer<dialogs::ChEditFields>> chAnswers;
     std::deque<Answer<dialogs::SatEditFields>> satAnswers;
@@ -59,6 +60,7 @@ public:
     {
         boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });
     }
+    void statusMessage(std::u16string_view text) override { statusNotes.emplace_back(text); }
 
     bool runChEditDialog(dialogs::ChEditData& data) override
     {
@@ -88,7 +90,20 @@ public:
         });
     }
 
-    void documentModified() override { ++modifiedCount; }
+    void documentModified() override
+    {
+        ++modifiedCount;
+        modified = true;
+    }
+    // The document's modified flag as the core last set it.
+    bool modified = false;
+    void setDocumentModified(bool m) override
+    {
+        if (m)
+            documentModified();
+        else
+            modified = false;
+    }
 
     // ----- Navigation dialogs: answers edit the number box's text.
     std::deque<Answer<dialogs::NumberFields>> numberAnswers;

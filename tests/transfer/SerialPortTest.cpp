@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
@@ -59,7 +60,7 @@ TEST(SerialPort, DeviceNames)
 TEST(SerialPort, OpenFailuresLeaveThePortClosed)
 {
     SerialPort port;
-    EXPECT_FALSE(port.Open(0)); // no combo selection
+    EXPECT_FALSE(port.Open("COM0")); // no combo selection
     EXPECT_FALSE(port.Open("/nonexistent/ttyQ9"));
     // A file that is no terminal opens but refuses the line settings: closed again.
     char path[] = "/tmp/quillon-notatty-XXXXXX";
@@ -82,6 +83,46 @@ TEST(SerialPort, PortHeldElsewhereIsRefused)
     EXPECT_TRUE(first.Close());
     EXPECT_FALSE(first.isOpen());
     EXPECT_TRUE(second.Open(pty.path)) << "a closed port can be opened again";
+}
+
+// The port runs raw at 115200 while open and leaves the device as it found it: a line in
+// cooked mode at another speed comes back so, whichever way the port is closed.
+TEST(SerialPort, CloseRestoresTheSettingsFound)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path.empty());
+    termios cooked {};
+    ASSERT_EQ(tcgetattr(pty.slave, &cooked), 0);
+    cooked.c_lflag |= ICANON | ECHO;
+    cooked.c_iflag |= IXON | ICRNL;
+    cfsetispeed(&cooked, B9600);
+    cfsetospeed(&cooked, B9600);
+    ASSERT_EQ(tcsetattr(pty.slave, TCSANOW, &cooked), 0);
+    ASSERT_EQ(tcgetattr(pty.slave, &cooked), 0);
+
+    auto expectSame = [&](const termios& t) {
+        EXPECT_EQ(t.c_iflag, cooked.c_iflag);
+        EXPECT_EQ(t.c_oflag, cooked.c_oflag);
+        EXPECT_EQ(t.c_cflag, cooked.c_cflag);
+        EXPECT_EQ(t.c_lflag, cooked.c_lflag);
+        EXPECT_EQ(cfgetospeed(&t), B9600);
+    };
+    for (const bool byDestructor : { false, true }) {
+        auto port = std::make_unique<SerialPort>();
+        ASSERT_TRUE(port->Open(pty.path));
+        termios open {};
+        ASSERT_EQ(tcgetattr(pty.slave, &open), 0);
+        EXPECT_EQ(open.c_lflag & (ICANON | ECHO), 0u);
+        EXPECT_EQ(open.c_iflag & IXON, 0u);
+        EXPECT_EQ(cfgetospeed(&open), B115200);
+        if (byDestructor)
+            port.reset();
+        else
+            EXPECT_TRUE(port->Close());
+        termios after {};
+        ASSERT_EQ(tcgetattr(pty.slave, &after), 0);
+        expectSame(after);
+    }
 }
 
 TEST(SerialPort, ReadTimeOuts)

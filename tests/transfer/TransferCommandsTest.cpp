@@ -1,5 +1,6 @@
 // quillon-tool upload and download against the simulated receiver: exit codes, the error
-// for a port that cannot be opened, Ctrl+C, and OUT written only after a completed download.
+// for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, and OUT
+// written only after a completed download.
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
@@ -106,7 +107,10 @@ TEST_F(TransferCommands, UploadSendsTheFile)
     ASSERT_TRUE(sim.start());
     const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("SEND FAVOITE LIST..."), std::string::npos);
+    // Not a terminal: a line per region as it opens and at each 10 %, no bar redrawn in place.
+    EXPECT_NE(run.err.find("SEND FAVOITE LIST...   0%\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("SEND FAVOITE LIST... 100%\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos);
 }
 
 TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
@@ -115,7 +119,19 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
     EXPECT_EQ(noPort.exitCode, 1);
     EXPECT_NE(noPort.err.find("cannot open port /nonexistent/ttyQ9"), std::string::npos) << noPort.err;
 
+    const ToolRun com0 = runTool({ "download", path("out.cdb"), "--port", "COM0" });
+    EXPECT_EQ(com0.exitCode, 1);
+    EXPECT_NE(com0.err.find("cannot open port COM0: no such port"), std::string::npos) << com0.err;
+
     EXPECT_EQ(runTool({ "download", path("out.cdb") }).exitCode, 2) << "usage";
+
+    // OUT that cannot be written is found before the port is opened, not after the transfer.
+    const ToolRun noFolder = runTool({ "download", path("missing/out.cdb"), "--port", "/nonexistent/ttyQ9" });
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_NE(noFolder.err.find("cannot write " + path("missing/out.cdb")), std::string::npos) << noFolder.err;
+    EXPECT_EQ(
+        runTool({ "download", dir.string(), "--port", "/nonexistent/ttyQ9" }).err.find("cannot open port"), std::string::npos)
+        << "a folder as OUT";
 
     // A receiver that never answers: Ctrl+C ends the transfer cleanly, nothing written.
     rxsim::SimOptions silent;
@@ -125,6 +141,30 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
     const ToolRun interrupted = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() }, 300);
     EXPECT_EQ(interrupted.exitCode, 130) << interrupted.err;
     EXPECT_FALSE(fs::exists(path("out.cdb")));
+
+    // The same receiver without Ctrl+C: given up after --timeout seconds without progress.
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun timedOut = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--timeout", "1" });
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(timedOut.exitCode, 1) << timedOut.err;
+    EXPECT_NE(timedOut.err.find("no progress from the receiver for 1 second;"), std::string::npos) << timedOut.err;
+    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    EXPECT_FALSE(fs::exists(path("out.cdb")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
+}
+
+TEST_F(TransferCommands, AStallLongerThanTheTimeoutAbandonsTheUpload)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    rxsim::SimOptions stalling;
+    stalling.stallAfterFrames = 20;
+    stalling.stallMs = 2500;
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), stalling);
+    ASSERT_TRUE(sim.start());
+    const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath(), "--timeout", "1" });
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("no progress from the receiver for 1 second;"), std::string::npos) << run.err;
+    EXPECT_GT(sim.counters().framesReceived, 20) << "the transfer was under way before the stall";
 }
 
 } // namespace

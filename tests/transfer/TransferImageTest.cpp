@@ -108,11 +108,11 @@ TEST(TransferImage, CompactionKeepsWhatTheEditorShows)
 TEST(TransferImage, MissingOrderEntriesAreTakenInSlotOrder)
 {
     Bytes image(kImageSize, 0xFF);
-    OrderListArrival arrived(kChListsSize, false);
+    OrderListArrival arrived(kChListsSize, 0);
     // TV list fully arrived with its own entries; radio count and first two entries arrived.
     for (std::size_t i = 0; i < kChListSize + 8; ++i) {
         image[kChListsOffset + i] = 0x00;
-        arrived[i] = true;
+        arrived[i] = 1;
     }
     fillMissingOrderEntries(image.data(), arrived);
     EXPECT_EQ(orderList(image, 0).entry(100), 0) << "arrived entries stay";

@@ -1,5 +1,6 @@
 #include "CCommDlg.h"
 
+#include "DialogUnits.h"
 #include "ImageLayout.h"
 #include "TransferFrame.h"
 #include "TransferMessages.h"
@@ -20,27 +21,9 @@ namespace quillon {
 
 namespace {
 
-// Template 150 in dialog units: 216 x 94.
+// The template's size in dialog units.
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
-
-struct DialogUnits {
-    double x; // pixels per horizontal dialog unit
-    double y; // pixels per vertical dialog unit
-
-    explicit DialogUnits(const QFont& font)
-    {
-        // The dialog font's average character width and height, as the template assumes.
-        const QFontMetrics fm(font);
-        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        x = fm.horizontalAdvance(alphabet) / 52.0 / 4.0;
-        y = fm.height() / 8.0;
-    }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return QRect(qRound(left * x), qRound(top * y), qRound(width * x), qRound(height * y));
-    }
-};
 
 // Ports offered besides COM1 to COM4: the serial adapters present on this machine.
 QStringList presentSerialDevices()
@@ -62,8 +45,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
 {
     setWindowTitle(QString::fromUtf8(transfer_text::kDialogCaption));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-    const DialogUnits du(font());
-    setFixedSize(du.rect(0, 0, kDialogWidth, kDialogHeight).size());
+    const dialogs::DialogUnits du(font());
+    setFixedSize(du.size(kDialogWidth, kDialogHeight));
 
     // Group boxes first, so that the controls inside them lie above them.
     auto group = [&](const char* text, QRect r, int id) {
@@ -129,7 +112,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     };
     callbacks.setResendTimer = [this](int ms) { post([this, ms] { resendTimer_.start(ms); }); };
     callbacks.killResendTimer = [this] { post([this] { resendTimer_.stop(); }); };
-    callbacks.completed = [this](TransferDirection direction) { post([this, direction] { finishTransfer(direction); }); };
+    callbacks.completed = [this](TransferDirection) { post([this] { finishTransfer(); }); };
     // The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
     callbacks.linkLost = [this] {
         post([this] {
@@ -242,16 +225,14 @@ void CCommDlg::OnTimer()
     engine_->resend();
 }
 
-void CCommDlg::finishTransfer(TransferDirection direction)
+void CCommDlg::finishTransfer()
 {
     stopTransfer(); // the thread is already on its way out
-    if (direction == TransferDirection::Download) {
-        imageReceived_ = true;
-        if (hooks_.imageDownloaded)
-            hooks_.imageDownloaded(engine_->transferImage());
-    } else {
-        imageReceived_ = false;
-    }
+    // Only a download that received every block hands its image to the editor; an upload
+    // never does.
+    imageReceived_ = engine_->completed() && engine_->imageReceived();
+    if (imageReceived_ && hooks_.imageDownloaded)
+        hooks_.imageDownloaded(engine_->transferImage());
     engine_->releaseImage();
     closePort();
     QDialog::reject(); // a completed transfer ends the dialog as Cancel does

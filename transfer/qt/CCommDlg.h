@@ -3,9 +3,13 @@
 // a progress bar and a status line follow the transfer, which runs on the engine's receive
 // thread. The dialog closes itself (rejected, like Cancel) when a transfer completes.
 //
-// Opening it (the main window's serial-transfer command, 32806):
+// Opening it (the main window's serial-transfer command, cmd::SerialTransfer):
 //     CCommDlg dlg(this, {
-//         [view] { return view->rebuiltImage(); },                    // image to upload
+//         [view] {                                                    // image to upload
+//             std::vector<std::uint8_t> image(kImageSize);
+//             view->rebuildImage(image.data());
+//             return image;
+//         },
 //         [view](const std::vector<std::uint8_t>& image) { ... },     // completed download
 //     });
 //     dlg.exec();
@@ -85,7 +89,7 @@ private:
     void OnTimer();
     void stopTransfer();
     void closePort();
-    void finishTransfer(TransferDirection direction);
+    void finishTransfer();
     void enableTransferButtons(bool on);
     // Runs fn on the user-interface thread later, unless the transfer it belongs to has
     // been stopped by then.

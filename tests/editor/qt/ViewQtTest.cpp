@@ -197,7 +197,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     // Deleting a row far above refills the list, and the view stays where it was: neither
     // the refill nor the focus the command sets moves it.
     int modified = 0;
-    view.setModifiedHandler([&] { ++modified; });
+    view.setModifiedHandler([&](bool) { ++modified; });
     select(ListId::Channels, { 10 });
     channels->verticalScrollBar()->setValue(3000);
     const int scrolled = channels->verticalScrollBar()->value();
@@ -431,8 +431,8 @@ TEST_F(ViewQtTest, SelectorsDriveTheChannelAndFavouriteLists)
 
 TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
 {
-    core().runCommand(kCmdFindChannel);
-    core().runCommand(kCmdFindChannel);
+    core().runCommand(cmd::ChMenuFind);
+    core().runCommand(cmd::ChMenuFind);
     EXPECT_EQ(view.findChildren<dialogs::CFineChDlg*>().size(), 1);
     dialogs::CFineChDlg* dlg = view.findDialog();
     ASSERT_NE(dlg, nullptr);
@@ -445,7 +445,7 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view.findDialog(), nullptr);
     EXPECT_FALSE(core().findDialogOpen());
-    core().runCommand(kCmdFindChannel);
+    core().runCommand(cmd::ChMenuFind);
     ASSERT_NE(view.findDialog(), nullptr);
     EXPECT_TRUE(view.findDialog()->searchText().empty());
 }

@@ -2,6 +2,7 @@
 // template 150's controls, Connect / Disconnect, whole transfers through the dialog, and
 // Cancel or Disconnect in the middle of a transfer.
 #include "CCommDlg.h"
+#include "DialogUnits.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -20,6 +21,10 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
 
 // Fontconfig keeps a few caches until exit that LeakSanitizer reports; they are not ours.
 extern "C" const char* __lsan_default_suppressions()
@@ -104,15 +109,13 @@ TEST_F(CommDlgTest, TemplateControls)
     EXPECT_TRUE(combo->isEditable());
 
     // Positions follow the template in dialog units of the dialog's font.
-    const QFontMetrics fm(dlg->font());
-    const double x = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
-    const double y = fm.height() / 8.0;
+    const dialogs::DialogUnits du(dlg->font());
     const QRect cancel = button(CCommDlg::IdCancel)->geometry();
-    EXPECT_EQ(cancel.x(), qRound(138 * x));
-    EXPECT_EQ(cancel.y(), qRound(69 * y));
-    EXPECT_EQ(cancel.width(), qRound(66 * x));
-    EXPECT_EQ(dlg->width(), qRound(216 * x));
-    EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(qRound(9 * x), qRound(64 * y)));
+    EXPECT_EQ(cancel.x(), du.x(138));
+    EXPECT_EQ(cancel.y(), du.y(69));
+    EXPECT_EQ(cancel.width(), du.x(66));
+    EXPECT_EQ(dlg->width(), du.x(216));
+    EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(du.x(9), du.y(64)));
 }
 
 TEST_F(CommDlgTest, ConnectAndDisconnect)
@@ -159,6 +162,42 @@ TEST_F(CommDlgTest, DownloadCompletesAndHandsOverTheImage)
     EXPECT_EQ(qobject_cast<QProgressBar*>(dlg->control(CCommDlg::IdProgress))->value(), 11);
     EXPECT_FALSE(dlg->connected());
     EXPECT_TRUE(portIsFree(sim.devicePath()));
+}
+
+// A line that answers a download with frames it never asked for: the lone 12-byte frame
+// that ends a favourites region, a receiver's request, an echo of the opening request. The
+// dialog keeps waiting, hands the editor nothing and sends nothing but its requests.
+TEST_F(CommDlgTest, DownloadHandsOverNothingUntilEveryBlockArrived)
+{
+    int master = -1;
+    int slave = -1;
+    termios raw {};
+    cfmakeraw(&raw);
+    char name[128] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+    makeDialog({ 100, 100 });
+    connectTo(name);
+    button(CCommDlg::IdDownload)->click();
+    const Bytes noise = { 0x22, 0x23, 0x24, 11, 0, 0, 0, 0, 0, 0, 0, 0, // the lone frame
+        0x22, 0x23, 0x24, 0, 0, 1, 0, 0, 0, 0, 0, 0, // a request of an upload
+        0x22, 0x23, 0x24, 0, 0, 0, 0, 0, 0, 0, 0, 0 }; // the opening request, echoed
+    ASSERT_EQ(write(master, noise.data(), noise.size()), static_cast<ssize_t>(noise.size()));
+    EXPECT_FALSE(waitForEnd(500));
+    EXPECT_FALSE(dlg->imageReceived());
+    EXPECT_TRUE(downloaded.empty());
+
+    Bytes sent(4096);
+    pollfd p { master, POLLIN, 0 };
+    ASSERT_GT(poll(&p, 1, 100), 0);
+    const ssize_t n = read(master, sent.data(), sent.size());
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(sent[0], kConnectByte);
+    EXPECT_EQ((n - 1) % 12, 0) << "requests only";
+    for (ssize_t i = 1; i + 12 <= n; i += 12)
+        EXPECT_EQ(Bytes(sent.begin() + i, sent.begin() + i + 12), Bytes({ 0x22, 0x23, 0x24, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    dlg->reject();
+    close(slave);
+    close(master);
 }
 
 TEST_F(CommDlgTest, UploadCompletes)

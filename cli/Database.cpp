@@ -1,0 +1,54 @@
+// Opening and saving database files for every command, with the editor's own code.
+#include "Commands.h"
+
+#include "DbFile.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace quillon::cli {
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "quillon-tool: %s\n", message.c_str());
+    return 1;
+}
+
+std::unique_ptr<EditorTables> openDatabase(const std::string& path)
+{
+    auto tables = std::make_unique<EditorTables>();
+    const ReadResult r = readDatabase(path, tables->image.data());
+    switch (r.status) {
+    case ReadStatus::IoError:
+        fail("cannot read " + r.error);
+        return nullptr;
+    case ReadStatus::OldFormat:
+        std::fprintf(stderr, "%s\n", kOldFormatMessage);
+        return nullptr;
+    case ReadStatus::Unrecognised:
+        fail(path + ": not a database file (it does not start with \"QLVX\")");
+        return nullptr;
+    case ReadStatus::Current:
+        break;
+    }
+    if (r.missing > 0)
+        std::fprintf(stderr,
+            "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read as "
+            "erased\n",
+            path.c_str(), r.missing);
+    tables->loadTables();
+    return tables;
+}
+
+int saveDatabase(const EditorTables& tables, const std::string& path)
+{
+    std::vector<std::uint8_t> image(kImageSize);
+    tables.rebuildImage(image.data());
+    std::string error;
+    bool refused = false;
+    if (!writeDatabase(path, image.data(), &error, &refused))
+        return fail(refused ? error : "cannot write " + error);
+    return 0;
+}
+
+} // namespace quillon::cli

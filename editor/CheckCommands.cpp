@@ -1,0 +1,56 @@
+#include "EditorCore.h"
+#include "Messages.h"
+
+namespace quillon {
+
+std::vector<std::string> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
+{
+    // One undo step; it marks the document modified when a byte changed.
+    EditStep step(*this, std::u16string(msg::kStepFixDatabase));
+    std::vector<std::string> changes = fixDatabase(*tables_, kinds);
+    if (changes.empty())
+        return changes;
+    // Rows of every list may have gone or changed: refill them all, as a load does.
+    RefreshSatList();
+    RefreshTpList();
+    RefreshChannelList();
+    RefreshFavList();
+    return changes;
+}
+
+void EditorCore::ShowFinding(const CheckFinding& f)
+{
+    const auto show = [this](ListId list, int row) {
+        if (row < 0 || row >= rowCount(list))
+            return;
+        selectOnly(list, row);
+        notices_.scrollIntoView(list, row);
+    };
+    switch (f.area) {
+    case CheckArea::Channels:
+        if (f.list != currentList())
+            selectChannelList(f.list);
+        show(ListId::Channels, f.row);
+        break;
+    case CheckArea::Favourites:
+        if (f.list != favChoice_)
+            ShowFavList(f.list);
+        show(ListId::Favourites, f.row);
+        break;
+    case CheckArea::Satellites:
+        show(ListId::Satellites, f.row);
+        satelliteSelectionChanged();
+        break;
+    case CheckArea::Transponders:
+        if (f.list < 0)
+            break;
+        show(ListId::Satellites, f.list);
+        satelliteSelectionChanged();
+        show(ListId::Transponders, f.row);
+        break;
+    case CheckArea::Image:
+        break;
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,159 @@
+// Undo and redo: the EditStep scope every table-changing command runs in, the step labels,
+// and putting back the tables and the view state of a step.
+#include "ContextMenus.h"
+#include "EditorCore.h"
+#include "Messages.h"
+
+#include <cstring>
+
+namespace quillon {
+
+namespace {
+
+std::u16string pick(const std::u16string_view (&forms)[2], int rows)
+{
+    return std::u16string(forms[rows > 1 ? 1 : 0]);
+}
+
+} // namespace
+
+EditorCore::EditStep::EditStep(EditorCore& core, std::u16string label)
+    : core_(core)
+    , outermost_(core.stepDepth_++ == 0)
+{
+    if (!outermost_)
+        return;
+    core_.stepLabel_ = std::move(label);
+    core_.stepMarked_ = false;
+    core_.stepBefore_ = core_.uiState();
+    core_.history_.begin(*core_.tables_);
+}
+
+EditorCore::EditStep::~EditStep()
+{
+    --core_.stepDepth_;
+    if (!outermost_)
+        return;
+    if (!core_.history_.commit(*core_.tables_, std::move(core_.stepLabel_), core_.stepBefore_, core_.uiState())) {
+        // Marked but no byte changed: the document is modified as the command said, with
+        // nothing to undo.
+        if (core_.stepMarked_)
+            core_.ui_.documentModified();
+        return;
+    }
+    core_.ui_.setDocumentModified(core_.history_.isModified());
+    core_.notices_.historyChanged();
+}
+
+std::u16string EditorCore::stepLabel(Operation op) const
+{
+    const auto rows = [this](ListId list) { return selection(list).size(); };
+    switch (op) {
+    case Operation::AddSatellite:
+        return std::u16string(msg::kStepAddSatellite);
+    case Operation::EditSatellite:
+        return std::u16string(msg::kStepEditSatellite);
+    case Operation::DeleteSatellite:
+        return pick(msg::kStepDeleteSatellite, rows(ListId::Satellites));
+    case Operation::AddTransponder:
+        return std::u16string(msg::kStepAddTransponder);
+    case Operation::EditTransponder:
+        return std::u16string(msg::kStepEditTransponder);
+    case Operation::DeleteTransponder:
+        return pick(msg::kStepDeleteTransponder, rows(ListId::Transponders));
+    case Operation::AddChannel:
+        return std::u16string(msg::kStepAddChannel);
+    case Operation::EditChannel:
+        return std::u16string(msg::kStepEditChannel);
+    case Operation::DeleteChannel:
+        return pick(msg::kStepDeleteChannel, rows(ListId::Channels));
+    case Operation::MoveTo:
+        return pick(msg::kStepMoveChannel, rows(ListId::Channels));
+    case Operation::AddToFavList:
+        return pick(msg::kStepAddFavourite, rows(ListId::Channels));
+    case Operation::DeleteFavSelection:
+        return pick(msg::kStepRemoveFavourite, rows(ListId::Favourites));
+    default:
+        break;
+    }
+    // Commands that change no table leave no step; the label is never shown.
+    return std::u16string(msg::kStepChange);
+}
+
+UiState EditorCore::uiState() const
+{
+    UiState s;
+    s.currentList = tables_->currentList;
+    s.favChoice = favChoice_;
+    for (ListId list : kAllLists)
+        s.selections[static_cast<std::size_t>(listSlot(list))] = SelectionRuns::of(selection(list));
+    return s;
+}
+
+void EditorCore::refillAll()
+{
+    FillFavChooser();
+    RefreshSatList();
+    RefreshTpList();
+    RefreshChannelList();
+    RefreshFavList();
+}
+
+void EditorCore::restoreUiState(const UiState& state)
+{
+    tables_->currentList = state.currentList;
+    notices_.currentListChanged();
+    favChoice_ = state.favChoice;
+    notices_.favChooserChanged();
+    RefreshSatList();
+    RefreshTpList();
+    RefreshChannelList();
+    RefreshFavList();
+    // The satellite selection first: the transponder list is filled for it.
+    for (ListId list : { ListId::Satellites, ListId::Transponders, ListId::Channels, ListId::Favourites }) {
+        const ListSelection sel = state.selections[static_cast<std::size_t>(listSlot(list))].toSelection();
+        setSelection(list, sel.rows, sel.focus);
+        notices_.selectionChanged(list);
+        const int shown = sel.focus >= 0 ? sel.focus : sel.first();
+        if (shown >= 0 && shown < rowCount(list))
+            notices_.scrollIntoView(list, shown);
+    }
+}
+
+void EditorCore::Undo()
+{
+    if (!canUndo() || stepDepth_ > 0)
+        return;
+    const UndoHistory::Step* step = history_.undo(*tables_);
+    restoreUiState(step->before);
+    ui_.setDocumentModified(history_.isModified());
+    notices_.historyChanged();
+}
+
+void EditorCore::Redo()
+{
+    if (!canRedo() || stepDepth_ > 0)
+        return;
+    const UndoHistory::Step* step = history_.redo(*tables_);
+    restoreUiState(step->after);
+    ui_.setDocumentModified(history_.isModified());
+    notices_.historyChanged();
+}
+
+void EditorCore::documentSaved()
+{
+    history_.markClean();
+    notices_.historyChanged();
+}
+
+void EditorCore::loadReceivedImage(std::span<const std::uint8_t> image)
+{
+    if (image.size() != tables_->image.size())
+        return;
+    EditStep step(*this, std::u16string(msg::kStepDownload));
+    std::memcpy(tables_->image.data(), image.data(), image.size());
+    tables_->loadTables();
+    refillAll();
+}
+
+} // namespace quillon

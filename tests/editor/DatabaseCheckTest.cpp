@@ -1,0 +1,349 @@
+// The database check and its fixes, on small images with one planted fault each, on the
+// samples, and on the damaged samples.
+#include "DatabaseCheck.h"
+#include "CoreFixture.h"
+#include "SampleDb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace quillon::test {
+namespace {
+
+// smallDb with service ids that tell its channels apart, so it holds no duplicates.
+ImageBuilder cleanDb()
+{
+    ImageBuilder b = smallDb();
+    for (int c = 0; c < 5; ++c)
+        b.chAt(0, c).setServiceId(100u + static_cast<unsigned>(c));
+    for (int c = 0; c < 2; ++c)
+        b.chAt(1, c).setServiceId(200u + static_cast<unsigned>(c));
+    return b;
+}
+
+// The marker as a save writes it, so the image reads as the editor's own.
+std::vector<std::uint8_t> withMarker(std::vector<std::uint8_t> img)
+{
+    const std::uint16_t crc = satCrc(img.data() + kSatTableOffset, kSatTableSize);
+    img[kSatMarkerOffset] = 0xA5;
+    img[kSatMarkerOffset + 1] = 0xA5;
+    img[kSatMarkerOffset + 2] = static_cast<std::uint8_t>(crc >> 8);
+    img[kSatMarkerOffset + 3] = static_cast<std::uint8_t>(crc & 0xFF);
+    return img;
+}
+
+std::unique_ptr<EditorTables> load(const std::vector<std::uint8_t>& img)
+{
+    auto t = std::make_unique<EditorTables>();
+    t->image = img;
+    t->loadTables();
+    return t;
+}
+
+std::vector<CheckFinding> ofKind(const std::vector<CheckFinding>& all, CheckKind kind)
+{
+    std::vector<CheckFinding> out;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out), [kind](const CheckFinding& f) { return f.kind == kind; });
+    return out;
+}
+
+std::vector<std::string> fixableNames(const std::vector<CheckFinding>& all)
+{
+    std::vector<std::string> out;
+    for (const CheckFinding& f : all)
+        if (isFixable(f.kind))
+            out.push_back(std::string(checkKindInfo(f.kind).name) + ": " + f.text);
+    return out;
+}
+
+// Loads what a save of the tables writes, as the next open would.
+std::unique_ptr<EditorTables> saveAndReload(const EditorTables& t)
+{
+    std::vector<std::uint8_t> img(kImageSize);
+    t.rebuildImage(img.data());
+    return load(img);
+}
+
+void appendOrder(ImageBuilder& b, int list, int entry)
+{
+    ChList l = b.listAt(list);
+    l.setEntry(l.count(), static_cast<unsigned>(entry));
+    l.setCount(l.count() + 1);
+}
+void appendTpList(ImageBuilder& b, int satRow, int entry)
+{
+    SatInfo s = b.satAt(satRow);
+    s.setTpList(s.tpCount(), static_cast<unsigned>(entry));
+    s.setTpCount(s.tpCount() + 1u);
+}
+FavInfo favAt(ImageBuilder& b)
+{
+    return FavInfo(const_cast<std::uint8_t*>(b.image().data()) + kFavInfoOffset);
+}
+
+struct DamageCase {
+    const char* name;
+    CheckKind kind;
+    CheckArea area;
+    int list, row; // where the finding lies
+    std::function<void(ImageBuilder&)> damageImage;
+    std::function<void(EditorTables&)> damageTables = nullptr;
+    bool keepMarker = true;
+};
+
+const DamageCase kDamage[] = {
+    { "DuplicateChannel", CheckKind::DuplicateChannel, CheckArea::Channels, 0, 5,
+        [](ImageBuilder& b) {
+            b.channel(0, 7, 0, "TV1 again");
+            b.chAt(0, 7).setServiceId(101);
+        } },
+    { "OrderEntryOutOfTable", CheckKind::OrderEntryOutOfTable, CheckArea::Channels, 0, 5,
+        [](ImageBuilder& b) { appendOrder(b, 0, 5600); } },
+    { "OrderEntryFree", CheckKind::OrderEntryFree, CheckArea::Channels, 1, 2, [](ImageBuilder& b) { appendOrder(b, 1, 9); } },
+    { "OrderEntryRepeated", CheckKind::OrderEntryRepeated, CheckArea::Channels, 0, 5,
+        [](ImageBuilder& b) { appendOrder(b, 0, 2); } },
+    { "ChannelTpOutOfTable", CheckKind::ChannelTpOutOfTable, CheckArea::Channels, 0, 4,
+        [](ImageBuilder& b) { b.chAt(0, 4).setTpIndex(4000); } },
+    { "ChannelTpFree", CheckKind::ChannelTpFree, CheckArea::Channels, 0, 5,
+        [](ImageBuilder& b) {
+            b.channel(0, 5, 10, "Lost");
+            b.chAt(0, 5).setServiceId(105);
+        } },
+    { "ChannelTpNoSatellite", CheckKind::ChannelTpNoSatellite, CheckArea::Channels, 0, 4,
+        [](ImageBuilder& b) { b.tpAt(1).setSatId(9); } },
+    { "UnlistedTransponder", CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1,
+        [](ImageBuilder& b) {
+            b.tp(20, 0, 11900);
+            b.satAt(0).setTpCount(2); // the transponder stays in use, no longer listed
+        } },
+    { "SatTpCountOutOfRange", CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, 1,
+        [](ImageBuilder& b) { b.satAt(1).setTpCount(201); } },
+    { "SatTpOutOfTable", CheckKind::SatTpOutOfTable, CheckArea::Transponders, 0, 2,
+        [](ImageBuilder& b) { appendTpList(b, 0, 4000); } },
+    { "SatTpFree", CheckKind::SatTpFree, CheckArea::Transponders, 0, 2, [](ImageBuilder& b) { appendTpList(b, 0, 10); } },
+    { "SatTpRepeated", CheckKind::SatTpRepeated, CheckArea::Transponders, 1, 2, [](ImageBuilder& b) { appendTpList(b, 1, 2); } },
+    { "SatTpListedByTwo", CheckKind::SatTpRepeated, CheckArea::Transponders, 0, 2,
+        [](ImageBuilder& b) { appendTpList(b, 0, 3); } },
+    { "UnusedTransponder", CheckKind::UnusedTransponder, CheckArea::Transponders, 0, 2,
+        [](ImageBuilder& b) { b.tp(4, 0, 11700); } },
+    { "DuplicateSatId", CheckKind::DuplicateSatId, CheckArea::Satellites, -1, 1,
+        [](ImageBuilder& b) { b.satAt(1).setSatId(0); } },
+    { "SatIdOutOfRange", CheckKind::SatIdOutOfRange, CheckArea::Satellites, -1, 1,
+        [](ImageBuilder& b) { b.satAt(1).setSatId(200); } },
+    { "SatIdFlags", CheckKind::SatIdFlags, CheckArea::Satellites, -1, -1, [](ImageBuilder&) {},
+        [](EditorTables& t) { t.markSatId(5); } },
+    { "SatCrcMismatch", CheckKind::SatCrcMismatch, CheckArea::Image, -1, -1,
+        [](ImageBuilder& b) { b.satAt(1).setLnbLowFreq(9751); }, nullptr, false },
+    { "FavEntryUnlisted", CheckKind::FavEntryUnlisted, CheckArea::Favourites, 2, 0, [](ImageBuilder& b) { b.fav(2, 0, 9); } },
+    { "FavEntryRepeated", CheckKind::FavEntryRepeated, CheckArea::Favourites, 0, 3, [](ImageBuilder& b) { b.fav(0, 0, 1); } },
+    { "FavBits", CheckKind::FavBits, CheckArea::Channels, 0, 2, [](ImageBuilder& b) { b.chAt(0, 2).setFavBits(0x10); } },
+    { "ClampedOrderCount", CheckKind::ClampedCount, CheckArea::Channels, 0, -1,
+        [](ImageBuilder& b) { b.listAt(0).setCount(5601); } },
+    { "ClampedFavCount", CheckKind::ClampedCount, CheckArea::Favourites, 5, -1,
+        [](ImageBuilder& b) { favAt(b).setFavCount(5, -1); } },
+    { "ClampedFavEntry", CheckKind::ClampedFavEntry, CheckArea::Favourites, 0, 2,
+        [](ImageBuilder& b) { favAt(b).setFavEntry(0, 2, kFavRadioBit | 1200); } },
+};
+
+class DamagedImage : public ::testing::TestWithParam<DamageCase> { };
+
+TEST_P(DamagedImage, FoundOnceAndFixed)
+{
+    const DamageCase& c = GetParam();
+    ImageBuilder damaged = cleanDb();
+    const std::vector<std::uint8_t> undamaged = withMarker(damaged.image());
+    c.damageImage(damaged);
+    std::vector<std::uint8_t> img = withMarker(damaged.image());
+    if (!c.keepMarker) // the stored marker stays that of the undamaged table
+        std::copy_n(undamaged.begin() + kSatMarkerOffset, 4, img.begin() + kSatMarkerOffset);
+    auto t = load(img);
+    if (c.damageTables)
+        c.damageTables(*t);
+
+    const std::vector<CheckFinding> found = ofKind(checkDatabase(*t), c.kind);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].area, c.area);
+    EXPECT_EQ(found[0].list, c.list);
+    EXPECT_EQ(found[0].row, c.row);
+    EXPECT_FALSE(found[0].text.empty());
+    EXPECT_EQ(found[0].text.find('\n'), std::string::npos);
+
+    const std::vector<std::uint8_t> before = snapshot(*t);
+    const CheckKind only[] = { c.kind };
+    const std::vector<std::string> changes = fixDatabase(*t, only);
+    if (isFixable(c.kind)) {
+        EXPECT_FALSE(changes.empty());
+        EXPECT_TRUE(ofKind(checkDatabase(*t), c.kind).empty());
+    } else {
+        // Faults that need the user, and information, are never changed.
+        EXPECT_TRUE(changes.empty());
+        EXPECT_EQ(snapshot(*t), before);
+    }
+
+    // Fixing everything leaves nothing to fix, also after a save and a reload, and a
+    // second fix changes nothing.
+    fixDatabase(*t);
+    EXPECT_EQ(fixableNames(checkDatabase(*t)), std::vector<std::string> {});
+    EXPECT_EQ(fixDatabase(*t), std::vector<std::string> {});
+    EXPECT_EQ(fixableNames(checkDatabase(*saveAndReload(*t))), std::vector<std::string> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, DamagedImage, ::testing::ValuesIn(kDamage),
+    [](const ::testing::TestParamInfo<DamageCase>& i) { return i.param.name; });
+
+TEST(DatabaseCheck, CleanDatabasesHaveNoFaults)
+{
+    // The small fixture: not even information.
+    EXPECT_TRUE(checkDatabase(*load(withMarker(cleanDb().image()))).empty());
+    // A new document: the erased image stores no CRC to compare.
+    auto erased = load(std::vector<std::uint8_t>(kImageSize, 0xFF));
+    EXPECT_TRUE(checkDatabase(*erased).empty());
+    EXPECT_EQ(fixDatabase(*erased), std::vector<std::string> {});
+    for (sample::Kind kind : { sample::Kind::Full, sample::Kind::Demo }) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const std::vector<std::uint8_t> img = sample::image(kind);
+        EXPECT_EQ(fixableNames(checkDatabase(*load(img))), std::vector<std::string> {});
+        EXPECT_EQ(fixableNames(checkDatabase(*load(sample::rebuilt(img)))), std::vector<std::string> {});
+    }
+}
+
+TEST(DatabaseCheck, FixLeavesTheDamagedSamplesWithNothingToFix)
+{
+    for (const sample::NamedKind& k : sample::kKinds) {
+        SCOPED_TRACE(k.name);
+        auto t = load(sample::image(k.kind));
+        // The channels the lists show, but for the duplicates the fix removes.
+        std::set<std::pair<int, int>> channels;
+        for (int list = 0; list < 2; ++list)
+            for (int p = 0; p < t->chList(list).count(); ++p)
+                if (const int e = t->chList(list).entry(p);
+                    e < EditorTables::channelCapacity(list) && t->channel(list, e).inUse())
+                    channels.emplace(list, e);
+        for (const CheckFinding& f : ofKind(checkDatabase(*t), CheckKind::DuplicateChannel))
+            channels.erase({ f.list, f.record });
+
+        fixDatabase(*t);
+        EXPECT_EQ(fixableNames(checkDatabase(*t)), std::vector<std::string> {});
+        EXPECT_EQ(fixDatabase(*t), std::vector<std::string> {});
+        auto reloaded = saveAndReload(*t);
+        EXPECT_EQ(fixableNames(checkDatabase(*reloaded)), std::vector<std::string> {});
+        for (int list = 0; list < 2; ++list) {
+            const ChList order = reloaded->chList(list);
+            for (int p = 0; p < order.count(); ++p)
+                channels.erase({ list, order.entry(p) });
+        }
+        EXPECT_TRUE(channels.empty()) << channels.size() << " listed channels lost";
+    }
+}
+
+TEST(DatabaseCheck, DuplicateLeavesItsFavouritesToTheChannelKept)
+{
+    ImageBuilder b = cleanDb();
+    b.channel(0, 7, 0, "TV1 again").fav(5, 0, 7).fav(0, 0, 7);
+    b.chAt(0, 7).setServiceId(101);
+    auto t = load(withMarker(b.image()));
+    fixDatabase(*t);
+
+    const ChList tv = t->chList(0);
+    ASSERT_EQ(tv.count(), 5);
+    EXPECT_FALSE(t->channel(0, 7).inUse()); // freed as Delete frees it
+    // List 5 holds the kept channel in the duplicate's place; list 0 held it already.
+    const FavInfo f = t->fav();
+    ASSERT_EQ(f.favCount(5), 1);
+    EXPECT_EQ(f.favEntry(5, 0), makeFavEntry(false, 1));
+    EXPECT_EQ(f.favCount(0), 3);
+    EXPECT_EQ(t->channel(0, 1).favBits(), (1u << 0) | (1u << 5));
+    EXPECT_TRUE(checkDatabase(*t).empty());
+}
+
+TEST(DatabaseCheck, UnlistedTransponderWithChannelsReturnsToItsSatellite)
+{
+    ImageBuilder b = cleanDb();
+    b.satAt(0).setTpCount(1); // transponder 1 (TV4's) is no longer listed by satellite 0
+    auto t = load(withMarker(b.image()));
+    const CheckKind only[] = { CheckKind::UnlistedTransponder };
+    EXPECT_EQ(fixDatabase(*t, only).size(), 1u);
+    EXPECT_EQ(t->sat(0).tpCount(), 2);
+    EXPECT_EQ(t->sat(0).tpList(1), 1);
+    EXPECT_EQ(t->tp(1).tpState(), TpInfoView::kStateInUse);
+    EXPECT_TRUE(checkDatabase(*t).empty());
+
+    // With no satellite of its id, it is released as the editor releases one.
+    ImageBuilder orphan = cleanDb();
+    orphan.satAt(0).setTpCount(1);
+    orphan.tpAt(1).setSatId(9);
+    t = load(withMarker(orphan.image()));
+    fixDatabase(*t, only);
+    EXPECT_EQ(t->tp(1).tpWord() & 0xFFFF, 0x3FFFu);
+    EXPECT_EQ(t->tp(1).frequency(), 0xFFFF);
+    EXPECT_EQ(ofKind(checkDatabase(*t), CheckKind::ChannelTpFree).size(), 1u);
+}
+
+TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
+{
+    ImageBuilder b = cleanDb();
+    b.fav(0, 0, 1); // repeated
+    CoreUnderTest c(withMarker(b.image()));
+    c.select(ListId::Favourites, { 3 });
+    const CheckKind nothingToFix[] = { CheckKind::DuplicateChannel, CheckKind::UnusedTransponder };
+    EXPECT_TRUE(c.core.FixDatabase(nothingToFix).empty());
+    EXPECT_EQ(c.ui.modifiedCount, 0);
+    EXPECT_TRUE(c.notices.rowChanges.empty());
+
+    const CheckKind repeated[] = { CheckKind::FavEntryRepeated };
+    EXPECT_EQ(c.core.FixDatabase(repeated).size(), 1u);
+    EXPECT_EQ(c.ui.modifiedCount, 1);
+    EXPECT_EQ(c.favEntries(0).size(), 3u);
+    EXPECT_EQ(c.core.rowCount(ListId::Favourites), 3);
+    EXPECT_TRUE(c.core.selection(ListId::Favourites).empty());
+    for (ListId list : kAllLists)
+        EXPECT_NE(std::find_if(c.notices.rowChanges.begin(), c.notices.rowChanges.end(),
+                      [list](const RecordingNotices::Rows& r) { return r.list == list && r.kind == RowsChange::Reset; }),
+            c.notices.rowChanges.end());
+
+    // The fix is one step: Undo brings the repeated entry back.
+    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Fix Database");
+    c.core.Undo();
+    EXPECT_EQ(c.favEntries(0).size(), 4u);
+    EXPECT_FALSE(c.core.canUndo());
+}
+
+TEST(DatabaseCheck, ShowFindingSelectsItsRow)
+{
+    ImageBuilder b = cleanDb();
+    appendOrder(b, 1, 9); // radio row 2: a free record
+    b.fav(3, 0, 0).fav(3, 0, 0); // favourite list 3, entry 3 repeats entry 2
+    appendTpList(b, 1, 10); // satellite row 1, transponder row 2: a free slot
+    CoreUnderTest c(withMarker(b.image()));
+    const std::vector<CheckFinding> all = checkDatabase(c.t());
+
+    c.core.ShowFinding(ofKind(all, CheckKind::OrderEntryFree).at(0));
+    EXPECT_EQ(c.core.currentList(), 1);
+    EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 2 });
+
+    c.core.ShowFinding(ofKind(all, CheckKind::FavEntryRepeated).at(0));
+    EXPECT_EQ(c.core.favChoice(), 3);
+    EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 2 });
+
+    c.core.ShowFinding(ofKind(all, CheckKind::SatTpFree).at(0));
+    EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 1 });
+    EXPECT_EQ(c.core.tpListSat(), 1);
+    EXPECT_EQ(c.core.selection(ListId::Transponders).rows, std::vector<int> { 2 });
+}
+
+TEST(DatabaseCheck, KindsHaveUniqueNames)
+{
+    std::set<std::string> names;
+    for (const CheckKindInfo& k : checkKinds()) {
+        EXPECT_TRUE(names.insert(k.name).second) << k.name;
+        EXPECT_EQ(checkKindByName(k.name), k.kind);
+    }
+    EXPECT_EQ(checkKindByName("no-such-kind"), std::nullopt);
+}
+
+} // namespace
+} // namespace quillon::test
