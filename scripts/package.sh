@@ -4,8 +4,8 @@
 #   sudo apt install ./build-package/quillon_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh package
 cmake --preset package >/dev/null
-cmake --build --preset package --target quillon quillon-tool
+cmake --build --preset package
 (cd build-package && cpack -G DEB >/dev/null)
 ls "$PWD"/build-package/quillon_*.deb

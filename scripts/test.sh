@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: a short fuzz run of the database reader, the
 # transfer tests under ThreadSanitizer, then the whole suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, with warnings as errors (its summary closes the output).
-# Fails early on sources not formatted as .clang-format says.
+# Fails early on sources not formatted as .clang-format says. Also builds and checks the
+# Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh test
@@ -16,6 +17,9 @@ cd "$(dirname "$0")/.."
 # The transfer tests under ThreadSanitizer: the receive thread shares the port and the
 # engine with the owner thread.
 ./scripts/tsan.sh
+
+# The Debian package: built from a release build, unpacked and checked.
+./scripts/test-package.sh
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan
