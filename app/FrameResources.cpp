@@ -28,6 +28,8 @@ constexpr MenuItem kChannelMenu[] = {
     { "Go to X", cmd::ChGoTo },
     { "Move to X", cmd::ChMoveTo },
     { "Search Channel Name", cmd::ChFind },
+    { nullptr, 0 },
+    { "Check Database...", cmd::ChCheckDatabase },
 };
 constexpr MenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
 constexpr MenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
@@ -115,6 +117,7 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChMoveTo, "Channel Move to..\n Channel Move" },
     { cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name" },
     { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
+    { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
 };
 
 } // namespace

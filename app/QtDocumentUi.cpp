@@ -59,8 +59,7 @@ DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 
 bool QtDocumentUi::askYesNo(const QString& prompt)
 {
-    return QMessageBox::question(
-               parent_, toQString(kAppTitle), prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(parent_, toQString(kAppTitle), prompt, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 

@@ -35,6 +35,9 @@ enum Id : int {
     ChGoTo = 32820,
     ChFind = 32821,
 
+    // Channel menu: the database check and its fixes.
+    ChCheckDatabase = 32900,
+
     // The last toolbar button: the serial connection dialog (no menu entry).
     SerialTransfer = 32806,
 

@@ -1,6 +1,8 @@
 #include "EditorCore.h"
 
+#include "ContextMenus.h"
 #include "ListRows.h"
+#include "NameText.h"
 
 #include <algorithm>
 
@@ -59,6 +61,17 @@ std::u16string EditorCore::cellText(ListId list, int row, int column) const
 std::u16string EditorCore::favChooserItem(int n) const
 {
     return quillon::favChooserItem(*tables_, n);
+}
+
+std::u16string EditorCore::menuItemText(int id, std::u16string_view resourceText) const
+{
+    const auto route = commandRoute(id);
+    if (!route || route->favList < 0)
+        return std::u16string(resourceText);
+    const std::u16string name = displayName(tables_->fav().favName(route->favList), kFavNameSize);
+    if (name.empty())
+        return std::u16string(resourceText);
+    return std::u16string(resourceText) + u" : " + name;
 }
 
 void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)

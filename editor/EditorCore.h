@@ -77,6 +77,9 @@ public:
     int rowCount(ListId list) const;
     std::u16string cellText(ListId list, int row, int column) const;
     std::u16string favChooserItem(int n) const;
+    // The text a context-menu item shows: its resource text, but the "FAV n" items of the
+    // favourite-list submenus carry the list's name as the chooser does ("FAV 3 : Kids").
+    std::u16string menuItemText(int id, std::u16string_view resourceText) const;
 
     // ----- User input from the view
     // The user changed a list's selection or focus. Rows are sorted, duplicates and rows
@@ -164,10 +167,15 @@ public:
     void FinishDrag(std::optional<ListId> over, int row);
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
-    // The clipboard commands and keys: accepted, and they do nothing.
+    // The clipboard commands and keys. Copy puts the selected rows of list on the clipboard
+    // (copyText); with no row selected the clipboard keeps what it holds. Cut and Paste are
+    // accepted and do nothing.
     void Cut() { }
-    void Copy() { }
+    void Copy(ListId list);
     void Paste() { }
+    // The selected rows of list in list order, one line each ending in a line feed, the cells
+    // separated by tabs (tabs and line breaks inside a cell become blanks).
+    std::u16string copyText(ListId list) const;
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates

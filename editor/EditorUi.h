@@ -54,6 +54,9 @@ public:
     // EditorCore::findDialogClosed.
     virtual void createFindDialog() = 0;
     virtual void focusFindDialog() = 0;
+
+    // Puts text on the system clipboard (the Copy command and Ctrl+C only).
+    virtual void setClipboardText(std::u16string_view /*text*/) { }
 };
 
 } // namespace quillon

@@ -1,17 +1,21 @@
 #include "FormLayout.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quillon {
 
 namespace {
 
-ControlPlace place(int x, int y, int width, int height, std::initializer_list<int> columns = {})
+// columns: each column's width in column units u.
+ControlPlace place(int x, int y, int width, int height, int u = 0, std::initializer_list<int> columns = {})
 {
-    ControlPlace p { x, y, width, height, static_cast<int>(columns.size()), {} };
+    ControlPlace p { x, y, width, height, static_cast<int>(columns.size()), {}, {} };
     int i = 0;
-    for (int w : columns)
-        p.columnWidths[static_cast<std::size_t>(i++)] = w;
+    for (int units : columns) {
+        p.columnUnits[static_cast<std::size_t>(i)] = units;
+        p.columnWidths[static_cast<std::size_t>(i++)] = units * u;
+    }
     return p;
 }
 
@@ -26,14 +30,62 @@ FormLayout layoutForm(const ClientRect& c)
     const int half = h / 2 - 5;
 
     FormLayout f;
-    f.satellites = place(c.left + g, c.top + 10, 8 * u, half, { 4 * u, 4 * u });
-    f.transponders = place(c.left + g, c.top + 10 + half, 8 * u, h / 2 - 15, { 2 * u, u, 2 * u, 3 * u });
+    f.satellites = place(c.left + g, c.top + 10, 8 * u, half, u, { 4, 4 });
+    f.transponders = place(c.left + g, c.top + 10 + half, 8 * u, h / 2 - 15, u, { 2, 1, 2, 3 });
     f.channelSelector = place(c.left + 2 * g + 8 * u, c.top + 10, 22 * u, 15);
-    f.channels
-        = place(c.left + 2 * g + 8 * u, c.top + 34, 22 * u, h - 44, { 2 * u, 5 * u, u, 2 * u, 2 * u, 2 * u, 4 * u, 4 * u });
+    f.channels = place(c.left + 2 * g + 8 * u, c.top + 34, 22 * u, h - 44, u, { 2, 5, 1, 2, 2, 2, 4, 4 });
     f.favChooser = place(c.left + 2 * g + 30 * u, c.top + 10, 10 * u, 10);
-    f.favourites = place(c.left + 2 * g + 30 * u, c.top + 34, 10 * u, h - 44, { 3 * u, 7 * u });
+    f.favourites = place(c.left + 2 * g + 30 * u, c.top + 34, 10 * u, h - 44, u, { 3, 7 });
     return f;
+}
+
+std::vector<int> fitColumnWidths(std::span<const int> units, std::span<const int> minimums, int available)
+{
+    const std::size_t n = units.size();
+    std::vector<int> widths(n, 0);
+    std::vector<bool> atMinimum(n, false);
+    auto minimum = [&](std::size_t i) { return i < minimums.size() ? std::max(0, minimums[i]) : 0; };
+    // Share the width by units; a column whose share is below its minimum takes the minimum
+    // and leaves the rest to the others, until every share is at least its minimum.
+    for (;;) {
+        long long rest = available;
+        long long unitSum = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (atMinimum[i])
+                rest -= minimum(i);
+            else
+                unitSum += std::max(0, units[i]);
+        }
+        if (unitSum == 0) {
+            for (std::size_t i = 0; i < n; ++i)
+                widths[i] = minimum(i);
+            return widths;
+        }
+        bool changed = false;
+        long long given = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (atMinimum[i]) {
+                widths[i] = minimum(i);
+                continue;
+            }
+            widths[i] = static_cast<int>(std::max(0LL, rest) * std::max(0, units[i]) / unitSum);
+            given += widths[i];
+            if (widths[i] < minimum(i)) {
+                atMinimum[i] = true;
+                changed = true;
+            }
+        }
+        if (changed)
+            continue;
+        // The pixels lost to rounding go one each to the shared columns, from the first.
+        for (std::size_t i = 0; i < n && given < rest; ++i) {
+            if (!atMinimum[i] && units[i] > 0) {
+                ++widths[i];
+                ++given;
+            }
+        }
+        return widths;
+    }
 }
 
 } // namespace quillon

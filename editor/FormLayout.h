@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace quillon {
 
@@ -15,6 +17,7 @@ struct ControlPlace {
     int x = 0, y = 0, width = 0, height = 0;
     int columnCount = 0; // list columns (0 for the two selectors)
     std::array<int, 8> columnWidths {}; // first columnCount used
+    std::array<int, 8> columnUnits {}; // the same widths in column units u
 };
 
 struct FormLayout {
@@ -27,5 +30,10 @@ struct FormLayout {
 };
 
 FormLayout layoutForm(const ClientRect& client);
+
+// Column widths that fill exactly `available` pixels (a list's visible width) in the
+// proportions of units, none narrower than its minimum (its header text). When the minimums
+// alone need more than available, the columns get their minimums and the list scrolls.
+std::vector<int> fitColumnWidths(std::span<const int> units, std::span<const int> minimums, int available);
 
 } // namespace quillon

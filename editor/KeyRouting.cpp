@@ -1,7 +1,11 @@
 // Command ids, double clicks and the Delete key reach their operations here; the tables of
 // which id means what are in ContextMenus.cpp.
+#include "CommandIds.h"
 #include "ContextMenus.h"
 #include "EditorCore.h"
+#include "ListRows.h"
+
+#include <algorithm>
 
 namespace quillon {
 
@@ -53,7 +57,7 @@ bool EditorCore::runCommand(int id)
         Cut();
         break;
     case Operation::Copy:
-        Copy();
+        Copy(id == cmd::FavMenuCopy ? ListId::Favourites : ListId::Channels);
         break;
     case Operation::Paste:
         Paste();
@@ -69,6 +73,30 @@ bool EditorCore::runCommand(int id)
         break;
     }
     return true;
+}
+
+void EditorCore::Copy(ListId list)
+{
+    if (!selection(list).empty())
+        ui_.setClipboardText(copyText(list));
+}
+
+std::u16string EditorCore::copyText(ListId list) const
+{
+    std::u16string text;
+    const int columns = static_cast<int>(listColumns(list).size());
+    for (int row : selection(list).rows) {
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                text += u'\t';
+            std::u16string cell = cellText(list, row, c);
+            std::replace_if(
+                cell.begin(), cell.end(), [](char16_t ch) { return ch == u'\t' || ch == u'\n' || ch == u'\r'; }, u' ');
+            text += cell;
+        }
+        text += u'\n';
+    }
+    return text;
 }
 
 void EditorCore::doubleClick(ListId list)

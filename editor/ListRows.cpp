@@ -9,9 +9,10 @@ namespace quillon {
 
 namespace {
 
-constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100 } };
-constexpr ColumnSpec kTpColumns[] = { { u"Freq", 80 }, { u"Polar", 50 }, { u"Symbol", 80 }, { u"FEC", 50 } };
-constexpr ColumnSpec kFavColumns[] = { { u"No.", 30 }, { u"Fav Channel Name", 80 } };
+constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100, u"200" } };
+constexpr ColumnSpec kTpColumns[]
+    = { { u"Freq", 80, u"12750" }, { u"Polar", 50, u"H" }, { u"Symbol", 80, u"30000" }, { u"FEC", 50, u"AUTO" } };
+constexpr ColumnSpec kFavColumns[] = { { u"No.", 30, u"150" }, { u"Fav Channel Name", 80 } };
 
 std::u16string satName(const EditorTables& t, int row)
 {
@@ -27,8 +28,8 @@ std::u16string channelName(const EditorTables& t, int list, int index)
 
 std::span<const ColumnSpec> listColumns(ListId list)
 {
-    static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40 }, { u"Name", 120 }, { u"CAS", 30 }, { u"VID", 50 },
-        { u"AID", 50 }, { u"PCR", 50 }, { u"Satellite Name", 100 }, { u"TP", 100 } };
+    static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40, u"5600" }, { u"Name", 120 }, { u"CAS", 30, u"$" },
+        { u"VID", 50, u"8191" }, { u"AID", 50, u"8191" }, { u"PCR", 50, u"8191" }, { u"Satellite Name", 100 }, { u"TP", 100 } };
     switch (list) {
     case ListId::Satellites:
         return kSatColumns;

@@ -18,6 +18,10 @@ namespace quillon {
 struct ColumnSpec {
     std::u16string_view title;
     int initialWidth; // pixels
+    // The widest number the column shows, which must stay readable however narrow the
+    // list (a column is never narrower than this or its title); empty for the columns of
+    // names and tuning texts, which give way first.
+    std::u16string_view widest = {};
 };
 
 // The columns of a list, left to right.

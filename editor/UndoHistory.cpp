@@ -104,9 +104,18 @@ bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& b
             // A differing byte: the range runs on until kJoinGap equal bytes in a row.
             const std::size_t start = i;
             std::size_t end = i + 1;
-            for (std::size_t j = end; j < n && j - end < kJoinGap; ++j)
+            for (std::size_t j = end; j < n && j - end < kJoinGap;) {
+                // A word whose last byte differs belongs to the range whole: its equal
+                // bytes are fewer than the gap.
+                if (j + 8 <= n && a[j + 7] != b[j + 7]) {
+                    end = j + 8;
+                    j += 8;
+                    continue;
+                }
                 if (a[j] != b[j])
                     end = j + 1;
+                ++j;
+            }
             step.ranges.push_back(Step::Range { static_cast<std::uint32_t>(ri), static_cast<std::uint32_t>(start),
                 static_cast<std::uint32_t>(end - start), dataSize });
             dataSize += 2 * (end - start);

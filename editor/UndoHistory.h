@@ -14,8 +14,6 @@
 // last saved); the document is modified exactly when the position differs from it. A
 // clean point that was dropped, or that lay on a redo branch a new step replaced, can no
 // longer be reached.
-//
-// Owned by the editor core.
 #pragma once
 
 #include "EditorTables.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a while: ./scripts/fuzz.sh [SECONDS]
-# Seeds are the sample databases; crashes are left in build-fuzz/ as crash-* files.
+# Each target starts from its kept seeds in fuzz/seeds/ (read only) and grows a working
+# corpus in build-fuzz/corpus/; crashes are left in build-fuzz/ as crash-* files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -8,10 +9,13 @@ seconds=${1:-60}
 build=build-fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-corpus="$build/corpus"
-mkdir -p "$corpus"
-for kind in demo counts-out-of-range references-out-of-range scattered-satellites; do
-  [ -f "$corpus/$kind" ] || { printf '\0' > "$corpus/$kind"; "$build/tests/support/quillon-make-sample" "$kind" "$corpus/$kind.cdb"; cat "$corpus/$kind.cdb" >> "$corpus/$kind"; rm "$corpus/$kind.cdb"; }
-done
+seeds=$PWD/fuzz/seeds
 cd "$build"
-./fuzz/fuzz_db -max_total_time="$seconds" -max_len=720901 -rss_limit_mb=4096 -print_final_stats=1 corpus
+status=0
+for target in db transfer; do
+  mkdir -p "corpus/$target"
+  echo "== fuzz_$target for ${seconds}s"
+  ./fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=720901 -rss_limit_mb=4096 -print_final_stats=1 \
+    "corpus/$target" "$seeds/$target" || status=1
+done
+exit "$status"

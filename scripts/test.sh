@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a short fuzz run of the database reader, the
-# transfer tests under ThreadSanitizer, then the whole suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, with warnings as errors (its summary closes the output).
-# Fails early on sources not formatted as .clang-format says. Also builds and checks the
-# Debian package.
+# Sets up, builds and runs every test: the transfer tests under ThreadSanitizer, then the
+# whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, with warnings as errors
+# (its summary closes the output). Fails early on sources not formatted as .clang-format says.
+# The fuzz seeds replay as ordinary tests of that suite; random fuzzing is left to
+# ./scripts/fuzz.sh, so a chance find never fails an unrelated change.
+# Also builds the Debian package and checks what it holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh test
 
 # Sources formatted as .clang-format says: checked first, it takes a second.
 ./scripts/check-format.sh
-
-# A short fuzz run of the database reader, tables and export (clang, libFuzzer).
-./scripts/fuzz.sh "${QUILLON_FUZZ_SECONDS:-30}"
 
 # The transfer tests under ThreadSanitizer: the receive thread shares the port and the
 # engine with the owner thread.

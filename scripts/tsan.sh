@@ -6,4 +6,5 @@ cd "$(dirname "$0")/.."
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -- -j2
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
-build-tsan/tests/transfer/test_transfer
+# The bit-flip sweeps run on one thread and take minutes under ThreadSanitizer: left out here.
+build-tsan/tests/transfer/test_transfer --gtest_filter='-TransferLine.OneFlipped*'

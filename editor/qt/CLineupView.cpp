@@ -4,6 +4,7 @@
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
 #include "CTpEditDlg.h"
+#include "CheckDatabaseDialog.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "ContextMenus.h"
@@ -15,6 +16,7 @@
 #include "QtText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
@@ -147,6 +149,14 @@ void CLineupView::bindCommands(CommandTable& commands)
     if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
         redoAction_ = commands.action(cmd::EditRedo);
     historyChanged();
+    // The database check is a dialog of the view's own, over the core.
+    commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+}
+
+void CLineupView::openCheckDialog()
+{
+    CheckDatabaseDialog dialog(*core_, this);
+    dialog.exec();
 }
 
 void CLineupView::documentSaved()
@@ -185,11 +195,12 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 void CLineupView::layoutControls()
 {
     const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() });
+    // Each list's columns share its visible width (inside the frame and any vertical scroll
+    // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {
-        QTableView* table = slot(list).table;
+        ListTable* table = slot(list).table;
         table->setGeometry(p.x, p.y, p.width, p.height);
-        for (int i = 0; i < p.columnCount; ++i)
-            table->setColumnWidth(i, p.columnWidths[static_cast<std::size_t>(i)]);
+        table->setColumnUnits(std::span<const int>(p.columnUnits.data(), static_cast<std::size_t>(p.columnCount)));
     };
     // A selector's given height is that of its closed box and open list together; the
     // closed box keeps the height its font needs.
@@ -325,7 +336,13 @@ void CLineupView::currentListChanged()
 
 void CLineupView::focusList(ListId list)
 {
-    slot(list).table->setFocus(Qt::OtherFocusReason);
+    // A search from the find dialog ends here too: the main window becomes the active one,
+    // so that Delete and the arrow keys reach the list rather than the dialog.
+    QTableView* table = slot(list).table;
+    // (A window counts as active while its find dialog is; only the active window itself tells.)
+    if (QWidget* window = table->window(); QApplication::activeWindow() != window)
+        window->activateWindow();
+    table->setFocus(Qt::OtherFocusReason);
 }
 
 void CLineupView::dropHighlightChanged()
@@ -394,6 +411,11 @@ void CLineupView::focusFindDialog()
     findDialog_->setFocus(Qt::OtherFocusReason);
 }
 
+void CLineupView::setClipboardText(std::u16string_view text)
+{
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
+
 void CLineupView::documentModified()
 {
     notifyModified();
@@ -426,19 +448,28 @@ std::optional<ListId> CLineupView::focusedList() const
 
 bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every key press in the view's controls: Delete goes to the focused list's delete,
-    // Ctrl+C/X/V to the clipboard operations; the key then goes on as usual.
+    // Every key press in the view's controls: Delete goes to the focused list's delete and
+    // then on as usual. Ctrl+C/X/V go to the clipboard operations and stop there: the list's
+    // own copy would replace the rows just copied with the text of one cell.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete) {
             core_->deleteKey(focusedList());
         } else if (key->modifiers() & Qt::ControlModifier) {
-            if (key->key() == Qt::Key_C)
-                core_->Copy();
-            else if (key->key() == Qt::Key_X)
+            switch (key->key()) {
+            case Qt::Key_C:
+                if (const auto list = focusedList())
+                    core_->Copy(*list);
+                return true;
+            case Qt::Key_X:
                 core_->Cut();
-            else if (key->key() == Qt::Key_V)
+                return true;
+            case Qt::Key_V:
                 core_->Paste();
+                return true;
+            default:
+                break;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -458,7 +489,10 @@ std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
                 fill(into->addMenu(toQString(item.text)), item.items);
                 break;
             case MenuItem::Kind::Command: {
-                QAction* action = into->addAction(toQString(item.text));
+                // A name with "&" shows it, not a shortcut underline.
+                QString text = toQString(core_->menuItemText(item.id, item.text));
+                text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+                QAction* action = into->addAction(text);
                 action->setData(item.id);
                 action->setObjectName(QString::number(item.id));
                 const int id = item.id;

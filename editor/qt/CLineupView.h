@@ -71,6 +71,8 @@ public:
     const QPixmap& dragImage() const { return dragImage_; }
     // The context menu of a list, as a right click opens it; each item runs its command.
     std::unique_ptr<QMenu> contextMenu(ListId list);
+    // "Check Database...": the check dialog, modal; its fixes go through the core.
+    void openCheckDialog();
     QPoint menuPoint() const { return menuPoint_; }
 
 protected:
@@ -88,6 +90,7 @@ private:
     bool runNumberDialog(dialogs::NumberData& data) override;
     void createFindDialog() override;
     void focusFindDialog() override;
+    void setClipboardText(std::u16string_view text) override;
     void documentModified() override;
     void statusMessage(std::u16string_view text) override;
     void setDocumentModified(bool modified) override;

@@ -1,6 +1,9 @@
 #include "ListTable.h"
 
 #include "CLineupView.h"
+#include "FormLayout.h"
+#include "ListRows.h"
+#include "QtText.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,6 +18,9 @@
 namespace quillon {
 
 namespace {
+
+// Blank space left and right of a cell's text.
+constexpr int kCellMargin = 3;
 
 // Draws a cell as the list control does: one line of text, cut with an ellipsis, on the
 // selection or drop-highlight colour when its row has one. Lighter than the styled
@@ -35,7 +41,7 @@ public:
         painter->setPen(selected       ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
                 : foreground.isValid() ? foreground.value<QBrush>().color()
                                        : option.palette.color(QPalette::Active, QPalette::Text));
-        const QRect text = option.rect.adjusted(kMargin, 0, -kMargin, 0);
+        const QRect text = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);
         const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
         painter->drawText(text, static_cast<int>(alignment) | Qt::TextSingleLine,
             option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
@@ -48,9 +54,6 @@ public:
             (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, w);
         }
     }
-
-private:
-    static constexpr int kMargin = 3;
 };
 
 } // namespace
@@ -77,7 +80,7 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setStretchLastSection(false);
-    // The layout gives columns any width, however narrow the window.
+    // The view sets the widths (setColumnUnits); the header itself imposes no minimum.
     horizontalHeader()->setMinimumSectionSize(0);
     // The selection keeps its colours while another control has the focus.
     QPalette p = palette();
@@ -91,6 +94,47 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     setItemDelegate(new CellDelegate(this));
+}
+
+void ListTable::setColumnUnits(std::span<const int> units)
+{
+    columnUnits_.assign(units.begin(), units.end());
+    fitColumns();
+}
+
+int ListTable::minimumColumnWidth(int column) const
+{
+    const auto columns = listColumns(list_);
+    int width = horizontalHeader()->sectionSizeHint(column);
+    if (column >= 0 && column < static_cast<int>(columns.size())) {
+        const std::u16string_view widest = columns[static_cast<std::size_t>(column)].widest;
+        if (!widest.empty())
+            width = std::max(width, fontMetrics().horizontalAdvance(toQString(widest)) + 2 * kCellMargin + 2);
+    }
+    return width;
+}
+
+void ListTable::resizeEvent(QResizeEvent* event)
+{
+    // Also reached when a scroll bar comes or goes and the visible width changes with it.
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void ListTable::fitColumns()
+{
+    if (columnUnits_.empty() || fitting_)
+        return;
+    fitting_ = true;
+    std::vector<int> minimums;
+    for (int c = 0; c < static_cast<int>(columnUnits_.size()); ++c)
+        minimums.push_back(minimumColumnWidth(c));
+    const std::vector<int> widths = fitColumnWidths(columnUnits_, minimums, viewport()->width());
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        if (columnWidth(c) != widths[static_cast<std::size_t>(c)])
+            setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    }
+    fitting_ = false;
 }
 
 void ListTable::startDrag(Qt::DropActions /*supportedActions*/)

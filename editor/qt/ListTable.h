@@ -7,6 +7,9 @@
 
 #include <QTableView>
 
+#include <span>
+#include <vector>
+
 namespace quillon {
 
 class CLineupView;
@@ -20,8 +23,15 @@ class ListTable : public QTableView {
 public:
     ListTable(CLineupView& view, ListId list, QWidget* parent);
     ListId list() const { return list_; }
+    // The columns' shares of the visible width, in column units; the widths follow the
+    // visible width on every resize, none narrower than its header text.
+    void setColumnUnits(std::span<const int> units);
+    // The narrowest a column gets: its header text with the header's margins, or its widest
+    // number (ColumnSpec::widest) when that is wider.
+    int minimumColumnWidth(int column) const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -32,9 +42,12 @@ protected:
 
 private:
     QPoint toView(QPoint viewportPos) const;
+    void fitColumns();
 
     CLineupView& view_;
     ListId list_;
+    std::vector<int> columnUnits_;
+    bool fitting_ = false;
 };
 
 } // namespace quillon

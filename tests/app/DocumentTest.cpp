@@ -168,7 +168,7 @@ TEST_F(DocumentTest, FilesThatAreNotADatabaseAreRefusedAndTheDocumentStaysAsItWa
             EXPECT_EQ(t.ui->messages, QStringList({ QString::fromLatin1(c.message).arg(file(c.name)) }));
             EXPECT_EQ(summary(), loaded);
             EXPECT_EQ(doc()->pathName(), demo);
-            EXPECT_EQ(frame()->windowTitle(), "Quillon Tools V2.1  - demo.cdb");
+            EXPECT_EQ(frame()->windowTitle(), QString("Quillon Tools V2.1  - demo.cdb") + (modified ? "*" : ""));
             EXPECT_EQ(doc()->isModified(), modified);
             EXPECT_EQ(recentSettings(), recent);
             // The file is in the recent list no more than it was, and a later Save goes to

@@ -43,7 +43,8 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
     { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
     { "Channel",
         { { "Add", cmd::ChAdd }, { "Edit", cmd::ChEdit }, { "Delete", cmd::ChDelete }, { "Go to X", cmd::ChGoTo },
-            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind } } },
+            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind }, { nullptr, 0 },
+            { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };

@@ -277,8 +277,9 @@ TEST_F(DbFileTest, ReplacedFileKeepsItsModeAndOwnerAndLongNamesSave)
     writeBytes(path("kept.cdb"), { 1, 2, 3 });
     fs::permissions(dir_ / "kept.cdb", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(path("kept.cdb").c_str(), 4321, 4322), 0);
+    }
     ASSERT_TRUE(writeDatabase(path("kept.cdb"), demo.data(), nullptr));
     struct stat st { };
     ASSERT_EQ(::stat(path("kept.cdb").c_str(), &st), 0);

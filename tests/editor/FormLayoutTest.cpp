@@ -49,6 +49,39 @@ TEST(FormLayout, HeightsAndColumnWidths)
     EXPECT_EQ(f.transponders.columnWidths[3], 30);
     EXPECT_EQ(f.favourites.columnWidths[1], 70);
     EXPECT_EQ(f.channelSelector.columnCount, 0);
+    // The same proportions in units, for any visible width.
+    const int channelUnits[] = { 2, 5, 1, 2, 2, 2, 4, 4 };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f.channels.columnUnits[static_cast<std::size_t>(i)], channelUnits[i]);
+}
+
+TEST(FitColumnWidths, FillTheVisibleWidthInProportionAboveTheMinimums)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> units, minimums;
+        int available;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        { "exact proportions", { 4, 4 }, { 10, 10 }, 200, { 100, 100 } },
+        { "rounding pixels go to the first columns", { 2, 1, 2, 3 }, { 0, 0, 0, 0 }, 83, { 21, 11, 20, 31 } },
+        { "a column held at its minimum, the rest shared", { 2, 1, 2, 3 }, { 0, 30, 0, 0 }, 80, { 15, 30, 14, 21 } },
+        { "holding one pushes another below its minimum", { 1, 1, 6 }, { 30, 25, 0 }, 100, { 30, 25, 45 } },
+        { "minimums need more than there is: they stay", { 3, 7 }, { 40, 120 }, 100, { 40, 120 } },
+        { "nothing visible yet", { 3, 7 }, { 20, 50 }, 0, { 20, 50 } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fitColumnWidths(c.units, c.minimums, c.available), c.widths) << c.what;
+        const std::vector<int> w = fitColumnWidths(c.units, c.minimums, c.available);
+        int sum = 0, minSum = 0;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            EXPECT_GE(w[i], c.minimums[i]) << c.what;
+            sum += w[i];
+            minSum += c.minimums[i];
+        }
+        EXPECT_EQ(sum, std::max(c.available, minSum)) << c.what;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "ContextMenus.h"
 #include "NavFixture.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace quillon::test {
@@ -164,13 +166,66 @@ TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothi
     for (int id : { cmd::ChMenuCut, cmd::ChMenuCopy, cmd::ChMenuPaste, cmd::FavMenuCut, cmd::FavMenuCopy, cmd::FavMenuPaste })
         c.core.runCommand(id);
     c.core.Cut();
-    c.core.Copy();
+    c.core.Copy(ListId::Satellites);
     c.core.Paste();
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 0 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
     c.core.runCommand(cmd::ChMenuEdit);
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Select Channel!" });
+}
+
+TEST(Clipboard, CopyPutsTheSelectedRowsInListOrderAsTabSeparatedLines)
+{
+    ImageBuilder b = smallDb();
+    b.channel(0, 5, 0, "Tab\tName"); // a tab inside a cell must not split it
+    CoreUnderTest c(b.image());
+    const int tabRow = 5;
+    ASSERT_EQ(c.cell(ListId::Channels, tabRow, 1), "Tab\tName");
+    auto line = [&](ListId list, int row) {
+        std::string out;
+        for (std::size_t col = 0; col < listColumns(list).size(); ++col) {
+            std::string cell = c.cell(list, row, static_cast<int>(col));
+            std::replace(cell.begin(), cell.end(), '\t', ' ');
+            out += (col ? "\t" : "") + cell;
+        }
+        return out + "\n";
+    };
+
+    // Nothing selected: the clipboard keeps what it holds.
+    c.core.Copy(ListId::Channels);
+    EXPECT_TRUE(c.ui.clipboard.empty());
+
+    c.select(ListId::Channels, { tabRow, 0 });
+    c.core.Copy(ListId::Channels);
+    ASSERT_EQ(c.ui.clipboard.size(), 1u);
+    EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Channels, 0) + line(ListId::Channels, tabRow));
+    EXPECT_EQ(line(ListId::Channels, 0).substr(0, 2), "1\t");
+
+    // The favourites list's context-menu Copy copies that list; Cut and Paste copy nothing.
+    c.select(ListId::Favourites, { 0, 2 });
+    for (int id : { cmd::FavMenuCut, cmd::FavMenuPaste, cmd::ChMenuCut, cmd::ChMenuPaste })
+        c.core.runCommand(id);
+    EXPECT_EQ(c.ui.clipboard.size(), 1u);
+    c.core.runCommand(cmd::FavMenuCopy);
+    ASSERT_EQ(c.ui.clipboard.size(), 2u);
+    EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Favourites, 0) + line(ListId::Favourites, 2));
+    c.core.runCommand(cmd::ChMenuCopy);
+    ASSERT_EQ(c.ui.clipboard.size(), 3u);
+    EXPECT_EQ(c.ui.clipboard[2], c.ui.clipboard[0]);
+}
+
+TEST(ContextMenuTexts, FavouriteListItemsCarryTheListNames)
+{
+    ImageBuilder b = smallDb();
+    b.favName(2, "Kids");
+    b.favName(3, std::string(kFavNameSize, '\xFF')); // erased: no name
+    CoreUnderTest c(b.image());
+    EXPECT_EQ(c.core.menuItemText(addToFavCommand(2), u"FAV 3"), u"FAV 3 : Kids");
+    EXPECT_EQ(c.core.menuItemText(showFavCommand(0), u"FAV 1"), u"FAV 1 : News");
+    EXPECT_EQ(c.core.menuItemText(showFavCommand(3), u"FAV 4"), u"FAV 4");
+    EXPECT_EQ(c.core.menuItemText(addToFavCommand(15), u"FAV 16"), u"FAV 16");
+    EXPECT_EQ(c.core.menuItemText(cmd::ChMenuAdd, u"Add"), u"Add");
 }
 
 struct DeleteKeyCase {

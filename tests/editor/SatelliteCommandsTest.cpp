@@ -275,8 +275,9 @@ TEST(DeleteSatellite, DeletesEverySelectedSatelliteAndStopsAtTheFirstWithChannel
         EXPECT_EQ(left, k.left);
         EXPECT_EQ(c.core.selection(ListId::Satellites).rows, k.selection);
         EXPECT_EQ(c.ui.boxes.size(), k.refusal ? 1u : 0u);
-        if (k.refusal)
+        if (k.refusal) {
             EXPECT_EQ(c.ui.boxes.front().text.find(u"This Satellite don't delete."), 0u);
+        }
         EXPECT_EQ(c.ui.modifiedCount, k.modified);
         // A deleted satellite's transponders and id are freed; the others keep theirs.
         for (int id = 0; id < 4; ++id) {

@@ -56,6 +56,10 @@ public:
     std::vector<dialogs::SatEditLook> satLooks;
     std::vector<dialogs::TpEditLook> tpLooks;
 
+    std::vector<std::u16string> clipboard; // texts put on the clipboard, in order
+
+    void setClipboardText(std::u16string_view text) override { clipboard.emplace_back(text); }
+
     void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override
     {
         boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });

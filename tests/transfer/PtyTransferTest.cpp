@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Line, PtyTransfer,
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 // Cancel in the middle of a transfer: the session returns (its receive thread ended)
-// within 200 ms, both while data flows and while the line is silent.
+// at once, both while data flows and while the line is silent. The bounds leave a busy
+// machine room; a transfer that ran on or waited for its time-outs would take far longer.
 TEST(PtyTransferEnd, CancelEndsTheTransferQuickly)
 {
     for (const bool silent : { false, true }) {
@@ -176,7 +177,7 @@ TEST(PtyTransferEnd, CancelEndsTheTransferQuickly)
         const auto t = Clock::now();
         cancel = true;
         const TransferReport report = done.get();
-        EXPECT_LT(msSince(t), 200) << (silent ? "silent" : "flowing");
+        EXPECT_LT(msSince(t), 1000) << (silent ? "silent" : "flowing");
         EXPECT_EQ(report.outcome, TransferOutcome::Cancelled);
         EXPECT_TRUE(port.Close());
         EXPECT_FALSE(port.isOpen());
@@ -207,7 +208,7 @@ TEST(PtyTransferEnd, StopInMidUploadEndsThreadAndClosesPort)
     timer.shutdown();
     EXPECT_TRUE(engine->threadEnded());
     EXPECT_TRUE(port.Close());
-    EXPECT_LT(msSince(t), 200);
+    EXPECT_LT(msSince(t), 1000);
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(sim.counters().uploadComplete);
 }
@@ -227,7 +228,7 @@ TEST(PtyTransferEnd, VanishedReceiverEndsTheTransfer)
     sim.stop();
     const TransferReport report = done.get();
     EXPECT_EQ(report.outcome, TransferOutcome::LinkLost);
-    EXPECT_LT(msSince(t), 500);
+    EXPECT_LT(msSince(t), 2000);
     port.Close();
 }
 

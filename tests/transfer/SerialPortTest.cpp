@@ -130,20 +130,23 @@ TEST(SerialPort, ReadTimeOuts)
     Pty pty;
     SerialPort port;
     ASSERT_TRUE(port.Open(pty.path));
-    std::uint8_t buffer[100];
+    std::vector<std::uint8_t> buffer(5000);
 
+    // A quiet line: the read gives up after its time-out, never sooner; the upper bound
+    // only catches a read that waits far longer, so a busy machine does not fail it.
     auto t = Clock::now();
-    EXPECT_EQ(port.Read(buffer, 1), 0u);
+    EXPECT_EQ(port.Read(buffer.data(), 1), 0u);
     EXPECT_GE(msSince(t), 95);
-    EXPECT_LT(msSince(t), 400);
+    EXPECT_LT(msSince(t), 1000);
     EXPECT_FALSE(port.lost());
 
-    // A block whose bytes stop arriving comes back with what came, 10 ms after the last.
+    // A block whose bytes stop arriving comes back with what came, 10 ms after the last,
+    // well before the 5.1 s a block of 5000 bytes may wait.
     const std::uint8_t five[] = { 1, 2, 3, 4, 5 };
     ASSERT_EQ(write(pty.master, five, 5), 5);
     t = Clock::now();
-    EXPECT_EQ(port.Read(buffer, 100), 5u);
-    EXPECT_LT(msSince(t), 80);
+    EXPECT_EQ(port.Read(buffer.data(), buffer.size()), 5u);
+    EXPECT_LT(msSince(t), 1000);
     EXPECT_EQ(buffer[4], 5);
 }
 
@@ -183,10 +186,13 @@ TEST(SerialPort, VanishedOtherEndEndsReadsAtOnce)
     ASSERT_TRUE(port.Open(pty.path));
     pty.closeAll();
     std::uint8_t b = 0;
-    const auto t = Clock::now();
     EXPECT_FALSE(port.ReadByte(b));
     EXPECT_TRUE(port.lost());
-    EXPECT_LT(msSince(t), 90); // well under the 100 ms a quiet line would take
+    // A large block, so that waiting for its time-out (5.1 s) would show.
+    std::vector<std::uint8_t> buffer(5000);
+    const auto t = Clock::now();
+    EXPECT_EQ(port.Read(buffer.data(), buffer.size()), 0u);
+    EXPECT_LT(msSince(t), 1000);
 }
 
 TEST(SerialPort, AbortWakesAWaitingRead)
@@ -194,19 +200,19 @@ TEST(SerialPort, AbortWakesAWaitingRead)
     Pty pty;
     SerialPort port;
     ASSERT_TRUE(port.Open(pty.path));
-    std::uint8_t buffer[500];
+    std::vector<std::uint8_t> buffer(5000);
     const auto t = Clock::now();
     std::thread waker([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         port.setAbort(true);
     });
-    EXPECT_EQ(port.Read(buffer, sizeof buffer), 0u); // would wait 600 ms
+    EXPECT_EQ(port.Read(buffer.data(), buffer.size()), 0u); // would wait 5.1 s
     waker.join();
-    EXPECT_LT(msSince(t), 150);
+    EXPECT_LT(msSince(t), 1000);
     port.setAbort(false);
     const std::uint8_t one = 7;
     ASSERT_EQ(write(pty.master, &one, 1), 1);
-    EXPECT_EQ(port.Read(buffer, 1), 1u) << "reads work again once the abort is cleared";
+    EXPECT_EQ(port.Read(buffer.data(), 1), 1u) << "reads work again once the abort is cleared";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // selection both ways, drag and drop through the view's own handlers, keys, context menus,
 // double clicks, message boxes, the selectors and the find dialog.
 #include "CLineupView.h"
+#include "CheckDatabaseDialog.h"
 #include "ContextMenus.h"
 #include "CoreFixture.h"
 #include "CoreListModel.h"
@@ -9,19 +10,25 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "ModalScript.h"
+#include "QtText.h"
 #include "SampleDb.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -137,16 +144,37 @@ TEST_F(ViewQtTest, ListsAskTheCoreForEveryCell)
 
 TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
 {
-    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811) }) {
+    // Enough channels for a vertical scroll bar, which narrows the visible width.
+    ImageBuilder b = smallDb();
+    for (int c = 5; c < 80; ++c)
+        b.channel(0, c, 0, "TV" + std::to_string(c));
+    load(b.image());
+    for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811), QSize(800, 420) }) {
         SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         view.resize(size);
         const FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
         const std::pair<ListId, ControlPlace> lists[] = { { ListId::Satellites, f.satellites },
             { ListId::Transponders, f.transponders }, { ListId::Channels, f.channels }, { ListId::Favourites, f.favourites } };
+        // Scroll bars come and go through queued calls; the columns follow them.
+        QCoreApplication::processEvents();
         for (const auto& [list, p] : lists) {
-            EXPECT_EQ(table(list)->geometry(), QRect(p.x, p.y, p.width, p.height)) << static_cast<int>(list);
+            SCOPED_TRACE(static_cast<int>(list));
+            auto* t = static_cast<ListTable*>(table(list));
+            EXPECT_EQ(t->geometry(), QRect(p.x, p.y, p.width, p.height));
+            // The columns fill the visible width in the layout's proportions, or, when their
+            // header texts need more, take just those and the list scrolls sideways.
+            const std::span<const int> units(p.columnUnits.data(), static_cast<std::size_t>(p.columnCount));
+            std::vector<int> minimums;
             for (int i = 0; i < p.columnCount; ++i)
-                EXPECT_EQ(table(list)->columnWidth(i), p.columnWidths[static_cast<std::size_t>(i)]);
+                minimums.push_back(t->minimumColumnWidth(i));
+            const std::vector<int> want = fitColumnWidths(units, minimums, t->viewport()->width());
+            int sum = 0;
+            for (int i = 0; i < p.columnCount; ++i) {
+                EXPECT_EQ(t->columnWidth(i), want[static_cast<std::size_t>(i)]) << "column " << i;
+                EXPECT_GE(t->columnWidth(i), minimums[static_cast<std::size_t>(i)]) << "column " << i;
+                sum += t->columnWidth(i);
+            }
+            EXPECT_EQ(t->horizontalScrollBar()->isVisible(), sum > t->viewport()->width());
         }
         EXPECT_EQ(view.channelSelector()->geometry().topLeft(), QPoint(f.channelSelector.x, f.channelSelector.y));
         EXPECT_EQ(view.channelSelector()->width(), f.channelSelector.width);
@@ -310,7 +338,7 @@ TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
     select(ListId::Favourites, { 0 });
     select(ListId::Channels, { 0 });
 
-    // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V: nothing.
+    // A selector with the focus: nothing. Ctrl+C, Ctrl+X, Ctrl+V change no list.
     view.channelSelector()->setFocus();
     QTest::keyClick(view.channelSelector(), Qt::Key_Delete);
     for (Qt::Key key : { Qt::Key_C, Qt::Key_X, Qt::Key_V })
@@ -329,6 +357,35 @@ TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
     EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), channels - 1);
 }
 
+TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
+{
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the user's text"));
+    QTableView* channels = table(ListId::Channels);
+    channels->setFocus();
+    select(ListId::Channels, { 3, 1 });
+    // The current cell is in the name column, whose text alone the list would copy.
+    channels->selectionModel()->setCurrentIndex(channels->model()->index(1, 1), QItemSelectionModel::NoUpdate);
+    for (Qt::Key key : { Qt::Key_X, Qt::Key_V })
+        QTest::keyClick(channels, key, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "the user's text");
+    QTest::keyClick(channels, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
+    const QStringList lines = clipboard->text().split('\n');
+    ASSERT_EQ(lines.size(), 3); // two rows, each ending in a line feed
+    EXPECT_EQ(lines[0].split('\t').size(), 8);
+    EXPECT_TRUE(lines[0].startsWith("2\t"));
+    EXPECT_TRUE(lines[1].startsWith("4\t"));
+
+    // A selector with the focus: the clipboard stays.
+    clipboard->setText(QStringLiteral("kept"));
+    view.favChooser()->setFocus();
+    QTest::keyClick(view.favChooser(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "kept");
+}
+
 TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
 {
     auto texts = [](const QMenu& menu) {
@@ -339,6 +396,8 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
     };
     EXPECT_EQ(texts(*view.contextMenu(ListId::Satellites)), QStringList({ "Add", "Edit", "Delete" }));
     EXPECT_EQ(texts(*view.contextMenu(ListId::Transponders)), QStringList({ "Add", "Edit", "Delete" }));
+    const char kids[] = "Kids & Teens";
+    std::memcpy(core().tables().fav().favName(2), kids, sizeof kids);
     const auto channelMenu = view.contextMenu(ListId::Channels);
     const QStringList channelItems = texts(*channelMenu);
     EXPECT_TRUE(channelItems.contains("Search Channel Name"));
@@ -351,8 +410,12 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
         if (a->menu())
             addTo = a->menu();
     ASSERT_NE(addTo, nullptr);
+    // The items carry the lists' names (an "&" in a name shows as itself); unnamed lists
+    // keep the plain "FAV n".
     ASSERT_EQ(addTo->actions().size(), 16);
+    EXPECT_EQ(addTo->actions().at(0)->text(), "FAV 1 : News");
     EXPECT_EQ(addTo->actions().at(1)->text(), "FAV 2");
+    EXPECT_EQ(addTo->actions().at(2)->text(), "FAV 3 : Kids && Teens");
     addTo->actions().at(1)->trigger();
 
     // "View Other Fav List" > "FAV 2" shows it, and the chooser follows.
@@ -362,6 +425,7 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
         if (a->menu())
             viewOther = a->menu();
     ASSERT_NE(viewOther, nullptr);
+    EXPECT_EQ(viewOther->actions().at(2)->text(), "FAV 3 : Kids && Teens");
     viewOther->actions().at(1)->trigger();
     EXPECT_EQ(view.favChooser()->currentIndex(), 1);
     ASSERT_EQ(table(ListId::Favourites)->model()->rowCount(), 1);
@@ -436,9 +500,13 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     EXPECT_EQ(view.findChildren<dialogs::CFineChDlg*>().size(), 1);
     dialogs::CFineChDlg* dlg = view.findDialog();
     ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
     dlg->findChild<QLineEdit*>("1020")->setText("tv3");
     ModalScript::clickButton(dlg, "3");
     EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
+    // The keys go to the channel list now: Delete and the arrows act there.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &view; }));
+    EXPECT_EQ(QApplication::focusWidget(), table(ListId::Channels));
 
     // Closed, it is gone; the next find makes a fresh one with an empty text.
     ModalScript::clickButton(dlg, "2");
@@ -448,6 +516,46 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     core().runCommand(cmd::ChMenuFind);
     ASSERT_NE(view.findDialog(), nullptr);
     EXPECT_TRUE(view.findDialog()->searchText().empty());
+}
+
+} // namespace
+} // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// smallDb gives every channel service id 7, so the second channel of each transponder is a
+// duplicate (TV1, TV3, R1), and its image has no satellite-table marker.
+TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
+{
+    CheckDatabaseDialog dialog(core(), &view);
+    QTreeWidget* tree = dialog.tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* duplicates = tree->topLevelItem(0);
+    EXPECT_EQ(str(duplicates->text(0)), "Duplicate channels (3, can be fixed)");
+    ASSERT_EQ(duplicates->childCount(), 3);
+    EXPECT_EQ(str(tree->topLevelItem(1)->text(0)), "Stored satellite CRC (1, can be fixed)");
+
+    // Double-clicking a finding selects its row, in the radio list when it lies there.
+    emit tree->itemDoubleClicked(duplicates->child(1), 0);
+    EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int> { 3 });
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(3, {}));
+    emit tree->itemDoubleClicked(duplicates->child(2), 0);
+    EXPECT_EQ(core().currentList(), 1);
+    EXPECT_EQ(view.channelSelector()->currentIndex(), 1);
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(1, {}));
+
+    // Only the ticked kinds are fixed, as one undo step.
+    tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(dialog.tickedKinds(), std::vector<CheckKind> { CheckKind::DuplicateChannel });
+    dialog.fixTicked();
+    EXPECT_EQ(core().tables().chList(0).count(), 3);
+    EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), 1);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(str(tree->topLevelItem(0)->text(0)), "Stored satellite CRC (1, can be fixed)");
+    EXPECT_TRUE(core().canUndo());
+    tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    EXPECT_FALSE(dialog.fixButton()->isEnabled());
 }
 
 } // namespace

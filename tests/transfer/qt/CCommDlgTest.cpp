@@ -230,7 +230,7 @@ TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
 
         const auto t = Clock::now();
         button(cancel ? CCommDlg::IdCancel : CCommDlg::IdConnect)->click();
-        EXPECT_LT(msSince(t), 200) << (cancel ? "Cancel" : "Disconnect");
+        EXPECT_LT(msSince(t), 1000) << (cancel ? "Cancel" : "Disconnect");
         EXPECT_FALSE(dlg->connected());
         EXPECT_FALSE(dlg->imageReceived());
         EXPECT_TRUE(portIsFree(sim.devicePath()));

@@ -1,0 +1,152 @@
+#include "CheckDatabaseDialog.h"
+
+#include "EditorCore.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+namespace {
+
+// Where a tree item's data keeps what it stands for: a kind (group rows) or a finding.
+constexpr int kKindRole = Qt::UserRole;
+constexpr int kFindingRole = Qt::UserRole + 1;
+
+const char* repairText(CheckRepair r)
+{
+    switch (r) {
+    case CheckRepair::Fix:
+        return "can be fixed";
+    case CheckRepair::Manual:
+        return "to fix by hand";
+    case CheckRepair::Info:
+        return "information";
+    }
+    return "";
+}
+
+} // namespace
+
+CheckDatabaseDialog::CheckDatabaseDialog(EditorCore& core, QWidget* parent)
+    : QDialog(parent)
+    , core_(core)
+{
+    setWindowTitle(QStringLiteral("Check Database"));
+    summary_ = new QLabel(this);
+    tree_ = new QTreeWidget(this);
+    tree_->setColumnCount(1);
+    tree_->header()->hide();
+    tree_->setUniformRowHeights(true);
+    changes_ = new QLabel(this);
+    changes_->setWordWrap(true);
+    changes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    fix_ = buttons->addButton(QStringLiteral("Fix"), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(fix_, &QPushButton::clicked, this, &CheckDatabaseDialog::fixTicked);
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { showFinding(item); });
+    connect(tree_, &QTreeWidget::itemChanged, this, [this] { updateFixButton(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(tree_, 1);
+    layout->addWidget(changes_);
+    layout->addWidget(buttons);
+    resize(760, 480);
+    recheck();
+}
+
+void CheckDatabaseDialog::recheck()
+{
+    findings_ = checkDatabase(core_.tables());
+    const QSignalBlocker block(tree_);
+    tree_->clear();
+    int fixable = 0;
+    for (const CheckKindInfo& k : checkKinds()) {
+        QTreeWidgetItem* group = nullptr;
+        int count = 0;
+        for (std::size_t i = 0; i < findings_.size(); ++i) {
+            if (findings_[i].kind != k.kind)
+                continue;
+            if (!group) {
+                group = new QTreeWidgetItem(tree_);
+                group->setData(0, kKindRole, static_cast<int>(k.kind));
+                group->setData(0, kFindingRole, -1);
+            }
+            auto* item = new QTreeWidgetItem(group, { QString::fromStdString(findings_[i].text) });
+            item->setData(0, kFindingRole, static_cast<int>(i));
+            ++count;
+        }
+        if (!group)
+            continue;
+        group->setText(0,
+            QStringLiteral("%1 (%2, %3)")
+                .arg(QString::fromLatin1(k.title))
+                .arg(count)
+                .arg(QString::fromLatin1(repairText(k.repair))));
+        if (k.repair == CheckRepair::Fix) {
+            group->setFlags(group->flags() | Qt::ItemIsUserCheckable);
+            group->setCheckState(0, Qt::Checked);
+            fixable += count;
+        }
+    }
+    // A short list opens whole; a long one shows its groups, to be opened one at a time.
+    if (findings_.size() <= 30)
+        tree_->expandAll();
+    summary_->setText(findings_.empty()
+            ? QStringLiteral("No findings: the database is consistent.")
+            : QStringLiteral("%1 findings, %2 of them can be fixed. Double-click a finding to select its row.")
+                  .arg(findings_.size())
+                  .arg(fixable));
+    updateFixButton();
+}
+
+std::vector<CheckKind> CheckDatabaseDialog::tickedKinds() const
+{
+    std::vector<CheckKind> kinds;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* group = tree_->topLevelItem(i);
+        const auto kind = static_cast<CheckKind>(group->data(0, kKindRole).toInt());
+        if (isFixable(kind) && group->checkState(0) == Qt::Checked)
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+void CheckDatabaseDialog::fixTicked()
+{
+    const std::vector<CheckKind> kinds = tickedKinds();
+    if (kinds.empty())
+        return;
+    const std::vector<std::string> changes = core_.FixDatabase(kinds);
+    QString text = QStringLiteral("%1 change%2 made.").arg(changes.size()).arg(changes.size() == 1 ? "" : "s");
+    // The first few changes, so the user sees what a fix did; the count says the rest.
+    const std::size_t shown = std::min<std::size_t>(changes.size(), 8);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += QStringLiteral("\n") + QString::fromStdString(changes[i]);
+    if (shown < changes.size())
+        text += QStringLiteral("\n...");
+    changes_->setText(text);
+    recheck();
+}
+
+void CheckDatabaseDialog::showFinding(QTreeWidgetItem* item)
+{
+    const int i = item ? item->data(0, kFindingRole).toInt() : -1;
+    if (i < 0 || i >= static_cast<int>(findings_.size()))
+        return;
+    core_.ShowFinding(findings_[static_cast<std::size_t>(i)]);
+}
+
+void CheckDatabaseDialog::updateFixButton()
+{
+    fix_->setEnabled(!tickedKinds().empty());
+}
+
+} // namespace quillon

@@ -1,0 +1,49 @@
+// "Check Database...": the findings of the database check grouped by kind, with counts.
+// Double-clicking a finding selects its row in the editor's lists; "Fix" applies the
+// ticked fixable kinds through EditorCore::FixDatabase (one undo step) and checks again.
+// The dialog reads the tables only through the core, and changes them only by that fix.
+#pragma once
+
+#include "DatabaseCheck.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace quillon {
+
+class EditorCore;
+
+class CheckDatabaseDialog : public QDialog {
+    Q_OBJECT
+public:
+    CheckDatabaseDialog(EditorCore& core, QWidget* parent = nullptr);
+
+    QTreeWidget* tree() const { return tree_; }
+    QPushButton* fixButton() const { return fix_; }
+    const std::vector<CheckFinding>& findings() const { return findings_; }
+    // The ticked fixable kinds.
+    std::vector<CheckKind> tickedKinds() const;
+    // Runs the check again and refills the tree.
+    void recheck();
+    // Applies the ticked fixes, shows what changed, and checks again.
+    void fixTicked();
+
+private:
+    void showFinding(QTreeWidgetItem* item);
+    void updateFixButton();
+
+    EditorCore& core_;
+    std::vector<CheckFinding> findings_;
+    QLabel* summary_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QLabel* changes_ = nullptr;
+    QPushButton* fix_ = nullptr;
+};
+
+} // namespace quillon
