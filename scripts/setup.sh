@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages Quillon needs, skipping what is there:
 #   ./scripts/setup.sh run          building and running the editor and quillon-tool
 #   ./scripts/setup.sh screenshot   the same, and a virtual X display for ./scripts/screenshot.sh
+#   ./scripts/setup.sh package      the same as run, and the tools that make the Debian package
 #   ./scripts/setup.sh test         everything: tests, benchmarks, sanitizers, fuzzing, format check
 # The default is test. apt-get runs as root, or through sudo; a user with neither gets the
 # one command to run and a non-zero exit.
@@ -12,9 +13,10 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools q
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;
+  package) packages=("${run_packages[@]}" dpkg-dev file) ;;
   test) packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                  clang libclang-rt-14-dev llvm-14 clang-format) ;;
-  *) echo "usage: $0 [run|screenshot|test]" >&2; exit 2 ;;
+                  clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file) ;;
+  *) echo "usage: $0 [run|screenshot|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,6 +4,7 @@
 # (its summary closes the output). Fails early on sources not formatted as .clang-format says.
 # The fuzz seeds replay as ordinary tests of that suite; random fuzzing is left to
 # ./scripts/fuzz.sh, so a chance find never fails an unrelated change.
+# Also builds the Debian package and checks what it holds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh test
@@ -14,6 +15,9 @@ cd "$(dirname "$0")/.."
 # The transfer tests under ThreadSanitizer: the receive thread shares the port and the
 # engine with the owner thread.
 ./scripts/tsan.sh
+
+# The Debian package: built from a release build, unpacked and checked.
+./scripts/test-package.sh
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan

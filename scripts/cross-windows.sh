@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Cross-compiles the GUI-free libraries, quillon-tool and their tests for 64-bit Windows with
+# mingw-w64, warnings as errors, in build-windows/: the Win32 serial port, the code page
+# conversion through the Win32 calls and the durable save on Windows must keep compiling.
+# With wine installed (Debian's wine64), the database tests also run under it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends g++-mingw-w64-x86-64-posix >/dev/null
+  else
+    echo "Run as root first: apt-get install g++-mingw-w64-x86-64-posix" >&2
+    exit 1
+  fi
+fi
+
+build=build-windows
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DQUILLON_GUI=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON \
+  -DQUILLON_GTEST_SOURCE=/usr/src/googletest -DCMAKE_EXE_LINKER_FLAGS="-static" >/dev/null
+targets=(quillon-tool test_db test_editor test_dialogs)
+cmake --build "$build" --target "${targets[@]}"
+echo "Built for Windows: ${targets[*]}"
+
+if command -v wine64 >/dev/null || command -v wine >/dev/null; then
+  wine=$(command -v wine64 || command -v wine)
+  export WINEDEBUG=-all
+  "$wine" "$build/tests/db/test_db.exe"
+  "$wine" "$build/cli/quillon-tool.exe" new "$build/new.cdb"
+  "$wine" "$build/cli/quillon-tool.exe" info "$build/new.cdb"
+else
+  echo "wine is not installed: the Windows programs were compiled, not run."
+fi
