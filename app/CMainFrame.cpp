@@ -78,7 +78,7 @@ void CMainFrame::createActions()
         return a;
     };
     for (const MenuPopup& popup : mainMenu()) {
-        for (const MenuItem& item : popup.items) {
+        for (const FrameMenuItem& item : popup.items) {
             if (item.text)
                 make(item.id, QString::fromLatin1(item.text));
         }
@@ -119,7 +119,7 @@ void CMainFrame::createMenus()
 {
     for (const MenuPopup& popup : mainMenu()) {
         QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
-        for (const MenuItem& item : popup.items) {
+        for (const FrameMenuItem& item : popup.items) {
             if (!item.text) {
                 menu->addSeparator();
                 continue;

@@ -7,7 +7,7 @@ namespace quillon {
 
 namespace {
 
-constexpr MenuItem kFileMenu[] = {
+constexpr FrameMenuItem kFileMenu[] = {
     { "&New\tCtrl+N", cmd::FileNew },
     { "&Open...\tCtrl+O", cmd::FileOpen },
     { "&Save\tCtrl+S", cmd::FileSave },
@@ -18,10 +18,10 @@ constexpr MenuItem kFileMenu[] = {
     { "E&xit", cmd::AppExit },
 };
 // The undo and redo items' texts name the step once there is one (CLineupView).
-constexpr MenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
-constexpr MenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
-constexpr MenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
-constexpr MenuItem kChannelMenu[] = {
+constexpr FrameMenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
+constexpr FrameMenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
+constexpr FrameMenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
+constexpr FrameMenuItem kChannelMenu[] = {
     { "Add", cmd::ChAdd },
     { "Edit", cmd::ChEdit },
     { "Delete", cmd::ChDelete },
@@ -37,8 +37,8 @@ constexpr MenuItem kChannelMenu[] = {
     { nullptr, 0 },
     { "Check Database...", cmd::ChCheckDatabase },
 };
-constexpr MenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
-constexpr MenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
+constexpr FrameMenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
+constexpr FrameMenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
 
 constexpr MenuPopup kMainMenu[] = {
     { "&File", kFileMenu },

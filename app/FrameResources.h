@@ -6,14 +6,16 @@
 
 namespace quillon {
 
-struct MenuItem {
+// Named apart from the context menus' MenuItem (ContextMenus.h): two classes of one name in
+// one program make the linker mix their code, and iterating either then reads garbage.
+struct FrameMenuItem {
     const char* text; // null for a separator
     int id;
 };
 
 struct MenuPopup {
     const char* title;
-    std::span<const MenuItem> items;
+    std::span<const FrameMenuItem> items;
 };
 
 struct ToolbarButton {
