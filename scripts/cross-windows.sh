@@ -2,7 +2,7 @@
 # Cross-compiles the GUI-free libraries, quillon-tool and their tests for 64-bit Windows with
 # mingw-w64, warnings as errors, in build-windows/: the Win32 serial port, the code page
 # conversion through the Win32 calls and the durable save on Windows must keep compiling.
-# With wine installed (Debian's wine64), the database tests also run under it.
+# With wine installed (Debian's wine64), the editor-core tests and the tool also run under it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
@@ -16,17 +16,31 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
 fi
 
 build=build-windows
+# CLI11 and nlohmann-json are header-only: the cross build takes Debian's headers alone, not
+# the whole of /usr/include that their package files would add.
+deps="$PWD/$build/deps"
+mkdir -p "$deps/include" "$deps/CLI11" "$deps/nlohmann_json"
+ln -sfn /usr/include/CLI "$deps/include/CLI"
+ln -sfn /usr/include/nlohmann "$deps/include/nlohmann"
+printf 'add_library(CLI11::CLI11 INTERFACE IMPORTED)\nset_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "%s")\n' \
+  "$deps/include" > "$deps/CLI11/CLI11Config.cmake"
+printf 'add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\nset_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "%s")\n' \
+  "$deps/include" > "$deps/nlohmann_json/nlohmann_jsonConfig.cmake"
+# GCC 12's -O3 flow warnings report std::optional, std::string and std::equal internals that
+# are fine (maybe-uninitialized, restrict, stringop-overread); every other warning is an error.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
   -DCMAKE_BUILD_TYPE=Release -DQUILLON_GUI=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-Wno-maybe-uninitialized -Wno-restrict -Wno-stringop-overread" -DCLI11_DIR="$deps/CLI11" -Dnlohmann_json_DIR="$deps/nlohmann_json" \
   -DQUILLON_GTEST_SOURCE=/usr/src/googletest -DCMAKE_EXE_LINKER_FLAGS="-static" >/dev/null
-targets=(quillon-tool test_db test_editor test_dialogs)
+# The database tests use POSIX calls (setenv, temporary folders) and stay Linux-only.
+targets=(quillon-tool test_editor test_dialogs)
 cmake --build "$build" --target "${targets[@]}"
 echo "Built for Windows: ${targets[*]}"
 
 if command -v wine64 >/dev/null || command -v wine >/dev/null; then
   wine=$(command -v wine64 || command -v wine)
   export WINEDEBUG=-all
-  "$wine" "$build/tests/db/test_db.exe"
+  "$wine" "$build/tests/editor/test_editor.exe"
   "$wine" "$build/cli/quillon-tool.exe" new "$build/new.cdb"
   "$wine" "$build/cli/quillon-tool.exe" info "$build/new.cdb"
 else
