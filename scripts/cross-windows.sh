@@ -37,10 +37,12 @@ targets=(quillon-tool test_editor test_dialogs)
 cmake --build "$build" --target "${targets[@]}"
 echo "Built for Windows: ${targets[*]}"
 
-if command -v wine64 >/dev/null || command -v wine >/dev/null; then
-  wine=$(command -v wine64 || command -v wine)
+# Debian's wine64 package keeps its loader out of PATH.
+wine=$(command -v wine64 || command -v wine || { [ -x /usr/lib/wine/wine64 ] && echo /usr/lib/wine/wine64; } || true)
+if [ -n "$wine" ]; then
   export WINEDEBUG=-all
   "$wine" "$build/tests/editor/test_editor.exe"
+  "$wine" "$build/tests/dialogs/test_dialogs.exe"
   "$wine" "$build/cli/quillon-tool.exe" new "$build/new.cdb"
   "$wine" "$build/cli/quillon-tool.exe" info "$build/new.cdb"
 else
