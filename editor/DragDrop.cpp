@@ -134,35 +134,8 @@ void EditorCore::dropChannelsOnChannels(int t)
 // selection stays.
 void EditorCore::dropChannelsOnFavourites(int t)
 {
-    EditorTables& tb = *tables_;
-    const int f = favChoice_;
-    const int list = tb.currentList;
-    const int count = tb.fav().favCount(f);
-    if (t < 0 || t > count)
-        t = count;
-    int added = 0, full = 0, alreadyIn = 0;
-    for (int d : selection(ListId::Channels).rows) {
-        const int c = tb.chList(list).entry(d);
-        switch (canJoinFavList(f, list, c)) {
-        case FavJoin::Joins:
-            joinFavList(f, list, c, t);
-            ++t;
-            ++added;
-            break;
-        case FavJoin::AlreadyIn:
-            ++alreadyIn;
-            break;
-        case FavJoin::Full:
-            ++full;
-            break;
-        case FavJoin::NoChannel:
-            break;
-        }
-    }
-    RefreshFavList();
-    if (added > 0)
-        markModified();
-    reportFavSkips(f, added, full, alreadyIn);
+    const int count = tables_->fav().favCount(favChoice_);
+    joinSelectionToFavList(favChoice_, t < 0 || t > count ? count : t);
 }
 
 // Reorder favourites within the current list; membership bits stay.

@@ -362,6 +362,9 @@ protected:
     // After channels were added to favourite list n: a warning box when some did not fit,
     // a status-bar note when some were already in the list.
     void reportFavSkips(int n, int added, int full, int alreadyIn);
+    // The selected channels, in row order, join favourite list n from position k on (those
+    // that may); then the favourites list is refilled and the skips are reported.
+    void joinSelectionToFavList(int n, int k);
 };
 
 } // namespace quillon

@@ -54,6 +54,11 @@ void EditorCore::AddToFavList(int n)
 {
     if (n < 0 || n >= kFavLists)
         return;
+    joinSelectionToFavList(n, tables_->fav().favCount(n));
+}
+
+void EditorCore::joinSelectionToFavList(int n, int k)
+{
     EditorTables& t = *tables_;
     const int list = t.currentList;
     int added = 0, full = 0, alreadyIn = 0;
@@ -62,7 +67,7 @@ void EditorCore::AddToFavList(int n)
         const int c = t.chList(list).entry(r);
         switch (canJoinFavList(n, list, c)) {
         case FavJoin::Joins:
-            joinFavList(n, list, c, t.fav().favCount(n));
+            joinFavList(n, list, c, k++);
             ++added;
             break;
         case FavJoin::AlreadyIn:
