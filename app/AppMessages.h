@@ -30,7 +30,6 @@ inline constexpr const char* kIndicatorNum = "NUM";
 inline constexpr const char* kIndicatorScroll = "SCRL";
 
 // Settings: the recent-file list.
-inline constexpr const char* kSettingsOrganization = "Local AppWizard-Generated Applications";
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileEntry = "File%1";
 inline constexpr const char* kRecentFilePlaceholder = "Recent File";

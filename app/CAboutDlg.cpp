@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "DialogUnits.h"
 #include "Icons.h"
+#include "QtDialogSupport.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
     setModal(true);
+    // Template 100's font, the one the navigation dialogs use too.
+    setFont(dialogs::navDialogFont());
     const dialogs::DialogUnits du(font());
     setFixedSize(du.x(235), du.y(55));
 

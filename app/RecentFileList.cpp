@@ -1,8 +1,7 @@
 #include "RecentFileList.h"
 
 #include "AppMessages.h"
-#include "AppTitle.h"
-#include "QtText.h"
+#include "AppSettings.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -10,11 +9,6 @@
 namespace quillon {
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QString::fromLatin1(msg::kSettingsOrganization), toQString(kAppTitle));
-}
 
 QString entryKey(int n)
 {
@@ -53,7 +47,7 @@ void RecentFileList::remove(int index)
 
 void RecentFileList::read()
 {
-    QSettings s = settings();
+    QSettings s = appSettings();
     s.beginGroup(QString::fromLatin1(msg::kRecentFileSection));
     files_.clear();
     for (int n = 1; n <= size_; ++n) {
@@ -65,7 +59,7 @@ void RecentFileList::read()
 
 void RecentFileList::write() const
 {
-    QSettings s = settings();
+    QSettings s = appSettings();
     s.beginGroup(QString::fromLatin1(msg::kRecentFileSection));
     for (int n = 1; n <= size_; ++n) {
         if (n <= files_.size())

@@ -26,6 +26,8 @@ ChEditLook openChEdit(const ChEditData& data)
     const int video = data.codecs & 0xFF;
     look.videoCodecItem = (video >= 1 && video <= 3) ? 1 : 0;
     look.lockChecked = data.locked != 0;
+    if (data.focusControl != 0)
+        look.focusControl = data.focusControl;
     return look;
 }
 
@@ -82,7 +84,7 @@ std::optional<FieldError> acceptChEdit(ChEditData& data, const ChEditFields& fie
         return e;
     if (auto e = readRanged(kPcrPidBox, fields.pcrPid, kPidMax, data.pcrPid))
         return e;
-    if (auto e = checkLength(kProviderBox, fields.provider, kChNameBoxLimit))
+    if (auto e = checkLength(kProviderBox, fields.provider, kProviderBoxLimit))
         return e;
     data.provider = fields.provider;
     if (auto e = readRanged(kServiceIdText, fields.serviceId, kServiceIdMax, data.serviceId))

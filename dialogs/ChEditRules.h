@@ -36,10 +36,16 @@ struct ChEditData {
     std::uint16_t codecs = 0; // high byte audio codec item, low byte video codec (0 MPEG2, 2 H264)
     std::uint8_t locked = 0;
     std::int32_t isRadio = 0; // 1: radio channel, the Video PID box is disabled
+    // The control that has the keyboard focus, its text selected, when the dialog opens
+    // (0: the name box). A command that refuses a value sets it to that value's control
+    // before showing the dialog again.
+    int focusControl = 0;
 };
 
-inline constexpr int kChNameBoxLimit = 20; // characters the name boxes take
-inline constexpr int kChNameMaxLength = 15; // characters a channel name field stores
+// Characters a channel name field stores; the name box takes no more, and OK refuses a
+// longer name that reached the box some other way.
+inline constexpr int kChNameMaxLength = 15;
+inline constexpr int kProviderBoxLimit = 20; // characters the (hidden) provider box takes
 inline constexpr std::uint32_t kPidMax = 8190;
 inline constexpr std::uint32_t kServiceIdMax = 65536;
 
@@ -47,7 +53,9 @@ inline constexpr std::uint32_t kServiceIdMax = 65536;
 struct ChEditLook {
     std::u16string caption;
     std::u16string chName, videoPid, audioPid, pcrPid, provider, serviceId; // box texts
-    int nameBoxLimit = kChNameBoxLimit;
+    int nameBoxLimit = kChNameMaxLength;
+    int providerBoxLimit = kProviderBoxLimit;
+    int focusControl = kChNameBox;
     bool videoPidEnabled = true;
     int videoCodecItem = 0; // 0 "MPEG2", 1 "H264"
     int audioCodecItem = 0; // 0..2, or -1: no item selected

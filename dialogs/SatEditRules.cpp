@@ -9,16 +9,22 @@ SatEditLook openSatEdit(SatEditData& data)
     SatEditLook look;
     look.satName = data.satName;
     look.lnbFreq = decimalText(data.lnbFreqEntry);
-    if (data.satName.empty()) {
+    if (data.focusControl != 0)
+        look.focusControl = data.focusControl;
+    const bool shownAgain = data.editLook.has_value();
+    if (!shownAgain)
+        data.editLook = !data.satName.empty();
+    look.caption = std::u16string(*data.editLook ? kSatEditCaption : kSatAddCaption);
+    if (!shownAgain && !*data.editLook) {
         // Add look: universal LNB, every switch on its first item.
-        look.caption = std::u16string(kSatAddCaption);
         look.lnbTypeItem = kLnbUniversal;
         look.lnbFreqEnabled = false;
         data.lnbLowFreq = kUniversalLow;
         data.lnbHighFreq = kUniversalHigh;
         return look;
     }
-    look.caption = std::u16string(kSatEditCaption);
+    // The Edit look, and any look shown again: the boxes from the values. After an OK
+    // they are what the user entered, so nothing entered is lost.
     if (data.lnbLowFreq == kUniversalLow && data.lnbHighFreq == kUniversalHigh) {
         look.lnbTypeItem = kLnbUniversal;
         look.lnbFreqEnabled = false; // keeps showing lnbFreqEntry

@@ -27,7 +27,9 @@ enum SatEditControl : int {
 enum LnbTypeItem : int { kLnbStandard = 0, kLnbUniversal = 1 };
 enum DiseqcItem : int { kDiseqcOff = 0, kDiseqcMiniA = 1, kDiseqcMiniB = 2, kDiseqcLnb1 = 3 }; // LNB1..LNB4 = 3..6
 
-inline constexpr int kSatNameMaxLength = 128;
+inline constexpr int kSatNameMaxLength = 128; // characters OK accepts in the name box
+// Characters the name box takes: what the record's name field stores (15 code-page bytes).
+inline constexpr int kSatNameBoxLimit = 15;
 inline constexpr std::uint32_t kLnbFreqMax = 50000;
 inline constexpr std::uint16_t kUniversalLow = 9750, kUniversalHigh = 10600, kStandardDefault = 5150;
 
@@ -44,12 +46,20 @@ struct SatEditData {
     std::uint8_t diseqcPort = 0;
     std::int32_t searchMode = 0;
     std::uint32_t lnbFreqEntry = 0; // the number of the "LNB Freq" box, for validation only
+    // Set when the dialog first opens: its look is the Edit look (a name was given) or the
+    // Add look. Shown again with the same data, the dialog keeps that look and shows the
+    // values entered at the last OK, whatever the name.
+    std::optional<bool> editLook;
+    // The control that has the keyboard focus, its text selected, when the dialog opens
+    // (0: the name box). A command that refuses a value sets it before showing it again.
+    int focusControl = 0;
 };
 
 struct SatEditLook {
     std::u16string caption;
     std::u16string satName; // name box text
-    int nameBoxLimit = kSatNameMaxLength;
+    int nameBoxLimit = kSatNameBoxLimit;
+    int focusControl = kSatNameBox;
     int lnbTypeItem = kLnbUniversal;
     bool lnbFreqEnabled = false;
     std::u16string lnbFreq; // "LNB Freq" box text
@@ -65,8 +75,9 @@ struct SatEditFields {
     int tone22kItem = 0, switch12vItem = 0, lnbPowerItem = 0, searchModeItem = 0;
 };
 
-// Opening: the look by satName alone. The Add look also sets the universal oscillators
-// into data, as the dialog does.
+// Opening: the first time the look by satName alone (empty: Add, otherwise Edit). The Add
+// look also sets the universal oscillators into data, as the dialog does. Opened again,
+// the look keeps its caption and shows the values data holds from the last OK.
 SatEditLook openSatEdit(SatEditData& data);
 SatEditFields fieldsOf(const SatEditLook& look);
 

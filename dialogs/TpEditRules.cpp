@@ -15,6 +15,8 @@ TpEditLook openTpEdit(const TpEditData& data)
     look.polarItem = data.polarization <= 1 ? data.polarization : -1;
     look.frequency = decimalText(data.frequency);
     look.symbolRate = decimalText(data.symbolRate);
+    if (data.focusControl != 0)
+        look.focusControl = data.focusControl;
     return look;
 }
 

@@ -18,6 +18,10 @@ struct TpEditData {
     std::int32_t symbolRate = 0;
     std::uint8_t polarization = 0; // 0 "Vertical", 1 "Horizontal"
     std::uint8_t fec = 0; // 0..6 "1/2" .. "Auto"
+    // The control that has the keyboard focus, its text selected, when the dialog opens
+    // (0: the Frequency box). A command that refuses a value sets it before showing the
+    // dialog again.
+    int focusControl = 0;
 };
 
 inline constexpr std::uint8_t kNoItem = 255; // a box with no selection reads as 255
@@ -27,6 +31,7 @@ struct TpEditLook {
     std::u16string frequency, symbolRate; // box texts
     int polarItem = 0; // -1: no item
     int fecItem = 0; // -1: no item
+    int focusControl = kFrequencyBox;
 };
 
 struct TpEditFields {

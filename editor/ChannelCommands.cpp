@@ -18,17 +18,23 @@ using dialogs::ChEditData;
 
 constexpr std::uint32_t kPidLimit = 8192; // PIDs 1..8192 pass the command's own check
 
-// Add's own checks after the dialog, in order: the first failing message, or nothing.
-std::optional<std::u16string_view> checkNewChannel(const ChEditData& d)
+// A value the command refused: its message and the dialog control that holds it.
+struct Refusal {
+    std::u16string_view message;
+    int control;
+};
+
+// Add's own checks after the dialog, in order: the first failing value, or nothing.
+std::optional<Refusal> checkNewChannel(const ChEditData& d)
 {
     if (d.isRadio == 0 && (d.videoPid == 0 || d.videoPid > kPidLimit))
-        return msg::kCheckVideoPid;
+        return Refusal { msg::kCheckVideoPid, dialogs::kVideoPidBox };
     if (d.audioPid == 0 || d.audioPid > kPidLimit)
-        return msg::kCheckAudioPid;
+        return Refusal { msg::kCheckAudioPid, dialogs::kAudioPidBox };
     if (d.pcrPid == 0 || d.pcrPid > kPidLimit)
-        return msg::kCheckPcrPid;
+        return Refusal { msg::kCheckPcrPid, dialogs::kPcrPidBox };
     if (d.chName.empty())
-        return msg::kServiceNameInvalid;
+        return Refusal { msg::kServiceNameInvalid, dialogs::kChNameBox };
     return std::nullopt;
 }
 
@@ -97,7 +103,8 @@ void EditorCore::AddChannel()
         const auto refused = checkNewChannel(data);
         if (!refused)
             break;
-        message(*refused, msg::kCaptionError);
+        message(refused->message, msg::kCaptionError);
+        data.focusControl = refused->control;
     }
     // A free record; only inconsistent loaded data can leave none.
     const int i = firstFreeRecord(t, list);
@@ -170,6 +177,7 @@ void EditorCore::EditChannel()
         if (!data.chName.empty())
             break;
         message(msg::kServiceNameInvalid, msg::kCaptionError);
+        data.focusControl = dialogs::kChNameBox;
     }
     // Whole 16-bit PIDs (the upper bits become 0); the name over the old bytes.
     ChInfo w = t.channel(list, c);

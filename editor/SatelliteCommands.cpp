@@ -34,7 +34,8 @@ void writeSatDialogValues(SatInfo s, const SatEditData& d)
     s.setInUse(1);
 }
 
-// Shows the dialog until it returns a name; false on Cancel.
+// Shows the dialog until it returns a name; false on Cancel. Shown again, the dialog keeps
+// its look and what the user entered, with the focus in the name box.
 bool askSatellite(EditorUi& ui, SatEditData& data)
 {
     for (;;) {
@@ -43,6 +44,7 @@ bool askSatellite(EditorUi& ui, SatEditData& data)
         if (!data.satName.empty())
             return true;
         ui.messageBox(msg::kSatNameInvalid, msg::kCaptionError, MessageIcon::None);
+        data.focusControl = dialogs::kSatNameBox;
     }
 }
 
@@ -117,7 +119,7 @@ void EditorCore::EditSatellite()
     data.toneBurst = static_cast<std::uint8_t>(rec.toneBurst());
     data.miniDiseqc = static_cast<std::uint8_t>(rec.miniDiseqc());
     data.diseqcPort = static_cast<std::uint8_t>(rec.diseqcPort());
-    // Until it returns a name (after an empty one it reopens in its Add look).
+    // Until it returns a name.
     if (!askSatellite(ui_, data))
         return;
     // Name and settings; satId, tpCount, tpList and the other bytes stay.

@@ -18,17 +18,23 @@ constexpr int kMaxFrequency = 65000;
 constexpr int kMaxSymbolRate = 45000;
 constexpr std::uint8_t kFecAuto = 6;
 
-// The value check shared by Add and Edit: the first failing value's message, or nothing.
+// A value the command refused: its message and the dialog control that holds it.
+struct Refusal {
+    std::u16string_view message;
+    int control;
+};
+
+// The value check shared by Add and Edit: the first failing value, or nothing.
 // A refused FEC is set to "Auto" so the dialog reopens on it.
-std::optional<std::u16string_view> checkTpValues(TpEditData& d)
+std::optional<Refusal> checkTpValues(TpEditData& d)
 {
     if (d.frequency < 1 || d.frequency > kMaxFrequency)
-        return msg::kCheckFrequency;
+        return Refusal { msg::kCheckFrequency, dialogs::kFrequencyBox };
     if (d.symbolRate < 1 || d.symbolRate > kMaxSymbolRate)
-        return msg::kCheckSymbolRate;
+        return Refusal { msg::kCheckSymbolRate, dialogs::kSymbolRateBox };
     if (d.fec > kFecAuto) {
         d.fec = kFecAuto;
-        return msg::kCheckFec;
+        return Refusal { msg::kCheckFec, dialogs::kFecBox };
     }
     return std::nullopt;
 }
@@ -42,7 +48,8 @@ bool askTransponder(EditorUi& ui, TpEditData& data)
         const auto refused = checkTpValues(data);
         if (!refused)
             return true;
-        ui.messageBox(*refused, msg::kCaptionError, MessageIcon::None);
+        ui.messageBox(refused->message, msg::kCaptionError, MessageIcon::None);
+        data.focusControl = refused->control;
     }
 }
 

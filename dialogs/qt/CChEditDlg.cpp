@@ -58,7 +58,7 @@ void CChEditDlg::showLook(const ChEditLook& look)
     auto* name = control<QLineEdit>(*this, kChNameBox);
     name->setMaxLength(look.nameBoxLimit);
     name->setText(toQString(look.chName));
-    control<QLineEdit>(*this, kProviderBox)->setMaxLength(look.nameBoxLimit);
+    control<QLineEdit>(*this, kProviderBox)->setMaxLength(look.providerBoxLimit);
     control<QLineEdit>(*this, kProviderBox)->setText(toQString(look.provider));
     auto* video = control<QLineEdit>(*this, kVideoPidBox);
     video->setText(toQString(look.videoPid));
@@ -69,6 +69,7 @@ void CChEditDlg::showLook(const ChEditLook& look)
     control<QComboBox>(*this, kVideoCodecBox)->setCurrentIndex(look.videoCodecItem);
     control<QComboBox>(*this, kAudioCodecBox)->setCurrentIndex(look.audioCodecItem);
     control<QRadioButton>(*this, look.lockChecked ? kLockButton : kUnlockButton)->setChecked(true);
+    focusAndSelect(*this, look.focusControl);
 }
 
 ChEditFields CChEditDlg::fields() const

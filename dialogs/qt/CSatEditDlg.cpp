@@ -56,7 +56,7 @@ CSatEditDlg::CSatEditDlg(SatEditData& data, QWidget* parent)
     searchMode->setCurrentIndex(look_.searchModeItem);
     // Only a choice of the user switches the LNB type, not the filling above.
     connect(lnbType, &QComboBox::activated, this, &CSatEditDlg::lnbTypeChosen);
-    name->setFocus(Qt::OtherFocusReason);
+    focusAndSelect(*this, look_.focusControl);
 }
 
 void CSatEditDlg::showLnbFreq()

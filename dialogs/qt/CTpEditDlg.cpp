@@ -29,6 +29,7 @@ CTpEditDlg::CTpEditDlg(TpEditData& data, QWidget* parent)
     QPushButton* cancel = addButton(*this, kCancelButton, u"Cancel", 112, 60, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CTpEditDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CTpEditDlg::reject);
+    focusAndSelect(*this, look.focusControl);
 }
 
 TpEditFields CTpEditDlg::fields() const

@@ -2,14 +2,17 @@
 
 #include "AppTitle.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -89,12 +92,36 @@ QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x,
     return place(dialog, new QRadioButton(toQString(text), &dialog), id, x, y, width, height);
 }
 
+void focusAndSelect(const QWidget& dialog, int id)
+{
+    QWidget* w = findControl(dialog, id);
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
+}
+
 void showFieldError(QDialog& dialog, const FieldError& error)
 {
     QMessageBox box(QMessageBox::Warning, toQString(kAppTitle), toQString(error.message), QMessageBox::Ok, &dialog);
+    fitCaption(box);
     box.exec();
-    if (QWidget* w = findControl(dialog, error.controlId))
-        w->setFocus(Qt::OtherFocusReason);
+    focusAndSelect(dialog, error.controlId);
+}
+
+void fitCaption(QMessageBox& box)
+{
+    // The window manager draws the title bar, so its font and buttons are not known here:
+    // the caption in the application's bold font plus room for an icon and three buttons.
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics fm(titleFont);
+    const int wanted = fm.horizontalAdvance(box.windowTitle()) + 8 * fm.height();
+    // A spacer across the bottom row of the box's grid sets the least width of its content.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 } // namespace quillon::dialogs

@@ -19,6 +19,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -53,8 +54,16 @@ QComboBox* addCombo(QDialog& dialog, int id, std::span<const std::u16string_view
 QPushButton* addButton(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
 QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
 
+// Gives the control the keyboard focus and selects its text (edit boxes), so what the user
+// types next replaces the value.
+void focusAndSelect(const QWidget& dialog, int id);
+
 // A failed check: the warning box with the application title, then the focus on the
-// control that failed. The dialog stays open.
+// control that failed, its text selected. The dialog stays open.
 void showFieldError(QDialog& dialog, const FieldError& error);
+
+// Widens a message box so that its caption fits in the title bar beside the window's
+// icon and buttons; a short text ("Not Found") would otherwise cut the caption off.
+void fitCaption(QMessageBox& box);
 
 } // namespace quillon::dialogs

@@ -13,6 +13,7 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "NumberDialogs.h"
+#include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
 
@@ -368,6 +369,7 @@ void CLineupView::dropHighlightChanged()
 void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
 {
     QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
+    dialogs::fitCaption(box);
     box.exec();
 }
 

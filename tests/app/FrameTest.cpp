@@ -6,6 +6,7 @@
 #include "CLineupDoc.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "QtDialogSupport.h"
 #include "SampleDb.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -250,10 +252,15 @@ TEST_F(FrameTest, AboutBoxShowsItsTemplate)
     start();
     QString caption;
     QStringList texts;
+    QFont font;
+    QRect okRect;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
+        font = box->font();
+        if (auto* ok = box->findChild<QPushButton*>())
+            okRect = ok->geometry();
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
                 texts << label->text();
@@ -264,6 +271,9 @@ TEST_F(FrameTest, AboutBoxShowsItsTemplate)
     EXPECT_EQ(caption, "About Tunerdesk");
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.first(), "HD Tunerdesk Editor");
+    // The template's font, the navigation dialogs' too, sets its dialog units.
+    EXPECT_EQ(font, dialogs::navDialogFont());
+    EXPECT_EQ(okRect, dialogs::DialogUnits(dialogs::navDialogFont()).rect(178, 7, 50, 16));
 }
 
 } // namespace

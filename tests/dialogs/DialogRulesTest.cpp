@@ -51,7 +51,8 @@ TEST(ChEditRules, OpeningLook)
     EXPECT_EQ(look.audioCodecItem, -1);
     EXPECT_EQ(look.videoCodecItem, 1);
     EXPECT_TRUE(look.lockChecked);
-    EXPECT_EQ(look.nameBoxLimit, 20);
+    EXPECT_EQ(look.nameBoxLimit, 15); // what the record stores
+    EXPECT_EQ(look.providerBoxLimit, 20);
 
     // Untouched OK: the disabled Video PID box is not checked; codecs normalised.
     EXPECT_FALSE(acceptChEdit(d, fieldsOf(look)));
@@ -191,6 +192,63 @@ TEST(SatEditRules, OkReadsStandardFrequencyAndDiseqc)
     f.diseqcItem = kDiseqcMiniB;
     EXPECT_FALSE(acceptSatEdit(d, f));
     EXPECT_EQ(d.toneBurst, 2);
+}
+
+TEST(SatEditRules, ShownAgainKeepsItsLookAndTheEnteredValues)
+{
+    struct Case {
+        const char* name;
+        std::u16string firstName; // empty: Add
+        std::u16string caption;
+    };
+    const Case cases[] = {
+        { "add", u"", u"Add New Satellite" },
+        { "edit with the name cleared", u"Astra", u"Satellite Edit" },
+    };
+    for (const Case& k : cases) {
+        SatEditData d;
+        d.satName = k.firstName;
+        d.lnbLowFreq = kUniversalLow;
+        d.lnbHighFreq = kUniversalHigh;
+        SatEditFields f = fieldsOf(openSatEdit(d));
+        // The user empties the name and sets every other box; the command refuses the name.
+        f.satName.clear();
+        f.lnbTypeItem = kLnbStandard;
+        f.lnbFreq = u"10750";
+        f.diseqcItem = kDiseqcMiniB;
+        f.tone22kItem = f.switch12vItem = f.lnbPowerItem = 1;
+        ASSERT_FALSE(acceptSatEdit(d, f)) << k.name;
+        d.focusControl = kSatNameBox;
+        const SatEditLook again = openSatEdit(d);
+        EXPECT_EQ(again.caption, k.caption) << k.name;
+        EXPECT_EQ(again.satName, u"") << k.name;
+        EXPECT_EQ(again.lnbTypeItem, kLnbStandard) << k.name;
+        EXPECT_TRUE(again.lnbFreqEnabled) << k.name;
+        EXPECT_EQ(again.lnbFreq, u"10750") << k.name;
+        EXPECT_EQ(again.diseqcItem, kDiseqcMiniB) << k.name;
+        EXPECT_EQ(again.tone22kItem + again.switch12vItem + again.lnbPowerItem, 3) << k.name;
+        EXPECT_EQ(again.focusControl, kSatNameBox) << k.name;
+        // Untouched OK on the dialog shown again stores the same values.
+        const SatEditData before = d;
+        EXPECT_FALSE(acceptSatEdit(d, fieldsOf(again))) << k.name;
+        EXPECT_EQ(d.lnbLowFreq, before.lnbLowFreq) << k.name;
+        EXPECT_EQ(d.toneBurst, 2) << k.name;
+    }
+}
+
+TEST(DialogRules, RefusedControlHasTheFocusWhenShownAgain)
+{
+    ChEditData ch;
+    EXPECT_EQ(openChEdit(ch).focusControl, kChNameBox);
+    ch.focusControl = kPcrPidBox;
+    EXPECT_EQ(openChEdit(ch).focusControl, kPcrPidBox);
+    SatEditData sat;
+    EXPECT_EQ(openSatEdit(sat).focusControl, kSatNameBox);
+    EXPECT_EQ(openSatEdit(sat).nameBoxLimit, 15); // what the record stores
+    TpEditData tp;
+    EXPECT_EQ(openTpEdit(tp).focusControl, kFrequencyBox);
+    tp.focusControl = kFecBox;
+    EXPECT_EQ(openTpEdit(tp).focusControl, kFecBox);
 }
 
 TEST(SatEditRules, LnbTypeSwitchAndBoxChecks)

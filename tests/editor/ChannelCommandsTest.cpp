@@ -107,11 +107,15 @@ TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
     struct Case {
         int list;
         std::u16string video, audio, pcr, name, message;
+        int focus; // the control focused when the dialog is shown again
     };
+    using namespace dialogs;
     const Case cases[] = {
-        { 0, u"0", u"0", u"0", u"", u"Check Video PID!!" }, { 0, u"1", u"0", u"0", u"", u"Check Audio PID!!" },
-        { 0, u"1", u"1", u"0", u"", u"Check PCR PID!!" }, { 0, u"1", u"1", u"1", u"", u"ServiceName Invalid" },
-        { 1, u"0", u"0", u"1", u"x", u"Check Audio PID!!" }, // radio: no video check
+        { 0, u"0", u"0", u"0", u"", u"Check Video PID!!", kVideoPidBox },
+        { 0, u"1", u"0", u"0", u"", u"Check Audio PID!!", kAudioPidBox },
+        { 0, u"1", u"1", u"0", u"", u"Check PCR PID!!", kPcrPidBox },
+        { 0, u"1", u"1", u"1", u"", u"ServiceName Invalid", kChNameBox },
+        { 1, u"0", u"0", u"1", u"x", u"Check Audio PID!!", kAudioPidBox }, // radio: no video check
     };
     for (const Case& k : cases) {
         CoreUnderTest c(twelveChannels().image(), k.list);
@@ -128,6 +132,7 @@ TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
         EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, u"ERROR", MessageIcon::None } })) << toUtf8(k.message);
         ASSERT_EQ(c.ui.chOpened.size(), 2u);
         EXPECT_EQ(c.ui.chOpened[1].chName, k.name);
+        EXPECT_EQ(openChEdit(c.ui.chOpened[1]).focusControl, k.focus);
         EXPECT_EQ(c.ui.chOpened[1].audioPid, dialogs::parseUnsignedField(k.audio).value());
         EXPECT_EQ(snapshot(c.t()), before);
         EXPECT_EQ(c.ui.modifiedCount, 0);

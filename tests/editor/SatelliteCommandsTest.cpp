@@ -85,6 +85,9 @@ TEST(AddSatellite, EmptyNameShowsTheSameDialogAgainAndCancelChangesNothing)
     EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { u"Satellite Name Invalid!", u"ERROR", MessageIcon::None } }));
     ASSERT_EQ(c.ui.satOpened.size(), 2u);
     EXPECT_EQ(c.ui.satOpened[1].lnbLowFreq, 5150); // what the user entered
+    EXPECT_EQ(c.ui.satLooks.at(1).caption, u"Add New Satellite");
+    EXPECT_EQ(c.ui.satLooks.at(1).lnbTypeItem, dialogs::kLnbStandard);
+    EXPECT_EQ(c.ui.satLooks.at(1).lnbFreq, u"5150");
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }
@@ -140,7 +143,7 @@ TEST(EditSatellite, KeepsIdentityAndTransponders)
     EXPECT_EQ(c.ui.modifiedCount, 1);
 }
 
-TEST(EditSatellite, ClearedNameReopensInAddLookAndStoresItsDefaults)
+TEST(EditSatellite, ClearedNameReopensInEditLookWithTheEnteredValues)
 {
     ImageBuilder b = smallDb();
     b.satAt(0).setLnbLowFreq(5150);
@@ -149,17 +152,28 @@ TEST(EditSatellite, ClearedNameReopensInAddLookAndStoresItsDefaults)
     b.satAt(0).setDiseqcPort(3);
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 0 });
-    c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) { f.satName.clear(); }));
+    c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) {
+        f.satName.clear();
+        f.lnbFreq = u"10750";
+        f.lnbPowerItem = 1;
+    }));
     c.ui.satAnswers.push_back(named(u"Renamed"));
     c.core.EditSatellite();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Name Invalid!" });
     ASSERT_EQ(c.ui.satLooks.size(), 2u);
-    EXPECT_EQ(c.ui.satLooks[1].caption, u"Add New Satellite");
+    const dialogs::SatEditLook& again = c.ui.satLooks[1];
+    EXPECT_EQ(again.caption, u"Satellite Edit");
+    EXPECT_EQ(again.lnbFreq, u"10750");
+    EXPECT_EQ(again.diseqcItem, dialogs::kDiseqcLnb1 + 2);
+    EXPECT_EQ(again.tone22kItem, 1);
+    EXPECT_EQ(again.lnbPowerItem, 1);
+    EXPECT_EQ(again.focusControl, dialogs::kSatNameBox);
     const SatInfoView s = std::as_const(c.t()).sat(0);
-    EXPECT_EQ(s.lnbLowFreq(), 9750);
-    EXPECT_EQ(s.lnbHighFreq(), 10600);
-    EXPECT_FALSE(s.tone22k());
-    EXPECT_EQ(s.diseqcPort(), 0u);
+    EXPECT_EQ(s.lnbLowFreq(), 10750);
+    EXPECT_EQ(s.lnbHighFreq(), 0);
+    EXPECT_TRUE(s.tone22k());
+    EXPECT_TRUE(s.lnbPower());
+    EXPECT_EQ(s.diseqcPort(), 3u);
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "Renamed");
 }
 

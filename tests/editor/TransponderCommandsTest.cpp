@@ -69,18 +69,20 @@ TEST(TransponderValues, CheckedInOrderAndDialogReopensWithEnteredValues)
         std::u16string freq, rate;
         int fec;
         std::u16string message; // empty: accepted
+        int focus = 0; // the control focused when the dialog is shown again
     };
+    using namespace dialogs;
     const Case cases[] = {
         { u"65000", u"45000", 6, u"" },
         { u"1", u"1", 0, u"" },
-        { u"65001", u"27500", 2, u"Invalid Data! Check Frequency" },
-        { u"0", u"0", 2, u"Invalid Data! Check Frequency" },
-        { u"-5", u"27500", 2, u"Invalid Data! Check Frequency" },
-        { u"abc", u"27500", 2, u"Invalid Data! Check Frequency" },
-        { u"12000", u"45001", 2, u"Invalid Data! Check SymbolRate" },
-        { u"12000", u"0", 2, u"Invalid Data! Check SymbolRate" },
-        { u"12000", u"-1", 2, u"Invalid Data! Check SymbolRate" },
-        { u"12000", u"27500", -1, u"Invalid Data! Check FEC" },
+        { u"65001", u"27500", 2, u"Invalid Data! Check Frequency", kFrequencyBox },
+        { u"0", u"0", 2, u"Invalid Data! Check Frequency", kFrequencyBox },
+        { u"-5", u"27500", 2, u"Invalid Data! Check Frequency", kFrequencyBox },
+        { u"abc", u"27500", 2, u"Invalid Data! Check Frequency", kFrequencyBox },
+        { u"12000", u"45001", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
+        { u"12000", u"0", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
+        { u"12000", u"-1", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
+        { u"12000", u"27500", -1, u"Invalid Data! Check FEC", kFecBox },
     };
     for (const Case& k : cases) {
         CoreUnderTest c(smallDb().image());
@@ -99,6 +101,7 @@ TEST(TransponderValues, CheckedInOrderAndDialogReopensWithEnteredValues)
         EXPECT_EQ(c.ui.tpOpened[1].frequency, dialogs::readSignedField(k.freq)) << label;
         EXPECT_EQ(c.ui.tpOpened[1].symbolRate, dialogs::readSignedField(k.rate)) << label;
         EXPECT_EQ(c.ui.tpLooks[1].fecItem, k.fec < 0 ? 6 : k.fec) << label; // a refused FEC reopens on "Auto"
+        EXPECT_EQ(c.ui.tpLooks[1].focusControl, k.focus) << label;
         EXPECT_EQ(c.ui.modifiedCount, 0) << label;
     }
 }

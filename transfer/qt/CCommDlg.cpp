@@ -1,7 +1,9 @@
 #include "CCommDlg.h"
 
+#include "AppSettings.h"
 #include "DialogUnits.h"
 #include "ImageLayout.h"
+#include "QtDialogSupport.h"
 #include "TransferFrame.h"
 #include "TransferMessages.h"
 
@@ -13,7 +15,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -24,6 +29,24 @@ namespace {
 // The template's size in dialog units.
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
+
+// The longest port name the port box shows whole.
+constexpr const char* kWidestPort = "/dev/ttyUSB0";
+// Where the last port that connected is remembered.
+constexpr const char* kSettingsGroup = "Serial Connection";
+constexpr const char* kPortKey = "Port";
+
+// The width an editable combo box needs to show text whole, with its frame, its arrow and
+// a character's room before the arrow.
+int portBoxWidthFor(const QComboBox& box, const QString& text)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = true;
+    const QFontMetrics& fm = box.fontMetrics();
+    const QSize contents(fm.horizontalAdvance(text) + fm.averageCharWidth(), fm.height());
+    return box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &box).width();
+}
 
 // Ports offered besides COM1 to COM4: the serial adapters present on this machine.
 QStringList presentSerialDevices()
@@ -45,31 +68,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
 {
     setWindowTitle(QString::fromUtf8(transfer_text::kDialogCaption));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    setFont(dialogs::navDialogFont()); // template 150's font
     const dialogs::DialogUnits du(font());
-    setFixedSize(du.size(kDialogWidth, kDialogHeight));
-
-    // Group boxes first, so that the controls inside them lie above them.
-    auto group = [&](const char* text, QRect r, int id) {
-        auto* g = new QGroupBox(QString::fromUtf8(text), this);
-        g->setGeometry(r);
-        if (id >= 0)
-            g->setObjectName(QStringLiteral("ctl%1").arg(id));
-    };
-    group(transfer_text::kDataTransferGroup, du.rect(133, 7, 76, 80), IdTransferGroup);
-    group(transfer_text::kSerialPortGroup, du.rect(7, 7, 119, 32), -1);
-    group(transfer_text::kStatusGroup, du.rect(7, 40, 120, 46), -1);
-
-    auto button = [&](const char* text, QRect r, int id) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setGeometry(r);
-        b->setObjectName(QStringLiteral("ctl%1").arg(id));
-        b->setAutoDefault(false); // Enter ends the dialog, as the template has no default button
-        return b;
-    };
-    cancelButton_ = button(transfer_text::kCancel, du.rect(138, 69, 66, 16), IdCancel);
-    uploadButton_ = button(transfer_text::kUploadButton, du.rect(138, 21, 66, 16), IdUpload);
-    downloadButton_ = button(transfer_text::kDownloadButton, du.rect(138, 45, 66, 16), IdDownload);
-    connectButton_ = button(transfer_text::kConnect, du.rect(71, 18, 52, 12), IdConnect);
 
     // A drop-down with an edit field: COM1 to COM4, the devices present, or a typed path.
     portCombo_ = new QComboBox(this);
@@ -80,17 +80,46 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     ports << presentSerialDevices();
     std::sort(ports.begin(), ports.end());
     portCombo_->addItems(ports);
+    // The template's port box is too narrow for a device path: the box, and with it the
+    // left column, grows by what such a path needs; the right column moves over.
     const QRect comboRect = du.rect(12, 18, 56, 45);
-    portCombo_->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(), portCombo_->sizeHint().height());
+    const int extra = std::max(0, portBoxWidthFor(*portCombo_, QString::fromLatin1(kWidestPort)) - comboRect.width());
+    portCombo_->setGeometry(comboRect.x(), comboRect.y(), comboRect.width() + extra, portCombo_->sizeHint().height());
+    setFixedSize(du.x(kDialogWidth) + extra, du.y(kDialogHeight));
+    const QPoint right(extra, 0);
+
+    // Group boxes first, so that the controls inside them lie above them.
+    auto group = [&](const char* text, QRect r, int id) {
+        auto* g = new QGroupBox(QString::fromUtf8(text), this);
+        g->setGeometry(r);
+        g->lower();
+        if (id >= 0)
+            g->setObjectName(QStringLiteral("ctl%1").arg(id));
+    };
+    group(transfer_text::kDataTransferGroup, du.rect(133, 7, 76, 80).translated(right), IdTransferGroup);
+    group(transfer_text::kSerialPortGroup, du.rect(7, 7, 119, 32).adjusted(0, 0, extra, 0), -1);
+    group(transfer_text::kStatusGroup, du.rect(7, 40, 120, 46).adjusted(0, 0, extra, 0), -1);
+
+    auto button = [&](const char* text, QRect r, int id) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setGeometry(r);
+        b->setObjectName(QStringLiteral("ctl%1").arg(id));
+        b->setAutoDefault(false); // Enter ends the dialog, as the template has no default button
+        return b;
+    };
+    cancelButton_ = button(transfer_text::kCancel, du.rect(138, 69, 66, 16).translated(right), IdCancel);
+    uploadButton_ = button(transfer_text::kUploadButton, du.rect(138, 21, 66, 16).translated(right), IdUpload);
+    downloadButton_ = button(transfer_text::kDownloadButton, du.rect(138, 45, 66, 16).translated(right), IdDownload);
+    connectButton_ = button(transfer_text::kConnect, du.rect(71, 18, 52, 12).translated(right), IdConnect);
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ctl%1").arg(IdProgress));
-    progressBar_->setGeometry(du.rect(9, 64, 115, 17));
+    progressBar_->setGeometry(du.rect(9, 64, 115, 17).adjusted(0, 0, extra, 0));
     progressBar_->setTextVisible(false);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("ctl%1").arg(IdStatus));
-    status_->setGeometry(du.rect(13, 51, 106, 10));
+    status_->setGeometry(du.rect(13, 51, 106, 10).adjusted(0, 0, extra, 0));
 
     connect(connectButton_, &QPushButton::clicked, this, &CCommDlg::OnConnect);
     connect(uploadButton_, &QPushButton::clicked, this, &CCommDlg::OnUpload);
@@ -154,7 +183,14 @@ void CCommDlg::OnInitDialog()
     enableTransferButtons(false);
     connected_ = false;
     imageReceived_ = false;
-    portCombo_->setCurrentIndex(portCombo_->findText(QStringLiteral("COM1")));
+    // The port that last connected, an item or a typed path; COM1 the first time.
+    QSettings settings = appSettings();
+    const QString last = settings.value(QStringLiteral("%1/%2").arg(kSettingsGroup, kPortKey)).toString();
+    const int item = portCombo_->findText(last.isEmpty() ? QStringLiteral("COM1") : last);
+    if (item >= 0)
+        portCombo_->setCurrentIndex(item);
+    else
+        portCombo_->setEditText(last);
 }
 
 void CCommDlg::enableTransferButtons(bool on)
@@ -186,6 +222,7 @@ void CCommDlg::OnConnect()
         if (!port_.Open(portCombo_->currentText().trimmed().toStdString()))
             return;
         connected_ = true;
+        appSettings().setValue(QStringLiteral("%1/%2").arg(kSettingsGroup, kPortKey), portCombo_->currentText().trimmed());
         enableTransferButtons(true);
         connectButton_->setText(QString::fromUtf8(transfer_text::kDisconnect));
         port_.Write(&kConnectByte, 1);

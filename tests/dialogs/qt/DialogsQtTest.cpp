@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace quillon::dialogs {
 namespace {
 
@@ -64,7 +67,6 @@ TEST(ChEditDlgTest, OpensWithTheChannelsValues)
     CChEditDlg dlg(data);
     EXPECT_EQ(dlg.windowTitle(), "Edit Channel");
     EXPECT_EQ(ctl<QLineEdit>(&dlg, kChNameBox)->text(), "Radio One");
-    EXPECT_EQ(ctl<QLineEdit>(&dlg, kChNameBox)->maxLength(), 20);
     EXPECT_FALSE(ctl<QLineEdit>(&dlg, kVideoPidBox)->isEnabled());
     EXPECT_EQ(ctl<QLineEdit>(&dlg, kVideoPidBox)->text(), "8191");
     EXPECT_EQ(ctl<QComboBox>(&dlg, kAudioCodecBox)->currentIndex(), -1);
@@ -95,6 +97,7 @@ TEST(ChEditDlgTest, RefusedPidKeepsTheDialogOpenUntilCorrected)
         .then([](QWidget* w) {
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(w->focusWidget(), ctl<QLineEdit>(w, kAudioPidBox));
+            EXPECT_EQ(ctl<QLineEdit>(w, kAudioPidBox)->selectedText(), "8191");
             setText(w, kAudioPidBox, "abc");
             ModalScript::accept(w);
         })
@@ -171,6 +174,65 @@ TEST(SatEditDlgTest, EditLookShowsPortBeforeBurst)
     ModalScript script;
     script.cancel();
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+}
+
+TEST(EditDialogsTest, NameBoxesTakeWhatTheRecordStores)
+{
+    ChEditData ch;
+    SatEditData sat;
+    CChEditDlg chDlg(ch);
+    CSatEditDlg satDlg(sat);
+    for (QLineEdit* box : { ctl<QLineEdit>(&chDlg, kChNameBox), ctl<QLineEdit>(&satDlg, kSatNameBox) }) {
+        box->clear();
+        QTest::keyClicks(box, "ABCDEFGHIJKLMNOPQRST");
+        EXPECT_EQ(box->text(), "ABCDEFGHIJKLMNO");
+    }
+    EXPECT_EQ(ctl<QLineEdit>(&chDlg, kProviderBox)->maxLength(), 20);
+}
+
+TEST(EditDialogsTest, ShownAgainWithTheRefusedControlFocusedAndSelected)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> make;
+        int control;
+        QString selected; // the edit box's whole text; empty for a combo box
+    };
+    ChEditData ch;
+    ch.chName = u"News";
+    ch.pcrPid = 8192;
+    ch.focusControl = kPcrPidBox;
+    SatEditData sat;
+    sat.satName = u"Astra";
+    sat.focusControl = kSatNameBox;
+    TpEditData rate;
+    rate.symbolRate = 45001;
+    rate.focusControl = kSymbolRateBox;
+    TpEditData fec;
+    fec.fec = 6;
+    fec.focusControl = kFecBox;
+    const Case cases[] = {
+        { "channel PCR PID", [&] { return std::make_unique<CChEditDlg>(ch); }, kPcrPidBox, "8192" },
+        { "satellite name", [&] { return std::make_unique<CSatEditDlg>(sat); }, kSatNameBox, "Astra" },
+        { "symbol rate", [&] { return std::make_unique<CTpEditDlg>(rate); }, kSymbolRateBox, "45001" },
+        { "FEC", [&] { return std::make_unique<CTpEditDlg>(fec); }, kFecBox, "" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<QDialog> dlg = k.make();
+        ModalScript script;
+        QWidget* focused = nullptr;
+        QString selected;
+        script.then([&](QWidget* w) {
+            focused = w->focusWidget();
+            if (auto* edit = qobject_cast<QLineEdit*>(focused))
+                selected = edit->selectedText();
+            static_cast<QDialog*>(w)->reject();
+        });
+        dlg->exec();
+        EXPECT_EQ(focused, findControl(*dlg, k.control));
+        EXPECT_EQ(selected, k.selected);
+    }
 }
 
 TEST(TpEditDlgTest, CaptionItemsAndValuesBack)

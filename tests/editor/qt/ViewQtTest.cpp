@@ -467,6 +467,20 @@ TEST_F(ViewQtTest, MessageBoxesCarryTheCoresCaptionAndIcon)
     core().EditChannel();
     EXPECT_EQ(script.seen, QStringList({ "ERROR | Select Channel!" }));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+
+    // A short text ("Not Found") still leaves the title bar room for the caption beside
+    // the window's icon and buttons.
+    int width = 0;
+    script.then([&](QWidget* w) {
+        width = w->width();
+        ModalScript::accept(w);
+    });
+    core().FindNextChannel(u"no such channel");
+    EXPECT_EQ(script.seen.last(), "Quillon | Not Found");
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    EXPECT_GE(width, fm.horizontalAdvance("Quillon") + 6 * fm.height());
 }
 
 TEST_F(ViewQtTest, SelectorsDriveTheChannelAndFavouriteLists)

@@ -5,16 +5,21 @@
 #include "DialogUnits.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
+#include "QtDialogSupport.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
 #include "TransferImage.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,9 @@ protected:
         static int argc = 1;
         static char name[] = "test_transfer_qt";
         static char* argv[] = { name, nullptr };
+        // The dialog remembers its port in the user's settings: a temporary folder here.
+        static QTemporaryDir config;
+        ::setenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()).constData(), 1);
         if (!QApplication::instance())
             new QApplication(argc, argv);
     }
@@ -108,14 +116,42 @@ TEST_F(CommDlgTest, TemplateControls)
         EXPECT_GE(combo->findText(port), 0) << port;
     EXPECT_TRUE(combo->isEditable());
 
-    // Positions follow the template in dialog units of the dialog's font.
+    // Positions follow the template in dialog units of the template's font; the port box
+    // shows a device path whole, and what it grows by moves the right column over.
+    EXPECT_EQ(dlg->font(), dialogs::navDialogFont());
     const dialogs::DialogUnits du(dlg->font());
+    ASSERT_NE(combo->lineEdit(), nullptr);
+    EXPECT_GE(combo->lineEdit()->width(), combo->lineEdit()->fontMetrics().horizontalAdvance("/dev/ttyUSB0"));
+    const int grown = combo->width() - du.x(56);
+    EXPECT_GE(grown, 0);
     const QRect cancel = button(CCommDlg::IdCancel)->geometry();
-    EXPECT_EQ(cancel.x(), du.x(138));
+    EXPECT_EQ(cancel.x(), du.x(138) + grown);
     EXPECT_EQ(cancel.y(), du.y(69));
     EXPECT_EQ(cancel.width(), du.x(66));
-    EXPECT_EQ(dlg->width(), du.x(216));
+    EXPECT_EQ(dlg->width(), du.x(216) + grown);
+    EXPECT_EQ(button(CCommDlg::IdConnect)->geometry().left(), du.x(71) + grown);
+    EXPECT_GT(button(CCommDlg::IdConnect)->geometry().left(), combo->geometry().right());
     EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(du.x(9), du.y(64)));
+}
+
+TEST_F(CommDlgTest, RemembersTheLastPortThatConnected)
+{
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    makeDialog();
+    connectTo("/nonexistent/ttyQ9"); // a port that fails is not remembered
+    connectTo(sim.devicePath());
+    ASSERT_TRUE(dlg->connected());
+    dlg.reset();
+    makeDialog();
+    auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+    EXPECT_EQ(combo->currentText().toStdString(), sim.devicePath());
+    dlg.reset();
+    // A remembered item of the list is chosen as that item.
+    QSettings("Local AppWizard-Generated Applications", "Quillon").setValue("Serial Connection/Port", "COM3");
+    makeDialog();
+    combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+    EXPECT_EQ(combo->currentIndex(), combo->findText("COM3"));
 }
 
 TEST_F(CommDlgTest, ConnectAndDisconnect)
