@@ -195,6 +195,9 @@ void EditorCore::DeleteTransponder()
         // Refused while channels use it; what was deleted so far stays deleted.
         const int n = CountChannelsOn([slot](int tpIndex) { return tpIndex == slot; });
         if (n >= 1) {
+            // The rows deleted so far are announced before the box goes up, so the list
+            // never shows rows the model no longer has while the user reads it.
+            rows.reset();
             message(msg::transponderHasChannels(n), kAppTitle);
             if (deleted == 0)
                 return;

@@ -366,8 +366,19 @@ void CLineupView::dropHighlightChanged()
 
 // ----- EditorUi
 
+// A box or dialog runs an event loop: while a list's rows change, it would lay out rows
+// its model no longer has. The core announces every change before it shows one.
+bool CLineupView::rowsChanging() const
+{
+    for (ListId list : kAllLists)
+        if (slot(list).changing > 0)
+            return true;
+    return false;
+}
+
 void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
 {
+    Q_ASSERT(!rowsChanging());
     QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
     dialogs::fitCaption(box);
     box.exec();
@@ -375,6 +386,7 @@ void CLineupView::messageBox(std::u16string_view text, std::u16string_view capti
 
 bool CLineupView::runSortDialog(SortRequest& request)
 {
+    Q_ASSERT(!rowsChanging());
     SortDialog dlg(request, core_->selection(ListId::Channels).size() > 1, this);
     if (dlg.exec() != QDialog::Accepted)
         return false;
@@ -384,30 +396,35 @@ bool CLineupView::runSortDialog(SortRequest& request)
 
 bool CLineupView::askYesNo(std::u16string_view text, std::u16string_view caption)
 {
+    Q_ASSERT(!rowsChanging());
     return QMessageBox::question(this, toQString(caption), toQString(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
 bool CLineupView::runSatEditDialog(dialogs::SatEditData& data)
 {
+    Q_ASSERT(!rowsChanging());
     dialogs::CSatEditDlg dlg(data, this);
     return dlg.exec() == QDialog::Accepted;
 }
 
 bool CLineupView::runTpEditDialog(dialogs::TpEditData& data)
 {
+    Q_ASSERT(!rowsChanging());
     dialogs::CTpEditDlg dlg(data, this);
     return dlg.exec() == QDialog::Accepted;
 }
 
 bool CLineupView::runChEditDialog(dialogs::ChEditData& data)
 {
+    Q_ASSERT(!rowsChanging());
     dialogs::CChEditDlg dlg(data, this);
     return dlg.exec() == QDialog::Accepted;
 }
 
 bool CLineupView::runNumberDialog(dialogs::NumberData& data)
 {
+    Q_ASSERT(!rowsChanging());
     if (data.dialog == dialogs::NumberDialog::GoTo) {
         dialogs::CGoToX dlg(data, this);
         return dlg.exec() == QDialog::Accepted;

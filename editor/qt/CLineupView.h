@@ -108,6 +108,7 @@ private:
     void focusList(ListId list) override;
     void dropHighlightChanged() override;
     void historyChanged() override;
+    bool rowsChanging() const;
 
     // Per list: the table, its model, and what waits for the end of a row change.
     struct ListSlot {

@@ -8,9 +8,17 @@
 namespace quillon::test {
 namespace {
 
-// Checks every pair against the row counts the core reports at each end.
+// Checks every pair against the row counts the core reports at each end, and that no box
+// or dialog is shown while a pair is open: the lists would lay out rows the model no longer
+// has while the user reads it.
 class BracketChecker : public ViewNotices {
 public:
+    void userInterfaceShown()
+    {
+        if (open_)
+            faults.push_back("box or dialog inside a row change");
+    }
+
     const EditorCore* core = nullptr;
     std::vector<std::string> faults;
     std::vector<std::pair<ListId, RowsChange>> pairs;
@@ -59,6 +67,7 @@ struct CheckedCore {
     explicit CheckedCore(const std::vector<std::uint8_t>& image)
     {
         notices.core = &core;
+        ui.beforeShowing = [this] { notices.userInterfaceShown(); };
         core.tables().image = image;
         core.loadTables();
     }
@@ -92,6 +101,36 @@ TEST(Notices, EveryCommandBracketsItsRowChanges)
     EXPECT_TRUE(c.notices.faults.empty()) << c.notices.faults.front();
     EXPECT_EQ(c.ui.modifiedCount, 6);
     EXPECT_TRUE(c.ui.boxes.empty());
+}
+
+TEST(Notices, RefusalsAfterPartOfTheWorkComeAfterTheRowChange)
+{
+    // Satellite "A" owns an unused transponder and one that carries a channel; "C" owns
+    // nothing, "B" carries a channel. Deleting a selection stops with a box at a used one.
+    ImageBuilder b;
+    b.sat(0, 0, "A").sat(1, 2, "C").sat(2, 1, "B");
+    b.tp(0, 0, 11000).tp(1, 0, 11500).tp(2, 2, 12000);
+    b.channel(0, 0, 1, "On A").channel(0, 1, 2, "On B");
+    struct Case {
+        const char* name;
+        ListId list;
+        std::vector<int> rows;
+        void (EditorCore::*command)();
+        int rowsLeft;
+    };
+    const Case cases[] = {
+        { "transponders", ListId::Transponders, { 0, 1 }, &EditorCore::DeleteTransponder, 1 },
+        { "satellites", ListId::Satellites, { 1, 2 }, &EditorCore::DeleteSatellite, 2 },
+    };
+    for (const Case& k : cases) {
+        CheckedCore c(b.image());
+        c.select(ListId::Satellites, { 0 });
+        c.select(k.list, k.rows);
+        (c.core.*k.command)();
+        EXPECT_EQ(c.ui.boxes.size(), 1u) << k.name;
+        EXPECT_EQ(c.core.rowCount(k.list), k.rowsLeft) << k.name;
+        EXPECT_TRUE(c.notices.faults.empty()) << k.name << ": " << c.notices.faults.front();
+    }
 }
 
 TEST(Notices, WholeSelectionDeleteSendsOnePairPerList)

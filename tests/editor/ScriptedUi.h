@@ -57,17 +57,21 @@ public:
     std::vector<dialogs::TpEditLook> tpLooks;
 
     std::vector<std::u16string> clipboard; // texts put on the clipboard, in order
+    // Called whenever a message box, a question or a dialog is about to be shown.
+    std::function<void()> beforeShowing;
 
     void setClipboardText(std::u16string_view text) override { clipboard.emplace_back(text); }
 
     void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override
     {
+        showing();
         boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });
     }
     void statusMessage(std::u16string_view text) override { statusNotes.emplace_back(text); }
 
     bool runChEditDialog(dialogs::ChEditData& data) override
     {
+        showing();
         chOpened.push_back(data);
         dialogs::ChEditFields fields = dialogs::fieldsOf(dialogs::openChEdit(data));
         return run(chAnswers, fields, [&](const dialogs::ChEditFields& f) { return dialogs::acceptChEdit(data, f); });
@@ -75,6 +79,7 @@ public:
 
     bool runSatEditDialog(dialogs::SatEditData& data) override
     {
+        showing();
         satOpened.push_back(data);
         const dialogs::SatEditLook look = dialogs::openSatEdit(data);
         satLooks.push_back(look);
@@ -84,6 +89,7 @@ public:
 
     bool runTpEditDialog(dialogs::TpEditData& data) override
     {
+        showing();
         tpOpened.push_back(data);
         const dialogs::TpEditLook look = dialogs::openTpEdit(data);
         tpLooks.push_back(look);
@@ -117,12 +123,21 @@ public:
 
     bool runNumberDialog(dialogs::NumberData& data) override
     {
+        showing();
         numberOpened.push_back(data);
         dialogs::NumberFields fields = dialogs::openNumberDialog(data);
         return run(numberAnswers, fields, [&](const dialogs::NumberFields& f) { return dialogs::acceptNumberDialog(data, f); });
     }
-    void createFindDialog() override { ++findCreated; }
-    void focusFindDialog() override { ++findFocused; }
+    void createFindDialog() override
+    {
+        showing();
+        ++findCreated;
+    }
+    void focusFindDialog() override
+    {
+        showing();
+        ++findFocused;
+    }
 
     // ----- Bulk commands: the sort dialog's answer (nullopt: Cancel) and the yes/no answers.
     std::optional<SortRequest> sortAnswer;
@@ -132,6 +147,7 @@ public:
 
     bool runSortDialog(SortRequest& request) override
     {
+        showing();
         sortOpened.push_back(request);
         if (!sortAnswer)
             return false;
@@ -140,6 +156,7 @@ public:
     }
     bool askYesNo(std::u16string_view text, std::u16string_view) override
     {
+        showing();
         questions.emplace_back(text);
         if (yesNoAnswers.empty())
             throw std::logic_error("question asked with no answer left in the script");
@@ -154,6 +171,12 @@ public:
         for (const Box& b : boxes)
             out.push_back(b.text);
         return out;
+    }
+
+    void showing()
+    {
+        if (beforeShowing)
+            beforeShowing();
     }
 
 public:
