@@ -20,6 +20,11 @@ std::u16string favAlreadyIn(int n, int count)
     return decimalText16(count) + u" channel(s) already in FAV " + decimalText16(n + 1) + u" were skipped.";
 }
 
+std::u16string dragMoreRows(int count)
+{
+    return u"... and " + decimalText16(count) + u" more";
+}
+
 std::u16string onlyChannels(int count)
 {
     return u"There are only " + decimalText16(count) + u" channels in this list.";

@@ -46,6 +46,10 @@ std::u16string favListFull(int n, int added, int notFitting);
 // "%1 channel(s) already in FAV %2 were skipped."
 std::u16string favAlreadyIn(int n, int count);
 
+// Drag and drop: the last line of the drag picture when it shows only the first rows.
+// "... and %1 more"
+std::u16string dragMoreRows(int count);
+
 // Navigation.
 inline constexpr std::u16string_view kNotFound = u"Not Found";
 // "There are only %1 channels in this list.": go to or move to past the last channel.

@@ -12,6 +12,7 @@
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "ListTable.h"
+#include "Messages.h"
 #include "NumberDialogs.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
@@ -53,8 +54,9 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 // The drag image's background; the original mask colour (pure green) never occurs in it.
 constexpr QRgb kDragBackground = qRgb(255, 255, 20);
-// A drag of thousands of rows shows as many as this height holds.
-constexpr int kMaxDragImageHeight = 2048;
+// The drag picture shows the first rows of a larger selection and a line that counts the
+// rest, so that it never hides the list the rows are dropped on.
+constexpr int kDragRowsShown = 10;
 
 } // namespace
 
@@ -588,8 +590,9 @@ QPixmap CLineupView::buildDragImage(ListId list) const
     for (int c = 0; c < columns; ++c)
         rowsWidth += header->sectionSize(c);
     const int width = std::max(s.table->viewport()->width(), rowsWidth);
-    const int rowsShown = std::min(sel.size(), std::max(1, kMaxDragImageHeight / rowHeight));
-    QPixmap pixmap(std::max(1, width), rowsShown * rowHeight);
+    const int rowsShown = std::min(sel.size(), kDragRowsShown);
+    const int more = sel.size() - rowsShown;
+    QPixmap pixmap(std::max(1, width), (rowsShown + (more > 0 ? 1 : 0)) * rowHeight);
     pixmap.fill(QColor::fromRgb(kDragBackground));
 
     QPainter painter(&pixmap);
@@ -611,7 +614,18 @@ QPixmap CLineupView::buildDragImage(ListId list) const
             x += w;
         }
     }
+    if (more > 0)
+        painter.drawText(QRect(0, rowsShown * rowHeight, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            toQString(msg::dragMoreRows(more)));
     return pixmap;
+}
+
+QPoint CLineupView::dragHotSpot(ListId list) const
+{
+    // The picture hangs below and right of the cursor, a row lower: the row under the
+    // cursor and its drop highlight stay in sight.
+    const int rowHeight = slot(list).table->verticalHeader()->defaultSectionSize();
+    return QPoint(-rowHeight, -rowHeight);
 }
 
 bool CLineupView::beginListDrag(ListId list)
@@ -653,7 +667,7 @@ void CLineupView::startDrag(ListId list)
     mime->setData(kListRowsMime, QByteArray());
     drag->setMimeData(mime);
     drag->setPixmap(dragImage_);
-    drag->setHotSpot(QPoint(0, 0));
+    drag->setHotSpot(dragHotSpot(list));
     drag->exec(Qt::MoveAction);
     finishDragOutside();
 }

@@ -66,8 +66,12 @@ public:
     // The cursor moved to / the button was released at viewPos during a drag.
     void dragMoveTo(QPoint viewPos);
     void dropAt(QPoint viewPos);
-    // What a drag of list's selected rows shows: the rows' texts on yellow.
+    // What a drag of list's selected rows shows: the first rows' texts on yellow, and under
+    // them a line that counts the rows not shown.
     QPixmap buildDragImage(ListId list) const;
+    // Where the cursor holds the drag picture (a point outside it: the picture lies below
+    // and right of the cursor).
+    QPoint dragHotSpot(ListId list) const;
     const QPixmap& dragImage() const { return dragImage_; }
     // The context menu of a list, as a right click opens it; each item runs its command.
     std::unique_ptr<QMenu> contextMenu(ListId list);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numeric>
 
 namespace quillon::test {
 namespace {
@@ -233,6 +235,45 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     EXPECT_EQ(channels->model()->rowCount(), 5599);
     EXPECT_EQ(channels->verticalScrollBar()->value(), scrolled);
     EXPECT_GE(modified, 1);
+}
+
+TEST_F(ViewQtTest, DragPictureShowsTenRowsAndCountsTheRest)
+{
+    load(sample::image(sample::Kind::Full));
+    QTableView* channels = table(ListId::Channels);
+    const int rowHeight = channels->verticalHeader()->defaultSectionSize();
+    struct Case {
+        int selected;
+        const char* moreLine; // nullptr: every row shown
+    };
+    for (const Case k :
+        { Case { 1, nullptr }, Case { 10, nullptr }, Case { 11, "... and 1 more" }, Case { 5600, "... and 5590 more" } }) {
+        SCOPED_TRACE(k.selected);
+        std::vector<int> rows(static_cast<std::size_t>(k.selected));
+        std::iota(rows.begin(), rows.end(), 0);
+        select(ListId::Channels, rows);
+        const QImage image = view.buildDragImage(ListId::Channels).toImage();
+        const int shown = std::min(k.selected, 10);
+        ASSERT_EQ(image.height(), (shown + (k.moreLine ? 1 : 0)) * rowHeight);
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(255, 255, 20));
+        if (!k.moreLine)
+            continue;
+        // The last line holds the count, drawn as the rows are.
+        QImage expected(image.width(), rowHeight, image.format());
+        expected.fill(QColor(255, 255, 20));
+        QPainter painter(&expected);
+        QFont font = channels->font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, 0, image.width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, k.moreLine);
+        painter.end();
+        EXPECT_EQ(image.copy(0, shown * rowHeight, image.width(), rowHeight), expected);
+    }
+    // The picture hangs below and right of the cursor, clear of the row under it.
+    const QPoint hotSpot = view.dragHotSpot(ListId::Channels);
+    EXPECT_LT(hotSpot.x(), 0);
+    EXPECT_LE(hotSpot.y(), -rowHeight);
 }
 
 TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
