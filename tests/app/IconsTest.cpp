@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "FrameResources.h"
 #include "Icons.h"
+#include "PictureCompare.h"
 
 #include <QAction>
 #include <QIcon>
@@ -13,8 +14,6 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace quillon::test {
 namespace {
@@ -28,30 +27,6 @@ QImage painted(const QIcon& icon, int size)
     QPainter painter(&image);
     icon.paint(&painter, QRect(0, 0, size, size));
     return image;
-}
-
-// The largest difference of any channel of any pixel; the two images must be equal in size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (int d : { qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q) })
-                worst = std::max(worst, std::abs(d));
-        }
-    }
-    return worst;
-}
-
-int opaquePixels(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
-    return n;
 }
 
 void expectLooksLikeSvg(const QIcon& icon, const QString& svg)
