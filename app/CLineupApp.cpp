@@ -172,7 +172,8 @@ void CLineupApp::onAppAbout()
 
 void CLineupApp::onFilePrint()
 {
-    printReport(makeChannelReport(*view_, doc_->title()), frame_);
+    if (!printReport(makeChannelReport(*view_, doc_->title()), frame_))
+        ui_->showMessage(QString::fromLatin1(msg::kPrintFailed));
 }
 
 void CLineupApp::onFilePrintPreview()

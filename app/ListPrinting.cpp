@@ -40,14 +40,14 @@ QPageSize defaultPageSize()
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
-void printReport(const ChannelReport& report, QWidget* parent)
+bool printReport(const ChannelReport& report, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report.documentName());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    report.print(printer);
+        return true;
+    return report.print(printer) > 0;
 }
 
 void previewReport(const ChannelReport& report, QWidget* parent)

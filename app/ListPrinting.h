@@ -21,8 +21,10 @@ ChannelReport makeChannelReport(const DocumentView& view, const QString& title, 
 // The PDF's page size: Letter where the locale measures in inches, A4 elsewhere.
 QPageSize defaultPageSize();
 
-// The print dialog, then the listing on the printer chosen there.
-void printReport(const ChannelReport& report, QWidget* parent);
+// The print dialog, then the listing on the printer chosen there. False when the printer
+// could not be started (no printer, a file that cannot be written); true when it printed
+// or the user cancelled.
+bool printReport(const ChannelReport& report, QWidget* parent);
 // The print preview dialog over the listing.
 void previewReport(const ChannelReport& report, QWidget* parent);
 // Writes the listing as a PDF file of this page size, through a temporary file renamed

@@ -14,7 +14,9 @@
 #include "SampleDb.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -206,19 +208,52 @@ TEST_F(PrintTest, PreviewShowsTheListingAndCloses)
     EXPECT_GE(previewPages, 1);
 }
 
-TEST_F(PrintTest, PrintDialogCancelledPrintsNothing)
+// The print dialog's printing to a PDF file, with the file name typed into the dialog.
+TEST_F(PrintTest, PrintDialogPrintsCancelsOrSaysThePrinterFailed)
 {
-    open("demo.cdb", sample::image(sample::Kind::Demo));
-    bool sawPrintDialog = false;
-    ModalScript script;
-    script.then([&](QWidget* w) {
-        sawPrintDialog = qobject_cast<QPrintDialog*>(w) != nullptr;
-        qobject_cast<QDialog*>(w)->reject();
-    });
-    trigger(cmd::FilePrint);
-    EXPECT_TRUE(sawPrintDialog);
-    EXPECT_TRUE(script.unexpected.isEmpty());
-    EXPECT_TRUE(t.ui->messages.isEmpty());
+    open("demo.cdb", demoWithWorldName());
+    const struct {
+        const char* name;
+        QString file; // typed into the dialog; empty: nothing typed
+        bool accept;
+        bool printed;
+        int messages;
+    } cases[] = {
+        { "printed to a file", dir + "/printed.pdf", true, true, 0 },
+        { "cancelled", dir + "/cancelled.pdf", false, false, 0 },
+        { "no file to print to", QString(), true, false, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.ui->messages.clear();
+        bool sawPrintDialog = false;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            sawPrintDialog = true;
+            // The file entry is the printer list's last; never a real printer.
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->count() - 1);
+            ASSERT_TRUE(printers->currentText().contains("PDF")) << printers->currentText().toStdString();
+            if (auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                fileName->setText(c.file);
+            c.accept ? dialog->accept() : dialog->reject();
+        });
+        trigger(cmd::FilePrint);
+        EXPECT_TRUE(sawPrintDialog);
+        EXPECT_TRUE(script.unexpected.isEmpty());
+        EXPECT_EQ(t.ui->messages.size(), c.messages);
+        if (c.printed) {
+            const QStringList pages = pdfPages(c.file);
+            ASSERT_EQ(pages.size(), 2);
+            EXPECT_TRUE(pages[0].contains(QString::fromUtf16(kWorldName)));
+            EXPECT_TRUE(pages[1].contains("Page 2 of 2"));
+        } else if (!c.file.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(c.file));
+        }
+    }
 }
 
 } // namespace
