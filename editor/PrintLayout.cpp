@@ -73,28 +73,43 @@ std::vector<PrintPage> paginate(std::span<const int> sectionRows, const PrintMet
 {
     std::vector<PrintPage> pages(1);
     double y = 0;
+    const int keep = std::max(1, m.keepRows);
+    const double tableTop = m.titleHeight + m.headerHeight;
     const auto rowsThatFit
         = [&m](double top) { return std::max(1, static_cast<int>(std::floor((m.bodyHeight - top) / m.rowHeight + 1e-9))); };
+    const auto newPage = [&pages, &y] {
+        pages.emplace_back();
+        y = 0;
+    };
     for (int s = 0; s < static_cast<int>(sectionRows.size()); ++s) {
         const int count = std::max(0, sectionRows[s]);
         int row = 0;
         do {
             const bool continued = row > 0;
             if (continued) {
-                pages.emplace_back();
-                y = 0;
+                newPage();
             } else if (y > 0) {
                 // Start on a new page unless the title, the header and the first rows fit here.
-                const int wanted = std::clamp(count, 1, std::max(1, m.keepRows));
-                if (y + m.sectionGap + m.titleHeight + m.headerHeight + wanted * m.rowHeight > m.bodyHeight + 1e-9) {
-                    pages.emplace_back();
-                    y = 0;
-                } else {
+                const int wanted = std::clamp(count, 1, keep);
+                if (y + m.sectionGap + tableTop + wanted * m.rowHeight > m.bodyHeight + 1e-9)
+                    newPage();
+                else
                     y += m.sectionGap;
+            }
+            int take = count == 0 ? 0 : std::min(rowsThatFit(y + tableTop), count - row);
+            // Leave no fewer than keep rows for the next page: give some of this page's rows
+            // to it, or, for a section that would start with too few, start it there.
+            const int rest = count - row - take;
+            if (rest > 0 && rest < keep) {
+                const int shorter = take - (keep - rest);
+                if (shorter >= keep) {
+                    take = shorter;
+                } else if (!continued && y > 0) {
+                    newPage();
+                    take = std::min(rowsThatFit(tableTop), count);
                 }
             }
-            y += m.titleHeight + m.headerHeight;
-            const int take = count == 0 ? 0 : std::min(rowsThatFit(y), count - row);
+            y += tableTop;
             pages.back().push_back({ s, row, take, continued });
             y += std::max(take, 1) * m.rowHeight;
             row += take;

@@ -71,17 +71,20 @@ struct PaginateCase {
 };
 
 // A page of 100 units: title 10 + header 10 leaves room for 8 rows of 10; sections after
-// the first start 5 lower and need room for 3 rows, or all of theirs when fewer.
+// the first start 5 lower and need room for 3 rows, or all of theirs when fewer; a table
+// broken over pages leaves at least 3 rows for the next.
 const PaginateCase kPaginateCases[] = {
     { "empty sections share a page", { 0, 0 }, { { { 0, 0, 0, false }, { 1, 0, 0, false } } } },
     { "a section fills a page exactly", { 8 }, { { { 0, 0, 8, false } } } },
-    { "one row more continues on the next page", { 9 }, { { { 0, 0, 8, false } }, { { 0, 8, 1, true } } } },
     { "a long section takes whole pages", { 20 }, { { { 0, 0, 8, false } }, { { 0, 8, 8, true } }, { { 0, 16, 4, true } } } },
+    { "the last page of a section gets no fewer than 3 rows", { 9 }, { { { 0, 0, 6, false } }, { { 0, 6, 3, true } } } },
     // After 4 rows (at 60) the next section needs 5 + 20 + 30 more: 115 is past the page.
     { "a section starts on a new page when its first rows do not fit", { 4, 5 },
         { { { 0, 0, 4, false } }, { { 1, 0, 5, false } } } },
-    { "a section that fits its first rows starts on the same page", { 2, 5 },
-        { { { 0, 0, 2, false }, { 1, 0, 3, false } }, { { 1, 3, 2, true } } } },
+    { "a section that fits its first rows starts on the same page", { 2, 8 },
+        { { { 0, 0, 2, false }, { 1, 0, 3, false } }, { { 1, 3, 5, true } } } },
+    { "a section that would leave too few rows for the next page starts there", { 2, 4 },
+        { { { 0, 0, 2, false } }, { { 1, 0, 4, false } } } },
     { "a short section needs room only for its own rows", { 4, 1 }, { { { 0, 0, 4, false }, { 1, 0, 1, false } } } },
 };
 
