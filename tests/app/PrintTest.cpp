@@ -3,10 +3,12 @@
 #include "AppTestSupport.h"
 
 #include "CLineupDoc.h"
+#include "CLineupView.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "ImageLayout.h"
+#include "ListId.h"
 #include "ListPrinting.h"
 #include "ModalScript.h"
 #include "NameText.h"
@@ -254,6 +256,28 @@ TEST_F(PrintTest, PrintDialogPrintsCancelsOrSaysThePrinterFailed)
             EXPECT_FALSE(QFileInfo::exists(c.file));
         }
     }
+}
+
+// With the program's own view, the listing shows the lists as edited, before any save.
+TEST(PrintEditedTest, ListingFollowsTheEditorsUnsavedChanges)
+{
+    clearSettings();
+    CLineupApp app(std::make_unique<ScriptedUi>());
+    ASSERT_TRUE(app.initInstance());
+    const QString path = tempDir() + "/demo.cdb";
+    writeFile(path, dbFile(sample::image(sample::Kind::Demo)));
+    ASSERT_TRUE(app.openDocumentFile(path));
+    auto& view = *static_cast<CLineupView*>(app.view());
+    const std::u16string first = makeChannelReport(view, "demo.cdb").sections()[0].rows[0][1];
+
+    view.core().setSelection(ListId::Channels, { 0 }, 0);
+    app.mainFrame()->action(cmd::ChMoveToBottom)->trigger();
+    ASSERT_TRUE(app.document()->isModified());
+    const std::vector<PrintSection> sections = makeChannelReport(view, "demo.cdb").sections();
+    ASSERT_EQ(sections[0].rows.size(), 20u);
+    EXPECT_NE(sections[0].rows[0][1], first);
+    EXPECT_EQ(sections[0].rows[19][1], first);
+    EXPECT_EQ(toUtf8(sections[0].rows[19][0]), "20");
 }
 
 } // namespace
