@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -172,9 +173,15 @@ int ChannelReport::print(QPagedPaintDevice& device) const
     QPen rule(kRuleColor);
     rule.setWidthF(0.5 * g.unit);
 
+    // Only the pages the user chose in the print dialog, numbered as in the whole listing.
+    const QPageRanges ranges = device.pageRanges();
+    bool first = true;
     for (std::size_t n = 0; n < pages.size(); ++n) {
-        if (n > 0)
+        if (!ranges.isEmpty() && !ranges.contains(static_cast<int>(n) + 1))
+            continue;
+        if (!first)
             device.newPage();
+        first = false;
         // Page header: the file's name on the left, the date on the right, a rule below.
         p.setPen(Qt::black);
         p.setFont(g.pageHeader);

@@ -27,8 +27,9 @@ public:
 
     // How the sections fall into pages on this device's page.
     std::vector<PrintPage> pages(const QPaintDevice& device) const;
-    // Paints every page on device, which must not have a painter yet. Returns the number of
-    // pages, or 0 when painting could not begin (a file that cannot be opened).
+    // Paints the pages on device, which must not have a painter yet: all of them, or those of
+    // the device's page ranges (chosen in the print dialog). Returns the number of pages of
+    // the whole listing, or 0 when painting could not begin (a file that cannot be opened).
     int print(QPagedPaintDevice& device) const;
 
 private:

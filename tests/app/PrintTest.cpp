@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPageRanges>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -145,6 +146,29 @@ TEST_F(PrintTest, PdfPagesHoldEveryRowWithHeaderAndPageNumbers)
         }
         std::printf("[ measured ] %s: %lld pages\n", c.name, static_cast<long long>(pages.size()));
     }
+}
+
+TEST_F(PrintTest, PageRangesChosenForThePrinterPrintOnlyThosePages)
+{
+    open("full.cdb", sample::image(sample::Kind::Full));
+    const ChannelReport r = report();
+    const QString pdf = dir + "/range.pdf";
+    int total = 0;
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        total = static_cast<int>(r.pages(writer).size());
+        QPageRanges ranges;
+        ranges.addRange(2, 3);
+        ranges.addPage(total);
+        writer.setPageRanges(ranges);
+        EXPECT_EQ(r.print(writer), total);
+    }
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(pages[k].contains(QStringLiteral("Page %1 of %2").arg(k < 2 ? k + 2 : total).arg(total))) << k;
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("TV Channel List (continued)")));
 }
 
 TEST_F(PrintTest, ExportPdfCommandWritesBesideTheDatabaseWithEveryList)
