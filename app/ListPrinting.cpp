@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace quillon {
 
 namespace {
@@ -45,6 +47,8 @@ bool printReport(const ChannelReport& report, QWidget* parent)
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(printer, report.documentName());
     QPrintDialog dialog(&printer, parent);
+    // The page range the dialog offers: the listing's pages on the printer's paper.
+    dialog.setMinMax(1, std::max<int>(1, static_cast<int>(report.pages(printer).size())));
     if (dialog.exec() != QDialog::Accepted)
         return true;
     return report.print(printer) > 0;
