@@ -13,6 +13,10 @@ inline constexpr const char* kAllFilesFilter = "All Files (*)";
 inline constexpr const char* kDefaultSuffix = "cdb";
 inline constexpr const char* kOpenCaption = "Open";
 inline constexpr const char* kSaveAsCaption = "Save As";
+inline constexpr const char* kExportPdfCaption = "Export PDF";
+inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)";
+inline constexpr const char* kPrintFailed = "The channel lists could not be printed: the printer did not start.";
+inline constexpr const char* kPdfWriteFailed = "Failed to write the PDF file %1: %2";
 
 inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
 inline constexpr const char* kReloadPrompt = "Discard the changes and reload %1?";

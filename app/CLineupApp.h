@@ -62,6 +62,10 @@ public:
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
     void onAppAbout();
+    // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
+    void onFilePrint();
+    void onFilePrintPreview();
+    void onFileExportPdf();
     // The serial-transfer button: the serial connection dialog, uploading the rebuilt tables or taking a
     // downloaded database into the editor.
     void onSerialTransfer();

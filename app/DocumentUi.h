@@ -16,6 +16,9 @@ public:
     virtual QString chooseOpenPath() = 0;
     // A file to save to, starting from proposed, or empty when the user cancels.
     virtual QString chooseSavePath(const QString& proposed) = 0;
+    // A PDF file to write the printed lists to, starting from proposed, or empty when the
+    // user cancels.
+    virtual QString choosePdfPath(const QString& proposed) = 0;
     // Yes / No / Cancel on the "Save changes to ...?" prompt.
     virtual Answer askSaveChanges(const QString& prompt) = 0;
     // A Yes / No question; true for Yes.

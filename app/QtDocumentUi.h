@@ -15,6 +15,7 @@ public:
 
     QString chooseOpenPath() override;
     QString chooseSavePath(const QString& proposed) override;
+    QString choosePdfPath(const QString& proposed) override;
     Answer askSaveChanges(const QString& prompt) override;
     bool askYesNo(const QString& prompt) override;
     void showMessage(const QString& text) override;
