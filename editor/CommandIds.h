@@ -12,6 +12,9 @@ enum Id : int {
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,
+    // Export of the database as CSV or JSON, and the channel order import.
+    FileExport = 33010,
+    FileImportOrder = 33011,
     FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,

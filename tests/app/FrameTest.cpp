@@ -36,8 +36,9 @@ struct ExpectedPopup {
 const std::vector<ExpectedPopup> kExpectedMenu = {
     { "&File",
         { { "&New\tCtrl+N", cmd::FileNew }, { "&Open...\tCtrl+O", cmd::FileOpen }, { "&Save\tCtrl+S", cmd::FileSave },
-            { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 }, { nullptr, 0 },
-            { "E&xit", cmd::AppExit } } },
+            { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "&Export...", cmd::FileExport },
+            { "&Import Channel Order...", cmd::FileImportOrder }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 },
+            { nullptr, 0 }, { "E&xit", cmd::AppExit } } },
     { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },
     { "Satellite", { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } } },
     { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
