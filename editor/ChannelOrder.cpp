@@ -337,9 +337,14 @@ OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, boo
             match[static_cast<std::size_t>(list)]
                 = matchRows(channels[static_cast<std::size_t>(list)], order.lists[static_cast<std::size_t>(list)]);
     } else {
-        // A CSV goes to the list it fits better.
+        // A CSV goes to the list it fits better: more rows matched, or as many but fewer
+        // channels left over (a radio list whose channels are also on TV).
         std::array<std::vector<int>, 2> tried { matchRows(channels[0], order.lists[0]), matchRows(channels[1], order.lists[0]) };
-        const int list = matchedCount(tried[1]) > matchedCount(tried[0]) ? 1 : 0;
+        const auto fit = [&](std::size_t l) {
+            const int m = matchedCount(tried[l]);
+            return std::pair(m, m - static_cast<int>(channels[l].size()));
+        };
+        const int list = fit(1) > fit(0) ? 1 : 0;
         match[static_cast<std::size_t>(list)] = std::move(tried[static_cast<std::size_t>(list)]);
         applied[static_cast<std::size_t>(1 - list)] = false;
     }

@@ -14,8 +14,9 @@
 // row matches at most one channel and each channel at most one row. Matched channels take
 // ORDER's order at the top of the list; the others follow in their former order.
 //
-// A CSV names neither list: it is applied to the list in which more of its rows match (TV on
-// a tie), and the other list is left alone. Only the order lists are rewritten, so records,
+// A CSV names neither list: it is applied to the list in which more of its rows match (as
+// many: the one with fewer channels left over; TV on a tie), and the other list is left
+// alone. Only the order lists are rewritten, so records,
 // favourite lists and every reference to a record stay valid. The editor command and
 // quillon-tool apply-order share this code.
 #pragma once
