@@ -5,6 +5,7 @@
 #include "QtText.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -44,20 +45,15 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
     for (const ExportFormat& f : kExportFormats)
         filters << QString::fromLatin1(f.filter);
     dialog.setNameFilters(filters);
-    // The extension follows the chosen format.
-    const auto suffixOf = [](const ExportFormat& f) { return QString::fromLatin1(f.json ? "json" : "csv"); };
-    dialog.setDefaultSuffix(suffixOf(kExportFormats[0]));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &suffixOf](const QString& filter) {
-        const qsizetype i = filters.indexOf(filter);
-        if (i >= 0)
-            dialog.setDefaultSuffix(suffixOf(kExportFormats[i]));
-    });
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const qsizetype i = std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0);
-    return ExportChoice { dialog.selectedFiles().constFirst(), kExportFormats[i].json,
-        QString::fromLatin1(kExportFormats[i].list) };
+    const ExportFormat& f = kExportFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
+    // A name without an extension gets the chosen format's.
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QString::fromLatin1(f.json ? ".json" : ".csv");
+    return ExportChoice { path, f.json, QString::fromLatin1(f.list) };
 }
 
 QString QtDocumentUi::chooseOrderPath()
