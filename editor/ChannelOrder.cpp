@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -188,6 +189,8 @@ OrderRead parseCsv(std::string_view text)
     }
     if (order.lists[0].empty())
         return failure("lists no channels");
+    if (order.lists[0].size() > static_cast<std::size_t>(kTvCapacity))
+        return failure("lists more channels than a database holds");
     return { std::move(order), {} };
 }
 
@@ -251,34 +254,63 @@ std::optional<std::u16string> nameOnlyKey(const OrderRow& r)
     return name;
 }
 
+// The transponder without its frequency: the key of the pass that allows a frequency a few
+// MHz off (a transponder listed with another rounding, or moved slightly).
+std::optional<std::u16string> nearTuningKey(const OrderRow& r)
+{
+    if (!r.hasTuningKey())
+        return std::nullopt;
+    return trimmed(*r.satellite) + u'\x1F' + *r.polarization + u'\x1F' + fromUtf8(std::to_string(*r.serviceId));
+}
+
+constexpr int kFrequencyTolerance = 3; // MHz
+
 // Matches ORDER's rows to the channels of one list: element i is the channel row that ORDER
 // row i matched, or -1.
 std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vector<OrderRow>& rows)
 {
     std::vector<int> match(rows.size(), -1);
     std::vector<char> taken(channels.size(), 0);
-    for (const KeyOf key : { KeyOf(tuningAndNameKey), KeyOf(tuningKey), KeyOf(nameOnlyKey) }) {
+    struct Pass {
+        KeyOf key;
+        bool near; // the frequencies may differ by the tolerance
+    };
+    const Pass passes[] = { { tuningAndNameKey, false }, { tuningKey, false }, { nearTuningKey, true }, { nameOnlyKey, false } };
+    for (const Pass& pass : passes) {
         // The channels not matched yet, by key, each bucket in list order.
         std::unordered_map<std::u16string, std::vector<int>> buckets;
         for (std::size_t p = 0; p < channels.size(); ++p)
             if (!taken[p])
-                if (const auto k = key(channels[p]))
+                if (const auto k = pass.key(channels[p]))
                     buckets[*k].push_back(static_cast<int>(p));
-        std::unordered_map<std::u16string, std::size_t> next;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (match[i] >= 0)
                 continue;
-            const auto k = key(rows[i]);
+            const auto k = pass.key(rows[i]);
             if (!k)
                 continue;
             const auto bucket = buckets.find(*k);
             if (bucket == buckets.end())
                 continue;
-            std::size_t& n = next[*k];
-            if (n < bucket->second.size()) {
-                const int p = bucket->second[n++];
-                match[i] = p;
-                taken[static_cast<std::size_t>(p)] = 1;
+            // Taken channels leave the front of their bucket, so an exact pass takes the front.
+            std::vector<int>& candidates = bucket->second;
+            const auto fits = [&](int p) {
+                return !taken[static_cast<std::size_t>(p)]
+                    && (!pass.near
+                        || std::abs(*channels[static_cast<std::size_t>(p)].frequency - *rows[i].frequency)
+                            <= kFrequencyTolerance);
+            };
+            const auto it = std::find_if(candidates.begin(), candidates.end(), fits);
+            if (it == candidates.end())
+                continue;
+            match[i] = *it;
+            taken[static_cast<std::size_t>(*it)] = 1;
+            if (it == candidates.begin()) {
+                // Drop the taken channels at the front so that the next row starts after them.
+                auto first = candidates.begin();
+                while (first != candidates.end() && taken[static_cast<std::size_t>(*first)])
+                    ++first;
+                candidates.erase(candidates.begin(), first);
             }
         }
     }

@@ -3,12 +3,13 @@
 // database file (its TV and radio lists, and its favourite lists).
 //
 // Matching, for each list: every channel of the database is compared with ORDER's rows by
-// its tuning key (satellite name, frequency, polarisation, service id) and its name, in three
+// its tuning key (satellite name, frequency, polarisation, service id) and its name, in four
 // passes, each in ORDER's row order and each taking the first channel (in list order) not
 // matched yet:
 //   1. tuning key and name alike (so that channels sharing one tuning key keep apart);
 //   2. tuning key alike (a renamed channel);
-//   3. name alike, for the rows and channels left (ORDER rows without a tuning key, a channel
+//   3. tuning key alike but for a frequency up to 3 MHz off (another rounding, a small move);
+//   4. name alike, for the rows and channels left (ORDER rows without a tuning key, a channel
 //      whose transponder or satellite changed).
 // Names compare case-folded without surrounding blanks; empty names never match. Each ORDER
 // row matches at most one channel and each channel at most one row. Matched channels take

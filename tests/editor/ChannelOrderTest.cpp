@@ -135,6 +135,9 @@ TEST(ChannelOrder, MatchesByTuningKeyThenByNameEachRowOnce)
             0 },
         { "a renamed channel matches by its tuning key", "Gamma HD,12,Astra,11500/H/27500\nAlfa,10,Astra,11000/V/27500\n",
             { 2, 0, 1, 3, 4, 5 }, { 0, 1 }, 2, allButGammaAlpha, 0 },
+        { "a frequency a few MHz off still matches, further off it does not",
+            "Gamma HD,12,Astra,11503/H/27500\nAlfa,10,Astra,10996/V/27500\n", { 2, 0, 1, 3, 4, 5 }, { 0, 1 }, 1,
+            { "Alpha", "Beta", "Twin", "Twin", "Say \"Hi\", all" }, 1 },
         { "a matching tuning key wins over a matching name", "Beta,10,Astra,11000/V/27500\n", { 0, 1, 2, 3, 4, 5 }, { 0, 1 }, 1,
             { "Beta", "Gamma", "Twin", "Twin", "Say \"Hi\", all" }, 0 },
         { "by name, folded and trimmed, where the tuning key is missing or matches nothing",
@@ -173,6 +176,9 @@ TEST(ChannelOrder, FilesThatAreNoOrderAreRefusedWithTheReason)
     std::mt19937 random(1);
     for (std::uint8_t& b : garbage)
         b = static_cast<std::uint8_t>(random());
+    std::string tooLong = kHeader;
+    for (int i = 0; i <= kTvCapacity; ++i)
+        tooLong += "A,,,\n";
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -191,6 +197,7 @@ TEST(ChannelOrder, FilesThatAreNoOrderAreRefusedWithTheReason)
             "line 2: the service id \"x\" is not a number" },
         { "a tuning text", bytesOf(std::string(kHeader) + "\"Two\nLines\",1,Astra,11000-V\n"),
             "line 2: the tuning \"11000-V\" is not frequency/polarisation/symbol rate" },
+        { "more rows than a list holds", bytesOf(tooLong), "lists more channels than a database holds" },
         { "the old format", old, "NO SUPPORT FOR OLD DataBase" },
         { "an erased database", sample::fileBytes(sample::image(sample::Kind::Erased)), "holds no channels" },
     };
