@@ -13,6 +13,10 @@ inline constexpr const char* kAllFilesFilter = "All Files (*)";
 inline constexpr const char* kDefaultSuffix = "cdb";
 inline constexpr const char* kOpenCaption = "Open";
 inline constexpr const char* kSaveAsCaption = "Save As";
+inline constexpr const char* kExportPdfCaption = "Export PDF";
+inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)";
+inline constexpr const char* kPrintFailed = "The channel lists could not be printed: the printer did not start.";
+inline constexpr const char* kPdfWriteFailed = "Failed to write the PDF file %1: %2";
 
 // Export and channel order import.
 inline constexpr const char* kExportCaption = "Export";

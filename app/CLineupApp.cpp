@@ -8,6 +8,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
+#include "ListPrinting.h"
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
 
@@ -114,6 +115,9 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
+    commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
+    commands.bind(cmd::FilePrintPreview, this, [this] { onFilePrintPreview(); });
+    commands.bind(cmd::FileExportPdf, this, [this] { onFileExportPdf(); });
     frame_->enableSerialTransfer(this, [this] { onSerialTransfer(); });
     connect(frame_, &CMainFrame::recentFileChosen, this, &CLineupApp::onRecentFile);
     connect(frame_, &CMainFrame::fileDropped, this, [this](const QString& path) { openDocumentFile(path); });
@@ -218,6 +222,29 @@ void CLineupApp::onAppAbout()
 {
     CAboutDlg dlg(frame_);
     dlg.exec();
+}
+
+void CLineupApp::onFilePrint()
+{
+    if (!printReport(makeChannelReport(*view_, doc_->title()), frame_))
+        ui_->showMessage(QString::fromLatin1(msg::kPrintFailed));
+}
+
+void CLineupApp::onFilePrintPreview()
+{
+    previewReport(makeChannelReport(*view_, doc_->title()), frame_);
+}
+
+void CLineupApp::onFileExportPdf()
+{
+    // Proposed beside the database, under its name.
+    const QString name = QFileInfo(doc_->title()).completeBaseName() + QStringLiteral(".pdf");
+    const QString path = ui_->choosePdfPath(doc_->pathName().isEmpty() ? name : QFileInfo(doc_->pathName()).dir().filePath(name));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeReportPdf(makeChannelReport(*view_, doc_->title()), path, defaultPageSize(), &error))
+        ui_->showMessage(QString::fromLatin1(msg::kPdfWriteFailed).arg(QDir::toNativeSeparators(path), error));
 }
 
 void CLineupApp::onSerialTransfer()

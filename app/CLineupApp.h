@@ -69,6 +69,10 @@ public:
     // cancelled or ORDER could not be read.
     bool onImportChannelOrder();
     void onAppAbout();
+    // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
+    void onFilePrint();
+    void onFilePrintPreview();
+    void onFileExportPdf();
     // The serial-transfer button: the serial connection dialog, uploading the rebuilt tables or taking a
     // downloaded database into the editor.
     void onSerialTransfer();

@@ -29,6 +29,9 @@ public:
     virtual std::optional<ExportChoice> chooseExportPath(const QString& proposed) = 0;
     // A channel order to import (a CSV export or a database), or empty when the user cancels.
     virtual QString chooseOrderPath() = 0;
+    // A PDF file to write the printed lists to, starting from proposed, or empty when the
+    // user cancels.
+    virtual QString choosePdfPath(const QString& proposed) = 0;
     // Yes / No / Cancel on the "Save changes to ...?" prompt.
     virtual Answer askSaveChanges(const QString& prompt) = 0;
     // A Yes / No question; true for Yes.

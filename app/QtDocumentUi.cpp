@@ -92,6 +92,19 @@ QString QtDocumentUi::chooseSavePath(const QString& proposed)
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtDocumentUi::choosePdfPath(const QString& proposed)
+{
+    QFileDialog dialog(parent_, QString::fromLatin1(msg::kExportPdfCaption));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({ QString::fromLatin1(msg::kPdfFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 DocumentUi::Answer QtDocumentUi::askSaveChanges(const QString& prompt)
 {
     const auto button = QMessageBox::question(

@@ -15,6 +15,9 @@ enum Id : int {
     // Export of the database as CSV or JSON, and the channel order import.
     FileExport = 33010,
     FileImportOrder = 33011,
+    FilePrint = 33020,
+    FilePrintPreview = 33021,
+    FileExportPdf = 33022,
     FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,

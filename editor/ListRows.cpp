@@ -116,9 +116,12 @@ std::u16string channelCell(const EditorTables& t, int row, int column)
         return {};
     if (column == 0)
         return decimalText16(row + 1);
-    const int list = t.currentList;
-    const int index = t.chList(list).entry(row);
-    if (index >= EditorTables::channelCapacity(list))
+    return channelRecordCell(t, t.currentList, t.chList(t.currentList).entry(row), column);
+}
+
+std::u16string channelRecordCell(const EditorTables& t, int list, int index, int column)
+{
+    if (list < 0 || list > 1 || index < 0 || index >= EditorTables::channelCapacity(list))
         return {};
     const ChInfoView ch = t.channel(list, index);
     switch (column) {

@@ -45,6 +45,9 @@ std::u16string transponderCell(const EditorTables& t, int satRow, int row, int c
 // Channel list of currentList: count rows. Column 0 is the number row + 1.
 int channelRowCount(const EditorTables& t);
 std::u16string channelCell(const EditorTables& t, int row, int column);
+// Column 1 to 7 of the channel list for record index of channel table list (0 TV, 1 radio),
+// whichever list is current; empty for an index outside the table.
+std::u16string channelRecordCell(const EditorTables& t, int list, int index, int column);
 // The tuning text of a transponder slot, "%d/%c/%d" (frequency/H or V/symbol rate).
 std::u16string tuningText(const EditorTables& t, int tpIndex);
 

@@ -8,14 +8,14 @@
 # one command to run and a non-zero exit.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-              libcli11-dev nlohmann-json3-dev)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6printsupport6
+              libgl-dev libcli11-dev nlohmann-json3-dev)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;
   package) packages=("${run_packages[@]}" dpkg-dev file) ;;
   test) packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                  clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file) ;;
+                  clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file poppler-utils) ;;
   *) echo "usage: $0 [run|screenshot|package|test]" >&2; exit 2 ;;
 esac
 

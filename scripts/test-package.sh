@@ -18,7 +18,7 @@ for f in usr/bin/quillon usr/bin/quillon-tool \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6svg6 libc6 libstdc++6; do
+for lib in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 libstdc++6; do
   echo "$depends" | grep -q "$lib" || { echo "package does not depend on $lib: $depends"; fail=1; }
 done
 for field in Maintainer Description; do

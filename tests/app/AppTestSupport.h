@@ -29,6 +29,7 @@ class ScriptedUi : public DocumentUi {
 public:
     std::deque<QString> openPaths; // answers to chooseOpenPath, in order; empty = cancel
     std::deque<QString> savePaths; // answers to chooseSavePath, in order; empty = cancel
+    std::deque<QString> pdfPaths; // answers to choosePdfPath, in order; empty = cancel
     std::deque<Answer> answers; // answers to the save prompt and questions; none left = Cancel
     QStringList messages; // message boxes shown
     QStringList prompts; // save prompts and questions shown
@@ -53,6 +54,11 @@ public:
         return c;
     }
     QString chooseOrderPath() override { return take(orderPaths); }
+    QString choosePdfPath(const QString& proposed) override
+    {
+        proposedNames << proposed;
+        return take(pdfPaths);
+    }
     Answer askSaveChanges(const QString& prompt) override
     {
         prompts << prompt;

@@ -1,0 +1,121 @@
+#include "PrintLayout.h"
+
+#include "ListRows.h"
+#include "NameText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon {
+
+namespace {
+
+constexpr PrintColumn kColumns[kPrintColumnCount] = {
+    { u"No.", u"5600", PrintAlign::Right },
+    { u"Name", {}, PrintAlign::Left },
+    { u"Satellite", {}, PrintAlign::Left },
+    { u"Transponder", u"12750/H/30000", PrintAlign::Left },
+    { u"CAS", u"$", PrintAlign::Center },
+};
+
+// The channel list's columns that the printout takes, after the number.
+constexpr int kNameColumn = 1;
+constexpr int kScrambledColumn = 2;
+constexpr int kSatelliteColumn = 6;
+constexpr int kTuningColumn = 7;
+
+PrintRow channelRow(const EditorTables& t, int number, int list, int index)
+{
+    return { decimalText16(number), channelRecordCell(t, list, index, kNameColumn),
+        channelRecordCell(t, list, index, kSatelliteColumn), channelRecordCell(t, list, index, kTuningColumn),
+        channelRecordCell(t, list, index, kScrambledColumn) };
+}
+
+PrintSection orderSection(const EditorTables& t, int list)
+{
+    PrintSection s { std::u16string(kChannelListItems[list]), {} };
+    const int count = std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
+    s.rows.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row)
+        s.rows.push_back(channelRow(t, row + 1, list, t.chList(list).entry(row)));
+    return s;
+}
+
+} // namespace
+
+std::span<const PrintColumn> printColumns()
+{
+    return kColumns;
+}
+
+std::vector<PrintSection> printSections(const EditorTables& t)
+{
+    std::vector<PrintSection> sections { orderSection(t, 0), orderSection(t, 1) };
+    for (int n = 0; n < kFavLists; ++n) {
+        const int count = favouriteRowCount(t, n);
+        if (count == 0)
+            continue;
+        // Titled as the favourite-list menus name the list.
+        PrintSection s { u"FAV " + decimalText16(n + 1), {} };
+        const std::u16string name = displayName(t.fav().favName(n), kFavNameSize);
+        if (!name.empty())
+            s.title += u" : " + name;
+        for (int row = 0; row < count; ++row) {
+            const std::uint16_t e = t.fav().favEntry(n, row);
+            s.rows.push_back(channelRow(t, row + 1, favEntryIsRadio(e) ? 1 : 0, favEntryIndex(e)));
+        }
+        sections.push_back(std::move(s));
+    }
+    return sections;
+}
+
+std::vector<PrintPage> paginate(std::span<const int> sectionRows, const PrintMetrics& m)
+{
+    std::vector<PrintPage> pages(1);
+    double y = 0;
+    const int keep = std::max(1, m.keepRows);
+    const double tableTop = m.titleHeight + m.headerHeight;
+    const auto rowsThatFit
+        = [&m](double top) { return std::max(1, static_cast<int>(std::floor((m.bodyHeight - top) / m.rowHeight + 1e-9))); };
+    const auto newPage = [&pages, &y] {
+        pages.emplace_back();
+        y = 0;
+    };
+    for (int s = 0; s < static_cast<int>(sectionRows.size()); ++s) {
+        const int count = std::max(0, sectionRows[s]);
+        int row = 0;
+        do {
+            const bool continued = row > 0;
+            if (continued) {
+                newPage();
+            } else if (y > 0) {
+                // Start on a new page unless the title, the header and the first rows fit here.
+                const int wanted = std::clamp(count, 1, keep);
+                if (y + m.sectionGap + tableTop + wanted * m.rowHeight > m.bodyHeight + 1e-9)
+                    newPage();
+                else
+                    y += m.sectionGap;
+            }
+            int take = count == 0 ? 0 : std::min(rowsThatFit(y + tableTop), count - row);
+            // Leave no fewer than keep rows for the next page: give some of this page's rows
+            // to it, or, for a section that would start with too few, start it there.
+            const int rest = count - row - take;
+            if (rest > 0 && rest < keep) {
+                const int shorter = take - (keep - rest);
+                if (shorter >= keep) {
+                    take = shorter;
+                } else if (!continued && y > 0) {
+                    newPage();
+                    take = std::min(rowsThatFit(tableTop), count);
+                }
+            }
+            y += tableTop;
+            pages.back().push_back({ s, row, take, continued });
+            y += std::max(take, 1) * m.rowHeight;
+            row += take;
+        } while (row < count);
+    }
+    return pages;
+}
+
+} // namespace quillon
