@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <unordered_map>
@@ -343,6 +344,10 @@ OrderRead parseChannelOrder(std::span<const std::uint8_t> bytes)
 
 OrderRead readChannelOrder(const std::string& path)
 {
+    // A FIFO or a device would block or never end: only files are read.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return failure("not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failure("cannot be read");

@@ -493,6 +493,7 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
     std::ofstream(path("notes.txt")) << "channels I like: one, two\n";
     std::ofstream(path("tv.csv")) << "name,serviceId,satellite,tuning\nMorning News,100,NovaSat 13E,10714/V/22000\n";
     std::ofstream(path("broken.csv")) << "name,serviceId,satellite,tuning\n\"Morning News,100\n";
+    ASSERT_EQ(::mkfifo(path("fifo.csv").c_str(), 0644), 0);
     const std::string demo = path("demo.cdb") + " ";
     const std::string out = " " + path("out.cdb");
     struct Case {
@@ -506,6 +507,7 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
         { "broken CSV", "apply-order " + demo + path("broken.csv") + out, "not a channel database" },
         { "old format", "apply-order " + demo + path("old.cdb") + out, "NO SUPPORT FOR OLD DataBase" },
         { "missing ORDER", "apply-order " + demo + path("missing.csv") + out, "missing.csv: cannot be read" },
+        { "ORDER a FIFO", "apply-order " + demo + path("fifo.csv") + out, "fifo.csv: not a regular file" },
         { "favourites of a CSV", "apply-order " + demo + path("tv.csv") + out + " --favourites", "a CSV has none" },
         { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },
         { "no OUT", "apply-order " + demo + path("tv.csv"), "OUT is required" },
