@@ -18,6 +18,17 @@ inline constexpr const char* kPdfFilter = "PDF Files (*.pdf)";
 inline constexpr const char* kPrintFailed = "The channel lists could not be printed: the printer did not start.";
 inline constexpr const char* kPdfWriteFailed = "Failed to write the PDF file %1: %2";
 
+// Export and channel order import.
+inline constexpr const char* kExportCaption = "Export";
+inline constexpr const char* kImportOrderCaption = "Import Channel Order";
+inline constexpr const char* kOrderFilter = "Channel Orders (*.csv *.cdb)";
+inline constexpr const char* kExportFailed = "Failed to export the database.";
+inline constexpr const char* kImportOrderFailed = "Cannot take a channel order from '%1': %2.";
+inline constexpr const char* kImportFavouritesPrompt
+    = "Also take over the favourite lists of '%1'? Only the channels that match are changed.";
+// The names of the channels that did not match, listed in the report at most.
+inline constexpr int kReportNames = 20;
+
 inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
 inline constexpr const char* kReloadPrompt = "Discard the changes and reload %1?";
 inline constexpr const char* kOpenFailed = "Failed to open document.";

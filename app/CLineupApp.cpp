@@ -12,7 +12,12 @@
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
 
+#include "ChannelOrder.h"
+#include "DbFile.h"
+#include "EditorTables.h"
+#include "Export.h"
 #include "ImageLayout.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QCommandLineParser>
@@ -20,7 +25,11 @@
 #include <QFileInfo>
 #include <QScreen>
 
+#include <QFile>
+
 #include <cstring>
+#include <memory>
+#include <span>
 
 namespace quillon {
 
@@ -103,6 +112,8 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileOpen, this, [this] { onFileOpen(); });
     commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
     commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
+    commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
+    commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
     commands.bind(cmd::FilePrintPreview, this, [this] { onFilePrintPreview(); });
@@ -162,6 +173,49 @@ void CLineupApp::onRecentFile(int index)
         recent_->remove(index);
         frame_->setRecentFiles(recent_->files());
     }
+}
+
+bool CLineupApp::onFileExport()
+{
+    // The document's name without its extension, beside the document.
+    const QFileInfo file(doc_->pathName().isEmpty() ? doc_->title() : doc_->pathName());
+    const QString proposed = doc_->pathName().isEmpty() ? file.completeBaseName() : file.dir().filePath(file.completeBaseName());
+    const std::optional<DocumentUi::ExportChoice> choice = ui_->chooseExportPath(proposed);
+    if (!choice || choice->path.isEmpty())
+        return false;
+    // What the tool exports from the file a save would write now: the tables rebuilt into an
+    // image and decoded again, as opening that file does.
+    auto tables = std::make_unique<EditorTables>();
+    view_->rebuildImage(tables->image.data());
+    tables->loadTables();
+    const std::string text = exportDatabase(*tables, choice->json, choice->list.toStdString());
+    std::string error;
+    bool refused = false;
+    if (!writeFileBytes(QFile::encodeName(choice->path).toStdString(),
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error, &refused)) {
+        const QString why = QString::fromLocal8Bit(error.c_str());
+        ui_->showMessage(refused ? why : QString::fromLatin1(msg::kExportFailed) + '\n' + why);
+        return false;
+    }
+    return true;
+}
+
+bool CLineupApp::onImportChannelOrder()
+{
+    const QString path = ui_->chooseOrderPath();
+    if (path.isEmpty())
+        return false;
+    const OrderRead read = readChannelOrder(QFile::encodeName(path).toStdString());
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!read.order) {
+        ui_->showMessage(QString::fromLatin1(msg::kImportOrderFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
+        return false;
+    }
+    const bool favourites
+        = read.order->fromDatabase && ui_->askYesNo(QString::fromLatin1(msg::kImportFavouritesPrompt).arg(shown));
+    const OrderReport report = view_->importChannelOrder(*read.order, favourites);
+    ui_->showInformation(toQString(orderReportText(report, msg::kReportNames)));
+    return true;
 }
 
 void CLineupApp::onAppAbout()

@@ -61,6 +61,13 @@ public:
     // at once when unmodified, after "Discard the changes and reload ...?" otherwise.
     bool openDocumentFile(const QString& path);
     void onRecentFile(int index);
+    // File > Export...: choose a file and a format, then write what quillon-tool export
+    // writes for the database as it would be saved now. False when cancelled or not written.
+    bool onFileExport();
+    // File > Import Channel Order...: choose ORDER, ask whether to take its favourite lists
+    // too (a database ORDER), apply it as one undo step and report what matched. False when
+    // cancelled or ORDER could not be read.
+    bool onImportChannelOrder();
     void onAppAbout();
     // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
     void onFilePrint();

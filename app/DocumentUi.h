@@ -5,17 +5,30 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quillon {
 
 class DocumentUi {
 public:
     enum class Answer { Yes, No, Cancel };
+    // Where and what Export writes: JSON with every list, or CSV with one list.
+    struct ExportChoice {
+        QString path;
+        bool json = true;
+        QString list; // CSV: the export's name of the list ("tv", "radio", "favourites", ...)
+    };
 
     virtual ~DocumentUi() = default;
     // A file to open, or empty when the user cancels.
     virtual QString chooseOpenPath() = 0;
     // A file to save to, starting from proposed, or empty when the user cancels.
     virtual QString chooseSavePath(const QString& proposed) = 0;
+    // The file and format of an export, starting from proposed (a name without extension);
+    // nothing when the user cancels.
+    virtual std::optional<ExportChoice> chooseExportPath(const QString& proposed) = 0;
+    // A channel order to import (a CSV export or a database), or empty when the user cancels.
+    virtual QString chooseOrderPath() = 0;
     // A PDF file to write the printed lists to, starting from proposed, or empty when the
     // user cancels.
     virtual QString choosePdfPath(const QString& proposed) = 0;
@@ -25,6 +38,8 @@ public:
     virtual bool askYesNo(const QString& prompt) = 0;
     // A message box with an OK button, captioned with the application title.
     virtual void showMessage(const QString& text) = 0;
+    // A message box that reports rather than warns (the import's result).
+    virtual void showInformation(const QString& text) { showMessage(text); }
 };
 
 } // namespace quillon

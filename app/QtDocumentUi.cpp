@@ -5,7 +5,10 @@
 #include "QtText.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace quillon {
 
@@ -16,7 +19,53 @@ QStringList fileFilters()
     return { QString::fromLatin1(msg::kFileFilter), QString::fromLatin1(msg::kAllFilesFilter) };
 }
 
+// Export's formats, one file-dialog filter each; the chosen filter says what is written.
+struct ExportFormat {
+    const char* filter;
+    bool json;
+    const char* list;
+};
+constexpr ExportFormat kExportFormats[] = {
+    { "JSON, every list (*.json)", true, "" },
+    { "CSV, TV channels (*.csv)", false, "tv" },
+    { "CSV, radio channels (*.csv)", false, "radio" },
+    { "CSV, favourite lists (*.csv)", false, "favourites" },
+    { "CSV, satellites (*.csv)", false, "satellites" },
+    { "CSV, transponders (*.csv)", false, "transponders" },
+};
+
 } // namespace
+
+std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QString& proposed)
+{
+    QFileDialog dialog(parent_, QString::fromLatin1(msg::kExportCaption));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const ExportFormat& f : kExportFormats)
+        filters << QString::fromLatin1(f.filter);
+    dialog.setNameFilters(filters);
+    dialog.selectFile(proposed);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const ExportFormat& f = kExportFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
+    // A name without an extension gets the chosen format's.
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QString::fromLatin1(f.json ? ".json" : ".csv");
+    return ExportChoice { path, f.json, QString::fromLatin1(f.list) };
+}
+
+QString QtDocumentUi::chooseOrderPath()
+{
+    QFileDialog dialog(parent_, QString::fromLatin1(msg::kImportOrderCaption));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ QString::fromLatin1(msg::kOrderFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
 
 QString QtDocumentUi::chooseOpenPath()
 {
@@ -79,6 +128,11 @@ bool QtDocumentUi::askYesNo(const QString& prompt)
 void QtDocumentUi::showMessage(const QString& text)
 {
     QMessageBox::warning(parent_, toQString(kAppTitle), text, QMessageBox::Ok);
+}
+
+void QtDocumentUi::showInformation(const QString& text)
+{
+    QMessageBox::information(parent_, toQString(kAppTitle), text, QMessageBox::Ok);
 }
 
 } // namespace quillon

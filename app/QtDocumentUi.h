@@ -1,5 +1,6 @@
 // The document's dialogs as Qt shows them: file dialogs filtered to "STB Files (*.cdb)"
-// with the default suffix .cdb, and message boxes captioned with the application title.
+// with the default suffix .cdb (Export: one filter per format; the import of a channel order:
+// CSV and database files), and message boxes captioned with the application title.
 #pragma once
 
 #include "DocumentUi.h"
@@ -15,10 +16,13 @@ public:
 
     QString chooseOpenPath() override;
     QString chooseSavePath(const QString& proposed) override;
+    std::optional<ExportChoice> chooseExportPath(const QString& proposed) override;
+    QString chooseOrderPath() override;
     QString choosePdfPath(const QString& proposed) override;
     Answer askSaveChanges(const QString& prompt) override;
     bool askYesNo(const QString& prompt) override;
     void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -40,6 +40,11 @@ struct SortOptions {
     bool reverse = false;
 };
 
+struct ApplyOrderOptions {
+    std::string in, order, out;
+    bool favourites = false; // take over ORDER's favourite lists (a database ORDER only)
+};
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -52,6 +57,7 @@ int cmdDownload(const TransferOptions& options);
 int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);
+int cmdApplyOrder(const ApplyOrderOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

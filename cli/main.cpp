@@ -124,6 +124,18 @@ int main(int argc, char** argv)
     sortCmd->add_flag("--reverse", sort.reverse, "descending order");
     sortCmd->callback([&] { code = cmdSort(sort); });
 
+    ApplyOrderOptions applyOrder;
+    CLI::App* applyOrderCmd = app.add_subcommand("apply-order",
+        "writes OUT with the channels of IN in the order of ORDER (a CSV of a channel list from export, or a database)");
+    applyOrderCmd->add_option("IN", applyOrder.in, "database file to read")->type_name("")->required();
+    applyOrderCmd->add_option("ORDER", applyOrder.order, "the order: a tv or radio list exported as CSV, or a database file")
+        ->type_name("")
+        ->required();
+    applyOrderCmd->add_option("OUT", applyOrder.out, "database file to write")->type_name("")->required();
+    applyOrderCmd->add_flag("--favourites", applyOrder.favourites,
+        "also take over ORDER's favourite lists for the matched channels (ORDER a database)");
+    applyOrderCmd->callback([&] { code = cmdApplyOrder(applyOrder); });
+
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 
     if (argc < 2) {

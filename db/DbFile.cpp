@@ -290,11 +290,20 @@ bool DatabaseSave::begin(std::string* error)
 
 bool DatabaseSave::commit(const std::uint8_t* image, std::string* error)
 {
+    return commitParts(std::span(reinterpret_cast<const std::uint8_t*>(kDbMagic), 4), std::span(image, kImageSize), error);
+}
+
+bool DatabaseSave::commitBytes(std::span<const std::uint8_t> bytes, std::string* error)
+{
+    return commitParts(bytes, {}, error);
+}
+
+bool DatabaseSave::commitParts(std::span<const std::uint8_t> head, std::span<const std::uint8_t> body, std::string* error)
+{
     if (temporary_.empty() && !begin(error))
         return false;
 #ifndef _WIN32
-    const bool written = writeAll(fd_, reinterpret_cast<const std::uint8_t*>(kDbMagic), 4) && writeAll(fd_, image, kImageSize)
-        && ::fsync(fd_) == 0;
+    const bool written = writeAll(fd_, head.data(), head.size()) && writeAll(fd_, body.data(), body.size()) && ::fsync(fd_) == 0;
     const int writeErrno = errno;
     const bool closed = ::close(fd_) == 0;
     const int closeErrno = errno;
@@ -306,8 +315,8 @@ bool DatabaseSave::commit(const std::uint8_t* image, std::string* error)
 #else
     {
         std::ofstream out(temporary_, std::ios::binary | std::ios::trunc);
-        out.write(kDbMagic, 4);
-        out.write(reinterpret_cast<const char*>(image), static_cast<std::streamsize>(kImageSize));
+        out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
         out.flush();
         if (!out)
             return failWith(error, path_ + ": write error");
@@ -344,6 +353,15 @@ bool writeDatabase(const std::string& path, const std::uint8_t* image, std::stri
 {
     DatabaseSave save(path);
     const bool ok = save.begin(error) && save.commit(image, error);
+    if (refused)
+        *refused = save.refused();
+    return ok;
+}
+
+bool writeFileBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error, bool* refused)
+{
+    DatabaseSave save(path);
+    const bool ok = save.begin(error) && save.commitBytes(bytes, error);
     if (refused)
         *refused = save.refused();
     return ok;

@@ -61,6 +61,8 @@ public:
     // Writes the image (kImageSize bytes) and renames it into place; begins first when
     // begin was not called. False with the reason in error; the old file stays as it was.
     bool commit(const std::uint8_t* image, std::string* error);
+    // The same for any other file (an export): exactly bytes, no magic.
+    bool commitBytes(std::span<const std::uint8_t> bytes, std::string* error);
     // Drops the save: the temporary file goes, the target is untouched.
     void cancel();
     // True when the last begin refused the target itself (not a regular file, read-only)
@@ -72,6 +74,7 @@ public:
 private:
     bool refuse(std::string* error, const std::string& why);
     bool failWith(std::string* error, const std::string& why);
+    bool commitParts(std::span<const std::uint8_t> head, std::span<const std::uint8_t> body, std::string* error);
 
     std::string path_;
     std::string target_;
@@ -84,6 +87,9 @@ private:
 // A whole save in one call (DatabaseSave). Returns true on success; refused, when given,
 // tells a refusal of the target from a failed write.
 bool writeDatabase(const std::string& path, const std::uint8_t* image, std::string* error, bool* refused = nullptr);
+
+// Writes any file (an export) the same durable way: exactly bytes, through a temporary file.
+bool writeFileBytes(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error, bool* refused = nullptr);
 
 // Removes the temporary files of the saves under way. Async-signal-safe.
 void removeSaveTemporaries() noexcept;

@@ -12,6 +12,9 @@ enum Id : int {
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,
+    // Export of the database as CSV or JSON, and the channel order import.
+    FileExport = 33010,
+    FileImportOrder = 33011,
     FilePrint = 33020,
     FilePrintPreview = 33021,
     FileExportPdf = 33022,

@@ -53,6 +53,8 @@
 namespace quillon {
 
 enum class Operation; // ContextMenus.h
+struct ChannelOrder; // ChannelOrder.h
+struct OrderReport;
 
 class EditorCore {
 public:
@@ -212,6 +214,13 @@ public:
     // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
     // its row selected alone and scrolled into view. A place that is no row changes nothing.
     void ShowFinding(const CheckFinding& finding);
+
+    // ----- Channel order import (OrderCommands.cpp; ChannelOrder.h)
+    // Both channel lists take ORDER's order for the channels that match its rows (a CSV
+    // ORDER: the list it fits), and with favourites the favourite lists follow ORDER's (a
+    // database ORDER only). One undo step; the channel list on show keeps its selection on
+    // the same channels. Returns what matched.
+    OrderReport ImportChannelOrder(const ChannelOrder& order, bool favourites);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the transfer tests with ThreadSanitizer (no GUI) in build-tsan/ and runs them:
-# the receive thread, the resend timer and the owner thread share the engine and the port.
+# the receive thread, the resend timer and the owner thread share the engine and the port
+# (the connection dialog's own transfer logic, LinkController, among them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset tsan >/dev/null

@@ -174,6 +174,11 @@ void CLineupView::documentSaved()
     core_->documentSaved();
 }
 
+OrderReport CLineupView::importChannelOrder(const ChannelOrder& order, bool favourites)
+{
+    return core_->ImportChannelOrder(order, favourites);
+}
+
 void CLineupView::loadReceivedImage(const std::uint8_t* received)
 {
     core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));

@@ -4,6 +4,7 @@
 // application's tests put a plain stand-in in its place.
 #pragma once
 
+#include "ChannelOrder.h"
 #include "ImageLayout.h"
 
 #include <cstdint>
@@ -43,6 +44,10 @@ public:
         std::memcpy(image(), received, kImageSize);
         loadTables();
     }
+
+    // Import Channel Order: the channel lists (and, with favourites, the favourite lists) take
+    // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).
+    virtual OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) = 0;
 
     // The document listens here; the view calls notifyModified after each change: true
     // when the document now differs from its file, false when a change was taken back to

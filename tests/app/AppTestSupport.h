@@ -33,7 +33,10 @@ public:
     std::deque<Answer> answers; // answers to the save prompt and questions; none left = Cancel
     QStringList messages; // message boxes shown
     QStringList prompts; // save prompts and questions shown
-    QStringList proposedNames; // names proposed by Save As
+    QStringList proposedNames; // names proposed by Save As and Export
+    std::deque<ExportChoice> exportChoices; // answers to chooseExportPath; none left = cancel
+    std::deque<QString> orderPaths; // answers to chooseOrderPath; empty = cancel
+    QStringList infos; // information boxes shown
 
     QString chooseOpenPath() override { return take(openPaths); }
     QString chooseSavePath(const QString& proposed) override
@@ -41,6 +44,16 @@ public:
         proposedNames << proposed;
         return take(savePaths);
     }
+    std::optional<ExportChoice> chooseExportPath(const QString& proposed) override
+    {
+        proposedNames << proposed;
+        if (exportChoices.empty())
+            return std::nullopt;
+        ExportChoice c = exportChoices.front();
+        exportChoices.pop_front();
+        return c;
+    }
+    QString chooseOrderPath() override { return take(orderPaths); }
     QString choosePdfPath(const QString& proposed) override
     {
         proposedNames << proposed;
@@ -58,6 +71,7 @@ public:
     // Yes / No questions take their answer from answers too (Yes, or No for anything else).
     bool askYesNo(const QString& prompt) override { return askSaveChanges(prompt) == Answer::Yes; }
     void showMessage(const QString& text) override { messages << text; }
+    void showInformation(const QString& text) override { infos << text; }
 
 private:
     static QString take(std::deque<QString>& q)

@@ -7,6 +7,7 @@
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "PlaceholderView.h"
+#include "QtDocumentUi.h"
 #include "RecentFileList.h"
 #include "SampleDb.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -546,6 +548,57 @@ TEST(CommandLine, PathOptionsHelpAndVersion)
             EXPECT_FALSE(info.text.contains('\n')) << what << ": one line";
         }
     }
+}
+
+// The real file dialogs of Export and Import Channel Order (Qt's own, offscreen): the chosen
+// filter decides the format and list, and a name without extension gets the format's.
+TEST(QtDocumentUiTest, ExportFormatFollowsTheChosenFilter)
+{
+    const QString dir = tempDir();
+    writeFile(dir + "/order.csv", "name,serviceId,satellite,tuning\n");
+    QtDocumentUi ui;
+    struct Case {
+        const char* filter;
+        QString typed;
+        QString path;
+        bool json;
+        QString list;
+    };
+    const Case cases[] = {
+        { "JSON, every list (*.json)", "all", "all.json", true, "" },
+        { "CSV, radio channels (*.csv)", "radio", "radio.csv", false, "radio" },
+        { "CSV, transponders (*.csv)", "tps.txt", "tps.txt", false, "transponders" },
+    };
+    for (const Case& c : cases) {
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            caption = dialog->windowTitle();
+            dialog->selectNameFilter(QString::fromLatin1(c.filter));
+            dialog->selectFile(dir + "/" + c.typed);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the name
+        });
+        const std::optional<DocumentUi::ExportChoice> choice = ui.chooseExportPath(dir + "/demo");
+        EXPECT_EQ(caption, "Export");
+        ASSERT_TRUE(choice) << c.filter;
+        EXPECT_EQ(choice->path, dir + "/" + c.path);
+        EXPECT_EQ(choice->json, c.json);
+        EXPECT_EQ(choice->list, c.list);
+    }
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(ui.chooseExportPath(dir + "/demo"));
+
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->selectFile(dir + "/order.csv");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(ui.chooseOrderPath(), dir + "/order.csv");
+    EXPECT_EQ(filters, (QStringList { "Channel Orders (*.csv *.cdb)", "All Files (*)" }));
 }
 
 } // namespace

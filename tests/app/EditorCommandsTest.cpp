@@ -7,12 +7,17 @@
 #include "CLineupDoc.h"
 #include "CLineupView.h"
 #include "CMainFrame.h"
+#include "ChannelSort.h"
 #include "CommandIds.h"
 #include "ContextMenus.h"
+#include "EditorTables.h"
+#include "Export.h"
 #include "ModalScript.h"
 #include "SampleDb.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <numeric>
 
 namespace quillon::test {
 namespace {
@@ -270,6 +277,134 @@ TEST_F(EditorCommandsTest, UndoAndRedoFromTheEditMenuFollowTheSavedFile)
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(rows(ListId::Channels), 0);
+}
+
+// The tool's export of a file, as its standard output.
+QByteArray toolExport(const QString& file, const QString& arguments)
+{
+    const QString out = file + ".tool";
+    const std::string command = std::string(QUILLON_TOOL) + " export '" + file.toStdString() + "' " + arguments.toStdString()
+        + " >'" + out.toStdString() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return readFile(out);
+}
+
+TEST_F(EditorCommandsTest, ExportWritesWhatTheToolExportsFromTheSavedFile)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    // An unsaved change is exported too: the third channel goes to the top.
+    select(ListId::Channels, { 2 });
+    trigger(cmd::ChMoveToTop);
+    ASSERT_TRUE(t.app->document()->isModified());
+    const QString dir = tempDir();
+    struct Case {
+        bool json;
+        QString list;
+        QString toolArguments;
+    };
+    const Case cases[] = {
+        { true, "", "" },
+        { false, "tv", "--format csv --list tv" },
+        { false, "radio", "--format csv --list radio" },
+        { false, "favourites", "--format csv --list favourites" },
+        { false, "satellites", "--format csv --list satellites" },
+        { false, "transponders", "--format csv --list transponders" },
+    };
+    for (const Case& c : cases)
+        ui.exportChoices.push_back({ dir + "/export-" + c.list + (c.json ? ".json" : ".csv"), c.json, c.list });
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        trigger(cmd::FileExport);
+    EXPECT_EQ(ui.proposedNames.value(0), QFileInfo(path).dir().filePath("demo"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join('\n').toStdString();
+    EXPECT_TRUE(t.app->document()->isModified()) << "an export is no save";
+
+    trigger(cmd::FileSave);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toolArguments.toStdString());
+        const QByteArray exported = readFile(dir + "/export-" + c.list + (c.json ? ".json" : ".csv"));
+        EXPECT_FALSE(exported.isEmpty());
+        EXPECT_EQ(exported, toolExport(path, c.toolArguments));
+    }
+
+    // A file that cannot be written is reported and not left behind; Cancel writes nothing.
+    ui.exportChoices.push_back({ dir + "/no/such/folder/x.csv", false, "tv" });
+    trigger(cmd::FileExport);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].startsWith("Failed to export the database.\n")) << ui.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir + "/no/such/folder/x.csv"));
+    EXPECT_FALSE(t.app->onFileExport());
+}
+
+TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    CMainFrame* frame = t.app->mainFrame();
+    const EditorTables& tables = view().core().tables();
+    const auto records = [&tables](int list) {
+        std::vector<int> out;
+        for (int p = 0; p < tables.chList(list).count(); ++p)
+            out.push_back(tables.chList(list).entry(p));
+        return out;
+    };
+    const std::vector<int> tv = records(0), radio = records(1);
+    const QString dir = tempDir();
+    writeFile(dir + "/tv.csv", QByteArray::fromStdString(exportDatabase(tables, false, "tv")));
+    writeFile(dir + "/notes.txt", "my favourite channels: one, two\n");
+    // The document in another order: every list reversed, and FAV 1 emptied.
+    select(ListId::Channels, {});
+    auto reversed = std::make_unique<EditorTables>(tables);
+    for (int list = 0; list < 2; ++list) {
+        std::vector<int> rows(static_cast<std::size_t>(reversed->chList(list).count()));
+        std::iota(rows.begin(), rows.end(), 0);
+        applyRowOrder(*reversed, list, rows, std::vector<int>(rows.rbegin(), rows.rend()));
+    }
+    ASSERT_GT(reversed->fav().favCount(0), 0);
+    reversed->fav().setFavCount(0, 0);
+    std::vector<std::uint8_t> image(kImageSize);
+    reversed->rebuildImage(image.data());
+    writeFile(dir + "/reversed.cdb", dbFile(image));
+    ASSERT_TRUE(t.app->openDocumentFile(dir + "/reversed.cdb"));
+    const std::vector<int> reversedTv = records(0);
+    ASSERT_NE(reversedTv, tv);
+
+    // A CSV: the TV list takes its order; no question about favourite lists.
+    ui.orderPaths.push_back(dir + "/tv.csv");
+    trigger(cmd::FileImportOrder);
+    EXPECT_EQ(records(0), tv);
+    EXPECT_NE(records(1), radio);
+    EXPECT_TRUE(ui.prompts.isEmpty());
+    EXPECT_EQ(ui.infos, QStringList { "Matched 20 channels; every channel matched." });
+    EXPECT_TRUE(frame->windowTitle().endsWith("reversed.cdb*"));
+    EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Import Channel Order\tCtrl+Z");
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(records(0), reversedTv);
+    EXPECT_FALSE(t.app->document()->isModified());
+
+    // A database: both lists, and its favourite lists when the user says Yes.
+    ui.orderPaths.push_back(path);
+    ui.answers.push_back(DocumentUi::Answer::Yes);
+    trigger(cmd::FileImportOrder);
+    EXPECT_EQ(records(0), tv);
+    EXPECT_EQ(records(1), radio);
+    ASSERT_EQ(ui.prompts.size(), 1);
+    EXPECT_TRUE(ui.prompts[0].startsWith("Also take over the favourite lists of '" + path + "'?"));
+    EXPECT_EQ(ui.infos.value(1),
+        "Matched 26 channels; every channel matched.\nThe favourite lists were taken over for the matched channels.");
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(dir + "/reversed.cdb"), normalized(sample::image(sample::Kind::Demo)));
+
+    // What is no order is refused with the reason, and nothing changes; Cancel does nothing.
+    trigger(cmd::EditUndo);
+    const std::vector<int> before = records(0);
+    ui.orderPaths.push_back(dir + "/notes.txt");
+    trigger(cmd::FileImportOrder);
+    EXPECT_EQ(ui.messages,
+        QStringList { "Cannot take a channel order from '" + dir
+            + "/notes.txt': not a channel database, nor a channel list exported as CSV." });
+    EXPECT_FALSE(t.app->onImportChannelOrder());
+    EXPECT_EQ(records(0), before);
+    EXPECT_FALSE(frame->action(cmd::EditUndo)->isEnabled());
+    EXPECT_EQ(frame->action(cmd::EditRedo)->text(), "&Redo Import Channel Order\tCtrl+Y") << "no step came between";
 }
 
 } // namespace

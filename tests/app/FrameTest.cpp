@@ -38,7 +38,8 @@ struct ExpectedPopup {
 const std::vector<ExpectedPopup> kExpectedMenu = {
     { "&File",
         { { "&New\tCtrl+N", cmd::FileNew }, { "&Open...\tCtrl+O", cmd::FileOpen }, { "&Save\tCtrl+S", cmd::FileSave },
-            { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "&Print...\tCtrl+P", cmd::FilePrint },
+            { "Save &As...", cmd::FileSaveAs }, { nullptr, 0 }, { "&Export...", cmd::FileExport },
+            { "&Import Channel Order...", cmd::FileImportOrder }, { nullptr, 0 }, { "&Print...\tCtrl+P", cmd::FilePrint },
             { "Print Pre&view", cmd::FilePrintPreview }, { "Export P&DF...", cmd::FileExportPdf }, { nullptr, 0 },
             { "Recent File", cmd::FileMru1 }, { nullptr, 0 }, { "E&xit", cmd::AppExit } } },
     { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },

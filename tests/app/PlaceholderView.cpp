@@ -30,6 +30,13 @@ void PlaceholderView::loadTables()
     label_->setText(summary());
 }
 
+OrderReport PlaceholderView::importChannelOrder(const ChannelOrder& order, bool favourites)
+{
+    const OrderReport report = applyChannelOrder(*tables_, order, favourites);
+    notifyModified();
+    return report;
+}
+
 void PlaceholderView::rebuildImage(std::uint8_t* out) const
 {
     tables_->rebuildImage(out);

@@ -26,6 +26,7 @@ public:
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable&) override { }
+    OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
 
     QString summary() const;
 

@@ -452,3 +452,71 @@ TEST_F(ToolTest, SortOrdersNamesAndKeepsEveryChannelAndTheFavourites)
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_FALSE(fs::exists(path("x.cdb")));
 }
+
+TEST_F(ToolTest, ApplyOrderPutsASortedDatabaseBackInTheOrderOfItsExportOrOfItself)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    ASSERT_EQ(run("normalize " + path("demo.cdb") + " " + path("expected.cdb")).exitCode, 0);
+    ASSERT_EQ(run("sort " + path("demo.cdb") + " " + path("a.cdb") + " --list tv --reverse").exitCode, 0);
+    ASSERT_EQ(run("sort " + path("a.cdb") + " " + path("shuffled.cdb") + " --list radio --by service-id --reverse").exitCode, 0);
+    ASSERT_NE(bytes(path("shuffled.cdb")), bytes(path("expected.cdb")));
+    for (const char* list : { "tv", "radio" }) {
+        const ToolRun r
+            = run("export " + path("demo.cdb") + " --format csv --list " + list + " >" + path(list + std::string(".csv")));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+
+    // The TV list from its CSV, then the radio list from its CSV.
+    ToolRun r = run("apply-order " + path("shuffled.cdb") + " " + path("tv.csv") + " " + path("step.cdb"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Matched 20 channels; every channel matched.\n");
+    r = run("apply-order " + path("step.cdb") + " " + path("radio.csv") + " " + path("back.cdb"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Matched 6 channels; every channel matched.\n");
+    EXPECT_EQ(bytes(path("back.cdb")), bytes(path("expected.cdb")));
+
+    // Both lists and the favourite lists from the database itself.
+    r = run("apply-order " + path("shuffled.cdb") + " " + path("demo.cdb") + " " + path("back2.cdb") + " --favourites");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(
+        r.out, "Matched 26 channels; every channel matched.\nThe favourite lists were taken over for the matched channels.\n");
+    EXPECT_EQ(bytes(path("back2.cdb")), bytes(path("expected.cdb")));
+}
+
+TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));
+    std::memcpy(old.data(), "KMPW", 4);
+    std::ofstream(path("old.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<long>(old.size()));
+    std::ofstream(path("notes.txt")) << "channels I like: one, two\n";
+    std::ofstream(path("tv.csv")) << "name,serviceId,satellite,tuning\nMorning News,100,NovaSat 13E,10714/V/22000\n";
+    std::ofstream(path("broken.csv")) << "name,serviceId,satellite,tuning\n\"Morning News,100\n";
+    ASSERT_EQ(::mkfifo(path("fifo.csv").c_str(), 0644), 0);
+    const std::string demo = path("demo.cdb") + " ";
+    const std::string out = " " + path("out.cdb");
+    struct Case {
+        const char* what;
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "text", "apply-order " + demo + path("notes.txt") + out,
+            path("notes.txt") + ": not a channel database, nor a channel list exported as CSV" },
+        { "broken CSV", "apply-order " + demo + path("broken.csv") + out, "not a channel database" },
+        { "old format", "apply-order " + demo + path("old.cdb") + out, "NO SUPPORT FOR OLD DataBase" },
+        { "missing ORDER", "apply-order " + demo + path("missing.csv") + out, "missing.csv: cannot be read" },
+        { "ORDER a FIFO", "apply-order " + demo + path("fifo.csv") + out, "fifo.csv: not a regular file" },
+        { "favourites of a CSV", "apply-order " + demo + path("tv.csv") + out + " --favourites", "a CSV has none" },
+        { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },
+        { "no OUT", "apply-order " + demo + path("tv.csv"), "OUT is required" },
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.what;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
+        EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
+    }
+}

@@ -2,9 +2,7 @@
 
 #include "AppSettings.h"
 #include "DialogUnits.h"
-#include "ImageLayout.h"
 #include "QtDialogSupport.h"
-#include "TransferFrame.h"
 #include "TransferMessages.h"
 
 #include <QComboBox>
@@ -88,7 +86,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     setFixedSize(du.x(kDialogWidth) + extra, du.y(kDialogHeight));
     const QPoint right(extra, 0);
 
-    // Group boxes first, so that the controls inside them lie above them.
+    // Group boxes lie beneath the controls inside them.
     auto group = [&](const char* text, QRect r, int id) {
         auto* g = new QGroupBox(QString::fromUtf8(text), this);
         g->setGeometry(r);
@@ -125,40 +123,16 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     connect(uploadButton_, &QPushButton::clicked, this, &CCommDlg::OnUpload);
     connect(downloadButton_, &QPushButton::clicked, this, &CCommDlg::OnDownload);
     connect(cancelButton_, &QPushButton::clicked, this, &CCommDlg::reject);
-    connect(&resendTimer_, &QTimer::timeout, this, &CCommDlg::OnTimer);
+    connect(&resendTimer_, &QTimer::timeout, this, [this] { link_->resendTick(); });
 
-    // The engine's callbacks run on the receive thread: each one posts its work.
-    TransferCallbacks callbacks;
-    callbacks.status = [this](const char* text) {
-        const QString s = QString::fromUtf8(text);
-        post([this, s] { status_->setText(s); });
-    };
-    callbacks.progress = [this](int position, int maximum) {
-        post([this, position, maximum] {
-            progressBar_->setRange(0, maximum);
-            progressBar_->setValue(std::clamp(position, 0, maximum));
-        });
-    };
-    callbacks.setResendTimer = [this](int ms) { post([this, ms] { resendTimer_.start(ms); }); };
-    callbacks.killResendTimer = [this] { post([this] { resendTimer_.stop(); }); };
-    callbacks.completed = [this](TransferDirection) { post([this] { finishTransfer(); }); };
-    // The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
-    callbacks.linkLost = [this] {
-        post([this] {
-            if (connected_)
-                OnConnect();
-        });
-    };
-    engine_ = std::make_unique<TransferEngine>(port_, std::move(callbacks), timing);
-
+    link_ = std::make_unique<LinkController>(static_cast<LinkOwner&>(*this), timing);
     OnInitDialog();
 }
 
 CCommDlg::~CCommDlg()
 {
-    // The receive thread uses the dialog: it ends before anything else goes.
-    stopTransfer();
-    closePort();
+    // The receive thread posts to the dialog: it ends before anything else goes.
+    link_->disconnect();
 }
 
 QWidget* CCommDlg::control(int id) const
@@ -166,22 +140,9 @@ QWidget* CCommDlg::control(int id) const
     return findChild<QWidget*>(QStringLiteral("ctl%1").arg(id));
 }
 
-void CCommDlg::post(std::function<void()> fn)
-{
-    const unsigned generation = generation_.load();
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation, fn = std::move(fn)] {
-            if (generation == generation_.load())
-                fn();
-        },
-        Qt::QueuedConnection);
-}
-
 void CCommDlg::OnInitDialog()
 {
     enableTransferButtons(false);
-    connected_ = false;
     imageReceived_ = false;
     // The port that last connected, an item or a typed path; COM1 the first time.
     QSettings settings = appSettings();
@@ -199,95 +160,90 @@ void CCommDlg::enableTransferButtons(bool on)
     downloadButton_->setEnabled(on);
 }
 
-// Stops the receive thread (waiting for it is safe: it never waits for this thread) and
-// the resend timer; updates it posted before it ended are dropped.
-void CCommDlg::stopTransfer()
+void CCommDlg::showDisconnected()
 {
-    engine_->stop();
-    ++generation_;
-    resendTimer_.stop();
-}
-
-void CCommDlg::closePort()
-{
-    if (connected_)
-        port_.Close();
-    connected_ = false;
+    connectButton_->setText(QString::fromUtf8(transfer_text::kConnect));
+    enableTransferButtons(false);
 }
 
 void CCommDlg::OnConnect()
 {
-    if (!connected_) {
+    if (!link_->connected()) {
         // "COMn" or a device path; an empty or unknown port fails without a message.
-        if (!port_.Open(portCombo_->currentText().trimmed().toStdString()))
+        if (!link_->connect(portCombo_->currentText().trimmed().toStdString()))
             return;
-        connected_ = true;
         appSettings().setValue(QStringLiteral("%1/%2").arg(kSettingsGroup, kPortKey), portCombo_->currentText().trimmed());
         enableTransferButtons(true);
         connectButton_->setText(QString::fromUtf8(transfer_text::kDisconnect));
-        port_.Write(&kConnectByte, 1);
         return;
     }
-    connectButton_->setText(QString::fromUtf8(transfer_text::kConnect));
-    stopTransfer();
-    closePort();
-    enableTransferButtons(false);
+    link_->disconnect();
+    showDisconnected();
 }
 
 void CCommDlg::OnUpload()
 {
     enableTransferButtons(false);
-    if (!hooks_.buildUploadImage)
-        return;
-    const std::vector<std::uint8_t> image = hooks_.buildUploadImage();
-    if (image.size() != kImageSize)
-        return;
-    stopTransfer();
-    engine_->startUpload(image.data());
+    if (hooks_.buildUploadImage)
+        link_->startUpload(hooks_.buildUploadImage());
 }
 
 void CCommDlg::OnDownload()
 {
     enableTransferButtons(false);
-    stopTransfer();
-    engine_->startDownload();
+    link_->startDownload();
 }
 
-void CCommDlg::OnTimer()
+void CCommDlg::post(std::function<void()> fn)
 {
-    if (engine_->stopRequested()) {
-        resendTimer_.stop();
-        return;
-    }
-    engine_->resend();
+    // Queued onto this dialog's thread; dropped by Qt if the dialog is gone by then.
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-void CCommDlg::finishTransfer()
+void CCommDlg::showStatus(const std::string& text)
 {
-    stopTransfer(); // the thread is already on its way out
-    // Only a download that received every block hands its image to the editor; an upload
-    // never does.
-    imageReceived_ = engine_->completed() && engine_->imageReceived();
-    if (imageReceived_ && hooks_.imageDownloaded)
-        hooks_.imageDownloaded(engine_->transferImage());
-    engine_->releaseImage();
-    closePort();
+    status_->setText(QString::fromStdString(text));
+}
+
+void CCommDlg::showProgress(int position, int maximum)
+{
+    progressBar_->setRange(0, maximum);
+    progressBar_->setValue(std::clamp(position, 0, maximum));
+}
+
+void CCommDlg::startResendTimer(int milliseconds)
+{
+    resendTimer_.start(milliseconds);
+}
+
+void CCommDlg::stopResendTimer()
+{
+    resendTimer_.stop();
+}
+
+void CCommDlg::transferFinished(const std::vector<std::uint8_t>* image)
+{
+    imageReceived_ = image != nullptr;
+    if (image && hooks_.imageDownloaded)
+        hooks_.imageDownloaded(*image);
     QDialog::reject(); // a completed transfer ends the dialog as Cancel does
+}
+
+// The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
+void CCommDlg::linkLost()
+{
+    showDisconnected();
 }
 
 void CCommDlg::reject()
 {
-    stopTransfer();
-    engine_->releaseImage();
-    closePort();
+    link_->disconnect();
     QDialog::reject();
 }
 
 void CCommDlg::accept()
 {
-    stopTransfer();
-    engine_->releaseImage();
-    closePort();
+    link_->disconnect();
     QDialog::accept();
 }
 

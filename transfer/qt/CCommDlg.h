@@ -17,18 +17,15 @@
 // the received image (kImageSize bytes), not yet decoded: the opener copies it into the
 // view's image, runs loadTables and marks the document modified.
 //
-// Threads: only the user-interface thread touches the widgets and the timer; the receive
-// thread reaches them through queued calls and never waits for the user-interface thread,
-// so Disconnect, Cancel and the transfer starts may wait for it to end.
+// The port, the transfers and their threads are LinkController's; the dialog is its owner:
+// the widgets, the resend timer (a QTimer) and queued calls onto the user-interface thread.
 #pragma once
 
-#include "SerialPort.h"
-#include "TransferEngine.h"
+#include "LinkController.h"
 
 #include <QDialog>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +38,7 @@ class QPushButton;
 
 namespace quillon {
 
-class CCommDlg : public QDialog {
+class CCommDlg : public QDialog, private LinkOwner {
     Q_OBJECT
 
 public:
@@ -69,7 +66,7 @@ public:
 
     // True after a completed download (the image went to Hooks::imageDownloaded).
     bool imageReceived() const { return imageReceived_; }
-    bool connected() const { return connected_; }
+    bool connected() const { return link_->connected(); }
     bool resendTimerActive() const { return resendTimer_.isActive(); }
     // The widget of a control id (for the opener's tests); nullptr for an unknown id.
     QWidget* control(int id) const;
@@ -86,22 +83,22 @@ private:
     void OnConnect();
     void OnUpload();
     void OnDownload();
-    void OnTimer();
-    void stopTransfer();
-    void closePort();
-    void finishTransfer();
+    void showDisconnected();
     void enableTransferButtons(bool on);
-    // Runs fn on the user-interface thread later, unless the transfer it belongs to has
-    // been stopped by then.
-    void post(std::function<void()> fn);
+
+    // LinkOwner
+    void post(std::function<void()> fn) override;
+    void showStatus(const std::string& text) override;
+    void showProgress(int position, int maximum) override;
+    void startResendTimer(int milliseconds) override;
+    void stopResendTimer() override;
+    void transferFinished(const std::vector<std::uint8_t>* image) override;
+    void linkLost() override;
 
     Hooks hooks_;
-    SerialPort port_;
-    bool connected_ = false;
     bool imageReceived_ = false;
-    std::atomic<unsigned> generation_ { 0 }; // bumped whenever a receive thread has been stopped
-    std::unique_ptr<TransferEngine> engine_;
     QTimer resendTimer_;
+    std::unique_ptr<LinkController> link_; // after the timer: its end stops the timer
 
     QComboBox* portCombo_ = nullptr;
     QProgressBar* progressBar_ = nullptr;

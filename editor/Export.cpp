@@ -1,5 +1,6 @@
 // The export of a loaded database: each list as rows of named fields, in receiver order,
-// written as JSON or CSV. Shared by quillon-tool export and the fuzz target.
+// written as JSON or CSV. Shared by the editor's File > Export..., quillon-tool export and the
+// fuzz target.
 #include "Export.h"
 
 #include "NameText.h"

@@ -1,0 +1,30 @@
+// apply-order: the editor's channel order import on a file, written through the durable save.
+#include "Commands.h"
+
+#include "ChannelOrder.h"
+#include "NameText.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace quillon::cli {
+
+int cmdApplyOrder(const ApplyOrderOptions& options)
+{
+    auto tables = openDatabase(options.in);
+    if (!tables)
+        return 1;
+    const OrderRead read = readChannelOrder(options.order);
+    if (!read.order)
+        return fail(options.order + ": " + read.error);
+    if (options.favourites && !read.order->fromDatabase)
+        return fail(options.order + ": --favourites takes the favourite lists of a database; a CSV has none");
+    const OrderReport report = applyChannelOrder(*tables, *read.order, options.favourites);
+    if (const int code = saveDatabase(*tables, options.out); code != 0)
+        return code;
+    // Every name that did not match, for the user to look at.
+    std::printf("%s\n", toUtf8(orderReportText(report, static_cast<std::size_t>(-1))).c_str());
+    return 0;
+}
+
+} // namespace quillon::cli

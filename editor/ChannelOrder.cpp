@@ -1,0 +1,541 @@
+// Channel order import: reading ORDER (a CSV of ours or a database), matching its rows to the
+// channels of a database, and the new order lists and favourite lists that follow.
+#include "ChannelOrder.h"
+
+#include "CaseFold.h"
+#include "ChannelSort.h"
+#include "DbFile.h"
+#include "NameText.h"
+#include "TuningText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+namespace quillon {
+
+namespace {
+
+// No ORDER comes near this: a full database is 720,900 bytes, its CSV export about 1 MB.
+constexpr std::size_t kMaxOrderBytes = 16u << 20;
+
+// Rows of a list as the editor shows them: a count outside the table reads as none.
+int shownCount(const EditorTables& t, int list)
+{
+    const int count = t.chList(list).count();
+    return count >= 0 && count <= EditorTables::channelCapacity(list) ? count : 0;
+}
+
+std::u16string trimmed(std::u16string_view s)
+{
+    const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    std::size_t b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    return std::u16string(s.substr(b, e - b));
+}
+
+// Row p of a database's list, with the fields a CSV export shows for it.
+OrderRow rowOf(const EditorTables& t, int list, int p)
+{
+    OrderRow row;
+    const int c = t.chList(list).entry(p);
+    row.record = c;
+    if (c >= EditorTables::channelCapacity(list))
+        return row;
+    const ChInfoView ch = t.channel(list, c);
+    row.name = displayName(ch.chName(), ChInfoView::kChNameSize);
+    row.serviceId = static_cast<int>(ch.serviceId());
+    if (ch.tpIndex() < kTpCapacity) {
+        const TpInfoView tp = t.tp(ch.tpIndex());
+        row.frequency = static_cast<int>(tp.frequency());
+        row.polarization = polarizationText(tp.polarization())[0];
+        const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
+        row.satellite = satRow < t.satCount ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
+    }
+    return row;
+}
+
+// ----- Reading ORDER
+
+OrderRead failure(std::string why)
+{
+    return { std::nullopt, std::move(why) };
+}
+
+constexpr const char* kNotOrder = "not a channel database, nor a channel list exported as CSV";
+
+// Splits CSV text into rows of fields: fields are separated by commas, rows by line feeds
+// (a carriage return before one is dropped); a quoted field may hold commas, line breaks and
+// doubled quotes. Empty lines are skipped. False when a quote is left open or stray.
+bool splitCsv(std::string_view text, std::vector<std::vector<std::string>>& rows, std::vector<int>& lines)
+{
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false, wasQuoted = false;
+    int line = 1, rowLine = 1;
+    const auto endRow = [&] {
+        row.push_back(std::move(field));
+        field.clear();
+        if (row.size() > 1 || !row[0].empty() || wasQuoted) {
+            rows.push_back(std::move(row));
+            lines.push_back(rowLine);
+        }
+        row.clear();
+        wasQuoted = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+                // Only a separator or the end of the row may follow a closing quote.
+                if (i + 1 < text.size() && text[i + 1] != ',' && text[i + 1] != '\n' && text[i + 1] != '\r')
+                    return false;
+            } else {
+                line += c == '\n';
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            if (!field.empty())
+                return false;
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\n') {
+            endRow();
+            rowLine = ++line;
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        } else {
+            field += c;
+        }
+    }
+    if (quoted)
+        return false;
+    if (!field.empty() || !row.empty() || wasQuoted)
+        endRow();
+    return true;
+}
+
+std::optional<int> number(std::string_view s)
+{
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+OrderRead parseCsv(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF")) // a byte-order mark a spreadsheet may have added
+        text.remove_prefix(3);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines;
+    if (!splitCsv(text, rows, lines) || rows.empty())
+        return failure(kNotOrder);
+    const std::vector<std::string>& header = rows[0];
+    const auto column = [&](std::string_view key) {
+        const auto it = std::find(header.begin(), header.end(), key);
+        return it == header.end() ? -1 : static_cast<int>(it - header.begin());
+    };
+    const int name = column("name"), serviceId = column("serviceId"), satellite = column("satellite"), tuning = column("tuning");
+    if (name < 0 || serviceId < 0 || satellite < 0 || tuning < 0)
+        return failure(kNotOrder);
+
+    ChannelOrder order;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string>& f = rows[i];
+        const std::string where = "line " + std::to_string(lines[i]) + ": ";
+        if (f.size() != header.size())
+            return failure(
+                where + std::to_string(f.size()) + " fields where the first line names " + std::to_string(header.size()));
+        OrderRow row;
+        row.name = fromUtf8(f[static_cast<std::size_t>(name)]);
+        if (const std::string& s = f[static_cast<std::size_t>(serviceId)]; !s.empty()) {
+            row.serviceId = number(s);
+            if (!row.serviceId)
+                return failure(where + "the service id \"" + s + "\" is not a number");
+        }
+        // The tuning text is "frequency/polarisation/symbol rate", as the lists show it.
+        if (const std::string& s = f[static_cast<std::size_t>(tuning)]; !s.empty()) {
+            const std::size_t a = s.find('/');
+            const std::size_t b = a == std::string::npos ? a : s.find('/', a + 1);
+            const std::optional<int> frequency = a == std::string::npos ? std::nullopt : number(s.substr(0, a));
+            const std::string pol = b == std::string::npos ? std::string() : s.substr(a + 1, b - a - 1);
+            if (!frequency || (pol != "H" && pol != "V"))
+                return failure(where + "the tuning \"" + s + "\" is not frequency/polarisation/symbol rate");
+            row.frequency = frequency;
+            row.polarization = static_cast<char16_t>(pol[0]);
+            // The satellite column is empty both for a transponder on no known satellite and
+            // for a reference outside the table; with a tuning text it is the former.
+            row.satellite = fromUtf8(f[static_cast<std::size_t>(satellite)]);
+        }
+        order.lists[0].push_back(std::move(row));
+    }
+    if (order.lists[0].empty())
+        return failure("lists no channels");
+    if (order.lists[0].size() > static_cast<std::size_t>(kTvCapacity))
+        return failure("lists more channels than a database holds");
+    return { std::move(order), {} };
+}
+
+OrderRead parseDatabase(std::span<const std::uint8_t> bytes)
+{
+    auto t = std::make_unique<EditorTables>();
+    const ReadResult r = readDatabaseBytes(bytes, t->image.data());
+    if (r.status == ReadStatus::OldFormat)
+        return failure(kOldFormatMessage);
+    if (r.status != ReadStatus::Current)
+        return failure(kNotOrder);
+    t->loadTables();
+    ChannelOrder order;
+    order.fromDatabase = true;
+    for (int list = 0; list < 2; ++list)
+        for (int p = 0; p < shownCount(*t, list); ++p)
+            order.lists[static_cast<std::size_t>(list)].push_back(rowOf(*t, list, p));
+    if (order.lists[0].empty() && order.lists[1].empty())
+        return failure("holds no channels");
+    const FavInfoView f = std::as_const(*t).fav();
+    for (int n = 0; n < kFavLists; ++n) {
+        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k)
+            order.favourites[static_cast<std::size_t>(n)].push_back(f.favEntry(n, k));
+        std::memcpy(order.favNames[static_cast<std::size_t>(n)].data(), f.favName(n), kFavNameSize);
+    }
+    return { std::move(order), {} };
+}
+
+// ----- Matching
+
+// The keys of one pass: a row's key, or nothing when the row takes no part in the pass.
+using KeyOf = std::optional<std::u16string> (*)(const OrderRow&);
+
+std::u16string nameKey(const OrderRow& r)
+{
+    return folded(trimmed(r.name));
+}
+
+std::optional<std::u16string> tuningKey(const OrderRow& r)
+{
+    if (!r.hasTuningKey())
+        return std::nullopt;
+    return trimmed(*r.satellite) + u'\x1F' + fromUtf8(std::to_string(*r.frequency)) + *r.polarization + u'\x1F'
+        + fromUtf8(std::to_string(*r.serviceId));
+}
+
+std::optional<std::u16string> tuningAndNameKey(const OrderRow& r)
+{
+    std::optional<std::u16string> key = tuningKey(r);
+    const std::u16string name = nameKey(r);
+    if (!key || name.empty())
+        return std::nullopt;
+    return *key + u'\x1F' + name;
+}
+
+std::optional<std::u16string> nameOnlyKey(const OrderRow& r)
+{
+    std::u16string name = nameKey(r);
+    if (name.empty())
+        return std::nullopt;
+    return name;
+}
+
+// The transponder without its frequency: the key of the pass that allows a frequency a few
+// MHz off (a transponder listed with another rounding, or moved slightly).
+std::optional<std::u16string> nearTuningKey(const OrderRow& r)
+{
+    if (!r.hasTuningKey())
+        return std::nullopt;
+    return trimmed(*r.satellite) + u'\x1F' + *r.polarization + u'\x1F' + fromUtf8(std::to_string(*r.serviceId));
+}
+
+constexpr int kFrequencyTolerance = 3; // MHz
+
+// Matches ORDER's rows to the channels of one list: element i is the channel row that ORDER
+// row i matched, or -1.
+std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vector<OrderRow>& rows)
+{
+    std::vector<int> match(rows.size(), -1);
+    std::vector<char> taken(channels.size(), 0);
+    struct Pass {
+        KeyOf key;
+        bool near; // the frequencies may differ by the tolerance
+    };
+    const Pass passes[] = { { tuningAndNameKey, false }, { tuningKey, false }, { nearTuningKey, true }, { nameOnlyKey, false } };
+    for (const Pass& pass : passes) {
+        // The channels not matched yet, by key, each bucket in list order.
+        std::unordered_map<std::u16string, std::vector<int>> buckets;
+        for (std::size_t p = 0; p < channels.size(); ++p)
+            if (!taken[p])
+                if (const auto k = pass.key(channels[p]))
+                    buckets[*k].push_back(static_cast<int>(p));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (match[i] >= 0)
+                continue;
+            const auto k = pass.key(rows[i]);
+            if (!k)
+                continue;
+            const auto bucket = buckets.find(*k);
+            if (bucket == buckets.end())
+                continue;
+            // Taken channels leave the front of their bucket, so an exact pass takes the front.
+            std::vector<int>& candidates = bucket->second;
+            const auto fits = [&](int p) {
+                return !taken[static_cast<std::size_t>(p)]
+                    && (!pass.near
+                        || std::abs(*channels[static_cast<std::size_t>(p)].frequency - *rows[i].frequency)
+                            <= kFrequencyTolerance);
+            };
+            const auto it = std::find_if(candidates.begin(), candidates.end(), fits);
+            if (it == candidates.end())
+                continue;
+            match[i] = *it;
+            taken[static_cast<std::size_t>(*it)] = 1;
+            if (it == candidates.begin()) {
+                // Drop the taken channels at the front so that the next row starts after them.
+                auto first = candidates.begin();
+                while (first != candidates.end() && taken[static_cast<std::size_t>(*first)])
+                    ++first;
+                candidates.erase(candidates.begin(), first);
+            }
+        }
+    }
+    return match;
+}
+
+std::vector<OrderRow> channelRows(const EditorTables& t, int list)
+{
+    std::vector<OrderRow> out;
+    const int n = shownCount(t, list);
+    out.reserve(static_cast<std::size_t>(n));
+    for (int p = 0; p < n; ++p)
+        out.push_back(rowOf(t, list, p));
+    return out;
+}
+
+int matchedCount(const std::vector<int>& match)
+{
+    return static_cast<int>(std::count_if(match.begin(), match.end(), [](int p) { return p >= 0; }));
+}
+
+} // namespace
+
+OrderRead parseChannelOrder(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() >= 4 && (std::memcmp(bytes.data(), kDbMagic, 4) == 0 || std::memcmp(bytes.data(), kOldDbMagic, 4) == 0))
+        return parseDatabase(bytes);
+    return parseCsv(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+OrderRead readChannelOrder(const std::string& path)
+{
+    // A FIFO or a device would block or never end: only files are read.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return failure("not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return failure("cannot be read");
+    std::vector<std::uint8_t> bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+        if (bytes.size() > kMaxOrderBytes)
+            return failure(kNotOrder);
+    }
+    if (in.bad())
+        return failure("cannot be read");
+    return parseChannelOrder(bytes);
+}
+
+OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, bool favourites)
+{
+    OrderPlan plan;
+    std::array<std::vector<OrderRow>, 2> channels { channelRows(t, 0), channelRows(t, 1) };
+    std::array<std::vector<int>, 2> match;
+    std::array<bool, 2> applied { true, true };
+    if (order.fromDatabase) {
+        for (int list = 0; list < 2; ++list)
+            match[static_cast<std::size_t>(list)]
+                = matchRows(channels[static_cast<std::size_t>(list)], order.lists[static_cast<std::size_t>(list)]);
+    } else {
+        // A CSV goes to the list it fits better: more rows matched, or as many but fewer
+        // channels left over (a radio list whose channels are also on TV).
+        std::array<std::vector<int>, 2> tried { matchRows(channels[0], order.lists[0]), matchRows(channels[1], order.lists[0]) };
+        const auto fit = [&](std::size_t l) {
+            const int m = matchedCount(tried[l]);
+            return std::pair(m, m - static_cast<int>(channels[l].size()));
+        };
+        const int list = fit(1) > fit(0) ? 1 : 0;
+        match[static_cast<std::size_t>(list)] = std::move(tried[static_cast<std::size_t>(list)]);
+        applied[static_cast<std::size_t>(1 - list)] = false;
+    }
+
+    std::array<std::vector<char>, 2> isMatched;
+    for (std::size_t list = 0; list < 2; ++list) {
+        const std::vector<OrderRow>& ch = channels[list];
+        std::vector<int>& rows = plan.rows[list];
+        isMatched[list].assign(ch.size(), 0);
+        if (!applied[list]) {
+            for (std::size_t p = 0; p < ch.size(); ++p)
+                rows.push_back(static_cast<int>(p));
+            continue;
+        }
+        for (const int p : match[list]) {
+            if (p >= 0) {
+                rows.push_back(p);
+                isMatched[list][static_cast<std::size_t>(p)] = 1;
+            } else {
+                ++plan.report.rowsUnused;
+            }
+        }
+        for (std::size_t p = 0; p < ch.size(); ++p) {
+            if (isMatched[list][p])
+                continue;
+            rows.push_back(static_cast<int>(p));
+            // A channel without a name (or an entry outside the table) is named by its number.
+            const std::u16string name = trimmed(ch[p].name);
+            plan.report.notMatched.push_back(name.empty() ? u"#" + fromUtf8(std::to_string(p + 1)) : name);
+        }
+        plan.report.matched += matchedCount(match[list]);
+    }
+
+    if (!favourites || !order.fromDatabase)
+        return plan;
+    // ORDER's records to this database's records, for the matched channels.
+    std::array<std::unordered_map<int, int>, 2> recordOf;
+    std::array<std::vector<char>, 2> recordMatched;
+    for (std::size_t list = 0; list < 2; ++list) {
+        recordMatched[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(static_cast<int>(list))), 0);
+        for (std::size_t i = 0; i < match[list].size(); ++i) {
+            const int p = match[list][i];
+            if (p < 0)
+                continue;
+            const int ours = channels[list][static_cast<std::size_t>(p)].record;
+            recordOf[list].emplace(order.lists[list][i].record, ours);
+            recordMatched[list][static_cast<std::size_t>(ours)] = 1;
+        }
+    }
+    const FavInfoView f = t.fav();
+    auto& lists = plan.favourites.emplace();
+    for (int n = 0; n < kFavLists; ++n) {
+        std::vector<std::uint16_t>& entries = lists[static_cast<std::size_t>(n)];
+        const auto add = [&](std::uint16_t e) {
+            if (std::find(entries.begin(), entries.end(), e) != entries.end())
+                return;
+            if (entries.size() >= static_cast<std::size_t>(kFavCapacity))
+                ++plan.report.favouritesDropped;
+            else
+                entries.push_back(e);
+        };
+        // ORDER's entries whose channels matched, in ORDER's order.
+        for (const std::uint16_t e : order.favourites[static_cast<std::size_t>(n)]) {
+            const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
+            const auto it = recordOf[list].find(favEntryIndex(e));
+            if (it != recordOf[list].end())
+                add(makeFavEntry(list == 1, it->second));
+        }
+        // This database's entries of channels ORDER does not know stay, after them.
+        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k) {
+            const std::uint16_t e = f.favEntry(n, k);
+            const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
+            const int c = favEntryIndex(e);
+            if (c >= EditorTables::channelCapacity(static_cast<int>(list)) || !recordMatched[list][static_cast<std::size_t>(c)])
+                add(e);
+        }
+    }
+    plan.report.favouritesTaken = true;
+    return plan;
+}
+
+void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderPlan& plan)
+{
+    if (!plan.favourites)
+        return;
+    FavInfo f = t.fav();
+    const auto setBit = [&t](std::uint16_t e, int n, bool on) {
+        const int list = favEntryIsRadio(e) ? 1 : 0;
+        const int c = favEntryIndex(e);
+        if (c >= EditorTables::channelCapacity(list))
+            return;
+        ChInfo ch = t.channel(list, c);
+        ch.setFavBits(on ? ch.favBits() | (1u << n) : ch.favBits() & ~(1u << n));
+    };
+    for (int n = 0; n < kFavLists; ++n) {
+        // Every listed channel leaves list n by its bit (so the bits end as the lists say);
+        // the new members join by entry and bit.
+        const int oldCount = std::clamp(f.favCount(n), 0, kFavCapacity);
+        for (int k = 0; k < oldCount; ++k)
+            setBit(f.favEntry(n, k), n, false);
+        for (int list = 0; list < 2; ++list)
+            for (int p = 0; p < shownCount(t, list); ++p)
+                setBit(makeFavEntry(list == 1, t.chList(list).entry(p)), n, false);
+        const std::vector<std::uint16_t>& entries = (*plan.favourites)[static_cast<std::size_t>(n)];
+        // Slots the list no longer uses read 0xFFFF, as after a removal; the others stay.
+        const int count = static_cast<int>(entries.size());
+        for (int k = 0; k < std::max(count, oldCount); ++k)
+            f.setFavEntry(n, k, k < count ? entries[static_cast<std::size_t>(k)] : 0xFFFF);
+        f.setFavCount(n, static_cast<int>(entries.size()));
+        for (const std::uint16_t e : entries)
+            setBit(e, n, true);
+        std::memcpy(f.favName(n), order.favNames[static_cast<std::size_t>(n)].data(), kFavNameSize);
+    }
+}
+
+OrderReport applyChannelOrder(EditorTables& t, const ChannelOrder& order, bool favourites)
+{
+    OrderPlan plan = planChannelOrder(t, order, favourites);
+    for (int list = 0; list < 2; ++list) {
+        const std::vector<int>& rows = plan.rows[static_cast<std::size_t>(list)];
+        std::vector<int> all(rows.size());
+        for (std::size_t p = 0; p < all.size(); ++p)
+            all[p] = static_cast<int>(p);
+        applyRowOrder(t, list, all, rows);
+    }
+    applyFavouritePlan(t, order, plan);
+    return plan.report;
+}
+
+std::u16string orderReportText(const OrderReport& report, std::size_t maxNames)
+{
+    const auto num = [](std::size_t n) { return fromUtf8(std::to_string(n)); };
+    std::u16string text
+        = u"Matched " + num(static_cast<std::size_t>(report.matched)) + (report.matched == 1 ? u" channel" : u" channels");
+    if (report.notMatched.empty()) {
+        text += u"; every channel matched.";
+    } else {
+        text += u"; " + num(report.notMatched.size()) + u" not matched: ";
+        for (std::size_t i = 0; i < std::min(maxNames, report.notMatched.size()); ++i)
+            text += (i ? u", " : u"") + report.notMatched[i];
+        if (report.notMatched.size() > maxNames)
+            text += u", ... (" + num(report.notMatched.size() - maxNames) + u" more)";
+        text += u".";
+    }
+    if (report.rowsUnused > 0)
+        text += u"\n" + num(static_cast<std::size_t>(report.rowsUnused))
+            + (report.rowsUnused == 1 ? u" channel of the order file is" : u" channels of the order file are")
+            + u" not in this database.";
+    if (report.favouritesTaken)
+        text += u"\nThe favourite lists were taken over for the matched channels.";
+    if (report.favouritesDropped > 0)
+        text += u"\n" + num(static_cast<std::size_t>(report.favouritesDropped))
+            + u" favourite entries did not fit: a favourite list holds at most 150 channels.";
+    return text;
+}
+
+} // namespace quillon
