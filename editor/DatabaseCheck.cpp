@@ -6,8 +6,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <set>
 #include <tuple>
 #include <utility>
 
@@ -174,31 +172,80 @@ bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p
     return shown.of(list, e) == p;
 }
 
+// For each row of an order list, the first row that shows the same channel (the row itself
+// when it is the first), or -1 for a row that has no key: no channel row, or a channel on a
+// transponder not in use. The keys are sorted once instead of looked up row by row.
+std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
+{
+    const int count = orderCount(t, list);
+    const ChListView order = t.chList(list);
+    std::vector<std::pair<ChannelKey, int>> keyed; // (key, row), sorted by key and then row
+    keyed.reserve(static_cast<std::size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        if (!isChannelRow(t, shown, list, p))
+            continue;
+        if (const auto key = channelKey(t, list, order.entry(p)))
+            keyed.emplace_back(*key, p);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int> first(static_cast<std::size_t>(count), -1);
+    int groupFirst = -1;
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i == 0 || keyed[i].first != keyed[i - 1].first)
+            groupFirst = keyed[i].second;
+        first[static_cast<std::size_t>(keyed[i].second)] = groupFirst;
+    }
+    return first;
+}
+
+// The satellite row of each id (a transponder carries 8 bits of one): the first row with
+// it, or satCount when none has it, as EditorTables::findSatRow answers, without a search
+// for every channel.
+struct SatRowsById {
+    std::array<int, 256> row;
+    explicit SatRowsById(const EditorTables& t)
+    {
+        row.fill(t.satCount);
+        for (int r = satRows(t) - 1; r >= 0; --r)
+            row[t.sat(r).satId()] = r;
+    }
+    int of(unsigned id) const { return row[id & 0xFF]; }
+};
+
 // Every listing of each transponder by the satellites in use, and which listing is kept
 // when there are several: the first by a satellite whose id the transponder carries, else
 // the first of all.
 struct TpListings {
-    std::map<int, std::vector<std::pair<int, int>>> at; // transponder -> (satellite row, position)
+    struct Listing {
+        int sat = -1; // satellite row, -1: the transponder is in no list
+        int pos = -1; // position in its tpList
+        bool operator==(const Listing&) const = default;
+    };
+    std::vector<Listing> kept; // by transponder index
     explicit TpListings(const EditorTables& t)
+        : kept(kTpCapacity)
     {
+        std::vector<Listing> byOwnSat(kTpCapacity); // the first listing by a satellite with its id
         for (int r = 0; r < satRows(t); ++r) {
             const SatInfoView s = t.sat(r);
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);
-                if (tpInUse(t, x))
-                    at[x].emplace_back(r, j);
+                if (!tpInUse(t, x))
+                    continue;
+                const auto i = static_cast<std::size_t>(x);
+                if (kept[i].sat < 0)
+                    kept[i] = { r, j };
+                if (byOwnSat[i].sat < 0 && s.satId() == t.tp(x).satId())
+                    byOwnSat[i] = { r, j };
             }
         }
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (byOwnSat[i].sat >= 0)
+                kept[i] = byOwnSat[i];
     }
-    bool listed(int x) const { return at.count(x) != 0; }
-    std::pair<int, int> keeper(const EditorTables& t, int x) const
-    {
-        const auto& all = at.at(x);
-        for (const auto& l : all)
-            if (t.sat(l.first).satId() == t.tp(x).satId())
-                return l;
-        return all.front();
-    }
+    bool listed(int x) const { return kept[static_cast<std::size_t>(x)].sat >= 0; }
+    // The kept listing of a listed transponder.
+    Listing keeper(int x) const { return kept[static_cast<std::size_t>(x)]; }
 };
 
 std::uint16_t rawCrc(const std::vector<std::uint8_t>& image)
@@ -255,12 +302,40 @@ std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t
     return bits;
 }
 
+// Where each channel first appears in a favourite list, for finding repeated entries. An
+// entry counts only for the list it was last seen in, so one table serves all sixteen
+// lists without clearing it in between.
+class FavEntrySeen {
+public:
+    // The position of the first entry e in list n; k when this is the first.
+    int firstIn(int n, std::uint16_t e, int k)
+    {
+        At& at = at_[slot(e)];
+        if (at.list != n)
+            at = { n, k };
+        return at.pos;
+    }
+
+private:
+    struct At {
+        int list = -1;
+        int pos = -1;
+    };
+    // Only entries inside their tables are looked up: TV records, then radio records.
+    static std::size_t slot(std::uint16_t e)
+    {
+        return static_cast<std::size_t>(favEntryIndex(e) + (favEntryIsRadio(e) ? kTvCapacity : 0));
+    }
+    std::vector<At> at_ = std::vector<At>(kTvCapacity + kRadioCapacity);
+};
+
 class Checker {
 public:
     explicit Checker(const EditorTables& t)
         : t_(t)
         , shown_(t)
         , listings_(t)
+        , satRowOfId_(t)
     {
     }
 
@@ -315,7 +390,7 @@ private:
     {
         used_.assign(kTpCapacity, false);
         for (int list = 0; list < 2; ++list) {
-            std::map<ChannelKey, int> firstRow;
+            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
             const ChListView order = t_.chList(list);
             for (int p = 0; p < orderCount(t_, list); ++p) {
                 if (!isChannelRow(t_, shown_, list, p))
@@ -335,15 +410,14 @@ private:
                         format("%s: transponder %d is a free slot", label().c_str(), x));
                     continue;
                 }
-                if (t_.findSatRow(static_cast<int>(t_.tp(x).satId())) >= satRows(t_))
+                if (satRowOfId_.of(t_.tp(x).satId()) >= satRows(t_))
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
                         format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
-                const auto key = channelKey(t_, list, e);
-                const auto [it, fresh] = firstRow.emplace(*key, p);
-                if (!fresh)
+                const int first = firstRow[static_cast<std::size_t>(p)];
+                if (first != p)
                     add(CheckKind::DuplicateChannel, CheckArea::Channels, list, p, e,
                         format("%s: the same channel as %s (%s, service id %u)", label().c_str(),
-                            channelLabel(t_, list, it->second, order.entry(it->second)).c_str(), tpLabel(t_, x).c_str(),
+                            channelLabel(t_, list, first, order.entry(first)).c_str(), tpLabel(t_, x).c_str(),
                             static_cast<unsigned>(t_.channel(list, e).serviceId())));
             }
         }
@@ -371,7 +445,6 @@ private:
                 add(CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, r, id,
                     format(
                         "%s: lists %u transponders, more than 200", satLabel(t_, r).c_str(), static_cast<unsigned>(s.tpCount())));
-            std::set<int> seen;
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);
                 if (x >= kTpCapacity)
@@ -380,8 +453,8 @@ private:
                 else if (!tpInUse(t_, x))
                     add(CheckKind::SatTpFree, CheckArea::Transponders, r, j, x,
                         format("%s, transponder row %d: slot %d is free", satLabel(t_, r).c_str(), j + 1, x));
-                else if (listings_.keeper(t_, x) != std::pair { r, j }) {
-                    const auto [kr, kj] = listings_.keeper(t_, x);
+                else if (listings_.keeper(x) != TpListings::Listing { r, j }) {
+                    const auto [kr, kj] = listings_.keeper(x);
                     add(CheckKind::SatTpRepeated, CheckArea::Transponders, r, j, x,
                         kr == r ? format("%s, transponder row %d: %s is already row %d", satLabel(t_, r).c_str(), j + 1,
                             tpLabel(t_, x).c_str(), kj + 1)
@@ -401,7 +474,7 @@ private:
                 add(CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1, x,
                     format("%s is in use, but no satellite lists it", upper(tpLabel(t_, x)).c_str()));
             } else if (!used_[static_cast<std::size_t>(x)]) {
-                const auto [r, j] = listings_.keeper(t_, x);
+                const auto [r, j] = listings_.keeper(x);
                 add(CheckKind::UnusedTransponder, CheckArea::Transponders, r, j, x,
                     format(
                         "%s, transponder row %d: %s carries no channel", satLabel(t_, r).c_str(), j + 1, tpLabel(t_, x).c_str()));
@@ -419,7 +492,7 @@ private:
             const bool flag = t_.satIdUsed[static_cast<std::size_t>(id)] != 0;
             if (flag == expected[static_cast<std::size_t>(id)])
                 continue;
-            const int row = t_.findSatRow(id);
+            const int row = satRowOfId_.of(static_cast<unsigned>(id));
             add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < satRows(t_) ? row : -1, id,
                 flag ? format("Satellite id %d is marked as taken, but no satellite has it", id)
                      : format("Satellite id %d is marked as free, but %s has it", id, satLabel(t_, row).c_str()));
@@ -429,8 +502,8 @@ private:
     void favourites()
     {
         const FavInfoView f = t_.fav();
+        FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
-            std::map<std::uint16_t, int> firstAt;
             for (int k = 0; k < favCount(t_, n); ++k) {
                 const std::uint16_t e = f.favEntry(n, k);
                 if (shown_.of(e) < 0) {
@@ -439,11 +512,11 @@ private:
                             favEntryLabel(t_, e).c_str()));
                     continue;
                 }
-                const auto [it, fresh] = firstAt.emplace(e, k);
-                if (!fresh)
+                const int first = seen.firstIn(n, e, k);
+                if (first != k)
                     add(CheckKind::FavEntryRepeated, CheckArea::Favourites, n, k, e,
                         format("%s, entry %d: %s is already entry %d", favLabel(t_, n).c_str(), k + 1,
-                            favEntryLabel(t_, e).c_str(), it->second + 1));
+                            favEntryLabel(t_, e).c_str(), first + 1));
             }
         }
         const auto bits = favBitsFromLists(t_);
@@ -507,6 +580,7 @@ private:
     const EditorTables& t_;
     ShownRows shown_;
     TpListings listings_;
+    SatRowsById satRowOfId_;
     std::vector<bool> used_;
     std::vector<CheckFinding> out_;
 };
@@ -520,11 +594,11 @@ public:
     {
         for (CheckKind k : kinds)
             if (isFixable(k))
-                want_.insert(k);
+                want_[static_cast<std::size_t>(k)] = true;
     }
 
-    bool wants(CheckKind k) const { return want_.count(k) != 0; }
-    bool any() const { return !want_.empty(); }
+    bool wants(CheckKind k) const { return want_[static_cast<std::size_t>(k)]; }
+    bool any() const { return std::find(want_.begin(), want_.end(), true) != want_.end(); }
 
     // One round of every chosen fix, in an order where a fix never undoes an earlier one.
     void pass()
@@ -645,7 +719,7 @@ private:
                     why = "outside the table";
                 else if (x < kTpCapacity && !tpInUse(t_, x) && wants(CheckKind::SatTpFree))
                     why = "a free slot";
-                else if (tpInUse(t_, x) && listings.keeper(t_, x) != std::pair { r, j } && wants(CheckKind::SatTpRepeated))
+                else if (tpInUse(t_, x) && listings.keeper(x) != TpListings::Listing { r, j } && wants(CheckKind::SatTpRepeated))
                     why = "listed elsewhere";
                 if (why)
                     say(format("%s: transponder row %d (index %d, %s) removed", satLabel(t_, r).c_str(), j + 1, x, why));
@@ -668,6 +742,7 @@ private:
         if (!wants(CheckKind::UnlistedTransponder))
             return;
         const TpListings listings(t_);
+        const SatRowsById satRowOfId(t_);
         std::vector<bool> used(kTpCapacity, false);
         const ShownRows shown(t_);
         for (int list = 0; list < 2; ++list)
@@ -682,7 +757,7 @@ private:
                 continue;
             const std::string label = tpLabel(t_, x);
             TpInfo tp = t_.tp(x);
-            const int r = t_.findSatRow(static_cast<int>(tp.satId()));
+            const int r = satRowOfId.of(tp.satId());
             if (used[static_cast<std::size_t>(x)] && r < satRows(t_) && t_.sat(r).tpCount() < kSatTpCapacity) {
                 SatInfo s = t_.sat(r);
                 s.setTpList(s.tpCount(), static_cast<unsigned>(x));
@@ -739,24 +814,20 @@ private:
         for (int list = 0; list < 2; ++list) {
             const ShownRows shown(t_);
             const ChListView order = std::as_const(t_).chList(list);
-            std::map<ChannelKey, int> keptRecord;
+            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
             std::vector<unsigned> kept;
             std::vector<int> dropped;
             for (int p = 0; p < orderCount(t_, list); ++p) {
                 const int e = order.entry(p);
-                if (isChannelRow(t_, shown, list, p)) {
-                    const auto key = channelKey(t_, list, e);
-                    if (key) {
-                        const auto [it, fresh] = keptRecord.emplace(*key, e);
-                        if (!fresh) {
-                            const unsigned moved = mergeFavourites(list, e, it->second);
-                            say(format("%s removed, a duplicate of %s%s", channelLabel(t_, list, p, e).c_str(),
-                                channelLabel(t_, list, shown.of(list, it->second), it->second).c_str(),
-                                moved ? (" (favourite lists " + favListNumbers(moved) + " now hold it)").c_str() : ""));
-                            dropped.push_back(e);
-                            continue;
-                        }
-                    }
+                const int first = firstRow[static_cast<std::size_t>(p)];
+                if (first >= 0 && first != p) {
+                    const int keep = order.entry(first);
+                    const unsigned moved = mergeFavourites(list, e, keep);
+                    say(format("%s removed, a duplicate of %s%s", channelLabel(t_, list, p, e).c_str(),
+                        channelLabel(t_, list, first, keep).c_str(),
+                        moved ? (" (favourite lists " + favListNumbers(moved) + " now hold it)").c_str() : ""));
+                    dropped.push_back(e);
+                    continue;
                 }
                 kept.push_back(static_cast<unsigned>(e));
             }
@@ -764,8 +835,12 @@ private:
                 continue;
             setOrder(list, kept);
             // Free the removed records, unless the list still names them in another row.
+            std::vector<bool> stillListed(static_cast<std::size_t>(EditorTables::channelCapacity(list)), false);
+            for (unsigned e : kept)
+                if (e < stillListed.size())
+                    stillListed[e] = true;
             for (int e : dropped)
-                if (std::find(kept.begin(), kept.end(), static_cast<unsigned>(e)) == kept.end())
+                if (!stillListed[static_cast<std::size_t>(e)])
                     std::memset(t_.channel(list, e).bytes(), 0, kChRecordSize);
         }
     }
@@ -804,8 +879,8 @@ private:
             return;
         const ShownRows shown(t_);
         FavInfo f = t_.fav();
+        FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
-            std::set<std::uint16_t> seen;
             // k walks the list as it shrinks; entry counts the entries as they were.
             for (int k = 0, entry = 1; k < favCount(t_, n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
@@ -813,7 +888,7 @@ private:
                 if (shown.of(e) < 0) {
                     if (wants(CheckKind::FavEntryUnlisted))
                         why = "in no order list";
-                } else if (!seen.insert(e).second && wants(CheckKind::FavEntryRepeated)) {
+                } else if (seen.firstIn(n, e, entry) != entry && wants(CheckKind::FavEntryRepeated)) {
                     why = "already in the list";
                 }
                 if (!why) {
@@ -877,7 +952,7 @@ private:
     }
 
     EditorTables& t_;
-    std::set<CheckKind> want_;
+    std::array<bool, std::size(kKinds)> want_ {}; // by CheckKind
 };
 
 } // namespace
