@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
-#include <tuple>
 #include <utility>
 
 namespace quillon {
@@ -134,7 +134,8 @@ struct ShownRows {
         for (int list = 0; list < 2; ++list) {
             row[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), -1);
             const ChListView order = t.chList(list);
-            for (int p = 0; p < orderCount(t, list); ++p) {
+            const int count = orderCount(t, list);
+            for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e < EditorTables::channelCapacity(list) && row[list][e] < 0 && t.channel(list, e).inUse())
                     row[list][e] = p;
@@ -150,19 +151,32 @@ struct ShownRows {
 
 // What identifies a channel for the duplicate test: its satellite, its transponder's
 // frequency and polarisation, and its service id. The editor gives channels it adds the
-// service id 0xFFFF, which says nothing; those compare by their PIDs as well.
-using ChannelKey = std::tuple<unsigned, unsigned, unsigned, unsigned, unsigned, unsigned, unsigned>;
+// service id 0xFFFF, which says nothing; those compare by their PIDs as well. The fields
+// are packed whole into two words, so that keys compare and hash quickly.
+struct ChannelKey {
+    std::uint64_t tuning = 0; // satellite id (8 bits), frequency (16), polarisation (1), service id (16)
+    std::uint64_t pids = 0; // video, audio and PCR PID (13 bits each); 0 with a real service id
+    bool operator==(const ChannelKey&) const = default;
+    std::size_t hash() const
+    {
+        const std::uint64_t h = (tuning ^ pids * 0x9E3779B97F4A7C15u) * 0xC2B2AE3D27D4EB4Fu;
+        return static_cast<std::size_t>(h ^ h >> 29);
+    }
+};
 std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record)
 {
     const ChInfoView c = t.channel(list, record);
     if (!c.inUse() || !tpInUse(t, c.tpIndex()))
         return std::nullopt;
     const TpInfoView tp = t.tp(c.tpIndex());
-    const unsigned sid = c.serviceId();
-    if (sid != 0xFFFF)
-        return ChannelKey { tp.satId(), tp.frequency(), tp.polarization(), sid, 0, 0, 0 };
-    return ChannelKey { tp.satId(), tp.frequency(), tp.polarization(), sid, c.videoPid() & ChInfoView::kPidMask,
-        c.audioPid() & ChInfoView::kPidMask, c.pcrPid() & ChInfoView::kPidMask };
+    const std::uint64_t sid = c.serviceId();
+    ChannelKey key;
+    key.tuning = static_cast<std::uint64_t>(tp.satId()) << 33 | static_cast<std::uint64_t>(tp.frequency()) << 17
+        | static_cast<std::uint64_t>(tp.polarization()) << 16 | sid;
+    if (sid == 0xFFFF)
+        key.pids = static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
+            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
+    return key;
 }
 
 // A row of an order list that stands for a channel: the first row of an in-use record.
@@ -174,26 +188,35 @@ bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p
 
 // For each row of an order list, the first row that shows the same channel (the row itself
 // when it is the first), or -1 for a row that has no key: no channel row, or a channel on a
-// transponder not in use. The keys are sorted once instead of looked up row by row.
+// transponder not in use. The first row of each key goes into a hash table (bucket heads,
+// chained by row), so that a row is compared only with the few keys of its bucket.
 std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
 {
     const int count = orderCount(t, list);
     const ChListView order = t.chList(list);
-    std::vector<std::pair<ChannelKey, int>> keyed; // (key, row), sorted by key and then row
-    keyed.reserve(static_cast<std::size_t>(count));
+    const std::size_t buckets = std::bit_ceil(2 * static_cast<std::size_t>(count) + 1);
+    std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
+    std::vector<int> next(static_cast<std::size_t>(count), -1); // the first row chained before it
+    std::vector<ChannelKey> keyOf(static_cast<std::size_t>(count)); // the key of each first row
+    std::vector<int> first(static_cast<std::size_t>(count), -1);
     for (int p = 0; p < count; ++p) {
         if (!isChannelRow(t, shown, list, p))
             continue;
-        if (const auto key = channelKey(t, list, order.entry(p)))
-            keyed.emplace_back(*key, p);
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<int> first(static_cast<std::size_t>(count), -1);
-    int groupFirst = -1;
-    for (std::size_t i = 0; i < keyed.size(); ++i) {
-        if (i == 0 || keyed[i].first != keyed[i - 1].first)
-            groupFirst = keyed[i].second;
-        first[static_cast<std::size_t>(keyed[i].second)] = groupFirst;
+        const auto key = channelKey(t, list, order.entry(p));
+        if (!key)
+            continue;
+        int& bucket = head[key->hash() & (buckets - 1)];
+        int q = bucket;
+        while (q >= 0 && keyOf[static_cast<std::size_t>(q)] != *key)
+            q = next[static_cast<std::size_t>(q)];
+        if (q >= 0) {
+            first[static_cast<std::size_t>(p)] = q;
+            continue;
+        }
+        first[static_cast<std::size_t>(p)] = p;
+        keyOf[static_cast<std::size_t>(p)] = *key;
+        next[static_cast<std::size_t>(p)] = bucket;
+        bucket = p;
     }
     return first;
 }
@@ -367,7 +390,8 @@ private:
             const int cap = EditorTables::channelCapacity(list);
             const ChListView order = t_.chList(list);
             std::vector<int> firstRow(static_cast<std::size_t>(cap), -1);
-            for (int p = 0; p < orderCount(t_, list); ++p) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e >= cap) {
                     add(CheckKind::OrderEntryOutOfTable, CheckArea::Channels, list, p, e,
@@ -392,7 +416,8 @@ private:
         for (int list = 0; list < 2; ++list) {
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
             const ChListView order = t_.chList(list);
-            for (int p = 0; p < orderCount(t_, list); ++p) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
                 if (!isChannelRow(t_, shown_, list, p))
                     continue;
                 const int e = order.entry(p);
@@ -745,13 +770,15 @@ private:
         const SatRowsById satRowOfId(t_);
         std::vector<bool> used(kTpCapacity, false);
         const ShownRows shown(t_);
-        for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < orderCount(t_, list); ++p)
+        for (int list = 0; list < 2; ++list) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p)
                 if (isChannelRow(t_, shown, list, p)) {
                     const int x = t_.channel(list, t_.chList(list).entry(p)).tpIndex();
                     if (x < kTpCapacity)
                         used[static_cast<std::size_t>(x)] = true;
                 }
+        }
         for (int x = 0; x < kTpCapacity; ++x) {
             if (!tpInUse(t_, x) || listings.listed(x))
                 continue;
@@ -781,7 +808,8 @@ private:
             ChList order = t_.chList(list);
             std::vector<bool> seen(static_cast<std::size_t>(cap), false);
             std::vector<unsigned> kept;
-            for (int p = 0; p < orderCount(t_, list); ++p) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const char* why = nullptr;
                 if (e >= cap) {
@@ -811,13 +839,15 @@ private:
     {
         if (!wants(CheckKind::DuplicateChannel))
             return;
+        // Removing duplicates from one list leaves the rows of the other as they were.
+        const ShownRows shown(t_);
         for (int list = 0; list < 2; ++list) {
-            const ShownRows shown(t_);
             const ChListView order = std::as_const(t_).chList(list);
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
             std::vector<unsigned> kept;
             std::vector<int> dropped;
-            for (int p = 0; p < orderCount(t_, list); ++p) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const int first = firstRow[static_cast<std::size_t>(p)];
                 if (first >= 0 && first != p) {
