@@ -189,15 +189,15 @@ bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p
 // For each row of an order list, the first row that shows the same channel (the row itself
 // when it is the first), or -1 for a row that has no key: no channel row, or a channel on a
 // transponder not in use. The first row of each key goes into a hash table (bucket heads,
-// chained by row), so that a row is compared only with the few keys of its bucket.
+// chained by row), so that a row is compared only with the few keys of its bucket; those
+// keys are read again from their rows rather than kept.
 std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
 {
     const int count = orderCount(t, list);
     const ChListView order = t.chList(list);
-    const std::size_t buckets = std::bit_ceil(2 * static_cast<std::size_t>(count) + 1);
+    const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
     std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
     std::vector<int> next(static_cast<std::size_t>(count), -1); // the first row chained before it
-    std::vector<ChannelKey> keyOf(static_cast<std::size_t>(count)); // the key of each first row
     std::vector<int> first(static_cast<std::size_t>(count), -1);
     for (int p = 0; p < count; ++p) {
         if (!isChannelRow(t, shown, list, p))
@@ -207,14 +207,13 @@ std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& s
             continue;
         int& bucket = head[key->hash() & (buckets - 1)];
         int q = bucket;
-        while (q >= 0 && keyOf[static_cast<std::size_t>(q)] != *key)
+        while (q >= 0 && channelKey(t, list, order.entry(q)) != key)
             q = next[static_cast<std::size_t>(q)];
         if (q >= 0) {
             first[static_cast<std::size_t>(p)] = q;
             continue;
         }
         first[static_cast<std::size_t>(p)] = p;
-        keyOf[static_cast<std::size_t>(p)] = *key;
         next[static_cast<std::size_t>(p)] = bucket;
         bucket = p;
     }
@@ -248,23 +247,19 @@ struct TpListings {
     explicit TpListings(const EditorTables& t)
         : kept(kTpCapacity)
     {
-        std::vector<Listing> byOwnSat(kTpCapacity); // the first listing by a satellite with its id
         for (int r = 0; r < satRows(t); ++r) {
             const SatInfoView s = t.sat(r);
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);
                 if (!tpInUse(t, x))
                     continue;
-                const auto i = static_cast<std::size_t>(x);
-                if (kept[i].sat < 0)
-                    kept[i] = { r, j };
-                if (byOwnSat[i].sat < 0 && s.satId() == t.tp(x).satId())
-                    byOwnSat[i] = { r, j };
+                // The first listing stays until one by the transponder's own satellite comes.
+                const unsigned id = t.tp(x).satId();
+                Listing& k = kept[static_cast<std::size_t>(x)];
+                if (k.sat < 0 || (t.sat(k.sat).satId() != id && s.satId() == id))
+                    k = { r, j };
             }
         }
-        for (std::size_t i = 0; i < kept.size(); ++i)
-            if (byOwnSat[i].sat >= 0)
-                kept[i] = byOwnSat[i];
     }
     bool listed(int x) const { return kept[static_cast<std::size_t>(x)].sat >= 0; }
     // The kept listing of a listed transponder.
@@ -335,14 +330,14 @@ public:
     {
         At& at = at_[slot(e)];
         if (at.list != n)
-            at = { n, k };
+            at = { static_cast<std::int16_t>(n), static_cast<std::int16_t>(k) };
         return at.pos;
     }
 
 private:
     struct At {
-        int list = -1;
-        int pos = -1;
+        std::int16_t list = -1;
+        std::int16_t pos = -1;
     };
     // Only entries inside their tables are looked up: TV records, then radio records.
     static std::size_t slot(std::uint16_t e)
