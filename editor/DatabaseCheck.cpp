@@ -762,9 +762,15 @@ private:
         if (!wants(CheckKind::UnlistedTransponder))
             return;
         const TpListings listings(t_);
+        std::vector<int> unlisted;
+        for (int x = 0; x < kTpCapacity; ++x)
+            if (tpInUse(t_, x) && !listings.listed(x))
+                unlisted.push_back(x);
+        if (unlisted.empty())
+            return;
         const SatRowsById satRowOfId(t_);
         std::vector<bool> used(kTpCapacity, false);
-        const ShownRows shown(t_);
+        const ShownRows& shown = shownRows();
         for (int list = 0; list < 2; ++list) {
             const int count = orderCount(t_, list);
             for (int p = 0; p < count; ++p)
@@ -774,9 +780,7 @@ private:
                         used[static_cast<std::size_t>(x)] = true;
                 }
         }
-        for (int x = 0; x < kTpCapacity; ++x) {
-            if (!tpInUse(t_, x) || listings.listed(x))
-                continue;
+        for (int x : unlisted) {
             const std::string label = tpLabel(t_, x);
             TpInfo tp = t_.tp(x);
             const int r = satRowOfId.of(tp.satId());
@@ -835,7 +839,7 @@ private:
         if (!wants(CheckKind::DuplicateChannel))
             return;
         // Removing duplicates from one list leaves the rows of the other as they were.
-        const ShownRows shown(t_);
+        const ShownRows& shown = shownRows();
         for (int list = 0; list < 2; ++list) {
             const ChListView order = std::as_const(t_).chList(list);
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
@@ -902,7 +906,7 @@ private:
     {
         if (!wants(CheckKind::FavEntryUnlisted) && !wants(CheckKind::FavEntryRepeated))
             return;
-        const ShownRows shown(t_);
+        const ShownRows& shown = shownRows();
         FavInfo f = t_.fav();
         FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
@@ -965,6 +969,17 @@ private:
         for (std::size_t p = 0; p < entries.size(); ++p)
             order.setEntry(static_cast<int>(p), entries[p]);
         order.setCount(static_cast<std::int32_t>(entries.size()));
+        orderChanged_ = true;
+    }
+
+    // The rows the order lists show. They change only with an order list (a record is freed
+    // only after its list changed), so they are built again only then.
+    const ShownRows& shownRows()
+    {
+        if (!shown_ || orderChanged_)
+            shown_.emplace(t_);
+        orderChanged_ = false;
+        return *shown_;
     }
 
     void removeFavEntry(int n, int k)
@@ -978,6 +993,8 @@ private:
 
     EditorTables& t_;
     std::array<bool, std::size(kKinds)> want_ {}; // by CheckKind
+    std::optional<ShownRows> shown_;
+    bool orderChanged_ = false;
 };
 
 } // namespace
