@@ -240,6 +240,66 @@ TEST(DatabaseCheck, FixLeavesTheDamagedSamplesWithNothingToFix)
     }
 }
 
+// Which fields make two channels the same: a channel added as TV record 7 (order row 5) beside TV0
+// (record 0: transponder 0, satellite id 0, 11000 V, service id 100, PIDs 100/101/100).
+struct SameChannelCase {
+    const char* name;
+    std::function<void(ImageBuilder&)> add;
+    bool duplicate;
+};
+
+const SameChannelCase kSameChannel[] = {
+    { "SameServiceSameTransponder", [](ImageBuilder& b) { b.channel(0, 7, 0, "X").chAt(0, 7).setServiceId(100); }, true },
+    { "OtherServiceId", [](ImageBuilder& b) { b.channel(0, 7, 0, "X").chAt(0, 7).setServiceId(150); }, false },
+    { "SameTuningOtherSlot", [](ImageBuilder& b) { b.tp(4, 0, 11000, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); },
+        true },
+    { "OtherPolarisation", [](ImageBuilder& b) { b.tp(4, 0, 11000, 1).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); },
+        false },
+    { "OtherFrequency", [](ImageBuilder& b) { b.tp(4, 0, 11001, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
+    { "OtherSatellite", [](ImageBuilder& b) { b.tp(4, 1, 11000, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
+    // Without a service id (0xFFFF) the PIDs decide, in their low 13 bits.
+    { "NoServiceIdSamePids",
+        [](ImageBuilder& b) {
+            b.chAt(0, 0).setServiceId(0xFFFF);
+            b.channel(0, 7, 0, "X").chAt(0, 7).setServiceId(0xFFFF);
+            b.chAt(0, 7).setVideoPid(100 | 0x2000);
+        },
+        true },
+    { "NoServiceIdOtherAudioPid",
+        [](ImageBuilder& b) {
+            b.chAt(0, 0).setServiceId(0xFFFF);
+            b.channel(0, 7, 0, "X", 100, 102, 100).chAt(0, 7).setServiceId(0xFFFF);
+        },
+        false },
+    { "NoServiceIdOtherPcrPid",
+        [](ImageBuilder& b) {
+            b.chAt(0, 0).setServiceId(0xFFFF);
+            b.channel(0, 7, 0, "X", 100, 101, 8191).chAt(0, 7).setServiceId(0xFFFF);
+        },
+        false },
+};
+
+class SameChannel : public ::testing::TestWithParam<SameChannelCase> { };
+
+TEST_P(SameChannel, DecidedByTuningServiceAndPids)
+{
+    ImageBuilder b = cleanDb();
+    GetParam().add(b);
+    auto t = load(withMarker(b.image()));
+    const std::vector<CheckFinding> found = ofKind(checkDatabase(*t), CheckKind::DuplicateChannel);
+    if (!GetParam().duplicate) {
+        EXPECT_TRUE(found.empty());
+        return;
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].row, 5);
+    EXPECT_EQ(found[0].record, 7);
+    EXPECT_NE(found[0].text.find("the same channel as TV 1 "), std::string::npos) << found[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, SameChannel, ::testing::ValuesIn(kSameChannel),
+    [](const ::testing::TestParamInfo<SameChannelCase>& i) { return i.param.name; });
+
 TEST(DatabaseCheck, DuplicateLeavesItsFavouritesToTheChannelKept)
 {
     ImageBuilder b = cleanDb();
