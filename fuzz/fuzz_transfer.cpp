@@ -150,6 +150,8 @@ void stream(bool upload, const std::uint8_t* data, std::size_t size)
 // The line mode's faults, read from the input one frame at a time.
 class Script {
 public:
+    static constexpr std::size_t kMaxDoubledBytes = 16 * (kFrameHeaderSize + kBlockSize);
+
     Script(const std::uint8_t* data, std::size_t size)
         : data_(data)
         , size_(size)
@@ -173,7 +175,12 @@ public:
             frame.clear();
             break;
         case 3: // doubled
-            frame.insert(frame.end(), frame.begin(), frame.end());
+            // The other side answers every copy: doubling every round would grow the
+            // traffic without bound, so a round that carries many frames stays as it is.
+            if (frame.size() <= kMaxDoubledBytes) {
+                const Bytes copy = frame;
+                frame.insert(frame.end(), copy.begin(), copy.end());
+            }
             break;
         case 4: // cut short
             frame.resize(std::min<std::size_t>(frame.size(), next()));
