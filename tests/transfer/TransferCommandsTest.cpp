@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <spawn.h>
 #include <string>
@@ -37,8 +38,10 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs quillon-tool with args; after interruptAfterMs (if >= 0) it gets SIGINT.
-ToolRun runTool(const std::vector<std::string>& args, int interruptAfterMs = -1)
+// Runs quillon-tool with args. With interruptWhen, it gets SIGINT as soon as that holds
+// (polled; given up after 20 s): a fixed delay could come before the tool catches Ctrl+C
+// on a loaded machine.
+ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()>& interruptWhen = {})
 {
     const fs::path errPath = fs::temp_directory_path() / ("quillon-tool-err-" + std::to_string(getpid()));
     std::vector<std::string> all = { QUILLON_TOOL };
@@ -55,8 +58,10 @@ ToolRun runTool(const std::vector<std::string>& args, int interruptAfterMs = -1)
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         return run;
     posix_spawn_file_actions_destroy(&actions);
-    if (interruptAfterMs >= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(interruptAfterMs));
+    if (interruptWhen) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!interruptWhen() && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(pid, SIGINT);
     }
     int status = 0;
@@ -133,12 +138,14 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
         runTool({ "download", dir.string(), "--port", "/nonexistent/ttyQ9" }).err.find("cannot open port"), std::string::npos)
         << "a folder as OUT";
 
-    // A receiver that never answers: Ctrl+C ends the transfer cleanly, nothing written.
+    // A receiver that never answers: Ctrl+C during the transfer (its first request has
+    // arrived) ends it cleanly, nothing written.
     rxsim::SimOptions silent;
     silent.ignoreFrames = 1000000;
     rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), silent);
     ASSERT_TRUE(sim.start());
-    const ToolRun interrupted = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() }, 300);
+    const ToolRun interrupted
+        = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() }, [&] { return sim.counters().framesReceived > 0; });
     EXPECT_EQ(interrupted.exitCode, 130) << interrupted.err;
     EXPECT_FALSE(fs::exists(path("out.cdb")));
 
