@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <deque>
@@ -90,8 +91,20 @@ private:
                 return;
             poll();
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == last_)
+            if (!w || w == last_) {
+                candidate_ = nullptr;
                 return;
+            }
+            // A window is answered once it was the active modal one at the same event-loop
+            // depth on two polls in a row: right after a box closes, its own loop may still
+            // run a poll before the code that follows the box (a focus change) has run.
+            const int level = QThread::currentThread()->loopLevel();
+            if (w != candidate_ || level != candidateLevel_) {
+                candidate_ = w;
+                candidateLevel_ = level;
+                return;
+            }
+            candidate_ = nullptr;
             last_ = w;
             seen << describe(w);
             if (steps_.empty()) {
@@ -112,6 +125,8 @@ private:
 
     std::deque<Step> steps_;
     QPointer<QWidget> last_;
+    QPointer<QWidget> candidate_;
+    int candidateLevel_ = -1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
