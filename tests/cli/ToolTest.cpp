@@ -105,6 +105,16 @@ protected:
         return { std::istreambuf_iterator<char>(in), {} };
     }
 
+    // A refused command: a failing exit, one line on stderr that says message, no out.cdb.
+    void expectRefused(const char* what, const std::string& args, const std::string& message) const
+    {
+        const ToolRun r = run(args);
+        EXPECT_NE(r.exitCode, 0) << what;
+        EXPECT_NE(r.err.find(message), std::string::npos) << what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": one line\n" << r.err;
+        EXPECT_FALSE(fs::exists(path("out.cdb"))) << what;
+    }
+
     fs::path dir_;
 };
 
@@ -151,13 +161,8 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         { "unknown format", "export " + path("old.cdb") + " --format xml", "--format: xml not in" },
         { "full standard output", "info " + path("demo.cdb") + " >/dev/full", "cannot write to standard output" },
     };
-    for (const Case& c : cases) {
-        const ToolRun r = run(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.what;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
-        EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
-    }
+    for (const Case& c : cases)
+        expectRefused(c.what, c.args, c.message);
 }
 
 TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
@@ -512,11 +517,6 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
         { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },
         { "no OUT", "apply-order " + demo + path("tv.csv"), "OUT is required" },
     };
-    for (const Case& c : cases) {
-        const ToolRun r = run(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.what;
-        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.what << ": one line\n" << r.err;
-        EXPECT_FALSE(fs::exists(path("out.cdb"))) << c.what;
-    }
+    for (const Case& c : cases)
+        expectRefused(c.what, c.args, c.message);
 }
