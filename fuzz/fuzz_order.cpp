@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("the order lists hold the same entries");
         const int total = static_cast<int>(tv.size() + radio.size());
         const int accounted = report.matched + static_cast<int>(report.notMatched.size());
-        if (read.order->fromDatabase ? accounted != total : accounted != static_cast<int>(tv.size()) && accounted != static_cast<int>(radio.size()))
+        if (read.order->fromDatabase ? accounted != total
+                                     : accounted != static_cast<int>(tv.size()) && accounted != static_cast<int>(radio.size()))
             fail("every channel of the lists ORDER went to is matched or named");
         if (favourites && favouriteFaults(*t) > faultsBefore)
             fail("the favourite lists stay consistent");
