@@ -22,10 +22,9 @@
 #include <QAction>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScreen>
-
-#include <QFile>
 
 #include <cstring>
 #include <memory>
