@@ -34,11 +34,29 @@ constexpr ExportFormat kExportFormats[] = {
     { "CSV, transponders (*.csv)", false, "transponders" },
 };
 
+const ExportFormat& exportFormatOf(const QStringList& filters, const QString& filter)
+{
+    return kExportFormats[std::max<qsizetype>(filters.indexOf(filter), 0)];
+}
+
+// Qt's save dialog adds its default suffix to a name typed without one before it asks
+// about replacing a file; here the suffix is the format's of the filter chosen at the
+// moment the user accepts, so the question names the file that will be written.
+class ExportFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override
+    {
+        setDefaultSuffix(QString::fromLatin1(exportFormatOf(nameFilters(), selectedNameFilter()).json ? "json" : "csv"));
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QString& proposed)
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kExportCaption));
+    ExportFileDialog dialog(parent_, QString::fromLatin1(msg::kExportCaption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
@@ -48,8 +66,8 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const ExportFormat& f = kExportFormats[std::max<qsizetype>(filters.indexOf(dialog.selectedNameFilter()), 0)];
-    // A name without an extension gets the chosen format's.
+    const ExportFormat& f = exportFormatOf(filters, dialog.selectedNameFilter());
+    // A native dialog may give the name as typed: it gets the format's extension too.
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty())
         path += QString::fromLatin1(f.json ? ".json" : ".csv");

@@ -589,6 +589,27 @@ TEST(QtDocumentUiTest, ExportFormatFollowsTheChosenFilter)
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(ui.chooseExportPath(dir + "/demo"));
 
+    // A name typed without extension that, with it, names an existing file: the dialog asks
+    // before replacing it (answered No here, which keeps the dialog open; then Cancel).
+    writeFile(dir + "/taken.csv", "kept");
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter(QStringLiteral("CSV, TV channels (*.csv)"));
+        dialog->selectFile(dir + "/taken");
+        QTimer::singleShot(0, [&, dialog] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+            QTimer::singleShot(0, [dialog] { dialog->reject(); });
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_FALSE(ui.chooseExportPath(dir + "/demo"));
+    EXPECT_TRUE(question.contains("taken.csv")) << question.toStdString();
+
     QStringList filters;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
