@@ -2,6 +2,7 @@
 #include "Commands.h"
 
 #include "ChannelSort.h"
+#include "ListRows.h"
 
 #include <numeric>
 
@@ -16,9 +17,7 @@ int cmdSort(const SortOptions& options)
     if (!tables)
         return 1;
     const int list = options.list == "radio" ? 1 : 0;
-    // The rows the editor shows: a count outside the table reads as none.
-    const int count = tables->chList(list).count();
-    const int n = count >= 0 && count <= EditorTables::channelCapacity(list) ? count : 0;
+    const int n = channelRowCount(*tables, list);
     std::vector<int> rows(static_cast<std::size_t>(n));
     std::iota(rows.begin(), rows.end(), 0);
     const SortRequest request { *key, false, options.reverse };

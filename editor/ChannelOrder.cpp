@@ -5,6 +5,7 @@
 #include "CaseFold.h"
 #include "ChannelSort.h"
 #include "DbFile.h"
+#include "ListRows.h"
 #include "NameText.h"
 #include "TuningText.h"
 
@@ -24,13 +25,6 @@ namespace {
 
 // No ORDER comes near this: a full database is 720,900 bytes, its CSV export about 1 MB.
 constexpr std::size_t kMaxOrderBytes = 16u << 20;
-
-// Rows of a list as the editor shows them: a count outside the table reads as none.
-int shownCount(const EditorTables& t, int list)
-{
-    const int count = t.chList(list).count();
-    return count >= 0 && count <= EditorTables::channelCapacity(list) ? count : 0;
-}
 
 std::u16string trimmed(std::u16string_view s)
 {
@@ -207,7 +201,7 @@ OrderRead parseDatabase(std::span<const std::uint8_t> bytes)
     ChannelOrder order;
     order.fromDatabase = true;
     for (int list = 0; list < 2; ++list)
-        for (int p = 0; p < shownCount(*t, list); ++p)
+        for (int p = 0; p < channelRowCount(*t, list); ++p)
             order.lists[static_cast<std::size_t>(list)].push_back(rowOf(*t, list, p));
     if (order.lists[0].empty() && order.lists[1].empty())
         return failure("holds no channels");
@@ -321,7 +315,7 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
 std::vector<OrderRow> channelRows(const EditorTables& t, int list)
 {
     std::vector<OrderRow> out;
-    const int n = shownCount(t, list);
+    const int n = channelRowCount(t, list);
     out.reserve(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p)
         out.push_back(rowOf(t, list, p));
@@ -483,7 +477,7 @@ void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderP
         for (int k = 0; k < oldCount; ++k)
             setBit(f.favEntry(n, k), n, false);
         for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < shownCount(t, list); ++p)
+            for (int p = 0; p < channelRowCount(t, list); ++p)
                 setBit(makeFavEntry(list == 1, t.chList(list).entry(p)), n, false);
         const std::vector<std::uint16_t>& entries = (*plan.favourites)[static_cast<std::size_t>(n)];
         // Slots the list no longer uses read 0xFFFF, as after a removal; the others stay.

@@ -68,10 +68,7 @@ std::u16string EditorCore::menuItemText(int id, std::u16string_view resourceText
     const auto route = commandRoute(id);
     if (!route || route->favList < 0)
         return std::u16string(resourceText);
-    const std::u16string name = displayName(tables_->fav().favName(route->favList), kFavNameSize);
-    if (name.empty())
-        return std::u16string(resourceText);
-    return std::u16string(resourceText) + u" : " + name;
+    return favListTitle(*tables_, route->favList, resourceText);
 }
 
 void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)

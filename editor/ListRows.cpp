@@ -98,7 +98,12 @@ std::u16string transponderCell(const EditorTables& t, int satRow, int row, int c
 
 int channelRowCount(const EditorTables& t)
 {
-    return std::clamp<int>(t.chList(t.currentList).count(), 0, EditorTables::channelCapacity(t.currentList));
+    return channelRowCount(t, t.currentList);
+}
+
+int channelRowCount(const EditorTables& t, int list)
+{
+    return std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
 }
 
 std::u16string tuningText(const EditorTables& t, int tpIndex)
@@ -175,6 +180,12 @@ std::u16string favChooserItem(const EditorTables& t, int n)
     if (n < 0 || n >= kFavLists)
         return {};
     return u"FAV " + decimalText16(n + 1) + u" : " + displayName(t.fav().favName(n), kFavNameSize) + u"\n";
+}
+
+std::u16string favListTitle(const EditorTables& t, int n, std::u16string_view base)
+{
+    const std::u16string name = displayName(t.fav().favName(n), kFavNameSize);
+    return name.empty() ? std::u16string(base) : std::u16string(base) + u" : " + name;
 }
 
 } // namespace quillon

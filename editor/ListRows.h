@@ -44,6 +44,9 @@ std::u16string transponderCell(const EditorTables& t, int satRow, int row, int c
 
 // Channel list of currentList: count rows. Column 0 is the number row + 1.
 int channelRowCount(const EditorTables& t);
+// The rows order list `list` (0 TV, 1 radio) shows, current or not: its count, kept within
+// the channel table.
+int channelRowCount(const EditorTables& t, int list);
 std::u16string channelCell(const EditorTables& t, int row, int column);
 // Column 1 to 7 of the channel list for record index of channel table list (0 TV, 1 radio),
 // whichever list is current; empty for an index outside the table.
@@ -57,5 +60,8 @@ std::u16string favouriteCell(const EditorTables& t, int favList, int row, int co
 
 // Item n (0..15) of the favourite-list chooser: "FAV %d : %s\n".
 std::u16string favChooserItem(const EditorTables& t, int n);
+// Favourite list n (0..15) named after base, as the menus and the printed listing name it:
+// "FAV 3 : Kids"; base alone for a list without a name (or an erased one).
+std::u16string favListTitle(const EditorTables& t, int n, std::u16string_view base);
 
 } // namespace quillon

@@ -34,7 +34,7 @@ PrintRow channelRow(const EditorTables& t, int number, int list, int index)
 PrintSection orderSection(const EditorTables& t, int list)
 {
     PrintSection s { std::u16string(kChannelListItems[list]), {} };
-    const int count = std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
+    const int count = channelRowCount(t, list);
     s.rows.reserve(static_cast<std::size_t>(count));
     for (int row = 0; row < count; ++row)
         s.rows.push_back(channelRow(t, row + 1, list, t.chList(list).entry(row)));
@@ -55,11 +55,7 @@ std::vector<PrintSection> printSections(const EditorTables& t)
         const int count = favouriteRowCount(t, n);
         if (count == 0)
             continue;
-        // Titled as the favourite-list menus name the list.
-        PrintSection s { u"FAV " + decimalText16(n + 1), {} };
-        const std::u16string name = displayName(t.fav().favName(n), kFavNameSize);
-        if (!name.empty())
-            s.title += u" : " + name;
+        PrintSection s { favListTitle(t, n, u"FAV " + decimalText16(n + 1)), {} };
         for (int row = 0; row < count; ++row) {
             const std::uint16_t e = t.fav().favEntry(n, row);
             s.rows.push_back(channelRow(t, row + 1, favEntryIsRadio(e) ? 1 : 0, favEntryIndex(e)));
