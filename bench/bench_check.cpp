@@ -4,6 +4,7 @@
 // The damaged variant has faults of most kinds, so that every fix finds work.
 #include "BenchRatio.h"
 #include "DatabaseCheck.h"
+#include "DatabaseFix.h"
 #include "SampleDb.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "DatabaseCheck.h"
+#include "DatabaseFix.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,6 @@
 #include "EditorCore.h"
+
+#include "DatabaseFix.h"
 #include "Messages.h"
 
 namespace quillon {

@@ -38,7 +38,7 @@
 #include "DatabaseCheck.h"
 #include "EditorTables.h"
 #include "EditorUi.h"
-#include "ListId.h"
+#include "ListSelection.h"
 #include "UndoHistory.h"
 #include "ViewNotices.h"
 

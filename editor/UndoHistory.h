@@ -17,7 +17,7 @@
 #pragma once
 
 #include "EditorTables.h"
-#include "ListId.h"
+#include "ListSelection.h"
 
 #include <array>
 #include <cstddef>

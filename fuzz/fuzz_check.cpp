@@ -3,6 +3,7 @@
 // - after fixDatabase the check finds nothing left to fix;
 // - the fixes are complete: a second fixDatabase changes nothing.
 #include "DatabaseCheck.h"
+#include "DatabaseFix.h"
 #include "FuzzImage.h"
 
 #include <cstdio>

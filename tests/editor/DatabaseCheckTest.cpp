@@ -2,6 +2,7 @@
 // samples, and on the damaged samples.
 #include "DatabaseCheck.h"
 #include "CoreFixture.h"
+#include "DatabaseFix.h"
 #include "SampleDb.h"
 
 #include <gtest/gtest.h>

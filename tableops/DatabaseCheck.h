@@ -1,5 +1,6 @@
-// The database check: what is inconsistent in the working tables, and the fixes that can
-// be made without guessing. Shared by the editor and quillon-tool; no GUI.
+// The database check: what is inconsistent in the working tables, and which of it can be
+// fixed without guessing (the fixes are in DatabaseFix.h). Shared by the editor and
+// quillon-tool; no GUI.
 //
 // The check reads the tables and also the image they were loaded from (EditorTables::image):
 // counts and favourite entries that the load had to clamp, and the stored satellite CRC,
@@ -14,6 +15,7 @@
 
 #include "EditorTables.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +48,8 @@ enum class CheckKind {
     ClampedCount,
     ClampedFavEntry,
 };
+// How many kinds there are: one past the last above.
+inline constexpr std::size_t kCheckKindCount = static_cast<std::size_t>(CheckKind::ClampedFavEntry) + 1;
 
 enum class CheckRepair {
     Fix, // fixDatabase repairs it
@@ -90,11 +94,5 @@ struct CheckFinding {
 // Finds everything inconsistent, grouped by kind in the order of checkKinds(), inside a
 // kind in list and row order.
 std::vector<CheckFinding> checkDatabase(const EditorTables& tables);
-
-// Applies the fixes of the chosen kinds (the fixable ones among them; the others are
-// ignored) until nothing more changes, and returns one line for each change made.
-std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const CheckKind> kinds);
-// All fixable kinds.
-std::vector<std::string> fixDatabase(EditorTables& tables);
 
 } // namespace quillon

@@ -1,26 +1,12 @@
-// The four lists of the editor view, named by their control ids, and the selection state
-// the core keeps for each.
+// The selection state the editor core keeps for each of its four lists.
 #pragma once
+
+#include "ListId.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace quillon {
-
-enum class ListId : int {
-    Transponders = 1000,
-    Channels = 1001,
-    Favourites = 1002,
-    Satellites = 1003,
-};
-
-inline constexpr ListId kAllLists[] = { ListId::Satellites, ListId::Transponders, ListId::Channels, ListId::Favourites };
-
-// Slot 0..3 of a list, for per-list arrays.
-constexpr int listSlot(ListId list)
-{
-    return static_cast<int>(list) - 1000;
-}
 
 // Selected rows (ascending, no duplicates) and the focused row (-1: none) of one list.
 // Kept sorted so the first selected row is at hand and a whole selection can be walked

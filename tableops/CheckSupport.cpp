@@ -1,0 +1,203 @@
+#include "CheckSupport.h"
+
+#include "NameText.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quillon::check {
+const char* const kListName[2] = { "TV", "Radio" };
+
+int orderCount(const EditorTables& t, int list)
+{
+    return std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
+}
+
+int satRows(const EditorTables& t)
+{
+    return std::clamp(t.satCount, 0, kSatCapacity);
+}
+
+int tpRows(SatInfoView s)
+{
+    return std::min<int>(s.tpCount(), kSatTpCapacity);
+}
+
+int favCount(const EditorTables& t, int n)
+{
+    return std::clamp<int>(t.fav().favCount(n), 0, kFavCapacity);
+}
+
+bool tpInUse(const EditorTables& t, int x)
+{
+    return x >= 0 && x < kTpCapacity && t.tp(x).tpState() == TpInfoView::kStateInUse;
+}
+
+std::string channelName(const EditorTables& t, int list, int record)
+{
+    return toUtf8(decodeName(t.channel(list, record).chName(), ChInfoView::kChNameSize));
+}
+
+std::string satName(const EditorTables& t, int row)
+{
+    return toUtf8(decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize));
+}
+
+std::string channelLabel(const EditorTables& t, int list, int row, int record)
+{
+    const std::string name = "\"" + channelName(t, list, record) + "\"";
+    if (row >= 0)
+        return format("%s %d %s", kListName[list], row + 1, name.c_str());
+    return format("%s record %d %s", kListName[list], record, name.c_str());
+}
+
+std::string satLabel(const EditorTables& t, int row)
+{
+    return format("Satellite %d \"%s\"", row + 1, satName(t, row).c_str());
+}
+
+std::string tpLabel(const EditorTables& t, int x)
+{
+    const TpInfoView tp = t.tp(x);
+    return format("transponder %d (%u %s, satellite id %u)", x, static_cast<unsigned>(tp.frequency()),
+        tp.polarization() ? "H" : "V", tp.satId());
+}
+
+std::string upper(std::string s)
+{
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+std::string favLabel(const EditorTables& t, int n)
+{
+    return format("Favourite list %d \"%s\"", n + 1, toUtf8(decodeName(t.fav().favName(n), kFavNameSize)).c_str());
+}
+
+std::string favEntryLabel(const EditorTables& t, std::uint16_t e)
+{
+    const int list = favEntryIsRadio(e) ? 1 : 0;
+    const int index = favEntryIndex(e);
+    if (index >= EditorTables::channelCapacity(list))
+        return format("%s record %d (outside the table)", kListName[list], index);
+    return channelLabel(t, list, -1, index);
+}
+
+std::string favListNumbers(unsigned bits)
+{
+    std::string out;
+    for (int n = 0; n < kFavLists; ++n)
+        if (bits & (1u << n))
+            out += (out.empty() ? "" : ", ") + std::to_string(n + 1);
+    return out.empty() ? "none" : out;
+}
+
+std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record)
+{
+    const ChInfoView c = t.channel(list, record);
+    if (!c.inUse() || !tpInUse(t, c.tpIndex()))
+        return std::nullopt;
+    const TpInfoView tp = t.tp(c.tpIndex());
+    const std::uint64_t sid = c.serviceId();
+    ChannelKey key;
+    key.tuning = static_cast<std::uint64_t>(tp.satId()) << 33 | static_cast<std::uint64_t>(tp.frequency()) << 17
+        | static_cast<std::uint64_t>(tp.polarization()) << 16 | sid;
+    if (sid == 0xFFFF)
+        key.pids = static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
+            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
+    return key;
+}
+
+bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p)
+{
+    const int e = t.chList(list).entry(p);
+    return shown.of(list, e) == p;
+}
+
+std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
+{
+    const int count = orderCount(t, list);
+    const ChListView order = t.chList(list);
+    const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
+    std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
+    std::vector<int> next(static_cast<std::size_t>(count), -1); // the first row chained before it
+    std::vector<int> first(static_cast<std::size_t>(count), -1);
+    for (int p = 0; p < count; ++p) {
+        if (!isChannelRow(t, shown, list, p))
+            continue;
+        const auto key = channelKey(t, list, order.entry(p));
+        if (!key)
+            continue;
+        int& bucket = head[key->hash() & (buckets - 1)];
+        int q = bucket;
+        while (q >= 0 && channelKey(t, list, order.entry(q)) != key)
+            q = next[static_cast<std::size_t>(q)];
+        if (q >= 0) {
+            first[static_cast<std::size_t>(p)] = q;
+            continue;
+        }
+        first[static_cast<std::size_t>(p)] = p;
+        next[static_cast<std::size_t>(p)] = bucket;
+        bucket = p;
+    }
+    return first;
+}
+
+std::uint16_t rawCrc(const std::vector<std::uint8_t>& image)
+{
+    return static_cast<std::uint16_t>(image[kSatMarkerOffset + 2] << 8 | image[kSatMarkerOffset + 3]);
+}
+
+bool erased(const std::vector<std::uint8_t>& image, std::size_t offset, std::size_t size)
+{
+    const auto first = image.begin() + static_cast<std::ptrdiff_t>(offset);
+    return std::all_of(first, first + static_cast<std::ptrdiff_t>(size), [](std::uint8_t b) { return b == 0xFF; });
+}
+
+bool erasedSatTable(const std::vector<std::uint8_t>& image)
+{
+    return erased(image, kSatMarkerOffset, 4 + kSatTableSize);
+}
+
+bool erasedOrderLists(const std::vector<std::uint8_t>& image)
+{
+    return erased(image, kChListsOffset, kChListsSize);
+}
+
+bool erasedFavInfo(const std::vector<std::uint8_t>& image)
+{
+    return erased(image, kFavInfoOffset, kFavInfoSize);
+}
+
+std::int32_t rawOrderCount(const std::vector<std::uint8_t>& image, int list)
+{
+    return ChListView(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)).count();
+}
+
+FavInfoView rawFav(const std::vector<std::uint8_t>& image)
+{
+    return FavInfoView(image.data() + kFavInfoOffset);
+}
+
+bool favEntryInTable(std::uint16_t e)
+{
+    return favEntryIndex(e) < EditorTables::channelCapacity(favEntryIsRadio(e) ? 1 : 0);
+}
+
+std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t)
+{
+    std::array<std::vector<std::uint16_t>, 2> bits;
+    for (int list = 0; list < 2; ++list)
+        bits[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
+    const FavInfoView f = t.fav();
+    for (int n = 0; n < kFavLists; ++n)
+        for (int k = 0; k < favCount(t, n); ++k) {
+            const std::uint16_t e = f.favEntry(n, k);
+            if (favEntryInTable(e))
+                bits[favEntryIsRadio(e) ? 1 : 0][favEntryIndex(e)] |= static_cast<std::uint16_t>(1u << n);
+        }
+    return bits;
+}
+
+} // namespace quillon::check

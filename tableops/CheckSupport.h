@@ -1,0 +1,183 @@
+// What the database check and its fixes share: labels for the lines they write, counts kept
+// within their tables, channel keys, and the maps from records to the rows that show them.
+// Private to DatabaseCheck.cpp and DatabaseFix.cpp.
+#pragma once
+
+#include "EditorTables.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillon::check {
+extern const char* const kListName[2];
+
+inline std::string format(const char* fmt, auto... args)
+{
+    char buf[512];
+    std::snprintf(buf, sizeof buf, fmt, args...);
+    return buf;
+}
+
+int orderCount(const EditorTables& t, int list);
+int satRows(const EditorTables& t);
+int tpRows(SatInfoView s);
+int favCount(const EditorTables& t, int n);
+bool tpInUse(const EditorTables& t, int x);
+
+std::string channelName(const EditorTables& t, int list, int record);
+std::string satName(const EditorTables& t, int row);
+// "TV 12 "Name"" for a channel row (numbered from 1 as the list shows it), "TV record 7
+// "Name"" for a record in no row.
+std::string channelLabel(const EditorTables& t, int list, int row, int record);
+std::string satLabel(const EditorTables& t, int row);
+std::string tpLabel(const EditorTables& t, int x);
+// The text with its first letter in upper case, to open a line.
+std::string upper(std::string s);
+std::string favLabel(const EditorTables& t, int n);
+std::string favEntryLabel(const EditorTables& t, std::uint16_t e);
+std::string favListNumbers(unsigned bits);
+
+// The row an order list shows a record in (its first, when listed twice), -1: in no row.
+// Only records in use count: a listed free slot is no channel.
+struct ShownRows {
+    std::array<std::vector<int>, 2> row;
+    explicit ShownRows(const EditorTables& t)
+    {
+        for (int list = 0; list < 2; ++list) {
+            row[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), -1);
+            const ChListView order = t.chList(list);
+            const int count = orderCount(t, list);
+            for (int p = 0; p < count; ++p) {
+                const int e = order.entry(p);
+                if (e < EditorTables::channelCapacity(list) && row[list][e] < 0 && t.channel(list, e).inUse())
+                    row[list][e] = p;
+            }
+        }
+    }
+    int of(int list, int record) const
+    {
+        return record >= 0 && record < EditorTables::channelCapacity(list) ? row[list][record] : -1;
+    }
+    int of(std::uint16_t favEntry) const { return of(favEntryIsRadio(favEntry) ? 1 : 0, favEntryIndex(favEntry)); }
+};
+
+// What identifies a channel for the duplicate test: its satellite, its transponder's
+// frequency and polarisation, and its service id. The editor gives channels it adds the
+// service id 0xFFFF, which says nothing; those compare by their PIDs as well. The fields
+// are packed whole into two words, so that keys compare and hash quickly.
+struct ChannelKey {
+    std::uint64_t tuning = 0; // satellite id (8 bits), frequency (16), polarisation (1), service id (16)
+    std::uint64_t pids = 0; // video, audio and PCR PID (13 bits each); 0 with a real service id
+    bool operator==(const ChannelKey&) const = default;
+    std::size_t hash() const
+    {
+        const std::uint64_t h = (tuning ^ pids * 0x9E3779B97F4A7C15u) * 0xC2B2AE3D27D4EB4Fu;
+        return static_cast<std::size_t>(h ^ h >> 29);
+    }
+};
+std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record);
+
+// A row of an order list that stands for a channel: the first row of an in-use record.
+bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p);
+
+// For each row of an order list, the first row that shows the same channel (the row itself
+// when it is the first), or -1 for a row that has no key: no channel row, or a channel on a
+// transponder not in use. The first row of each key goes into a hash table (bucket heads,
+// chained by row), so that a row is compared only with the few keys of its bucket; those
+// keys are read again from their rows rather than kept.
+std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list);
+
+// The satellite row of each id (a transponder carries 8 bits of one): the first row with
+// it, or satCount when none has it, as EditorTables::findSatRow answers, without a search
+// for every channel.
+struct SatRowsById {
+    std::array<int, 256> row;
+    explicit SatRowsById(const EditorTables& t)
+    {
+        row.fill(t.satCount);
+        for (int r = satRows(t) - 1; r >= 0; --r)
+            row[t.sat(r).satId()] = r;
+    }
+    int of(unsigned id) const { return row[id & 0xFF]; }
+};
+
+// Every listing of each transponder by the satellites in use, and which listing is kept
+// when there are several: the first by a satellite whose id the transponder carries, else
+// the first of all.
+struct TpListings {
+    struct Listing {
+        int sat = -1; // satellite row, -1: the transponder is in no list
+        int pos = -1; // position in its tpList
+        bool operator==(const Listing&) const = default;
+    };
+    std::vector<Listing> kept; // by transponder index
+    explicit TpListings(const EditorTables& t)
+        : kept(kTpCapacity)
+    {
+        for (int r = 0; r < satRows(t); ++r) {
+            const SatInfoView s = t.sat(r);
+            for (int j = 0; j < tpRows(s); ++j) {
+                const int x = s.tpList(j);
+                if (!tpInUse(t, x))
+                    continue;
+                // The first listing stays until one by the transponder's own satellite comes.
+                const unsigned id = t.tp(x).satId();
+                Listing& k = kept[static_cast<std::size_t>(x)];
+                if (k.sat < 0 || (t.sat(k.sat).satId() != id && s.satId() == id))
+                    k = { r, j };
+            }
+        }
+    }
+    bool listed(int x) const { return kept[static_cast<std::size_t>(x)].sat >= 0; }
+    // The kept listing of a listed transponder.
+    Listing keeper(int x) const { return kept[static_cast<std::size_t>(x)]; }
+};
+
+std::uint16_t rawCrc(const std::vector<std::uint8_t>& image);
+// Whether the image's satellite marker and table are erased (0xFF): a new document, which
+// stores no CRC to compare.
+bool erased(const std::vector<std::uint8_t>& image, std::size_t offset, std::size_t size);
+bool erasedSatTable(const std::vector<std::uint8_t>& image);
+// Erased order lists and favourite lists (a new document) hold counts of -1, which the
+// load makes 0 as it should: nothing was lost, so that is no finding.
+bool erasedOrderLists(const std::vector<std::uint8_t>& image);
+bool erasedFavInfo(const std::vector<std::uint8_t>& image);
+std::int32_t rawOrderCount(const std::vector<std::uint8_t>& image, int list);
+FavInfoView rawFav(const std::vector<std::uint8_t>& image);
+bool favEntryInTable(std::uint16_t e);
+
+// The favourite bits that the lists give each record of a table: bit n when list n holds it.
+std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t);
+
+// Where each channel first appears in a favourite list, for finding repeated entries. An
+// entry counts only for the list it was last seen in, so one table serves all sixteen
+// lists without clearing it in between.
+class FavEntrySeen {
+public:
+    // The position of the first entry e in list n; k when this is the first.
+    int firstIn(int n, std::uint16_t e, int k)
+    {
+        At& at = at_[slot(e)];
+        if (at.list != n)
+            at = { static_cast<std::int16_t>(n), static_cast<std::int16_t>(k) };
+        return at.pos;
+    }
+
+private:
+    struct At {
+        std::int16_t list = -1;
+        std::int16_t pos = -1;
+    };
+    // Only entries inside their tables are looked up: TV records, then radio records.
+    static std::size_t slot(std::uint16_t e)
+    {
+        return static_cast<std::size_t>(favEntryIndex(e) + (favEntryIsRadio(e) ? kTvCapacity : 0));
+    }
+    std::vector<At> at_ = std::vector<At>(kTvCapacity + kRadioCapacity);
+};
+
+} // namespace quillon::check

@@ -1,0 +1,329 @@
+#include "DatabaseCheck.h"
+
+#include "CheckSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace quillon {
+namespace {
+
+using namespace check;
+
+constexpr CheckKindInfo kKinds[] = {
+    { CheckKind::DuplicateChannel, "duplicate-channel", CheckRepair::Fix, "Duplicate channels" },
+    { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix, "Order-list entries outside the table" },
+    { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix, "Order-list entries at free records" },
+    { CheckKind::OrderEntryRepeated, "order-entry-repeated", CheckRepair::Fix, "Order-list entries repeating a record" },
+    { CheckKind::ChannelTpOutOfTable, "channel-tp-out-of-table", CheckRepair::Manual,
+        "Channels on a transponder outside the table" },
+    { CheckKind::ChannelTpFree, "channel-tp-free", CheckRepair::Manual, "Channels on a free transponder" },
+    { CheckKind::ChannelTpNoSatellite, "channel-tp-no-satellite", CheckRepair::Manual,
+        "Channels whose transponder names no satellite" },
+    { CheckKind::UnlistedTransponder, "unlisted-transponder", CheckRepair::Fix, "Transponders in use that no satellite lists" },
+    { CheckKind::SatTpCountOutOfRange, "sat-tp-count-out-of-range", CheckRepair::Fix,
+        "Satellites listing more than 200 transponders" },
+    { CheckKind::SatTpOutOfTable, "sat-tp-out-of-table", CheckRepair::Fix, "Satellites listing a transponder outside the table" },
+    { CheckKind::SatTpFree, "sat-tp-free", CheckRepair::Fix, "Satellites listing a free transponder" },
+    { CheckKind::SatTpRepeated, "sat-tp-repeated", CheckRepair::Fix, "Transponders listed more than once" },
+    { CheckKind::UnusedTransponder, "unused-transponder", CheckRepair::Info, "Transponders no channel uses" },
+    { CheckKind::DuplicateSatId, "duplicate-sat-id", CheckRepair::Manual, "Duplicate satellite ids" },
+    { CheckKind::SatIdOutOfRange, "sat-id-out-of-range", CheckRepair::Manual, "Satellite ids above 127" },
+    { CheckKind::SatIdFlags, "sat-id-flags", CheckRepair::Fix, "Satellite id flags that disagree with the table" },
+    { CheckKind::SatCrcMismatch, "sat-crc-mismatch", CheckRepair::Fix, "Stored satellite CRC" },
+    { CheckKind::FavEntryUnlisted, "fav-entry-unlisted", CheckRepair::Fix, "Favourites no order list shows" },
+    { CheckKind::FavEntryRepeated, "fav-entry-repeated", CheckRepair::Fix, "Favourites repeated in a list" },
+    { CheckKind::FavBits, "fav-bits", CheckRepair::Fix, "Favourite bits that disagree with the lists" },
+    { CheckKind::ClampedCount, "clamped-count", CheckRepair::Fix, "Counts the load set to 0" },
+    { CheckKind::ClampedFavEntry, "clamped-fav-entry", CheckRepair::Fix, "Favourite entries the load replaced" },
+};
+static_assert(std::size(kKinds) == kCheckKindCount, "every kind has a row");
+
+class Checker {
+public:
+    explicit Checker(const EditorTables& t)
+        : t_(t)
+        , shown_(t)
+        , listings_(t)
+        , satRowOfId_(t)
+    {
+    }
+
+    std::vector<CheckFinding> run()
+    {
+        orderLists();
+        channels();
+        satellites();
+        transponders();
+        satIdFlags();
+        favourites();
+        if (t_.image.size() >= kImageSize) {
+            storedCrc();
+            clamps();
+        }
+        std::stable_sort(out_.begin(), out_.end(), [](const CheckFinding& a, const CheckFinding& b) { return a.kind < b.kind; });
+        return std::move(out_);
+    }
+
+private:
+    void add(CheckKind kind, CheckArea area, int list, int row, int record, std::string text)
+    {
+        out_.push_back({ kind, area, list, row, record, std::move(text) });
+    }
+
+    void orderLists()
+    {
+        for (int list = 0; list < 2; ++list) {
+            const int cap = EditorTables::channelCapacity(list);
+            const ChListView order = t_.chList(list);
+            std::vector<int> firstRow(static_cast<std::size_t>(cap), -1);
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
+                const int e = order.entry(p);
+                if (e >= cap) {
+                    add(CheckKind::OrderEntryOutOfTable, CheckArea::Channels, list, p, e,
+                        format("%s %d: record %d is outside the %s table (%d records)", kListName[list], p + 1, e,
+                            kListName[list], cap));
+                } else if (firstRow[e] >= 0) {
+                    add(CheckKind::OrderEntryRepeated, CheckArea::Channels, list, p, e,
+                        format("%s %d: record %d is already channel %d", kListName[list], p + 1, e, firstRow[e] + 1));
+                } else {
+                    firstRow[e] = p;
+                    if (!t_.channel(list, e).inUse())
+                        add(CheckKind::OrderEntryFree, CheckArea::Channels, list, p, e,
+                            format("%s %d: record %d is a free slot", kListName[list], p + 1, e));
+                }
+            }
+        }
+    }
+
+    void channels()
+    {
+        used_.assign(kTpCapacity, false);
+        for (int list = 0; list < 2; ++list) {
+            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
+            const ChListView order = t_.chList(list);
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
+                if (!isChannelRow(t_, shown_, list, p))
+                    continue;
+                const int e = order.entry(p);
+                const int x = t_.channel(list, e).tpIndex();
+                // Names are decoded only for the rows that have a finding.
+                const auto label = [&] { return channelLabel(t_, list, p, e); };
+                if (x >= kTpCapacity) {
+                    add(CheckKind::ChannelTpOutOfTable, CheckArea::Channels, list, p, e,
+                        format("%s: transponder %d is outside the table", label().c_str(), x));
+                    continue;
+                }
+                used_[static_cast<std::size_t>(x)] = true;
+                if (!tpInUse(t_, x)) {
+                    add(CheckKind::ChannelTpFree, CheckArea::Channels, list, p, e,
+                        format("%s: transponder %d is a free slot", label().c_str(), x));
+                    continue;
+                }
+                if (satRowOfId_.of(t_.tp(x).satId()) >= satRows(t_))
+                    add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
+                        format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
+                const int first = firstRow[static_cast<std::size_t>(p)];
+                if (first != p)
+                    add(CheckKind::DuplicateChannel, CheckArea::Channels, list, p, e,
+                        format("%s: the same channel as %s (%s, service id %u)", label().c_str(),
+                            channelLabel(t_, list, first, order.entry(first)).c_str(), tpLabel(t_, x).c_str(),
+                            static_cast<unsigned>(t_.channel(list, e).serviceId())));
+            }
+        }
+    }
+
+    void satellites()
+    {
+        std::array<int, 256> idRow;
+        idRow.fill(-1);
+        std::vector<CheckFinding> repeated;
+        for (int r = 0; r < satRows(t_); ++r) {
+            const SatInfoView s = t_.sat(r);
+            const int id = s.satId();
+            if (id >= kSatCapacity)
+                add(CheckKind::SatIdOutOfRange, CheckArea::Satellites, -1, r, id,
+                    format("%s: id %d is above 127", satLabel(t_, r).c_str(), id));
+            else if (idRow[static_cast<std::size_t>(id)] >= 0)
+                add(CheckKind::DuplicateSatId, CheckArea::Satellites, -1, r, id,
+                    format("%s: id %d is also the id of %s", satLabel(t_, r).c_str(), id,
+                        satLabel(t_, idRow[static_cast<std::size_t>(id)]).c_str()));
+            if (idRow[static_cast<std::size_t>(id)] < 0)
+                idRow[static_cast<std::size_t>(id)] = r;
+
+            if (s.tpCount() > kSatTpCapacity)
+                add(CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, r, id,
+                    format(
+                        "%s: lists %u transponders, more than 200", satLabel(t_, r).c_str(), static_cast<unsigned>(s.tpCount())));
+            for (int j = 0; j < tpRows(s); ++j) {
+                const int x = s.tpList(j);
+                if (x >= kTpCapacity)
+                    add(CheckKind::SatTpOutOfTable, CheckArea::Transponders, r, j, x,
+                        format("%s, transponder row %d: index %d is outside the table", satLabel(t_, r).c_str(), j + 1, x));
+                else if (!tpInUse(t_, x))
+                    add(CheckKind::SatTpFree, CheckArea::Transponders, r, j, x,
+                        format("%s, transponder row %d: slot %d is free", satLabel(t_, r).c_str(), j + 1, x));
+                else if (listings_.keeper(x) != TpListings::Listing { r, j }) {
+                    const auto [kr, kj] = listings_.keeper(x);
+                    add(CheckKind::SatTpRepeated, CheckArea::Transponders, r, j, x,
+                        kr == r ? format("%s, transponder row %d: %s is already row %d", satLabel(t_, r).c_str(), j + 1,
+                            tpLabel(t_, x).c_str(), kj + 1)
+                                : format("%s, transponder row %d: %s is listed by %s", satLabel(t_, r).c_str(), j + 1,
+                                    tpLabel(t_, x).c_str(), satLabel(t_, kr).c_str()));
+                }
+            }
+        }
+    }
+
+    void transponders()
+    {
+        for (int x = 0; x < kTpCapacity; ++x) {
+            if (!tpInUse(t_, x))
+                continue;
+            if (!listings_.listed(x)) {
+                add(CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1, x,
+                    format("%s is in use, but no satellite lists it", upper(tpLabel(t_, x)).c_str()));
+            } else if (!used_[static_cast<std::size_t>(x)]) {
+                const auto [r, j] = listings_.keeper(x);
+                add(CheckKind::UnusedTransponder, CheckArea::Transponders, r, j, x,
+                    format(
+                        "%s, transponder row %d: %s carries no channel", satLabel(t_, r).c_str(), j + 1, tpLabel(t_, x).c_str()));
+            }
+        }
+    }
+
+    void satIdFlags()
+    {
+        std::array<bool, kSatCapacity> expected {};
+        for (int r = 0; r < satRows(t_); ++r)
+            if (t_.sat(r).satId() < kSatCapacity)
+                expected[t_.sat(r).satId()] = true;
+        for (int id = 0; id < kSatCapacity; ++id) {
+            const bool flag = t_.satIdUsed[static_cast<std::size_t>(id)] != 0;
+            if (flag == expected[static_cast<std::size_t>(id)])
+                continue;
+            const int row = satRowOfId_.of(static_cast<unsigned>(id));
+            add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < satRows(t_) ? row : -1, id,
+                flag ? format("Satellite id %d is marked as taken, but no satellite has it", id)
+                     : format("Satellite id %d is marked as free, but %s has it", id, satLabel(t_, row).c_str()));
+        }
+    }
+
+    void favourites()
+    {
+        const FavInfoView f = t_.fav();
+        FavEntrySeen seen;
+        for (int n = 0; n < kFavLists; ++n) {
+            for (int k = 0; k < favCount(t_, n); ++k) {
+                const std::uint16_t e = f.favEntry(n, k);
+                if (shown_.of(e) < 0) {
+                    add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,
+                        format("%s, entry %d: %s is in no order list", favLabel(t_, n).c_str(), k + 1,
+                            favEntryLabel(t_, e).c_str()));
+                    continue;
+                }
+                const int first = seen.firstIn(n, e, k);
+                if (first != k)
+                    add(CheckKind::FavEntryRepeated, CheckArea::Favourites, n, k, e,
+                        format("%s, entry %d: %s is already entry %d", favLabel(t_, n).c_str(), k + 1,
+                            favEntryLabel(t_, e).c_str(), first + 1));
+            }
+        }
+        const auto bits = favBitsFromLists(t_);
+        for (int list = 0; list < 2; ++list)
+            for (int c = 0; c < EditorTables::channelCapacity(list); ++c) {
+                const ChInfoView ch = t_.channel(list, c);
+                const unsigned want = bits[list][static_cast<std::size_t>(c)];
+                if (!ch.inUse() || ch.favBits() == want)
+                    continue;
+                const int row = shown_.of(list, c);
+                add(CheckKind::FavBits, CheckArea::Channels, list, row, c,
+                    format("%s: its favourite bits name lists %s, but the lists that hold it are %s",
+                        channelLabel(t_, list, row, c).c_str(), favListNumbers(ch.favBits()).c_str(),
+                        favListNumbers(want).c_str()));
+            }
+    }
+
+    void storedCrc()
+    {
+        const std::vector<std::uint8_t>& img = t_.image;
+        if (erasedSatTable(img))
+            return;
+        const std::uint16_t crc = satCrc(img.data() + kSatTableOffset, kSatTableSize);
+        if (img[kSatMarkerOffset] != 0xA5 || img[kSatMarkerOffset + 1] != 0xA5)
+            add(CheckKind::SatCrcMismatch, CheckArea::Image, -1, -1, -1,
+                format("The satellite table has no marker (0x%02X 0x%02X instead of 0xA5 0xA5)", img[kSatMarkerOffset],
+                    img[kSatMarkerOffset + 1]));
+        else if (rawCrc(img) != crc)
+            add(CheckKind::SatCrcMismatch, CheckArea::Image, -1, -1, -1,
+                format("The stored satellite CRC 0x%04X does not match the table (0x%04X)", rawCrc(img), crc));
+    }
+
+    void clamps()
+    {
+        const std::vector<std::uint8_t>& img = t_.image;
+        for (int list = 0; list < 2 && !erasedOrderLists(img); ++list) {
+            const std::int32_t count = rawOrderCount(img, list);
+            if (count < 0 || count > EditorTables::channelCapacity(list))
+                add(CheckKind::ClampedCount, CheckArea::Channels, list, -1, -1,
+                    format("The %s order list's count %d is outside 0 to %d; it was loaded as 0", kListName[list], count,
+                        EditorTables::channelCapacity(list)));
+        }
+        const FavInfoView raw = rawFav(img);
+        for (int n = 0; n < kFavLists && !erasedFavInfo(img); ++n) {
+            const std::int32_t count = raw.favCount(n);
+            if (count < 0 || count > kFavCapacity) {
+                add(CheckKind::ClampedCount, CheckArea::Favourites, n, -1, -1,
+                    format("%s: its count %d is outside 0 to 150; it was loaded as 0", favLabel(t_, n).c_str(), count));
+                continue;
+            }
+            for (int k = 0; k < count; ++k) {
+                const std::uint16_t e = raw.favEntry(n, k);
+                if (!favEntryInTable(e))
+                    add(CheckKind::ClampedFavEntry, CheckArea::Favourites, n, k, e,
+                        format("%s, entry %d: %s; it was loaded as TV record 0", favLabel(t_, n).c_str(), k + 1,
+                            favEntryLabel(t_, e).c_str()));
+            }
+        }
+    }
+
+    const EditorTables& t_;
+    ShownRows shown_;
+    TpListings listings_;
+    SatRowsById satRowOfId_;
+    std::vector<bool> used_;
+    std::vector<CheckFinding> out_;
+};
+} // namespace
+
+std::span<const CheckKindInfo> checkKinds()
+{
+    return kKinds;
+}
+
+const CheckKindInfo& checkKindInfo(CheckKind kind)
+{
+    for (const CheckKindInfo& k : kKinds)
+        if (k.kind == kind)
+            return k;
+    return kKinds[0];
+}
+
+std::optional<CheckKind> checkKindByName(std::string_view name)
+{
+    for (const CheckKindInfo& k : kKinds)
+        if (name == k.name)
+            return k.kind;
+    return std::nullopt;
+}
+
+std::vector<CheckFinding> checkDatabase(const EditorTables& tables)
+{
+    return Checker(tables).run();
+}
+
+} // namespace quillon

@@ -1,0 +1,435 @@
+#include "DatabaseFix.h"
+
+#include "CheckSupport.h"
+#include "NameText.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace quillon {
+namespace {
+
+using namespace check;
+
+// ----- Fixes. Each works from the tables as they stand and says what it changed.
+
+class Fixer {
+public:
+    Fixer(EditorTables& t, std::span<const CheckKind> kinds)
+        : t_(t)
+    {
+        for (CheckKind k : kinds)
+            if (isFixable(k))
+                want_[static_cast<std::size_t>(k)] = true;
+    }
+
+    bool wants(CheckKind k) const { return want_[static_cast<std::size_t>(k)]; }
+    bool any() const { return std::find(want_.begin(), want_.end(), true) != want_.end(); }
+
+    // One round of every chosen fix, in an order where a fix never undoes an earlier one.
+    void pass()
+    {
+        if (t_.image.size() >= kImageSize) {
+            clampedFavEntries();
+            clampedCounts();
+            storedCrc();
+        }
+        satTpCounts();
+        satTpLists();
+        unlistedTransponders();
+        orderLists();
+        duplicateChannels();
+        favEntries();
+        favBits();
+        satIdFlags();
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    void say(std::string line) { lines.push_back(std::move(line)); }
+
+    void clampedFavEntries()
+    {
+        if (!wants(CheckKind::ClampedFavEntry))
+            return;
+        FavInfo raw(t_.image.data() + kFavInfoOffset);
+        FavInfo fav = t_.fav();
+        for (int n = 0; n < kFavLists; ++n) {
+            const std::int32_t count = raw.favCount(n);
+            if (count < 0 || count > kFavCapacity)
+                continue;
+            // From the end, so that removing an entry leaves the positions still to visit.
+            for (int k = count - 1; k >= 0; --k) {
+                const std::uint16_t e = raw.favEntry(n, k);
+                if (favEntryInTable(e))
+                    continue;
+                raw.setFavEntry(n, k, 0);
+                // The load put TV record 0 in its place; that entry is no choice of the user.
+                if (k < favCount(t_, n) && fav.favEntry(n, k) == 0) {
+                    removeFavEntry(n, k);
+                    say(format("%s: entry %d removed (0x%04X was outside its table)", favLabel(t_, n).c_str(), k + 1, e));
+                } else {
+                    say(format("%s: entry %d (0x%04X, outside its table) accepted as loaded", favLabel(t_, n).c_str(), k + 1, e));
+                }
+            }
+        }
+    }
+
+    void clampedCounts()
+    {
+        if (!wants(CheckKind::ClampedCount))
+            return;
+        for (int list = 0; list < 2 && !erasedOrderLists(t_.image); ++list) {
+            ChList raw(t_.image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list));
+            const std::int32_t count = raw.count();
+            if (count >= 0 && count <= EditorTables::channelCapacity(list))
+                continue;
+            raw.setCount(0);
+            say(format("The %s order list's count %d is written as 0, as loaded", kListName[list], count));
+        }
+        FavInfo raw(t_.image.data() + kFavInfoOffset);
+        for (int n = 0; n < kFavLists && !erasedFavInfo(t_.image); ++n) {
+            const std::int32_t count = raw.favCount(n);
+            if (count >= 0 && count <= kFavCapacity)
+                continue;
+            raw.setFavCount(n, 0);
+            say(format("%s: count %d is written as 0, as loaded", favLabel(t_, n).c_str(), count));
+        }
+    }
+
+    void storedCrc()
+    {
+        if (!wants(CheckKind::SatCrcMismatch))
+            return;
+        std::vector<std::uint8_t>& img = t_.image;
+        if (erasedSatTable(img))
+            return;
+        const std::uint16_t crc = satCrc(img.data() + kSatTableOffset, kSatTableSize);
+        if (img[kSatMarkerOffset] == 0xA5 && img[kSatMarkerOffset + 1] == 0xA5 && rawCrc(img) == crc)
+            return;
+        say(format("The satellite CRC is written anew (0x%04X)", crc));
+        img[kSatMarkerOffset] = 0xA5;
+        img[kSatMarkerOffset + 1] = 0xA5;
+        img[kSatMarkerOffset + 2] = static_cast<std::uint8_t>(crc >> 8);
+        img[kSatMarkerOffset + 3] = static_cast<std::uint8_t>(crc & 0xFF);
+    }
+
+    void satTpCounts()
+    {
+        if (!wants(CheckKind::SatTpCountOutOfRange))
+            return;
+        for (int r = 0; r < satRows(t_); ++r) {
+            SatInfo s = t_.sat(r);
+            if (s.tpCount() <= kSatTpCapacity)
+                continue;
+            say(format("%s: transponder count %u cut to 200", satLabel(t_, r).c_str(), static_cast<unsigned>(s.tpCount())));
+            s.setTpCount(kSatTpCapacity);
+        }
+    }
+
+    void satTpLists()
+    {
+        if (!wants(CheckKind::SatTpOutOfTable) && !wants(CheckKind::SatTpFree) && !wants(CheckKind::SatTpRepeated))
+            return;
+        const TpListings listings(t_);
+        for (int r = 0; r < satRows(t_); ++r) {
+            SatInfo s = t_.sat(r);
+            if (s.tpCount() > kSatTpCapacity)
+                continue; // its entries are not a list yet
+            std::vector<unsigned> kept;
+            for (int j = 0; j < s.tpCount(); ++j) {
+                const int x = s.tpList(j);
+                const char* why = nullptr;
+                if (x >= kTpCapacity && wants(CheckKind::SatTpOutOfTable))
+                    why = "outside the table";
+                else if (x < kTpCapacity && !tpInUse(t_, x) && wants(CheckKind::SatTpFree))
+                    why = "a free slot";
+                else if (tpInUse(t_, x) && listings.keeper(x) != TpListings::Listing { r, j } && wants(CheckKind::SatTpRepeated))
+                    why = "listed elsewhere";
+                if (why)
+                    say(format("%s: transponder row %d (index %d, %s) removed", satLabel(t_, r).c_str(), j + 1, x, why));
+                else
+                    kept.push_back(static_cast<unsigned>(x));
+            }
+            if (static_cast<int>(kept.size()) == s.tpCount())
+                continue;
+            for (std::size_t j = 0; j < kept.size(); ++j)
+                s.setTpList(static_cast<int>(j), kept[j]);
+            s.setTpCount(static_cast<unsigned>(kept.size()));
+        }
+    }
+
+    // A transponder in use that no satellite lists: when channels use it and the satellite
+    // whose id it carries has room, it goes back into that satellite's list; otherwise it
+    // is released as the editor releases one.
+    void unlistedTransponders()
+    {
+        if (!wants(CheckKind::UnlistedTransponder))
+            return;
+        const TpListings listings(t_);
+        std::vector<int> unlisted;
+        for (int x = 0; x < kTpCapacity; ++x)
+            if (tpInUse(t_, x) && !listings.listed(x))
+                unlisted.push_back(x);
+        if (unlisted.empty())
+            return;
+        const SatRowsById satRowOfId(t_);
+        std::vector<bool> used(kTpCapacity, false);
+        const ShownRows& shown = shownRows();
+        for (int list = 0; list < 2; ++list) {
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p)
+                if (isChannelRow(t_, shown, list, p)) {
+                    const int x = t_.channel(list, t_.chList(list).entry(p)).tpIndex();
+                    if (x < kTpCapacity)
+                        used[static_cast<std::size_t>(x)] = true;
+                }
+        }
+        for (int x : unlisted) {
+            const std::string label = tpLabel(t_, x);
+            TpInfo tp = t_.tp(x);
+            const int r = satRowOfId.of(tp.satId());
+            if (used[static_cast<std::size_t>(x)] && r < satRows(t_) && t_.sat(r).tpCount() < kSatTpCapacity) {
+                SatInfo s = t_.sat(r);
+                s.setTpList(s.tpCount(), static_cast<unsigned>(x));
+                s.setTpCount(s.tpCount() + 1u);
+                say(format("%s: listed again under %s, whose id it carries", upper(label).c_str(), satLabel(t_, r).c_str()));
+                continue;
+            }
+            tp.setTpWord((tp.tpWord() & 0xFFFF0000u) | 0x3FFFu);
+            tp.setFrequency(0xFFFF);
+            tp.setSymbolRate(0xFFFF);
+            say(format("%s: released", upper(label).c_str()));
+        }
+    }
+
+    void orderLists()
+    {
+        if (!wants(CheckKind::OrderEntryOutOfTable) && !wants(CheckKind::OrderEntryFree) && !wants(CheckKind::OrderEntryRepeated))
+            return;
+        for (int list = 0; list < 2; ++list) {
+            const int cap = EditorTables::channelCapacity(list);
+            ChList order = t_.chList(list);
+            std::vector<bool> seen(static_cast<std::size_t>(cap), false);
+            std::vector<unsigned> kept;
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
+                const int e = order.entry(p);
+                const char* why = nullptr;
+                if (e >= cap) {
+                    if (wants(CheckKind::OrderEntryOutOfTable))
+                        why = "outside the table";
+                } else if (seen[static_cast<std::size_t>(e)]) {
+                    if (wants(CheckKind::OrderEntryRepeated))
+                        why = "already listed";
+                } else {
+                    seen[static_cast<std::size_t>(e)] = true;
+                    if (!t_.channel(list, e).inUse() && wants(CheckKind::OrderEntryFree))
+                        why = "a free slot";
+                }
+                if (why)
+                    say(format("%s %d: entry removed (record %d, %s)", kListName[list], p + 1, e, why));
+                else
+                    kept.push_back(static_cast<unsigned>(e));
+            }
+            setOrder(list, kept);
+        }
+    }
+
+    // Later duplicates leave the order list and their records are freed; the favourite
+    // lists that held a duplicate hold the kept channel instead (at the duplicate's place
+    // when they did not hold it already).
+    void duplicateChannels()
+    {
+        if (!wants(CheckKind::DuplicateChannel))
+            return;
+        // Removing duplicates from one list leaves the rows of the other as they were.
+        const ShownRows& shown = shownRows();
+        for (int list = 0; list < 2; ++list) {
+            const ChListView order = std::as_const(t_).chList(list);
+            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
+            std::vector<unsigned> kept;
+            std::vector<int> dropped;
+            const int count = orderCount(t_, list);
+            for (int p = 0; p < count; ++p) {
+                const int e = order.entry(p);
+                const int first = firstRow[static_cast<std::size_t>(p)];
+                if (first >= 0 && first != p) {
+                    const int keep = order.entry(first);
+                    const unsigned moved = mergeFavourites(list, e, keep);
+                    say(format("%s removed, a duplicate of %s%s", channelLabel(t_, list, p, e).c_str(),
+                        channelLabel(t_, list, first, keep).c_str(),
+                        moved ? (" (favourite lists " + favListNumbers(moved) + " now hold it)").c_str() : ""));
+                    dropped.push_back(e);
+                    continue;
+                }
+                kept.push_back(static_cast<unsigned>(e));
+            }
+            if (dropped.empty())
+                continue;
+            setOrder(list, kept);
+            // Free the removed records, unless the list still names them in another row.
+            std::vector<bool> stillListed(static_cast<std::size_t>(EditorTables::channelCapacity(list)), false);
+            for (unsigned e : kept)
+                if (e < stillListed.size())
+                    stillListed[e] = true;
+            for (int e : dropped)
+                if (!stillListed[static_cast<std::size_t>(e)])
+                    std::memset(t_.channel(list, e).bytes(), 0, kChRecordSize);
+        }
+    }
+
+    // Favourite entries of record from move to record to; returns the lists it joined.
+    unsigned mergeFavourites(int list, int from, int to)
+    {
+        const std::uint16_t fromEntry = makeFavEntry(list == 1, from);
+        const std::uint16_t toEntry = makeFavEntry(list == 1, to);
+        FavInfo f = t_.fav();
+        unsigned joined = 0;
+        for (int n = 0; n < kFavLists; ++n) {
+            bool holds = false;
+            for (int k = 0; k < favCount(t_, n); ++k)
+                holds = holds || f.favEntry(n, k) == toEntry;
+            for (int k = favCount(t_, n) - 1; k >= 0; --k) {
+                if (f.favEntry(n, k) != fromEntry)
+                    continue;
+                if (holds) {
+                    removeFavEntry(n, k);
+                } else {
+                    f.setFavEntry(n, k, toEntry);
+                    holds = true;
+                    joined |= 1u << n;
+                }
+            }
+        }
+        ChInfo keep = t_.channel(list, to);
+        keep.setFavBits(keep.favBits() | joined);
+        return joined;
+    }
+
+    void favEntries()
+    {
+        if (!wants(CheckKind::FavEntryUnlisted) && !wants(CheckKind::FavEntryRepeated))
+            return;
+        const ShownRows& shown = shownRows();
+        FavInfo f = t_.fav();
+        FavEntrySeen seen;
+        for (int n = 0; n < kFavLists; ++n) {
+            // k walks the list as it shrinks; entry counts the entries as they were.
+            for (int k = 0, entry = 1; k < favCount(t_, n); ++entry) {
+                const std::uint16_t e = f.favEntry(n, k);
+                const char* why = nullptr;
+                if (shown.of(e) < 0) {
+                    if (wants(CheckKind::FavEntryUnlisted))
+                        why = "in no order list";
+                } else if (seen.firstIn(n, e, entry) != entry && wants(CheckKind::FavEntryRepeated)) {
+                    why = "already in the list";
+                }
+                if (!why) {
+                    ++k;
+                    continue;
+                }
+                say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), entry, favEntryLabel(t_, e).c_str(), why));
+                removeFavEntry(n, k);
+            }
+        }
+    }
+
+    void favBits()
+    {
+        if (!wants(CheckKind::FavBits))
+            return;
+        const auto bits = favBitsFromLists(t_);
+        for (int list = 0; list < 2; ++list)
+            for (int c = 0; c < EditorTables::channelCapacity(list); ++c) {
+                ChInfo ch = t_.channel(list, c);
+                const unsigned want = bits[list][static_cast<std::size_t>(c)];
+                if (!ch.inUse() || ch.favBits() == want)
+                    continue;
+                say(format("%s: favourite bits set to lists %s (were %s)", channelLabel(t_, list, -1, c).c_str(),
+                    favListNumbers(want).c_str(), favListNumbers(ch.favBits()).c_str()));
+                ch.setFavBits(want);
+            }
+    }
+
+    void satIdFlags()
+    {
+        if (!wants(CheckKind::SatIdFlags))
+            return;
+        std::array<std::uint8_t, kSatCapacity> flags {};
+        for (int r = 0; r < satRows(t_); ++r)
+            if (t_.sat(r).satId() < kSatCapacity)
+                flags[t_.sat(r).satId()] = 1;
+        for (int id = 0; id < kSatCapacity; ++id)
+            if ((t_.satIdUsed[static_cast<std::size_t>(id)] != 0) != (flags[static_cast<std::size_t>(id)] != 0))
+                say(format("Satellite id %d marked as %s", id, flags[static_cast<std::size_t>(id)] ? "taken" : "free"));
+        t_.satIdUsed = flags;
+    }
+
+    void setOrder(int list, const std::vector<unsigned>& entries)
+    {
+        ChList order = t_.chList(list);
+        if (static_cast<int>(entries.size()) == order.count())
+            return;
+        for (std::size_t p = 0; p < entries.size(); ++p)
+            order.setEntry(static_cast<int>(p), entries[p]);
+        order.setCount(static_cast<std::int32_t>(entries.size()));
+        orderChanged_ = true;
+    }
+
+    // The rows the order lists show. They change only with an order list (a record is freed
+    // only after its list changed), so they are built again only then.
+    const ShownRows& shownRows()
+    {
+        if (!shown_ || orderChanged_)
+            shown_.emplace(t_);
+        orderChanged_ = false;
+        return *shown_;
+    }
+
+    void removeFavEntry(int n, int k)
+    {
+        FavInfo f = t_.fav();
+        const int count = favCount(t_, n);
+        for (int i = k; i + 1 < count; ++i)
+            f.setFavEntry(n, i, f.favEntry(n, i + 1));
+        f.setFavCount(n, count - 1);
+    }
+
+    EditorTables& t_;
+    std::array<bool, kCheckKindCount> want_ {}; // by CheckKind
+    std::optional<ShownRows> shown_;
+    bool orderChanged_ = false;
+};
+
+} // namespace
+
+std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const CheckKind> kinds)
+{
+    Fixer fixer(tables, kinds);
+    if (!fixer.any())
+        return {};
+    // A fix can uncover work for another (a dropped order entry leaves its favourite
+    // entries dangling): repeat until a round changes nothing. Each round removes or
+    // settles something, so few rounds are ever needed; the bound only guards the loop.
+    for (int round = 0; round < 16; ++round) {
+        const std::size_t before = fixer.lines.size();
+        fixer.pass();
+        if (fixer.lines.size() == before)
+            break;
+    }
+    return std::move(fixer.lines);
+}
+
+std::vector<std::string> fixDatabase(EditorTables& tables)
+{
+    std::vector<CheckKind> all;
+    for (const CheckKindInfo& k : checkKinds())
+        all.push_back(k.kind);
+    return fixDatabase(tables, all);
+}
+
+} // namespace quillon
