@@ -7,8 +7,10 @@
 #include "CheckDatabaseDialog.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "ContextMenuBuilder.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
+#include "DragPicture.h"
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "ListTable.h"
@@ -29,7 +31,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -51,12 +52,6 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     }
     return QMessageBox::NoIcon;
 }
-
-// The drag image's background; the original mask colour (pure green) never occurs in it.
-constexpr QRgb kDragBackground = qRgb(255, 255, 20);
-// The drag picture shows the first rows of a larger selection and a line that counts the
-// rest, so that it never hides the list the rows are dropped on.
-constexpr int kDragRowsShown = 10;
 
 } // namespace
 
@@ -525,33 +520,9 @@ bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 
 std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
 {
-    const ContextMenu& resource = contextMenuFor(list);
-    auto menu = std::make_unique<QMenu>(toQString(resource.title), this);
-    std::function<void(QMenu*, std::span<const MenuItem>)> fill = [&](QMenu* into, std::span<const MenuItem> items) {
-        for (const MenuItem& item : items) {
-            switch (item.kind) {
-            case MenuItem::Kind::Separator:
-                into->addSeparator();
-                break;
-            case MenuItem::Kind::Popup:
-                fill(into->addMenu(toQString(item.text)), item.items);
-                break;
-            case MenuItem::Kind::Command: {
-                // A name with "&" shows it, not a shortcut underline.
-                QString text = toQString(core_->menuItemText(item.id, item.text));
-                text.replace(QLatin1Char('&'), QStringLiteral("&&"));
-                QAction* action = into->addAction(text);
-                action->setData(item.id);
-                action->setObjectName(QString::number(item.id));
-                const int id = item.id;
-                connect(action, &QAction::triggered, this, [this, id] { core_->runCommand(id); });
-                break;
-            }
-            }
-        }
-    };
-    fill(menu.get(), resource.items);
-    return menu;
+    return buildContextMenu(
+        contextMenuFor(list), this, [this](int id, std::u16string_view text) { return core_->menuItemText(id, text); },
+        [this](int id) { core_->runCommand(id); });
 }
 
 void CLineupView::showContextMenu(ListId list)
@@ -585,52 +556,13 @@ std::optional<CLineupView::Hit> CLineupView::hitTest(QPoint viewPos) const
 QPixmap CLineupView::buildDragImage(ListId list) const
 {
     const ListSlot& s = slot(list);
-    const ListSelection& sel = core_->selection(list);
-    if (sel.empty())
-        return {};
-    const QHeaderView* header = s.table->horizontalHeader();
-    const int columns = s.model->columnCount();
-    const int rowHeight = s.table->verticalHeader()->defaultSectionSize();
-    int rowsWidth = 0;
-    for (int c = 0; c < columns; ++c)
-        rowsWidth += header->sectionSize(c);
-    const int width = std::max(s.table->viewport()->width(), rowsWidth);
-    const int rowsShown = std::min(sel.size(), kDragRowsShown);
-    const int more = sel.size() - rowsShown;
-    QPixmap pixmap(std::max(1, width), (rowsShown + (more > 0 ? 1 : 0)) * rowHeight);
-    pixmap.fill(QColor::fromRgb(kDragBackground));
-
-    QPainter painter(&pixmap);
-    QFont font = s.table->font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const QFontMetrics fm(font);
-    // The selected rows in ascending order, each column's text cut with an ellipsis.
-    for (int i = 0; i < rowsShown; ++i) {
-        const int row = sel.rows[static_cast<std::size_t>(i)];
-        const int y = i * rowHeight;
-        int x = 0;
-        for (int c = 0; c < columns; ++c) {
-            const int w = header->sectionSize(c);
-            const QString text = toQString(core_->cellText(list, row, c));
-            painter.drawText(QRect(x, y, w, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                fm.elidedText(text, Qt::ElideRight, w));
-            x += w;
-        }
-    }
-    if (more > 0)
-        painter.drawText(QRect(0, rowsShown * rowHeight, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-            toQString(msg::dragMoreRows(more)));
-    return pixmap;
+    return paintDragPicture(*s.table, core_->selection(list).rows,
+        [&](int row, int column) { return toQString(core_->cellText(list, row, column)); });
 }
 
 QPoint CLineupView::dragHotSpot(ListId list) const
 {
-    // The picture hangs below and right of the cursor, a row lower: the row under the
-    // cursor and its drop highlight stay in sight.
-    const int rowHeight = slot(list).table->verticalHeader()->defaultSectionSize();
-    return QPoint(-rowHeight, -rowHeight);
+    return dragPictureHotSpot(*slot(list).table);
 }
 
 bool CLineupView::beginListDrag(ListId list)
