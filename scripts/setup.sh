@@ -15,7 +15,8 @@ case "${1:-test}" in
   screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;
   package) packages=("${run_packages[@]}" dpkg-dev file) ;;
   test) packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-                  clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file poppler-utils) ;;
+                  clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file poppler-utils
+                  fonts-wqy-microhei) ;;
   *) echo "usage: $0 [run|screenshot|package|test]" >&2; exit 2 ;;
 esac
 
