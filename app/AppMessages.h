@@ -33,6 +33,7 @@ inline constexpr const char* kSaveChangesPrompt = "Save changes to %1?";
 inline constexpr const char* kReloadPrompt = "Discard the changes and reload %1?";
 inline constexpr const char* kOpenFailed = "Failed to open document.";
 inline constexpr const char* kSaveFailed = "Failed to save document.";
+inline constexpr const char* kBackupFailed = "The file it replaces could not be kept as a backup: ";
 inline constexpr const char* kNotAFile = ": not a regular file";
 inline constexpr const char* kNotADatabase = "'%1' is not a channel database.";
 inline constexpr const char* kShortDatabase

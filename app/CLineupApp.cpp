@@ -111,6 +111,9 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileOpen, this, [this] { onFileOpen(); });
     commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
     commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
+    commands.bind(cmd::FileRevertToBackup, doc_, [this] { doc_->revertToBackup(); });
+    connect(doc_, &CLineupDoc::backupChanged, frame_,
+        [this](bool exists) { frame_->action(cmd::FileRevertToBackup)->setEnabled(exists); });
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });

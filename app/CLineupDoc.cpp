@@ -1,6 +1,7 @@
 #include "CLineupDoc.h"
 
 #include "AppMessages.h"
+#include "Backup.h"
 #include "DbFile.h"
 #include "DocumentUi.h"
 #include "DocumentView.h"
@@ -13,6 +14,16 @@
 #include <vector>
 
 namespace quillon {
+
+namespace {
+
+// The backup of the file at path (NAME.bak), as the save names it.
+QString backupOf(const QString& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(backupPath(QFile::encodeName(path).toStdString())));
+}
+
+} // namespace
 
 CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent)
     : QObject(parent)
@@ -48,6 +59,8 @@ bool CLineupDoc::onNewDocument()
     view_.loadTables();
     setModifiedFlag(false);
     setPathName({});
+    backedUp_.clear();
+    emit backupChanged(false);
     return true;
 }
 
@@ -79,7 +92,9 @@ bool CLineupDoc::onOpenDocument(const QString& path)
     view_.loadTables();
     setModifiedFlag(false);
     setPathName(path);
+    backedUp_.clear();
     emit pathTaken(pathName_);
+    emit backupChanged(hasBackup());
     if (read.missing > 0)
         ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
                             .arg(QDir::toNativeSeparators(path))
@@ -93,17 +108,66 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     std::vector<std::uint8_t> scratch(kImageSize);
     view_.rebuildImage(scratch.data());
     std::string error;
-    bool refused = false;
-    if (!writeDatabase(QFile::encodeName(path).toStdString(), scratch.data(), &error, &refused)) {
-        // A refused target (not a regular file, read-only) is named in a sentence of its own.
+    DatabaseSave save(QFile::encodeName(path).toStdString());
+    // A refused target (not a regular file, read-only) is named in a sentence of its own;
+    // it is refused before any backup is taken.
+    auto failed = [&] {
         const QString why = QString::fromLocal8Bit(error.c_str());
-        ui_.showMessage(refused ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
+        ui_.showMessage(save.refused() ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
         return false;
+    };
+    if (!save.begin(&error))
+        return failed();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (absolute != backedUp_ && QFileInfo(path).isFile()) {
+        if (!keepBackup(QFile::encodeName(path).toStdString(), &error)) {
+            save.cancel();
+            ui_.showMessage(QString::fromLatin1(msg::kSaveFailed) + '\n' + QString::fromLatin1(msg::kBackupFailed)
+                + QString::fromLocal8Bit(error.c_str()));
+            return false;
+        }
+        backedUp_ = absolute;
     }
+    if (!save.commit(scratch.data(), &error))
+        return failed();
     view_.documentSaved();
     setModifiedFlag(false);
     setPathName(path);
     emit pathTaken(pathName_);
+    emit backupChanged(hasBackup());
+    return true;
+}
+
+bool CLineupDoc::hasBackup() const
+{
+    return !pathName_.isEmpty() && QFileInfo(backupOf(pathName_)).isFile();
+}
+
+bool CLineupDoc::revertToBackup()
+{
+    if (!hasBackup())
+        return false;
+    const QString backup = backupOf(pathName_);
+    std::vector<std::uint8_t> image(kImageSize);
+    const ReadResult read = readDatabase(QFile::encodeName(backup).toStdString(), image.data());
+    switch (read.status) {
+    case ReadStatus::IoError:
+        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+        return false;
+    case ReadStatus::OldFormat:
+        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
+        return false;
+    case ReadStatus::Unrecognised:
+        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(backup)));
+        return false;
+    case ReadStatus::Current:
+        break;
+    }
+    view_.loadBackupImage(image.data());
+    if (read.missing > 0)
+        ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
+                            .arg(QDir::toNativeSeparators(backup))
+                            .arg(static_cast<qulonglong>(read.missing)));
     return true;
 }
 

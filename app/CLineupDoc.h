@@ -33,8 +33,18 @@ public:
     bool onOpenDocument(const QString& path);
     // Save: rebuild an image from the view's tables and write it to path (a symbolic link
     // is followed). A target that is not a regular file or is read-only is refused, and a
-    // failed write is shown; the old file and the modified flag stay as they were.
+    // failed write is shown; the old file and the modified flag stay as they were. The
+    // first save over an existing file since New, Open or a reload first keeps that file
+    // as NAME.bak (a failed backup stops the save); later saves leave the backup alone,
+    // so that it holds the file as it was before this round of editing.
     bool onSaveDocument(const QString& path);
+
+    // Whether the document's file has a backup (NAME.bak beside it).
+    bool hasBackup() const;
+    // File > Revert to Backup...: the backup's database replaces the tables as one change
+    // the user can take back; the document's file is not touched. A backup that cannot be
+    // read or is no database is refused with a message, and nothing changes.
+    bool revertToBackup();
 
     // File > Save: to the document's file, or through Save As when it has none.
     bool doFileSave();
@@ -49,6 +59,8 @@ signals:
     void modifiedChanged(bool modified);
     // The document took this file (opened or saved under it): for the recent-file list.
     void pathTaken(const QString& path);
+    // A backup of the document's file came or went, or the document has another file.
+    void backupChanged(bool exists);
 
 private:
     void setPathName(const QString& path);
@@ -57,6 +69,8 @@ private:
     DocumentUi& ui_;
     QString pathName_;
     bool modified_ = false;
+    // The file this round of editing has kept a backup of (absolute); empty: none yet.
+    QString backedUp_;
 };
 
 } // namespace quillon

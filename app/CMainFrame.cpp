@@ -49,7 +49,8 @@ void applyCommandString(QAction* action, int id)
 bool startsDisabled(int id)
 {
     return (id >= cmd::SatAdd && id <= cmd::ChFind) || (id >= cmd::ChSort && id <= cmd::TpDeleteChannels) || id == cmd::ChMenuFind
-        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo;
+        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo
+        || id == cmd::FileRevertToBackup;
 }
 
 } // namespace

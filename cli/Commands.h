@@ -72,5 +72,8 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path);
 // Rebuilds the tables and writes them to path as the editor's Save does; prints why on
 // stderr when it cannot. Returns the exit code.
 int saveDatabase(const EditorTables& tables, const std::string& path);
+// With keep, saveDatabase first copies a file it would replace to NAME.bak (the writing
+// commands' --backup); without a backup it writes nothing.
+void keepBackupsOfReplacedFiles(bool keep);
 
 } // namespace quillon::cli

@@ -1,6 +1,7 @@
 // Opening and saving database files for every command, with the editor's own code.
 #include "Commands.h"
 
+#include "Backup.h"
 #include "DbFile.h"
 
 #include <cstdio>
@@ -40,14 +41,28 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path)
     return tables;
 }
 
+namespace {
+bool backupReplaced = false;
+}
+
+void keepBackupsOfReplacedFiles(bool keep)
+{
+    backupReplaced = keep;
+}
+
 int saveDatabase(const EditorTables& tables, const std::string& path)
 {
     std::vector<std::uint8_t> image(kImageSize);
     tables.rebuildImage(image.data());
     std::string error;
-    bool refused = false;
-    if (!writeDatabase(path, image.data(), &error, &refused))
-        return fail(refused ? error : "cannot write " + error);
+    // The target is checked (and a refusal reported) before any backup is taken.
+    DatabaseSave save(path);
+    if (!save.begin(&error))
+        return fail(save.refused() ? error : "cannot write " + error);
+    if (backupReplaced && !keepBackup(path, &error))
+        return fail("cannot keep a backup of " + path + ", nothing written: " + error);
+    if (!save.commit(image.data(), &error))
+        return fail("cannot write " + error);
     return 0;
 }
 

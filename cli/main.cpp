@@ -41,6 +41,13 @@ void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& option
         ->check(CLI::Range(1, 24 * 3600));
 }
 
+// --backup on a command that writes a database file.
+void addBackupFlag(CLI::App& command)
+{
+    command.add_flag_callback(
+        "--backup", [] { quillon::cli::keepBackupsOfReplacedFiles(true); }, "keep the file that OUT replaces as OUT.bak");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,10 +84,12 @@ int main(int argc, char** argv)
     CLI::App* normalize = app.add_subcommand("normalize", "writes OUT exactly as the editor saves IN after opening it");
     normalize->add_option("IN", file, "database file to read")->type_name("")->required();
     normalize->add_option("OUT", out, "database file to write")->type_name("")->required();
+    addBackupFlag(*normalize);
     normalize->callback([&] { code = cmdNormalize(file, out); });
 
     CLI::App* create = app.add_subcommand("new", "writes what New then Save writes");
     create->add_option("OUT", out, "database file to write")->type_name("")->required();
+    addBackupFlag(*create);
     create->callback([&] { code = cmdNew(out); });
 
     CLI::App* upload = app.add_subcommand("upload", "sends FILE to the receiver over the serial port");
@@ -93,6 +102,7 @@ int main(int argc, char** argv)
         ->type_name("")
         ->required();
     addTransferOptions(*download, transfer);
+    addBackupFlag(*download);
     download->callback([&] { code = cmdDownload(transfer); });
 
     CheckOptions check;
@@ -109,6 +119,7 @@ int main(int argc, char** argv)
     fixCmd->add_option("--kind", fix.kinds, "fix only these kinds (repeatable; default: every fixable kind)")
         ->type_name("KIND")
         ->check(CLI::IsMember(fixableKindNames()));
+    addBackupFlag(*fixCmd);
     fixCmd->callback([&] { code = cmdFix(fix); });
 
     SortOptions sort;
@@ -122,6 +133,7 @@ int main(int argc, char** argv)
             "name (default; case-insensitive, by code point), satellite (then frequency, then name) or service-id")
         ->check(CLI::IsMember({ "name", "satellite", "service-id" }));
     sortCmd->add_flag("--reverse", sort.reverse, "descending order");
+    addBackupFlag(*sortCmd);
     sortCmd->callback([&] { code = cmdSort(sort); });
 
     ApplyOrderOptions applyOrder;
@@ -134,6 +146,7 @@ int main(int argc, char** argv)
     applyOrderCmd->add_option("OUT", applyOrder.out, "database file to write")->type_name("")->required();
     applyOrderCmd->add_flag("--favourites", applyOrder.favourites,
         "also take over ORDER's favourite lists for the matched channels (ORDER a database)");
+    addBackupFlag(*applyOrderCmd);
     applyOrderCmd->callback([&] { code = cmdApplyOrder(applyOrder); });
 
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");

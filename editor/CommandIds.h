@@ -18,6 +18,7 @@ enum Id : int {
     FilePrint = 33020,
     FilePrintPreview = 33021,
     FileExportPdf = 33022,
+    FileRevertToBackup = 33023,
     FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,

@@ -23,7 +23,7 @@
 //   - runCommand, for every command id (menus, toolbar, keys, double clicks): the step is
 //     labelled by stepLabel from the command's Operation;
 //   - DropSelection, for every drop;
-//   - loadReceivedImage, for a completed download.
+//   - loadReceivedImage and loadBackupImage, for a completed download and Revert to Backup.
 // A new command becomes one step by getting an Operation (and a label in stepLabel) and
 // running through runCommand; a command with an entry of its own (an import, say) opens
 // an EditStep with its label in that entry. A command that changes nothing leaves no step.
@@ -239,6 +239,9 @@ public:
     // A completed download: image (kImageSize bytes) replaces the database image and is
     // decoded into the tables, as one step.
     void loadReceivedImage(std::span<const std::uint8_t> image);
+    // Revert to Backup: the backup's image replaces the database image the same way, as
+    // one step of its own name.
+    void loadBackupImage(std::span<const std::uint8_t> image);
     const UndoHistory& history() const { return history_; }
     UndoHistory& history() { return history_; }
 
@@ -284,6 +287,8 @@ protected:
     void restoreUiState(const UiState& state);
     // Refills every list and the chooser after the tables were replaced.
     void refillAll();
+    // A whole image (a download, a backup) replaces the database image as one step.
+    void replaceImage(std::span<const std::uint8_t> image, std::u16string_view stepLabel);
 
     // Sends rowsAboutToChange now and rowsChanged when it goes out of scope.
     class RowsScope {

@@ -78,6 +78,7 @@ inline constexpr std::u16string_view kStepRemoveFavourite[] = { u"Remove Favouri
 inline constexpr std::u16string_view kStepMoveFavourite[] = { u"Move Favourite", u"Move Favourites" };
 inline constexpr std::u16string_view kStepMoveSatellite[] = { u"Move Satellite", u"Move Satellites" };
 inline constexpr std::u16string_view kStepDownload = u"Download";
+inline constexpr std::u16string_view kStepRevertToBackup = u"Revert to Backup";
 inline constexpr std::u16string_view kStepFixDatabase = u"Fix Database";
 inline constexpr std::u16string_view kStepSortChannels = u"Sort Channels";
 inline constexpr std::u16string_view kStepImportOrder = u"Import Channel Order";

@@ -160,9 +160,19 @@ void EditorCore::documentSaved()
 
 void EditorCore::loadReceivedImage(std::span<const std::uint8_t> image)
 {
+    replaceImage(image, msg::kStepDownload);
+}
+
+void EditorCore::loadBackupImage(std::span<const std::uint8_t> image)
+{
+    replaceImage(image, msg::kStepRevertToBackup);
+}
+
+void EditorCore::replaceImage(std::span<const std::uint8_t> image, std::u16string_view stepLabel)
+{
     if (image.size() != tables_->image.size())
         return;
-    EditStep step(*this, std::u16string(msg::kStepDownload));
+    EditStep step(*this, std::u16string(stepLabel));
     std::memcpy(tables_->image.data(), image.data(), image.size());
     tables_->loadTables();
     refillAll();

@@ -174,6 +174,11 @@ OrderReport CLineupView::importChannelOrder(const ChannelOrder& order, bool favo
     return core_->ImportChannelOrder(order, favourites);
 }
 
+void CLineupView::loadBackupImage(const std::uint8_t* backup)
+{
+    core_->loadBackupImage(std::span<const std::uint8_t>(backup, kImageSize));
+}
+
 void CLineupView::loadReceivedImage(const std::uint8_t* received)
 {
     core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));

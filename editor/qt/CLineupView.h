@@ -52,6 +52,7 @@ public:
     void bindCommands(CommandTable& commands) override;
     void documentSaved() override;
     void loadReceivedImage(const std::uint8_t* received) override;
+    void loadBackupImage(const std::uint8_t* backup) override;
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)

@@ -44,6 +44,13 @@ public:
         std::memcpy(image(), received, kImageSize);
         loadTables();
     }
+    // Revert to Backup: the same for the backup's image, as a change of its own name; the
+    // view then reports whether the document differs from its file.
+    virtual void loadBackupImage(const std::uint8_t* backup)
+    {
+        loadReceivedImage(backup);
+        notifyModified();
+    }
 
     // Import Channel Order: the channel lists (and, with favourites, the favourite lists) take
     // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).

@@ -295,8 +295,9 @@ template <class F> void withFileSizeLimit(rlim_t limit, F f)
 TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
 {
     const QString demo = writeSample("demo.cdb", sample::Kind::Sparse);
-    const QByteArray old = readFile(demo);
     ASSERT_TRUE(t.app->openDocumentFile(demo));
+    ASSERT_TRUE(doc()->doFileSave()); // keeps the backup, so the save below writes only the file
+    const QByteArray old = readFile(demo);
     doc()->setModifiedFlag(true);
 
     withFileSizeLimit(4096, [&] { EXPECT_FALSE(doc()->doFileSave()); });
@@ -304,7 +305,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_TRUE(t.ui->messages.first().startsWith("Failed to save document.\n" + demo));
     EXPECT_TRUE(doc()->isModified());
     EXPECT_EQ(readFile(demo), old);
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({ "demo.cdb" })); // no temporary left
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({ "demo.cdb", "demo.cdb.bak" })); // no temporary left
 
     // Save As into a folder that does not exist: the document keeps its name.
     t.ui->savePaths = { file("missing/x.cdb") };
@@ -312,6 +313,76 @@ TEST_F(DocumentTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag)
     EXPECT_EQ(t.ui->messages.size(), 2);
     EXPECT_EQ(doc()->pathName(), demo);
     EXPECT_TRUE(doc()->isModified());
+}
+
+TEST_F(DocumentTest, FirstSaveOverTheFileKeepsItAsBackupUntilTheNextOpen)
+{
+    const QString path = writeSample("demo.cdb");
+    const QString backup = path + ".bak";
+    const QByteArray asOpened = readFile(path);
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    EXPECT_FALSE(frame()->action(cmd::FileRevertToBackup)->isEnabled());
+
+    t.app->applyDownloadedImage(sample::image(sample::Kind::Full));
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(backup), asOpened);
+    EXPECT_TRUE(frame()->action(cmd::FileRevertToBackup)->isEnabled());
+    t.app->applyDownloadedImage(sample::image(sample::Kind::Sparse));
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(backup), asOpened) << "later saves leave the backup alone";
+
+    // Opening the file again starts a new round: its next save keeps the file as it is now.
+    const QByteArray reopened = readFile(path);
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    trigger(cmd::FileSave);
+    EXPECT_EQ(readFile(backup), reopened);
+
+    // Save As over another existing file keeps that one too.
+    const QString other = writeSample("other.cdb", sample::Kind::Full);
+    const QByteArray otherBefore = readFile(other);
+    t.ui->savePaths = { other };
+    trigger(cmd::FileSaveAs);
+    EXPECT_EQ(readFile(other + ".bak"), otherBefore);
+
+    // A backup that cannot be written stops the save; the file stays as it was.
+    const QString third = writeSample("third.cdb");
+    const QByteArray thirdBefore = readFile(third);
+    ASSERT_TRUE(t.app->openDocumentFile(third));
+    doc()->setModifiedFlag(true);
+    withFileSizeLimit(4096, [&] { EXPECT_FALSE(doc()->doFileSave()); });
+    ASSERT_FALSE(t.ui->messages.isEmpty());
+    EXPECT_TRUE(t.ui->messages.last().startsWith("Failed to save document.\nThe file it replaces could not be kept"))
+        << t.ui->messages.last().toStdString();
+    EXPECT_EQ(readFile(third), thirdBefore);
+    EXPECT_FALSE(QFileInfo::exists(third + ".bak"));
+    EXPECT_TRUE(doc()->isModified());
+}
+
+TEST_F(DocumentTest, RevertToBackupLoadsItAsAChangeOfTheDocument)
+{
+    const QString path = writeSample("demo.cdb");
+    ASSERT_TRUE(t.app->openDocumentFile(path));
+    const QString asOpened = summary();
+    t.app->applyDownloadedImage(sample::image(sample::Kind::Full));
+    trigger(cmd::FileSave);
+    const QByteArray saved = readFile(path);
+
+    trigger(cmd::FileRevertToBackup);
+    EXPECT_EQ(summary(), asOpened);
+    EXPECT_TRUE(doc()->isModified()) << "the backup is unsaved changes of the document";
+    EXPECT_EQ(doc()->pathName(), path);
+    EXPECT_EQ(readFile(path), saved) << "the file itself is untouched";
+
+    // A backup that is no database is refused and changes nothing.
+    writeFile(path + ".bak", QByteArray("not a database"));
+    const int shown = t.ui->messages.size();
+    trigger(cmd::FileRevertToBackup);
+    EXPECT_EQ(t.ui->messages.size(), shown + 1);
+    EXPECT_EQ(summary(), asOpened);
+
+    doc()->setModifiedFlag(false);
+    trigger(cmd::FileNew);
+    EXPECT_FALSE(frame()->action(cmd::FileRevertToBackup)->isEnabled());
 }
 
 TEST_F(DocumentTest, SaveFollowsLinksAndRefusesWhatItMustNotReplace)
@@ -349,7 +420,9 @@ TEST_F(DocumentTest, SaveFollowsLinksAndRefusesWhatItMustNotReplace)
     }
     EXPECT_EQ(readFile(file("ro.cdb")), old);
     EXPECT_TRUE(QFileInfo(file("fifo.cdb")).exists() && !QFileInfo(file("fifo.cdb")).isFile());
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 5); // nothing left over
+    // Nothing left over: the files, the FIFO, and the backup of the file the link points to.
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 6);
+    EXPECT_EQ(readFile(file("link.cdb.bak")), old);
 }
 
 TEST_F(DocumentTest, SavePromptBeforeNew)

@@ -134,6 +134,34 @@ TEST_F(ToolTest, NormalizeIsAFixedPointAndNewIsNormalizedErased)
     EXPECT_EQ(bytes(path("n1.cdb")), bytes(path("n2.cdb")));
 }
 
+TEST_F(ToolTest, BackupKeepsTheReplacedOutOnlyWhenAsked)
+{
+    sample::writeFile(path("in.cdb"), sample::image(sample::Kind::Demo));
+    ASSERT_EQ(run("new " + path("out.cdb")).exitCode, 0);
+    const std::vector<std::uint8_t> before = bytes(path("out.cdb"));
+
+    ASSERT_EQ(run("normalize " + path("in.cdb") + " " + path("out.cdb")).exitCode, 0);
+    EXPECT_FALSE(fs::exists(path("out.cdb.bak"))) << "no backup unless asked";
+
+    ASSERT_EQ(run("new " + path("out.cdb")).exitCode, 0);
+    ASSERT_EQ(run("sort " + path("in.cdb") + " " + path("out.cdb") + " --backup").exitCode, 0);
+    EXPECT_EQ(bytes(path("out.cdb.bak")), before) << "the file OUT replaced";
+    EXPECT_NE(bytes(path("out.cdb")), before);
+
+    // A new OUT has nothing to keep.
+    ASSERT_EQ(run("fix " + path("in.cdb") + " " + path("fresh.cdb") + " --backup").exitCode, 0);
+    EXPECT_FALSE(fs::exists(path("fresh.cdb.bak")));
+
+    // A backup that cannot be written stops the command before OUT is touched.
+    fs::create_directory(path("locked.cdb.bak"));
+    ASSERT_EQ(run("new " + path("locked.cdb")).exitCode, 0);
+    const std::vector<std::uint8_t> locked = bytes(path("locked.cdb"));
+    const ToolRun r = run("normalize " + path("in.cdb") + " " + path("locked.cdb") + " --backup");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot keep a backup"), std::string::npos) << r.err;
+    EXPECT_EQ(bytes(path("locked.cdb")), locked);
+}
+
 TEST_F(ToolTest, RefusedInputsWriteNothing)
 {
     std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));

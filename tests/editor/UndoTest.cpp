@@ -186,6 +186,8 @@ TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
             [](CoreUnderTest& c) { c.core.deleteKey(ListId::Favourites); }, u"Remove Favourites" },
         { "download", [](CoreUnderTest& c) { c.select(ListId::Channels, { 3 }); },
             [](CoreUnderTest& c) { c.core.loadReceivedImage(numberedDb(7, 2).image()); }, u"Download" },
+        { "revert to backup", [](CoreUnderTest& c) { c.select(ListId::Channels, { 3 }); },
+            [](CoreUnderTest& c) { c.core.loadBackupImage(numberedDb(7, 2).image()); }, u"Revert to Backup" },
     };
     for (const StepCase& k : cases) {
         SCOPED_TRACE(k.name);
