@@ -1,10 +1,12 @@
 // quillon-tool upload and download against the simulated receiver: exit codes, the error
-// for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, and OUT
-// written only after a completed download.
+// for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, OUT
+// written only after a completed download, and a receiver given a file with scattered
+// channels.
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
+#include "Records.h"
 #include "SampleDb.h"
 #include "TransferImage.h"
 
@@ -116,6 +118,48 @@ TEST_F(TransferCommands, UploadSendsTheFile)
     EXPECT_NE(run.err.find("SEND FAVOITE LIST...   0%\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("SEND FAVOITE LIST... 100%\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\r'), std::string::npos);
+}
+
+// A receiver given a file whose channels sit in scattered record slots holds them as an
+// upload packs them: a download brings back every listed channel and favourite whole.
+TEST_F(TransferCommands, DownloadBringsBackEveryChannelOfAScatteredFile)
+{
+    const Bytes file = sample::rebuilt(sample::image(sample::Kind::Sparse));
+    rxsim::ReceiverSim sim(rxsim::heldAfterUpload(file.data()));
+    ASSERT_TRUE(sim.start());
+    const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EditorTables got;
+    ASSERT_EQ(readDatabase(path("out.cdb"), got.image.data()).status, ReadStatus::Current);
+    got.loadTables();
+    EditorTables want;
+    want.image = file;
+    want.loadTables();
+
+    const auto record = [](const EditorTables& t, int list, int slot) {
+        const std::uint8_t* table = list == 0 ? t.tvChannels.data() : t.radioChannels.data();
+        return Bytes(
+            table + kChRecordSize * static_cast<std::size_t>(slot), table + kChRecordSize * static_cast<std::size_t>(slot + 1));
+    };
+    for (int list = 0; list < 2; ++list) {
+        const int count = want.chList(list).count();
+        ASSERT_GT(count, 0);
+        ASSERT_EQ(got.chList(list).count(), count);
+        for (int p = 0; p < count; ++p)
+            ASSERT_EQ(record(got, list, static_cast<int>(got.chList(list).entry(p))),
+                record(want, list, static_cast<int>(want.chList(list).entry(p))))
+                << (list == 0 ? "TV" : "radio") << " position " << p;
+    }
+    for (int n = 0; n < kFavLists; ++n) {
+        ASSERT_EQ(got.fav().favCount(n), want.fav().favCount(n));
+        for (int k = 0; k < want.fav().favCount(n); ++k) {
+            const std::uint16_t g = got.fav().favEntry(n, k);
+            const std::uint16_t w = want.fav().favEntry(n, k);
+            ASSERT_EQ(favEntryIsRadio(g), favEntryIsRadio(w));
+            const int list = favEntryIsRadio(w) ? 1 : 0;
+            ASSERT_EQ(record(got, list, favEntryIndex(g)), record(want, list, favEntryIndex(w))) << "favourite list " << n;
+        }
+    }
 }
 
 TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
