@@ -21,6 +21,8 @@ struct TransferOptions {
     std::string file; // upload: the database to send; download: OUT
     std::string port;
     int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
+    // upload: read the receiver's database back and compare; download: read it twice.
+    bool verify = false;
 };
 
 struct CheckOptions {

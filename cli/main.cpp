@@ -86,6 +86,8 @@ int main(int argc, char** argv)
     CLI::App* upload = app.add_subcommand("upload", "sends FILE to the receiver over the serial port");
     upload->add_option("FILE", transfer.file, "database file to send")->type_name("")->required();
     addTransferOptions(*upload, transfer);
+    upload->add_flag("--verify", transfer.verify,
+        "read the receiver's database back and compare the regions the link carries; exit 1 when they differ");
     upload->callback([&] { code = cmdUpload(transfer); });
 
     CLI::App* download = app.add_subcommand("download", "receives the receiver's database into OUT");
@@ -93,6 +95,7 @@ int main(int argc, char** argv)
         ->type_name("")
         ->required();
     addTransferOptions(*download, transfer);
+    download->add_flag("--verify", transfer.verify, "read the database twice; OUT is written only when both reads agree");
     download->callback([&] { code = cmdDownload(transfer); });
 
     CheckOptions check;

@@ -23,6 +23,16 @@ inline constexpr const char* kDownloadStatus[6] = {
     "FAVLITE LIST...",
 };
 
+// The regions by name, for the result of a verified transfer.
+inline constexpr const char* kRegionNames[6] = {
+    "satellites",
+    "transponders",
+    "channel order lists",
+    "TV channels",
+    "radio channels",
+    "favourites",
+};
+
 // Connection dialog (template 150).
 inline constexpr const char* kDialogCaption = "Serial Connection";
 inline constexpr const char* kCancel = "Cancel";

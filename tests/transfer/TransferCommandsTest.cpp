@@ -1,7 +1,7 @@
 // quillon-tool upload and download against the simulated receiver: exit codes, the error
 // for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, OUT
-// written only after a completed download, and a receiver given a file with scattered
-// channels.
+// written only after a completed download, a receiver given a file with scattered
+// channels, and the verified transfers.
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
@@ -159,6 +159,73 @@ TEST_F(TransferCommands, DownloadBringsBackEveryChannelOfAScatteredFile)
             const int list = favEntryIsRadio(w) ? 1 : 0;
             ASSERT_EQ(record(got, list, favEntryIndex(g)), record(want, list, favEntryIndex(w))) << "favourite list " << n;
         }
+    }
+}
+
+// upload --verify reads the receiver's database back, also when the receiver takes a while
+// before it answers again; a receiver that stores one byte wrong fails it with the region.
+TEST_F(TransferCommands, UploadVerifyReadsTheReceiverBack)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    struct Case {
+        const char* what;
+        long corruptStoredAt;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "stored right", -1, 0, "verified: the receiver holds what was sent" },
+        { "a transponder byte stored wrong", static_cast<long>(kTpTableOffset + 8 * 5 + 2), 1,
+            "quillon-tool: verify failed: the receiver's transponders differ from what was sent" },
+        { "a favourites byte stored wrong", static_cast<long>(kFavInfoOffset + 100), 1, "favourites differ" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rxsim::SimOptions options;
+        options.corruptStoredAt = c.corruptStoredAt;
+        options.busyAfterUploadMs = 1500;
+        rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), options);
+        ASSERT_TRUE(sim.start());
+        const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath(), "--verify", "--timeout", "5" });
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(sim.counters().downloadComplete) << "the database was read back";
+    }
+}
+
+// download --verify reads twice and writes OUT only when both reads agree: two payload
+// bytes swapped in one frame pass its checksum, not the second read.
+TEST_F(TransferCommands, DownloadVerifyWritesOnlyWhenBothReadsAgree)
+{
+    const Bytes receiver = rxsim::heldAfterUpload(sample::image(sample::Kind::Demo).data());
+    struct Case {
+        long swapInFrame; // 0: a clean line
+        const char* differs; // the region named
+    };
+    // The small database's data frames: 109 satellite blocks, 63 transponder blocks, 22 of
+    // the order lists, then the TV channels (frame 196 is their block 1).
+    const Case cases[] = { { 0, nullptr }, { 1, "satellites" }, { 196, "TV channels" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swapInFrame);
+        rxsim::SimOptions options;
+        options.swapInFrame = c.swapInFrame;
+        rxsim::ReceiverSim sim(receiver, options);
+        ASSERT_TRUE(sim.start());
+        fs::remove(path("out.cdb"));
+        const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--verify" });
+        if (c.differs == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_NE(run.err.find("verified: both reads agree"), std::string::npos) << run.err;
+            EXPECT_TRUE(fs::exists(path("out.cdb")));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(std::string("quillon-tool: verify failed: the two reads differ in the ") + c.differs + "; "
+                      + path("out.cdb") + " not written"),
+            std::string::npos)
+            << run.err;
+        EXPECT_FALSE(fs::exists(path("out.cdb")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
     }
 }
 
