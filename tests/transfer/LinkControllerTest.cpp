@@ -48,6 +48,11 @@ public:
         if (image)
             received = *image;
     }
+    std::size_t queued()
+    {
+        std::lock_guard lock(mutex_);
+        return queue_.size();
+    }
     void linkLost() override { lost = true; }
 
     // Runs posted calls and timer ticks until done() holds or ms have passed.
@@ -157,6 +162,7 @@ TEST(LinkController, DisconnectInMidTransferDropsWhatWasPosted)
     link.startDownload();
     ASSERT_TRUE(owner.pump(link, 5000, [&] { return owner.progress > 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // let updates queue up unrun
+    ASSERT_GT(owner.queued(), 0u) << "the receive thread posted updates meanwhile";
 
     const auto t = Clock::now();
     link.disconnect();
