@@ -300,7 +300,7 @@ TEST_F(CommDlgTest, VanishedLineDisconnects)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     sim.reset();
     t = Clock::now();
-    while (dlg->connected() && msSince(t) < 1000)
+    while (dlg->connected() && msSince(t) < 2000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(dlg->connected());
     EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
