@@ -1,8 +1,8 @@
 // The connection dialog's transfers without the dialog, against the simulated receiver on
 // a pseudo-terminal: the owner is a plain event queue pumped by the test thread, so the
-// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, Cancel or
-// Disconnect in mid-transfer (nothing posted before it changes anything later), and a
-// line that vanishes.
+// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, verified
+// transfers, Cancel or Disconnect in mid-transfer (nothing posted before it changes
+// anything later), and a line that vanishes.
 #include "LinkController.h"
 
 #include "ImageLayout.h"
@@ -42,6 +42,8 @@ public:
         timerDue = Clock::now() + timerPeriod;
     }
     void stopResendTimer() override { timerDue.reset(); }
+    void verifyReadStarted(TransferDirection) override { verifyReads += 1; }
+    void verifyFinished(TransferDirection, int differingRegion) override { verifyResult = differingRegion; }
     void transferFinished(const Bytes* image) override
     {
         finished = true;
@@ -87,6 +89,8 @@ public:
     bool finished = false;
     bool lost = false;
     Bytes received;
+    int verifyReads = 0;
+    std::optional<int> verifyResult;
 
 private:
     std::mutex mutex_;
@@ -143,6 +147,56 @@ TEST(LinkController, TransfersCompleteOnTheOwnersThread)
         } else {
             EXPECT_TRUE(owner.received.empty()) << "an upload hands over no image";
             EXPECT_EQ(std::memcmp(sim.image().data() + kTpTableOffset, builtFull().data() + kTpTableOffset, kTpTableSize), 0);
+        }
+    }
+}
+
+// A verified transfer reads again over the same connection before it finishes: the
+// receiver's database back after an upload (also when the receiver is busy for a while
+// first), a second read of a download. The result names the first region that differs; a
+// download whose reads differ hands nothing over.
+TEST(LinkController, VerifiedTransfersReadAgain)
+{
+    Bytes receiver = builtFull();
+    compactForUpload(receiver.data());
+    struct Case {
+        const char* what;
+        bool download;
+        rxsim::SimOptions options;
+        int differs;
+    };
+    rxsim::SimOptions busy;
+    busy.busyAfterUploadMs = 1000;
+    rxsim::SimOptions storesWrong = busy;
+    storesWrong.corruptStoredAt = static_cast<long>(kTpTableOffset + 77);
+    rxsim::SimOptions swaps;
+    swaps.swapInFrame = 1;
+    const Case cases[] = {
+        { "upload stored right", false, busy, -1 },
+        { "upload with a transponder byte stored wrong", false, storesWrong, 1 },
+        { "download", true, {}, -1 },
+        { "download with two satellite bytes swapped", true, swaps, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rxsim::ReceiverSim sim(c.download ? receiver : Bytes(kImageSize, 0xFF), c.options);
+        ASSERT_TRUE(sim.start());
+        QueueOwner owner;
+        LinkController link(owner, { 300, 300 });
+        ASSERT_TRUE(link.connect(sim.devicePath()));
+        if (c.download)
+            link.startDownload(true);
+        else
+            link.startUpload(builtFull(), true);
+        ASSERT_TRUE(owner.pump(link, 30000, [&] { return owner.finished; }));
+        EXPECT_EQ(owner.verifyReads, 1);
+        EXPECT_EQ(owner.verifyResult, c.differs);
+        EXPECT_FALSE(link.connected());
+        EXPECT_TRUE(portIsFree(sim.devicePath()));
+        const bool handedOver = c.download && c.differs < 0;
+        EXPECT_EQ(owner.received.size(), handedOver ? kImageSize : 0u);
+        if (handedOver) {
+            EXPECT_EQ(std::memcmp(owner.received.data(), receiver.data(), kTvChannelsSize), 0);
         }
     }
 }
