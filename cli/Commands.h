@@ -56,6 +56,7 @@ int cmdNormalize(const std::string& in, const std::string& out);
 int cmdNew(const std::string& out);
 int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
+int cmdPorts();
 int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);

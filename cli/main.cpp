@@ -98,6 +98,9 @@ int main(int argc, char** argv)
     download->add_flag("--verify", transfer.verify, "read the database twice; OUT is written only when both reads agree");
     download->callback([&] { code = cmdDownload(transfer); });
 
+    CLI::App* ports = app.add_subcommand("ports", "lists the serial ports present: device, kind and stable name (by-id)");
+    ports->callback([&] { code = cmdPorts(); });
+
     CheckOptions check;
     CLI::App* checkCmd = app.add_subcommand(
         "check", "lists what is inconsistent in FILE; exit 0: nothing to fix, 1: fixable findings, 2: FILE could not be read");

@@ -4,6 +4,7 @@
 // channels, and the verified transfers.
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
 #include "Records.h"
@@ -37,14 +38,30 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct ToolRun {
     int exitCode = -1;
+    std::string out;
     std::string err;
 };
+
+std::string takeFile(const fs::path& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    fs::remove(path);
+    return text;
+}
 
 // Runs quillon-tool with args. With interruptWhen, it gets SIGINT as soon as that holds
 // (polled; given up after 20 s): a fixed delay could come before the tool catches Ctrl+C
 // on a loaded machine.
 ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()>& interruptWhen = {})
 {
+    const fs::path outPath = fs::temp_directory_path() / ("quillon-tool-out-" + std::to_string(getpid()));
     const fs::path errPath = fs::temp_directory_path() / ("quillon-tool-err-" + std::to_string(getpid()));
     std::vector<std::string> all = { QUILLON_TOOL };
     all.insert(all.end(), args.begin(), args.end());
@@ -54,6 +71,7 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     ToolRun run;
@@ -69,14 +87,8 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (std::FILE* f = std::fopen(errPath.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            run.err.append(buf, n);
-        std::fclose(f);
-    }
-    fs::remove(errPath);
+    run.out = takeFile(outPath);
+    run.err = takeFile(errPath);
     return run;
 }
 
@@ -227,6 +239,32 @@ TEST_F(TransferCommands, DownloadVerifyWritesOnlyWhenBothReadsAgree)
         EXPECT_FALSE(fs::exists(path("out.cdb")));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
     }
+}
+
+// ports lists what the lookup finds under the trees it is pointed at: built-in ports with a
+// UART, USB and ACM adapters with their stable names, in name order.
+TEST_F(TransferCommands, PortsListsTheSerialPortsPresent)
+{
+    const test::FakePortTree tree(dir / "tree");
+    ::setenv("QUILLON_DEV_ROOT", tree.dev.c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", tree.sys.c_str(), 1);
+    const ToolRun run = runTool({ "ports" });
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty / "sys" / "class" / "tty");
+    ::setenv("QUILLON_DEV_ROOT", (empty / "dev").c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", (empty / "sys").c_str(), 1);
+    const ToolRun none = runTool({ "ports" });
+    ::unsetenv("QUILLON_DEV_ROOT");
+    ::unsetenv("QUILLON_SYS_ROOT");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string d = tree.dev.string();
+    EXPECT_EQ(run.out,
+        d + "/ttyACM0\tUSB ACM\t" + tree.byId(test::FakePortTree::kAcmById) + "\n" + d + "/ttyS0\tbuilt-in\n" + d
+            + "/ttyUSB0\tUSB\t" + tree.byId(test::FakePortTree::kFtdiById) + "\n" + d + "/ttyUSB10\tUSB\n");
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.out.empty());
+    EXPECT_EQ(none.err, "no serial ports found\n");
 }
 
 TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
