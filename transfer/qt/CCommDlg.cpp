@@ -3,11 +3,12 @@
 #include "AppSettings.h"
 #include "DialogUnits.h"
 #include "QtDialogSupport.h"
+#include "SerialPortList.h"
 #include "TransferMessages.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,11 +16,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillon {
 
@@ -55,16 +56,25 @@ int portBoxWidthFor(const QComboBox& box, const QString& text)
     return box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &box).width();
 }
 
-// Ports offered besides COM1 to COM4: the serial adapters present on this machine.
-QStringList presentSerialDevices()
+struct PortItem {
+    QString text; // what the box offers and Connect opens
+    QString tip;
+};
+
+// Ports offered besides COM1 to COM4: those present on this machine, as `quillon-tool ports`
+// lists them, by their stable name where they have one (it survives a replug).
+std::vector<PortItem> presentPorts()
 {
-    QStringList devices;
-#ifndef _WIN32
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QString& name : dev.entryList({ "ttyUSB*", "ttyACM*", "ttyAMA*", "rfcomm*", "cu.*" }, QDir::System | QDir::Files))
-        devices << dev.absoluteFilePath(name);
-#endif
-    return devices;
+    std::vector<PortItem> items;
+    for (const SerialPortInfo& port : listSerialPorts()) {
+        const QString device = QString::fromStdString(port.device);
+        const QString kind = QString::fromStdString(port.kind);
+        if (port.stableName.empty())
+            items.push_back({ device, kind });
+        else
+            items.push_back({ QString::fromStdString(port.stableName), QStringLiteral("%1 (%2)").arg(device, kind) });
+    }
+    return items;
 }
 
 } // namespace
@@ -83,10 +93,19 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     portCombo_->setObjectName(QStringLiteral("ctl%1").arg(IdPortCombo));
     portCombo_->setEditable(true);
     portCombo_->setInsertPolicy(QComboBox::NoInsert);
-    QStringList ports = { "COM1", "COM2", "COM3", "COM4" };
-    ports << presentSerialDevices();
-    std::sort(ports.begin(), ports.end());
-    portCombo_->addItems(ports);
+    std::vector<PortItem> ports = { { "COM1", {} }, { "COM2", {} }, { "COM3", {} }, { "COM4", {} } };
+    for (PortItem& item : presentPorts())
+        if (std::none_of(ports.begin(), ports.end(), [&](const PortItem& p) { return p.text == item.text; }))
+            ports.push_back(std::move(item));
+    std::sort(ports.begin(), ports.end(), [](const PortItem& a, const PortItem& b) { return a.text < b.text; });
+    int widestItem = 0;
+    for (const PortItem& item : ports) {
+        portCombo_->addItem(item.text);
+        portCombo_->setItemData(portCombo_->count() - 1, item.tip, Qt::ToolTipRole);
+        widestItem = std::max(widestItem, portCombo_->fontMetrics().horizontalAdvance(item.text));
+    }
+    // The list shows long stable names whole, however narrow the box.
+    portCombo_->view()->setMinimumWidth(widestItem + 4 * portCombo_->fontMetrics().averageCharWidth());
     // The template's port box is too narrow for a device path: the box, and with it the
     // left column, grows by what such a path needs; the right column moves over.
     const QRect comboRect = du.rect(12, 18, 56, 45);

@@ -4,12 +4,14 @@
 #include "CCommDlg.h"
 #include "DialogUnits.h"
 #include "EditorTables.h"
+#include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "QtDialogSupport.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
 #include "TransferImage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +144,39 @@ TEST_F(CommDlgTest, TemplateControls)
     EXPECT_LE(verify->geometry().bottom(), dlg->height());
     EXPECT_GT(dlg->height(), du.y(94));
     EXPECT_TRUE(dlg->verifyText().isEmpty());
+}
+
+// The port box offers COM1 to COM4 and the serial ports present, by their stable by-id
+// names where they have one, with the device as the item's tip; a typed path still works.
+TEST_F(CommDlgTest, PortBoxOffersThePortsPresent)
+{
+    QTemporaryDir root;
+    const test::FakePortTree tree(QFile::encodeName(root.path()).toStdString());
+    ::setenv("QUILLON_DEV_ROOT", tree.dev.c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", tree.sys.c_str(), 1);
+    makeDialog();
+    ::unsetenv("QUILLON_DEV_ROOT");
+    ::unsetenv("QUILLON_SYS_ROOT");
+
+    auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    const QString dev = QString::fromStdString(tree.dev.string());
+    const QString ftdi = QString::fromStdString(tree.byId(test::FakePortTree::kFtdiById));
+    const QString acm = QString::fromStdString(tree.byId(test::FakePortTree::kAcmById));
+    QStringList want = { "COM1", "COM2", "COM3", "COM4", dev + "/ttyS0", dev + "/ttyUSB10", ftdi, acm };
+    want.sort();
+    EXPECT_EQ(items, want);
+    EXPECT_EQ(combo->itemData(combo->findText(ftdi), Qt::ToolTipRole).toString(), dev + "/ttyUSB0 (USB)");
+    EXPECT_EQ(combo->itemData(combo->findText(dev + "/ttyS0"), Qt::ToolTipRole).toString(), "built-in");
+    EXPECT_GE(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(ftdi)) << "long names show whole";
+    EXPECT_TRUE(combo->isEditable());
+
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    connectTo(sim.devicePath());
+    EXPECT_TRUE(dlg->connected()) << "a typed path";
 }
 
 TEST_F(CommDlgTest, RemembersTheLastPortThatConnected)
