@@ -161,19 +161,22 @@ public:
         , size_(size)
     {
     }
-    void damage(Bytes& frame, bool toEditor)
+    // Returns whether a header field was changed: only that can make a frame name a block
+    // whose bytes it does not carry.
+    bool damage(Bytes& frame, bool toEditor)
     {
         if (at_ >= size_)
-            return;
+            return false;
         const std::uint8_t op = next();
         switch (op % 8) {
         case 0: // a flipped header bit
         case 1: {
             const std::uint8_t which = next();
             const std::size_t byte = 3 + which % (kFrameHeaderSize - 3);
-            if (byte < frame.size())
-                frame[byte] = static_cast<std::uint8_t>(frame[byte] ^ (1u << (which >> 5 & 7)));
-            break;
+            if (byte >= frame.size())
+                return false;
+            frame[byte] = static_cast<std::uint8_t>(frame[byte] ^ (1u << (which >> 5 & 7)));
+            return true;
         }
         case 2: // lost
             frame.clear();
@@ -201,6 +204,7 @@ public:
             break;
         }
         (void)toEditor;
+        return false;
     }
 
 private:
@@ -257,9 +261,9 @@ void line(bool upload, const std::uint8_t* data, std::size_t size)
     Script script(data, size);
     bool forged = false;
     const rxsim::LineFault fault = [&](Bytes& frame, long, bool toEditor) {
-        script.damage(frame, toEditor);
-        // Data frames travel to the editor in a download and to the receiver in an upload.
-        if (toEditor != upload && !forged)
+        // Both sides send only frames whose header names their payload's block; data frames
+        // travel to the editor in a download and to the receiver in an upload.
+        if (script.damage(frame, toEditor) && toEditor != upload && !forged)
             forged = carriesForgedData(frame);
     };
     if (upload) {
