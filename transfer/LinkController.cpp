@@ -127,10 +127,10 @@ void LinkController::finishTransfer()
     std::vector<std::uint8_t> image = received ? engine_->transferImage() : std::vector<std::uint8_t>();
     disconnect();
     bool handOver = received && direction_ == TransferDirection::Download;
-    if (verify_) {
-        // A download compares every byte its blocks carried; an upload what the receiver keeps.
-        const int differs
-            = received ? firstDifferentRegion(expected_.data(), image.data(), direction_ == TransferDirection::Download) : 0;
+    if (verify_ && received) {
+        // The check's read is a completed download. A download compares every byte its
+        // blocks carried; an upload what the receiver keeps.
+        const int differs = firstDifferentRegion(expected_.data(), image.data(), direction_ == TransferDirection::Download);
         handOver = handOver && differs < 0;
         owner_.verifyFinished(direction_, differs);
     }
