@@ -11,6 +11,12 @@
 // frame it cut, never a second answer for every frame that follows: stall_ratio is the
 // stalled time over clean time + stall (target: close to 1), extra_frames the time beyond
 // that counted in full frames on the wire (target: a few).
+//
+// BM_SmallDownloadClean / BM_SmallDownloadDamaged: a download of the small database, clean
+// and with every 10th data frame arriving with a checksum that does not match. A damaged
+// block is asked for again at once, so it costs about one frame more, not a resend
+// interval: the printed ratio damaged / clean has the target 1.3 at most.
+#include "BenchRatio.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -133,8 +139,8 @@ Measured measureTransfer(bool upload, const Bytes& built, const Bytes& receiver,
 struct Images {
     Bytes built;
     Bytes receiver;
-    Images()
-        : built(sample::rebuilt(sample::image(sample::Kind::Full)))
+    explicit Images(sample::Kind kind = sample::Kind::Full)
+        : built(sample::rebuilt(sample::image(kind)))
         , receiver(built)
     {
         compactForUpload(receiver.data());
@@ -186,6 +192,32 @@ void BM_DownloadWithStall(benchmark::State& state)
     }
 }
 
+void runSmallDownload(benchmark::State& state, int corruptEvery)
+{
+    const Images images(sample::Kind::Demo);
+    rxsim::SimOptions options;
+    options.corruptEvery = corruptEvery;
+    for (auto _ : state) {
+        const Measured m = measureTransfer(false, images.built, images.receiver, options);
+        if (!m.ok) {
+            state.SkipWithError("transfer did not complete");
+            return;
+        }
+        state.SetIterationTime(m.seconds);
+        state.counters["seconds"] = m.seconds;
+        state.counters["line_bytes"] = static_cast<double>(m.bytes);
+    }
+}
+
+void BM_SmallDownloadClean(benchmark::State& state)
+{
+    runSmallDownload(state, 0);
+}
+void BM_SmallDownloadDamaged(benchmark::State& state)
+{
+    runSmallDownload(state, 10);
+}
+
 void BM_FullUpload(benchmark::State& state)
 {
     runTransfer(state, true);
@@ -198,5 +230,10 @@ void BM_FullDownload(benchmark::State& state)
 BENCHMARK(BM_FullUpload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_FullDownload)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_DownloadWithStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SmallDownloadClean)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SmallDownloadDamaged)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
+
+QUILLON_BENCH_RATIOS({ "BM_SmallDownloadDamaged/iterations:1/manual_time", "BM_SmallDownloadClean/iterations:1/manual_time",
+    "small download, every 10th frame damaged / clean (target <= 1.3)" })

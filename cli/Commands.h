@@ -21,6 +21,8 @@ struct TransferOptions {
     std::string file; // upload: the database to send; download: OUT
     std::string port;
     int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
+    // upload: read the receiver's database back and compare; download: read it twice.
+    bool verify = false;
 };
 
 struct CheckOptions {
@@ -54,6 +56,7 @@ int cmdNormalize(const std::string& in, const std::string& out);
 int cmdNew(const std::string& out);
 int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
+int cmdPorts();
 int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);

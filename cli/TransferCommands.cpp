@@ -1,13 +1,17 @@
 // upload and download: the receiver transfer from the command line, with the engine the
 // editor's connection dialog uses. Progress goes to stderr; Ctrl+C ends the transfer
 // cleanly; a transfer that makes no progress for --timeout seconds is abandoned; the exit
-// code is 0 only for a completed transfer.
+// code is 0 only for a completed transfer. With --verify an upload is read back and a
+// download read twice, and the exit code is 0 only when the reads agree.
 #include "Commands.h"
 
 #include "DbFile.h"
 #include "SerialPort.h"
 #include "TransferFrame.h"
+#include "TransferImage.h"
+#include "TransferMessages.h"
 #include "TransferSession.h"
+#include "TransferVerify.h"
 
 #include <algorithm>
 #include <atomic>
@@ -119,6 +123,7 @@ public:
 
     template <class Run> TransferReport run(Run&& transfer)
     {
+        touch(); // the time without progress counts from each transfer's start
         catchInterrupts();
         std::atomic<bool> done { false };
         std::thread watchdog([&] {
@@ -222,8 +227,28 @@ int cmdUpload(const TransferOptions& options)
     const TransferReport report = watched.run([&](const std::atomic<bool>& cancel, const SessionProgress& progress) {
         return runUpload(port, built.data(), cancel, progress);
     });
+    if (report.outcome != TransferOutcome::Completed || !options.verify) {
+        port.Close();
+        return report.outcome == TransferOutcome::Completed ? 0 : watched.failure(report.outcome);
+    }
+
+    // The read-back. The receiver may be busy with its new database for a while: the
+    // resend timer asks until it answers, within --timeout.
+    std::fprintf(stderr, "reading the receiver's database back to verify\n");
+    const TransferReport readBack = watched.run(
+        [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); });
     port.Close();
-    return report.outcome == TransferOutcome::Completed ? 0 : watched.failure(report.outcome);
+    if (readBack.outcome != TransferOutcome::Completed)
+        return watched.failure(readBack.outcome);
+    // What was sent is the upload's copy, channels in list order.
+    std::vector<std::uint8_t> sent = built;
+    compactForUpload(sent.data());
+    const int differs = firstDifferentRegion(sent.data(), readBack.image.data(), false);
+    if (differs >= 0)
+        return fail(
+            std::string("verify failed: the receiver's ") + transfer_text::kRegionNames[differs] + " differ from what was sent");
+    std::fprintf(stderr, "verified: the receiver holds what was sent\n");
+    return 0;
 }
 
 int cmdDownload(const TransferOptions& options)
@@ -234,11 +259,29 @@ int cmdDownload(const TransferOptions& options)
     if (!openPort(port, options.port))
         return 1;
     Watched watched(options.timeoutSeconds);
-    const TransferReport report = watched.run(
-        [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); });
+    auto download
+        = [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); };
+    const TransferReport report = watched.run(download);
+    // Two reads of the same database agree byte for byte unless the line changed bytes in
+    // a way the checksum cannot see.
+    const bool readTwice = options.verify && report.outcome == TransferOutcome::Completed;
+    TransferReport second;
+    if (readTwice) {
+        std::fprintf(stderr, "reading the database a second time to verify\n");
+        second = watched.run(download);
+    }
     port.Close();
     if (report.outcome != TransferOutcome::Completed)
         return watched.failure(report.outcome);
+    if (readTwice) {
+        if (second.outcome != TransferOutcome::Completed)
+            return watched.failure(second.outcome);
+        const int differs = firstDifferentRegion(report.image.data(), second.image.data(), true);
+        if (differs >= 0)
+            return fail(std::string("verify failed: the two reads differ in the ") + transfer_text::kRegionNames[differs] + "; "
+                + options.file + " not written");
+        std::fprintf(stderr, "verified: both reads agree\n");
+    }
 
     // Written as the editor saves a downloaded database: decoded, rebuilt, then written
     // through a temporary file, so an unfinished transfer never touches OUT.

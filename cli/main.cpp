@@ -95,6 +95,8 @@ int main(int argc, char** argv)
     CLI::App* upload = app.add_subcommand("upload", "sends FILE to the receiver over the serial port");
     upload->add_option("FILE", transfer.file, "database file to send")->type_name("")->required();
     addTransferOptions(*upload, transfer);
+    upload->add_flag("--verify", transfer.verify,
+        "read the receiver's database back and compare the regions the link carries; exit 1 when they differ");
     upload->callback([&] { code = cmdUpload(transfer); });
 
     CLI::App* download = app.add_subcommand("download", "receives the receiver's database into OUT");
@@ -102,8 +104,12 @@ int main(int argc, char** argv)
         ->type_name("")
         ->required();
     addTransferOptions(*download, transfer);
+    download->add_flag("--verify", transfer.verify, "read the database twice; OUT is written only when both reads agree");
     addBackupFlag(*download);
     download->callback([&] { code = cmdDownload(transfer); });
+
+    CLI::App* ports = app.add_subcommand("ports", "lists the serial ports present: device, kind and stable name (by-id)");
+    ports->callback([&] { code = cmdPorts(); });
 
     CheckOptions check;
     CLI::App* checkCmd = app.add_subcommand(

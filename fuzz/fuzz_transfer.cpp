@@ -10,7 +10,11 @@
 // - line: a whole transfer of a small database against a receiver that keeps to the
 //   protocol, over a line that the rest of the input damages frame by frame (flipped header
 //   bits, lost, doubled or shortened frames, noise before a frame). A completed transfer
-//   must carry exactly the image of a clean run.
+//   must carry exactly the image of a clean run, unless the line forged a data frame: a
+//   header is outside the checksum, so two flipped block numbers (a request's, then its
+//   answer's) or a doubled frame whose block number is flipped deliver a well-formed frame
+//   for the awaited block with another block's bytes, which no engine can tell from the
+//   real one. Only reading the database again finds that.
 #include "FrameReceiver.h"
 #include "ImageLayout.h"
 #include "MemoryLine.h"
@@ -157,19 +161,22 @@ public:
         , size_(size)
     {
     }
-    void damage(Bytes& frame, bool toEditor)
+    // Returns whether a header field was changed: only that can make a frame name a block
+    // whose bytes it does not carry.
+    bool damage(Bytes& frame, bool toEditor)
     {
         if (at_ >= size_)
-            return;
+            return false;
         const std::uint8_t op = next();
         switch (op % 8) {
         case 0: // a flipped header bit
         case 1: {
             const std::uint8_t which = next();
             const std::size_t byte = 3 + which % (kFrameHeaderSize - 3);
-            if (byte < frame.size())
-                frame[byte] = static_cast<std::uint8_t>(frame[byte] ^ (1u << (which >> 5 & 7)));
-            break;
+            if (byte >= frame.size())
+                return false;
+            frame[byte] = static_cast<std::uint8_t>(frame[byte] ^ (1u << (which >> 5 & 7)));
+            return true;
         }
         case 2: // lost
             frame.clear();
@@ -197,6 +204,7 @@ public:
             break;
         }
         (void)toEditor;
+        return false;
     }
 
 private:
@@ -206,6 +214,32 @@ private:
     std::size_t size_;
     std::size_t at_ = 0;
 };
+
+// Whether bytes on the line hold a forged data frame: sync, a data command, a good checksum,
+// and a payload other than the bytes of the block its header names. Both sides hold
+// receiverDemo() as the source of data frames (the receiver in a download, the editor's
+// upload copy in an upload).
+bool carriesForgedData(const Bytes& bytes)
+{
+    bool forged = false;
+    if (bytes.empty())
+        return forged;
+    InputLink link(bytes.data(), bytes.size());
+    const std::atomic<bool> stop { false };
+    receiveFrames(link, stop, [&](const std::uint8_t* frame) {
+        const FrameHeader h = parseFrameHeader(frame);
+        const auto length = static_cast<std::size_t>(h.length);
+        const std::uint8_t* payload = frame + kFrameHeaderSize;
+        if (h.command % 2 == 0 || h.command > kLastCommand || frameChecksum(payload, length) != h.checksum)
+            return;
+        const std::size_t at = regionOffset(regionOfCommand(h.command)) + kBlockSize * static_cast<std::size_t>(h.block);
+        if (at + length > kImageSize)
+            return; // never stored by either side
+        if (std::memcmp(receiverDemo().data() + at, payload, length) != 0)
+            forged = true;
+    });
+    return forged;
+}
 
 void line(bool upload, const std::uint8_t* data, std::size_t size)
 {
@@ -225,16 +259,22 @@ void line(bool upload, const std::uint8_t* data, std::size_t size)
     }();
 
     Script script(data, size);
-    const rxsim::LineFault fault = [&](Bytes& frame, long, bool toEditor) { script.damage(frame, toEditor); };
+    bool forged = false;
+    const rxsim::LineFault fault = [&](Bytes& frame, long, bool toEditor) {
+        // Both sides send only frames whose header names their payload's block; data frames
+        // travel to the editor in a download and to the receiver in an upload.
+        if (script.damage(frame, toEditor) && toEditor != upload && !forged)
+            forged = carriesForgedData(frame);
+    };
     if (upload) {
         const rxsim::LineRun run = memoryLine.upload(builtDemo(), erased, fault);
         require(memoryLine.editorImage() == receiverDemo(), "an upload stored data");
-        if (run.completed)
+        if (run.completed && !forged)
             require(memoryLine.receiverImage() == cleanUpload, "an upload completed with the receiver's image wrong");
     } else {
         const rxsim::LineRun run = memoryLine.download(receiverDemo(), fault);
         require(!run.editorSentData, "a download sent a data frame");
-        if (run.completed)
+        if (run.completed && !forged)
             require(memoryLine.editorImage() == cleanDownload, "a download completed with a wrong image");
     }
 }

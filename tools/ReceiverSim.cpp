@@ -1,14 +1,17 @@
 #include "ReceiverSim.h"
 
+#include "EditorTables.h"
 #include "FrameReceiver.h"
 #include "ImageLayout.h"
 #include "TransferFrame.h"
+#include "TransferImage.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #ifdef __APPLE__
 #include <util.h>
@@ -62,6 +65,17 @@ private:
 };
 
 } // namespace
+
+std::vector<std::uint8_t> heldAfterUpload(const std::uint8_t* fileImage)
+{
+    auto tables = std::make_unique<EditorTables>();
+    tables->image.assign(fileImage, fileImage + kImageSize);
+    tables->loadTables();
+    std::vector<std::uint8_t> held(kImageSize);
+    tables->rebuildImage(held.data());
+    compactForUpload(held.data());
+    return held;
+}
 
 ReceiverSim::ReceiverSim(std::vector<std::uint8_t> image, SimOptions options)
     : options_(options)
@@ -142,6 +156,8 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
         ++ignored_;
         return;
     }
+    if (Clock::now() < busyUntil_)
+        return;
     if (h.command > kLastCommand)
         return;
     const int region = regionOfCommand(h.command);
@@ -173,6 +189,7 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
         if (h.command == kLastCommand) {
             std::lock_guard lock(mutex_);
             counters_.uploadComplete = true;
+            busyUntil_ = Clock::now() + std::chrono::milliseconds(options_.busyAfterUploadMs);
         }
         return;
     }
@@ -182,8 +199,12 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
     } else if (!damaged && frameChecksum(payload, static_cast<std::size_t>(h.length)) == h.checksum) {
         std::lock_guard lock(mutex_);
         const std::size_t at = base + kBlockSize * static_cast<std::size_t>(h.block);
-        if (at < image_.size())
-            std::memcpy(image_.data() + at, payload, std::min(static_cast<std::size_t>(h.length), image_.size() - at));
+        const std::size_t n = at < image_.size() ? std::min(static_cast<std::size_t>(h.length), image_.size() - at) : 0;
+        if (n > 0)
+            std::memcpy(image_.data() + at, payload, n);
+        const long wrong = options_.corruptStoredAt;
+        if (wrong >= 0 && static_cast<std::size_t>(wrong) >= at && static_cast<std::size_t>(wrong) < at + n)
+            image_[static_cast<std::size_t>(wrong)] = static_cast<std::uint8_t>(~image_[static_cast<std::size_t>(wrong)]);
         next = h.block + 1;
     }
     if (next < h.blockCount)
@@ -200,6 +221,15 @@ void ReceiverSim::sendFrame(int command, int block, int blockCount, int length, 
     const std::size_t size = buildFrame(frame.data(), command, block, blockCount, length, data);
     if (data != nullptr && options_.corruptEvery > 0 && ++dataSent_ % options_.corruptEvery == 0)
         frame[11] = static_cast<std::uint8_t>(frame[11] ^ 0x5A);
+    if (data != nullptr && options_.swapInFrame > 0 && !swapped_ && ++swapCount_ >= options_.swapInFrame) {
+        // Two neighbouring bytes that differ, swapped: the sum stays the same.
+        std::uint8_t* payload = frame.data() + kFrameHeaderSize;
+        for (int i = 0; i + 1 < length && !swapped_; ++i)
+            if (payload[i] != payload[i + 1]) {
+                std::swap(payload[i], payload[i + 1]);
+                swapped_ = true;
+            }
+    }
 
     if (options_.garbageBytes > 0) {
         std::vector<std::uint8_t> garbage(static_cast<std::size_t>(options_.garbageBytes));

@@ -29,6 +29,16 @@ struct SimOptions {
     int ignoreFrames = 0;
     // Line pacing in microseconds per byte, both directions (86.8 at 115200 8N1; 0: none).
     double byteMicros = 0;
+    // An upload stores the byte at this image offset inverted (-1: never), as a receiver
+    // whose memory holds one byte wrong.
+    long corruptStoredAt = -1;
+    // The Nth data frame sent (from 1; 0: never) goes out with two different payload bytes
+    // swapped: its checksum still matches (a later frame takes it when one has no two
+    // different bytes).
+    long swapInFrame = 0;
+    // After an upload completes, the receiver is busy with its new database for this long
+    // and leaves every frame unanswered.
+    int busyAfterUploadMs = 0;
 };
 
 struct SimCounters {
@@ -39,6 +49,11 @@ struct SimCounters {
     bool uploadComplete = false; // the final favourites request was answered
     bool downloadComplete = false; // the last favourites block was sent
 };
+
+// What a receiver holds after a database (a file's image, kImageSize bytes) was uploaded to
+// it: the image the editor builds, packed as an upload packs it (channels in list order),
+// so that a download serves every listed channel.
+std::vector<std::uint8_t> heldAfterUpload(const std::uint8_t* fileImage);
 
 class ReceiverSim {
 public:
@@ -75,6 +90,9 @@ private:
     std::thread thread_;
     long dataSent_ = 0;
     long dataReceived_ = 0;
+    long swapCount_ = 0; // data frames counted for swapInFrame
+    bool swapped_ = false;
+    std::chrono::steady_clock::time_point busyUntil_ {};
     bool stalled_ = false;
     int ignored_ = 0;
     unsigned rng_ = 12345;

@@ -1,6 +1,7 @@
 // quillon-rxsim: a simulated receiver on a pseudo-terminal. Prints the device to give the
-// editor or quillon-tool as the port, serves a database to downloads, keeps what an upload
-// sends, and runs until Ctrl+C or the end of one transfer (--once).
+// editor or quillon-tool as the port, serves a database to downloads (a --db file as a
+// receiver holds it after that file was uploaded), keeps what an upload sends and serves it
+// back, and runs until Ctrl+C or until the line is quiet after a transfer (--once).
 #include "DbFile.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -27,7 +28,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: quillon-rxsim [--db FILE] [--save-upload OUT] [--once] [--baud RATE]\n"
-        "                     [--corrupt N] [--garbage N] [--stall-after N --stall-ms MS]\n");
+        "                     [--corrupt N] [--garbage N] [--stall-after N --stall-ms MS]\n"
+        "                     [--corrupt-stored OFFSET] [--swap-bytes N] [--busy-after-upload MS]\n");
     return 2;
 }
 
@@ -58,17 +60,25 @@ int main(int argc, char** argv)
             options.stallAfterFrames = std::atoi(argv[++i]);
         else if (arg == "--stall-ms" && hasValue)
             options.stallMs = std::atoi(argv[++i]);
+        else if (arg == "--corrupt-stored" && hasValue)
+            options.corruptStoredAt = std::strtol(argv[++i], nullptr, 0); // decimal or 0x hex
+        else if (arg == "--swap-bytes" && hasValue)
+            options.swapInFrame = std::atol(argv[++i]);
+        else if (arg == "--busy-after-upload" && hasValue)
+            options.busyAfterUploadMs = std::atoi(argv[++i]);
         else
             return usage();
     }
 
     std::vector<std::uint8_t> image(quillon::kImageSize, 0xFF);
     if (!dbPath.empty()) {
-        const quillon::ReadResult r = quillon::readDatabase(dbPath, image.data());
+        std::vector<std::uint8_t> file(quillon::kImageSize, 0xFF);
+        const quillon::ReadResult r = quillon::readDatabase(dbPath, file.data());
         if (r.status != quillon::ReadStatus::Current) {
             std::fprintf(stderr, "quillon-rxsim: cannot read %s %s\n", dbPath.c_str(), r.error.c_str());
             return 1;
         }
+        image = quillon::rxsim::heldAfterUpload(file.data());
     }
 
     quillon::rxsim::ReceiverSim sim(std::move(image), options);
@@ -81,13 +91,20 @@ int main(int argc, char** argv)
     std::printf("%s\n", sim.devicePath().c_str());
     std::fflush(stdout);
 
+    // --once: a transfer has completed and no frame came for a while since, so the read that
+    // a verified transfer makes after it is served too.
+    constexpr auto kQuietAfterTransfer = std::chrono::milliseconds(1500);
+    long framesSeen = 0;
+    auto lastFrame = std::chrono::steady_clock::now();
     while (!interrupted) {
         const auto c = sim.counters();
-        if (once && (c.uploadComplete || c.downloadComplete)) {
-            // Let the editor read the last frame before the line closes.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            break;
+        const auto now = std::chrono::steady_clock::now();
+        if (c.framesReceived != framesSeen) {
+            framesSeen = c.framesReceived;
+            lastFrame = now;
         }
+        if (once && (c.uploadComplete || c.downloadComplete) && now - lastFrame > kQuietAfterTransfer)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     sim.stop();

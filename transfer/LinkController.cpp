@@ -2,6 +2,8 @@
 
 #include "ImageLayout.h"
 #include "TransferFrame.h"
+#include "TransferImage.h"
+#include "TransferVerify.h"
 
 namespace quillon {
 
@@ -71,19 +73,32 @@ void LinkController::disconnect()
     connected_ = false;
 }
 
-void LinkController::startUpload(const std::vector<std::uint8_t>& builtImage)
+void LinkController::startUpload(const std::vector<std::uint8_t>& builtImage, bool verify)
 {
     if (!connected_ || builtImage.size() != kImageSize)
         return;
     stopTransfer();
+    direction_ = TransferDirection::Upload;
+    verify_ = verify;
+    checkRead_ = false;
+    expected_.clear();
+    if (verify) {
+        // What the upload sends: the copy with the channels in list order.
+        expected_ = builtImage;
+        compactForUpload(expected_.data());
+    }
     engine_->startUpload(builtImage.data());
 }
 
-void LinkController::startDownload()
+void LinkController::startDownload(bool verify)
 {
     if (!connected_)
         return;
     stopTransfer();
+    direction_ = TransferDirection::Download;
+    verify_ = verify;
+    checkRead_ = false;
+    expected_.clear();
     engine_->startDownload();
 }
 
@@ -99,11 +114,29 @@ void LinkController::resendTick()
 void LinkController::finishTransfer()
 {
     stopTransfer(); // the thread is already on its way out
-    // Only a download that received every block hands its image over; an upload never does.
     const bool received = engine_->completed() && engine_->imageReceived();
-    const std::vector<std::uint8_t> image = received ? engine_->transferImage() : std::vector<std::uint8_t>();
+    if (verify_ && !checkRead_) {
+        // The transfer is done; its check reads the receiver's database over the same line.
+        checkRead_ = true;
+        if (direction_ == TransferDirection::Download)
+            expected_ = engine_->transferImage();
+        owner_.verifyReadStarted(direction_);
+        engine_->startDownload();
+        return;
+    }
+    std::vector<std::uint8_t> image = received ? engine_->transferImage() : std::vector<std::uint8_t>();
     disconnect();
-    owner_.transferFinished(received ? &image : nullptr);
+    bool handOver = received && direction_ == TransferDirection::Download;
+    if (verify_ && received) {
+        // The check's read is a completed download. A download compares every byte its
+        // blocks carried; an upload what the receiver keeps.
+        const int differs = firstDifferentRegion(expected_.data(), image.data(), direction_ == TransferDirection::Download);
+        handOver = handOver && differs < 0;
+        owner_.verifyFinished(direction_, differs);
+    }
+    // Only a download that received every block (twice alike, when verified) hands its
+    // image over; an upload never does.
+    owner_.transferFinished(handOver ? &image : nullptr);
 }
 
 } // namespace quillon

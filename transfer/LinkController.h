@@ -4,6 +4,10 @@
 // transfer tests drive it with a plain event queue, so its threads run under
 // ThreadSanitizer too.
 //
+// A verified transfer makes a second read over the same connection before it finishes: an
+// upload reads the receiver's database back and holds it against what was sent, a
+// download reads the database again and hands it over only when both reads agree.
+//
 // Threads: the owner's thread calls every member and gets every LinkOwner call except
 // post(). The receive thread only posts; an update posted by a transfer that has been
 // stopped since is dropped when it comes to run. The receive thread never waits for the
@@ -33,9 +37,15 @@ public:
     // the owner calls LinkController::resendTick().
     virtual void startResendTimer(int milliseconds) = 0;
     virtual void stopResendTimer() = 0;
+    // A verified transfer completed and its check's read starts: the read-back after an
+    // upload, the second read of a download.
+    virtual void verifyReadStarted(TransferDirection direction) = 0;
+    // The check's result, just before transferFinished: -1 when the reads agree, else the
+    // first region (0 to 5) that differs.
+    virtual void verifyFinished(TransferDirection direction, int differingRegion) = 0;
     // A transfer completed and the port is closed again. image is the received image
-    // (kImageSize bytes) after a download that got every block, else nullptr; it is
-    // valid during the call only.
+    // (kImageSize bytes) after a download that got every block (and, verified, whose two
+    // reads agree), else nullptr; it is valid during the call only.
     virtual void transferFinished(const std::vector<std::uint8_t>* image) = 0;
     // The line went away while connected; the controller is disconnected again.
     virtual void linkLost() = 0;
@@ -56,9 +66,10 @@ public:
     void disconnect();
     bool connected() const { return connected_; }
 
-    // Start a transfer over the open port; any transfer running is stopped first.
-    void startUpload(const std::vector<std::uint8_t>& builtImage);
-    void startDownload();
+    // Start a transfer over the open port; any transfer running is stopped first. With
+    // verify, the transfer is followed by its check's read.
+    void startUpload(const std::vector<std::uint8_t>& builtImage, bool verify = false);
+    void startDownload(bool verify = false);
     // The owner's resend timer fired.
     void resendTick();
 
@@ -73,6 +84,12 @@ private:
     bool connected_ = false;
     std::atomic<unsigned> generation_ { 0 }; // bumped whenever a receive thread has been stopped
     std::unique_ptr<TransferEngine> engine_;
+    // The transfer running: its direction, whether it is verified, whether the check's
+    // read runs, and what that read must give (the upload's copy, or the first read).
+    TransferDirection direction_ = TransferDirection::Download;
+    bool verify_ = false;
+    bool checkRead_ = false;
+    std::vector<std::uint8_t> expected_;
 };
 
 } // namespace quillon

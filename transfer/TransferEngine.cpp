@@ -164,14 +164,16 @@ void TransferEngine::HandleFrame(const std::uint8_t* rxFrame)
     const std::uint8_t* payload = rxFrame + kFrameHeaderSize;
     // Anything but the awaited frame is noise: the resend timer keeps running and asks again.
     const bool download = direction_ == TransferDirection::Download;
-    if (download ? !isAwaitedData(h, payload) : !isAnswerableRequest(h))
+    if (download ? !isAwaitedHeader(h) : !isAnswerableRequest(h))
         return;
     if (callbacks_.killResendTimer)
         callbacks_.killResendTimer();
-    if (download)
+    if (!download)
+        answerRequest(h);
+    else if (frameChecksum(payload, static_cast<std::size_t>(h.length)) == h.checksum)
         storeData(h, payload);
     else
-        answerRequest(h);
+        askAgain(h);
     if (!stopRequested_.load())
         setTimer(timing_.resendMs);
 }
@@ -201,17 +203,25 @@ bool TransferEngine::allRegionsDone() const
 }
 
 // A download waits for one frame: the data command of its region, the block it asked
-// for, the region's block count and the length every block of the region carries, and a
-// payload that matches its checksum.
-bool TransferEngine::isAwaitedData(const FrameHeader& h, const std::uint8_t* payload) const
+// for, the region's block count and the length every block of the region carries. Its
+// payload is stored only when it matches the checksum.
+bool TransferEngine::isAwaitedHeader(const FrameHeader& h) const
 {
     if (h.command != 2 * region_ + 1 || h.block != awaitedBlock_ || h.blockCount != plan_.blockCount || h.length != plan_.length)
         return false;
-    const auto length = static_cast<std::size_t>(h.length);
     const std::size_t at = regionOffset(region_) + kBlockSize * static_cast<std::size_t>(h.block);
-    if (at + length > transferImage_.size())
-        return false; // never stored outside the image
-    return frameChecksum(payload, length) == h.checksum;
+    return at + static_cast<std::size_t>(h.length) <= transferImage_.size(); // never stored outside the image
+}
+
+// The awaited block arrived damaged: asked for again at once, not after the resend timer's
+// silence. Block 0 still shows the region's status, as it does before the checksum test.
+void TransferEngine::askAgain(const FrameHeader& h)
+{
+    if (h.block == 0 && callbacks_.status)
+        callbacks_.status(transfer_text::kDownloadStatus[region_]);
+    if (callbacks_.progress)
+        callbacks_.progress(awaitedBlock_, plan_.blockCount);
+    SendFrame(h.command - 1, awaitedBlock_, plan_.blockCount, 0, nullptr);
 }
 
 // An upload answers a request for a block of the region being sent, the request that

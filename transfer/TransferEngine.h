@@ -8,8 +8,10 @@
 // - A download sends only requests. It keeps the region and block it asked for, and the
 //   block count and length that block must carry (the fixed regions' sizes, and for the
 //   channel records the counts of the order lists received before them). A data frame
-//   counts only when command, block, block count, length and checksum are all those; a
-//   second answer to a block already stored (after a resend) is noise too.
+//   counts only when command, block, block count and length are all those; a second
+//   answer to a block already stored (after a resend) is noise too. When that frame's
+//   payload does not match its checksum, the block is asked for again at once: the resend
+//   timer is for a silent line.
 // - An upload stores nothing. It answers a request only for a block of the region being
 //   sent, or the request that opens the next region once every block of the current one
 //   has gone out, or the final request once every block of every region has gone out.
@@ -101,7 +103,8 @@ private:
     void sendFirstFrame();
     void startReceiveThread();
     void receiveThread();
-    bool isAwaitedData(const FrameHeader& h, const std::uint8_t* payload) const;
+    bool isAwaitedHeader(const FrameHeader& h) const;
+    void askAgain(const FrameHeader& h);
     bool isAnswerableRequest(const FrameHeader& h) const;
     void storeData(const FrameHeader& h, const std::uint8_t* payload);
     void answerRequest(const FrameHeader& h);

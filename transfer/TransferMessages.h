@@ -23,6 +23,16 @@ inline constexpr const char* kDownloadStatus[6] = {
     "FAVLITE LIST...",
 };
 
+// The regions by name, for the result of a verified transfer.
+inline constexpr const char* kRegionNames[6] = {
+    "satellites",
+    "transponders",
+    "channel order lists",
+    "TV channels",
+    "radio channels",
+    "favourites",
+};
+
 // Connection dialog (template 150).
 inline constexpr const char* kDialogCaption = "Serial Connection";
 inline constexpr const char* kCancel = "Cancel";
@@ -33,5 +43,15 @@ inline constexpr const char* kDisconnect = "DisConnect";
 inline constexpr const char* kDataTransferGroup = "Data Transfer";
 inline constexpr const char* kSerialPortGroup = "Serial Port";
 inline constexpr const char* kStatusGroup = "Status";
+
+// The connection dialog's verified transfers; %1 is a region's name.
+inline constexpr const char* kVerifyBox = "Verify";
+inline constexpr const char* kReadingBack = "Reading the receiver's database back to verify...";
+inline constexpr const char* kReadingAgain = "Reading the database a second time to verify...";
+inline constexpr const char* kUploadVerified = "Verified: the receiver holds what was sent.";
+inline constexpr const char* kUploadDiffers = "Verify failed: the receiver's %1 differ from what was sent.";
+inline constexpr const char* kDownloadVerified = "Verified: both reads agree.";
+inline constexpr const char* kDownloadDiffers = "Verify failed: the two reads differ in the %1; nothing was taken over.";
+inline constexpr const char* kVerifyCut = "Not verified: the line went away.";
 
 } // namespace quillon::transfer_text

@@ -1,8 +1,8 @@
 // The connection dialog's transfers without the dialog, against the simulated receiver on
 // a pseudo-terminal: the owner is a plain event queue pumped by the test thread, so the
-// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, Cancel or
-// Disconnect in mid-transfer (nothing posted before it changes anything later), and a
-// line that vanishes.
+// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, verified
+// transfers, Cancel or Disconnect in mid-transfer (nothing posted before it changes
+// anything later), and a line that vanishes.
 #include "LinkController.h"
 
 #include "ImageLayout.h"
@@ -42,11 +42,18 @@ public:
         timerDue = Clock::now() + timerPeriod;
     }
     void stopResendTimer() override { timerDue.reset(); }
+    void verifyReadStarted(TransferDirection) override { verifyReads += 1; }
+    void verifyFinished(TransferDirection, int differingRegion) override { verifyResult = differingRegion; }
     void transferFinished(const Bytes* image) override
     {
         finished = true;
         if (image)
             received = *image;
+    }
+    std::size_t queued()
+    {
+        std::lock_guard lock(mutex_);
+        return queue_.size();
     }
     void linkLost() override { lost = true; }
 
@@ -82,6 +89,8 @@ public:
     bool finished = false;
     bool lost = false;
     Bytes received;
+    int verifyReads = 0;
+    std::optional<int> verifyResult;
 
 private:
     std::mutex mutex_;
@@ -142,6 +151,56 @@ TEST(LinkController, TransfersCompleteOnTheOwnersThread)
     }
 }
 
+// A verified transfer reads again over the same connection before it finishes: the
+// receiver's database back after an upload (also when the receiver is busy for a while
+// first), a second read of a download. The result names the first region that differs; a
+// download whose reads differ hands nothing over.
+TEST(LinkController, VerifiedTransfersReadAgain)
+{
+    Bytes receiver = builtFull();
+    compactForUpload(receiver.data());
+    struct Case {
+        const char* what;
+        bool download;
+        rxsim::SimOptions options;
+        int differs;
+    };
+    rxsim::SimOptions busy;
+    busy.busyAfterUploadMs = 1000;
+    rxsim::SimOptions storesWrong = busy;
+    storesWrong.corruptStoredAt = static_cast<long>(kTpTableOffset + 77);
+    rxsim::SimOptions swaps;
+    swaps.swapInFrame = 1;
+    const Case cases[] = {
+        { "upload stored right", false, busy, -1 },
+        { "upload with a transponder byte stored wrong", false, storesWrong, 1 },
+        { "download", true, {}, -1 },
+        { "download with two satellite bytes swapped", true, swaps, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rxsim::ReceiverSim sim(c.download ? receiver : Bytes(kImageSize, 0xFF), c.options);
+        ASSERT_TRUE(sim.start());
+        QueueOwner owner;
+        LinkController link(owner, { 300, 300 });
+        ASSERT_TRUE(link.connect(sim.devicePath()));
+        if (c.download)
+            link.startDownload(true);
+        else
+            link.startUpload(builtFull(), true);
+        ASSERT_TRUE(owner.pump(link, 30000, [&] { return owner.finished; }));
+        EXPECT_EQ(owner.verifyReads, 1);
+        EXPECT_EQ(owner.verifyResult, c.differs);
+        EXPECT_FALSE(link.connected());
+        EXPECT_TRUE(portIsFree(sim.devicePath()));
+        const bool handedOver = c.download && c.differs < 0;
+        EXPECT_EQ(owner.received.size(), handedOver ? kImageSize : 0u);
+        if (handedOver) {
+            EXPECT_EQ(std::memcmp(owner.received.data(), receiver.data(), kTvChannelsSize), 0);
+        }
+    }
+}
+
 // Disconnect (and Cancel, which does the same) while blocks are on the way: it returns
 // quickly, the port is free, and what the receive thread posted before it ended runs as
 // nothing.
@@ -157,6 +216,7 @@ TEST(LinkController, DisconnectInMidTransferDropsWhatWasPosted)
     link.startDownload();
     ASSERT_TRUE(owner.pump(link, 5000, [&] { return owner.progress > 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // let updates queue up unrun
+    ASSERT_GT(owner.queued(), 0u) << "the receive thread posted updates meanwhile";
 
     const auto t = Clock::now();
     link.disconnect();

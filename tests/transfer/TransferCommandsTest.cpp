@@ -1,10 +1,13 @@
 // quillon-tool upload and download against the simulated receiver: exit codes, the error
-// for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, and OUT
-// written only after a completed download.
+// for a port that cannot be opened, Ctrl+C, the timeout, progress on a non-terminal, OUT
+// written only after a completed download, a receiver given a file with scattered
+// channels, and the verified transfers.
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
+#include "Records.h"
 #include "SampleDb.h"
 #include "TransferImage.h"
 
@@ -35,14 +38,30 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct ToolRun {
     int exitCode = -1;
+    std::string out;
     std::string err;
 };
+
+std::string takeFile(const fs::path& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    fs::remove(path);
+    return text;
+}
 
 // Runs quillon-tool with args. With interruptWhen, it gets SIGINT as soon as that holds
 // (polled; given up after 20 s): a fixed delay could come before the tool catches Ctrl+C
 // on a loaded machine.
 ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()>& interruptWhen = {})
 {
+    const fs::path outPath = fs::temp_directory_path() / ("quillon-tool-out-" + std::to_string(getpid()));
     const fs::path errPath = fs::temp_directory_path() / ("quillon-tool-err-" + std::to_string(getpid()));
     std::vector<std::string> all = { QUILLON_TOOL };
     all.insert(all.end(), args.begin(), args.end());
@@ -52,6 +71,7 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
     ToolRun run;
@@ -67,14 +87,8 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (std::FILE* f = std::fopen(errPath.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            run.err.append(buf, n);
-        std::fclose(f);
-    }
-    fs::remove(errPath);
+    run.out = takeFile(outPath);
+    run.err = takeFile(errPath);
     return run;
 }
 
@@ -116,6 +130,141 @@ TEST_F(TransferCommands, UploadSendsTheFile)
     EXPECT_NE(run.err.find("SEND FAVOITE LIST...   0%\n"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("SEND FAVOITE LIST... 100%\n"), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\r'), std::string::npos);
+}
+
+// A receiver given a file whose channels sit in scattered record slots holds them as an
+// upload packs them: a download brings back every listed channel and favourite whole.
+TEST_F(TransferCommands, DownloadBringsBackEveryChannelOfAScatteredFile)
+{
+    const Bytes file = sample::rebuilt(sample::image(sample::Kind::Sparse));
+    rxsim::ReceiverSim sim(rxsim::heldAfterUpload(file.data()));
+    ASSERT_TRUE(sim.start());
+    const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EditorTables got;
+    ASSERT_EQ(readDatabase(path("out.cdb"), got.image.data()).status, ReadStatus::Current);
+    got.loadTables();
+    EditorTables want;
+    want.image = file;
+    want.loadTables();
+
+    const auto record = [](const EditorTables& t, int list, int slot) {
+        const std::uint8_t* table = list == 0 ? t.tvChannels.data() : t.radioChannels.data();
+        return Bytes(
+            table + kChRecordSize * static_cast<std::size_t>(slot), table + kChRecordSize * static_cast<std::size_t>(slot + 1));
+    };
+    for (int list = 0; list < 2; ++list) {
+        const int count = want.chList(list).count();
+        ASSERT_GT(count, 0);
+        ASSERT_EQ(got.chList(list).count(), count);
+        for (int p = 0; p < count; ++p)
+            ASSERT_EQ(record(got, list, static_cast<int>(got.chList(list).entry(p))),
+                record(want, list, static_cast<int>(want.chList(list).entry(p))))
+                << (list == 0 ? "TV" : "radio") << " position " << p;
+    }
+    for (int n = 0; n < kFavLists; ++n) {
+        ASSERT_EQ(got.fav().favCount(n), want.fav().favCount(n));
+        for (int k = 0; k < want.fav().favCount(n); ++k) {
+            const std::uint16_t g = got.fav().favEntry(n, k);
+            const std::uint16_t w = want.fav().favEntry(n, k);
+            ASSERT_EQ(favEntryIsRadio(g), favEntryIsRadio(w));
+            const int list = favEntryIsRadio(w) ? 1 : 0;
+            ASSERT_EQ(record(got, list, favEntryIndex(g)), record(want, list, favEntryIndex(w))) << "favourite list " << n;
+        }
+    }
+}
+
+// upload --verify reads the receiver's database back, also when the receiver takes a while
+// before it answers again; a receiver that stores one byte wrong fails it with the region.
+TEST_F(TransferCommands, UploadVerifyReadsTheReceiverBack)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    struct Case {
+        const char* what;
+        long corruptStoredAt;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "stored right", -1, 0, "verified: the receiver holds what was sent" },
+        { "a transponder byte stored wrong", static_cast<long>(kTpTableOffset + 8 * 5 + 2), 1,
+            "quillon-tool: verify failed: the receiver's transponders differ from what was sent" },
+        { "a favourites byte stored wrong", static_cast<long>(kFavInfoOffset + 100), 1, "favourites differ" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rxsim::SimOptions options;
+        options.corruptStoredAt = c.corruptStoredAt;
+        options.busyAfterUploadMs = 1500;
+        rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF), options);
+        ASSERT_TRUE(sim.start());
+        const ToolRun run = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath(), "--verify", "--timeout", "5" });
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(sim.counters().downloadComplete) << "the database was read back";
+    }
+}
+
+// download --verify reads twice and writes OUT only when both reads agree: two payload
+// bytes swapped in one frame pass its checksum, not the second read.
+TEST_F(TransferCommands, DownloadVerifyWritesOnlyWhenBothReadsAgree)
+{
+    const Bytes receiver = rxsim::heldAfterUpload(sample::image(sample::Kind::Demo).data());
+    struct Case {
+        long swapInFrame; // 0: a clean line
+        const char* differs; // the region named
+    };
+    // The small database's data frames: 109 satellite blocks, 63 transponder blocks, 22 of
+    // the order lists, then the TV channels (frame 196 is their block 1).
+    const Case cases[] = { { 0, nullptr }, { 1, "satellites" }, { 196, "TV channels" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.swapInFrame);
+        rxsim::SimOptions options;
+        options.swapInFrame = c.swapInFrame;
+        rxsim::ReceiverSim sim(receiver, options);
+        ASSERT_TRUE(sim.start());
+        fs::remove(path("out.cdb"));
+        const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--verify" });
+        if (c.differs == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_NE(run.err.find("verified: both reads agree"), std::string::npos) << run.err;
+            EXPECT_TRUE(fs::exists(path("out.cdb")));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(std::string("quillon-tool: verify failed: the two reads differ in the ") + c.differs + "; "
+                      + path("out.cdb") + " not written"),
+            std::string::npos)
+            << run.err;
+        EXPECT_FALSE(fs::exists(path("out.cdb")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
+    }
+}
+
+// ports lists what the lookup finds under the trees it is pointed at: built-in ports with a
+// UART, USB and ACM adapters with their stable names, in name order.
+TEST_F(TransferCommands, PortsListsTheSerialPortsPresent)
+{
+    const test::FakePortTree tree(dir / "tree");
+    ::setenv("QUILLON_DEV_ROOT", tree.dev.c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", tree.sys.c_str(), 1);
+    const ToolRun run = runTool({ "ports" });
+    const fs::path empty = dir / "empty";
+    fs::create_directories(empty / "sys" / "class" / "tty");
+    ::setenv("QUILLON_DEV_ROOT", (empty / "dev").c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", (empty / "sys").c_str(), 1);
+    const ToolRun none = runTool({ "ports" });
+    ::unsetenv("QUILLON_DEV_ROOT");
+    ::unsetenv("QUILLON_SYS_ROOT");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string d = tree.dev.string();
+    EXPECT_EQ(run.out,
+        d + "/ttyACM0\tUSB ACM\t" + tree.byId(test::FakePortTree::kAcmById) + "\n" + d + "/ttyS0\tbuilt-in\n" + d
+            + "/ttyUSB0\tUSB\t" + tree.byId(test::FakePortTree::kFtdiById) + "\n" + d + "/ttyUSB10\tUSB\n");
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_TRUE(none.out.empty());
+    EXPECT_EQ(none.err, "no serial ports found\n");
 }
 
 TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)

@@ -268,8 +268,6 @@ TEST_F(EngineTest, DownloadLeavesEveryOtherFrameAlone)
 {
     engine.beginDownload();
     const Bytes good(512, 0x5A);
-    Bytes badChecksum = frameBytes(1, 0, 109, 512, good.data());
-    badChecksum[11] ^= 1;
     Bytes noSync = frameBytes(1, 0, 109, 512, good.data());
     noSync[1] = 0x00;
     struct Case {
@@ -286,7 +284,6 @@ TEST_F(EngineTest, DownloadLeavesEveryOtherFrameAlone)
         { "another region", frameBytes(3, 0, 63, 512, good.data()) },
         { "a wrong block count", frameBytes(1, 0, 108, 512, good.data()) },
         { "a short block", frameBytes(1, 0, 109, 256, good.data()) },
-        { "a bad checksum", badChecksum },
         { "no sync", noSync },
         { "a command beyond the table", frameBytes(13, 0, 109, 512, good.data()) },
     };
@@ -329,22 +326,48 @@ TEST_F(EngineTest, DownloadStoresBlocksAndAsksForTheNext)
     EXPECT_EQ(rec.status.back(), "TRANSPONDER DATA...");
 }
 
-// A frame the line damaged is dropped; the resend timer asks for the same block again.
-// When the request and the resend are both answered, the second answer is dropped too:
-// one request per block, so one stall does not double every frame that follows.
+// The awaited frame with a payload that does not match its checksum: the block is asked
+// for again at once, not after the resend timer's silence; nothing is stored and progress
+// stays. Block 0 of a region still shows its status, as it does before the checksum test.
+TEST_F(EngineTest, DownloadAsksAgainAtOnceForADamagedBlock)
+{
+    struct Case {
+        const char* what;
+        std::size_t byte; // flipped in the frame
+    };
+    const Case cases[] = {
+        { "the checksum", 11 },
+        { "the first payload byte", kFrameHeaderSize },
+        { "the last payload byte", kFrameHeaderSize + 511 },
+    };
+    const Bytes block(512, 0x11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.beginDownload();
+        clearRecords();
+        for (int b = 0; b < 2; ++b) {
+            Bytes bad = frameBytes(1, b, 109, 512, block.data());
+            bad[c.byte] ^= 0x04;
+            EXPECT_EQ(handle(bad), request(0, b, 109)) << "block " << b;
+            EXPECT_EQ(*at(kSatTableOffset + 512 * static_cast<std::size_t>(b)), 0xFF);
+            EXPECT_EQ(rec.progress.back(), std::make_pair(b, 109));
+            EXPECT_EQ(rec.timers, (std::vector<int> { -1, 5000 })) << "the resend timer starts afresh";
+            EXPECT_EQ(rec.status, b == 0 ? std::vector<std::string> { "SATELLITE DATA..." } : std::vector<std::string> {});
+            EXPECT_EQ(handle(frameBytes(1, b, 109, 512, block.data())), request(0, b + 1, 109));
+            clearRecords();
+        }
+    }
+}
+
+// When the request and the resend are both answered, the second answer is dropped: one
+// request per block, so one stall does not double every frame that follows.
 TEST_F(EngineTest, DownloadAsksOncePerBlock)
 {
     engine.beginDownload();
     const Bytes block(512, 0x11);
     handle(frameBytes(1, 0, 109, 512, block.data()));
-    Bytes bad = frameBytes(1, 1, 109, 512, block.data());
-    bad[12] ^= 1;
     clearRecords();
-    handle(bad);
-    expectUntouched("a damaged block");
-    EXPECT_EQ(*at(kSatTableOffset + 512), 0xFF);
-
-    engine.resend();
+    engine.resend(); // the answer to block 1 is late
     EXPECT_EQ(link.takeWritten(), request(0, 1, 109));
     EXPECT_EQ(handle(frameBytes(1, 1, 109, 512, block.data())), request(0, 2, 109));
     EXPECT_EQ(*at(kSatTableOffset + 512), 0x11);

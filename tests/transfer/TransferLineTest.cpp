@@ -155,6 +155,32 @@ TEST(TransferLine, CleanLineCarriesTheImage)
         EXPECT_EQ(std::memcmp(line.editorImage().data() + offset, want.data() + offset, size), 0) << offset;
 }
 
+// A data frame whose payload the line changed arrives with the awaited header and a bad
+// checksum: the block is asked for again at once, so the download completes right without
+// the resend timer ever firing, one extra request and answer per damaged frame.
+TEST(TransferLine, DamagedBlocksAreAskedForAgainAtOnce)
+{
+    rxsim::MemoryLine line;
+    const Bytes receiver = compacted(builtDemo());
+    const LineRun clean = line.download(receiver);
+    ASSERT_TRUE(clean.completed);
+    const Bytes want = line.editorImage();
+
+    long damaged = 0;
+    long dataFrames = 0;
+    const LineRun run = line.download(receiver, [&](Bytes& frame, long, bool toEditor) {
+        if (!toEditor || frame.size() <= kFrameHeaderSize || ++dataFrames % 10 != 0)
+            return;
+        frame[kFrameHeaderSize + static_cast<std::size_t>(dataFrames) % (frame.size() - kFrameHeaderSize)] ^= 0x10;
+        ++damaged;
+    });
+    ASSERT_TRUE(run.completed);
+    EXPECT_GT(damaged, 10);
+    EXPECT_EQ(run.resends, 0);
+    EXPECT_EQ(run.frames, clean.frames + 2 * damaged);
+    EXPECT_TRUE(line.editorImage() == want);
+}
+
 TEST(TransferLine, OneFlippedHeaderBitInUploadOfTheSmallDatabase)
 {
     const Transfer upload { true, builtDemo(), Bytes(kImageSize, 0xFF) };

@@ -3,10 +3,12 @@
 #include "AppSettings.h"
 #include "DialogUnits.h"
 #include "QtDialogSupport.h"
+#include "SerialPortList.h"
 #include "TransferMessages.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,25 +16,33 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillon {
 
 namespace {
 
-// The template's size in dialog units.
+// The template's size in dialog units, and the row below it for the "Verify" tick box and
+// what the check found (two lines).
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
+constexpr int kVerifyRowHeight = 22;
 
 // The longest port name the port box shows whole.
 constexpr const char* kWidestPort = "/dev/ttyUSB0";
 // Where the last port that connected is remembered.
 constexpr const char* kSettingsGroup = "Serial Connection";
 constexpr const char* kPortKey = "Port";
+constexpr const char* kVerifyKey = "Verify";
+
+QString settingsKey(const char* key)
+{
+    return QStringLiteral("%1/%2").arg(QString::fromLatin1(kSettingsGroup), QString::fromLatin1(key));
+}
 
 // The width an editable combo box needs to show text whole, with its frame, its arrow and
 // a character's room before the arrow.
@@ -46,16 +56,25 @@ int portBoxWidthFor(const QComboBox& box, const QString& text)
     return box.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &box).width();
 }
 
-// Ports offered besides COM1 to COM4: the serial adapters present on this machine.
-QStringList presentSerialDevices()
+struct PortItem {
+    QString text; // what the box offers and Connect opens
+    QString tip;
+};
+
+// Ports offered besides COM1 to COM4: those present on this machine, as `quillon-tool ports`
+// lists them, by their stable name where they have one (it survives a replug).
+std::vector<PortItem> presentPorts()
 {
-    QStringList devices;
-#ifndef _WIN32
-    const QDir dev(QStringLiteral("/dev"));
-    for (const QString& name : dev.entryList({ "ttyUSB*", "ttyACM*", "ttyAMA*", "rfcomm*", "cu.*" }, QDir::System | QDir::Files))
-        devices << dev.absoluteFilePath(name);
-#endif
-    return devices;
+    std::vector<PortItem> items;
+    for (const SerialPortInfo& port : listSerialPorts()) {
+        const QString device = QString::fromStdString(port.device);
+        const QString kind = QString::fromStdString(port.kind);
+        if (port.stableName.empty())
+            items.push_back({ device, kind });
+        else
+            items.push_back({ QString::fromStdString(port.stableName), QStringLiteral("%1 (%2)").arg(device, kind) });
+    }
+    return items;
 }
 
 } // namespace
@@ -74,16 +93,25 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     portCombo_->setObjectName(QStringLiteral("ctl%1").arg(IdPortCombo));
     portCombo_->setEditable(true);
     portCombo_->setInsertPolicy(QComboBox::NoInsert);
-    QStringList ports = { "COM1", "COM2", "COM3", "COM4" };
-    ports << presentSerialDevices();
-    std::sort(ports.begin(), ports.end());
-    portCombo_->addItems(ports);
+    std::vector<PortItem> ports = { { "COM1", {} }, { "COM2", {} }, { "COM3", {} }, { "COM4", {} } };
+    for (PortItem& item : presentPorts())
+        if (std::none_of(ports.begin(), ports.end(), [&](const PortItem& p) { return p.text == item.text; }))
+            ports.push_back(std::move(item));
+    std::sort(ports.begin(), ports.end(), [](const PortItem& a, const PortItem& b) { return a.text < b.text; });
+    int widestItem = 0;
+    for (const PortItem& item : ports) {
+        portCombo_->addItem(item.text);
+        portCombo_->setItemData(portCombo_->count() - 1, item.tip, Qt::ToolTipRole);
+        widestItem = std::max(widestItem, portCombo_->fontMetrics().horizontalAdvance(item.text));
+    }
+    // The list shows long stable names whole, however narrow the box.
+    portCombo_->view()->setMinimumWidth(widestItem + 4 * portCombo_->fontMetrics().averageCharWidth());
     // The template's port box is too narrow for a device path: the box, and with it the
     // left column, grows by what such a path needs; the right column moves over.
     const QRect comboRect = du.rect(12, 18, 56, 45);
     const int extra = std::max(0, portBoxWidthFor(*portCombo_, QString::fromLatin1(kWidestPort)) - comboRect.width());
     portCombo_->setGeometry(comboRect.x(), comboRect.y(), comboRect.width() + extra, portCombo_->sizeHint().height());
-    setFixedSize(du.x(kDialogWidth) + extra, du.y(kDialogHeight));
+    setFixedSize(du.x(kDialogWidth) + extra, du.y(kDialogHeight + kVerifyRowHeight));
     const QPoint right(extra, 0);
 
     // Group boxes lie beneath the controls inside them.
@@ -119,11 +147,21 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     status_->setObjectName(QStringLiteral("ctl%1").arg(IdStatus));
     status_->setGeometry(du.rect(13, 51, 106, 10).adjusted(0, 0, extra, 0));
 
+    verifyBox_ = new QCheckBox(QString::fromUtf8(transfer_text::kVerifyBox), this);
+    verifyBox_->setObjectName(QStringLiteral("verifyBox"));
+    verifyBox_->setGeometry(du.rect(12, kDialogHeight - 2, 40, 12));
+    verifyResult_ = new QLabel(this);
+    verifyResult_->setObjectName(QStringLiteral("verifyResult"));
+    verifyResult_->setWordWrap(true);
+    verifyResult_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verifyResult_->setGeometry(du.rect(56, kDialogHeight - 1, kDialogWidth - 63, kVerifyRowHeight - 2).adjusted(0, 0, extra, 0));
+
     connect(connectButton_, &QPushButton::clicked, this, &CCommDlg::OnConnect);
     connect(uploadButton_, &QPushButton::clicked, this, &CCommDlg::OnUpload);
     connect(downloadButton_, &QPushButton::clicked, this, &CCommDlg::OnDownload);
     connect(cancelButton_, &QPushButton::clicked, this, &CCommDlg::reject);
     connect(&resendTimer_, &QTimer::timeout, this, [this] { link_->resendTick(); });
+    connect(verifyBox_, &QCheckBox::toggled, this, [](bool on) { appSettings().setValue(settingsKey(kVerifyKey), on); });
 
     link_ = std::make_unique<LinkController>(static_cast<LinkOwner&>(*this), timing);
     OnInitDialog();
@@ -146,7 +184,8 @@ void CCommDlg::OnInitDialog()
     imageReceived_ = false;
     // The port that last connected, an item or a typed path; COM1 the first time.
     QSettings settings = appSettings();
-    const QString last = settings.value(QStringLiteral("%1/%2").arg(kSettingsGroup, kPortKey)).toString();
+    verifyBox_->setChecked(settings.value(settingsKey(kVerifyKey), false).toBool());
+    const QString last = settings.value(settingsKey(kPortKey)).toString();
     const int item = portCombo_->findText(last.isEmpty() ? QStringLiteral("COM1") : last);
     if (item >= 0)
         portCombo_->setCurrentIndex(item);
@@ -172,26 +211,38 @@ void CCommDlg::OnConnect()
         // "COMn" or a device path; an empty or unknown port fails without a message.
         if (!link_->connect(portCombo_->currentText().trimmed().toStdString()))
             return;
-        appSettings().setValue(QStringLiteral("%1/%2").arg(kSettingsGroup, kPortKey), portCombo_->currentText().trimmed());
+        appSettings().setValue(settingsKey(kPortKey), portCombo_->currentText().trimmed());
         enableTransferButtons(true);
         connectButton_->setText(QString::fromUtf8(transfer_text::kDisconnect));
         return;
     }
     link_->disconnect();
+    if (verifying_)
+        verifyResult_->clear(); // a check cut short by the user found nothing
+    verifying_ = false;
     showDisconnected();
 }
 
 void CCommDlg::OnUpload()
 {
     enableTransferButtons(false);
+    verifying_ = verifyBox_->isChecked();
+    verifyResult_->clear();
     if (hooks_.buildUploadImage)
-        link_->startUpload(hooks_.buildUploadImage());
+        link_->startUpload(hooks_.buildUploadImage(), verifying_);
 }
 
 void CCommDlg::OnDownload()
 {
     enableTransferButtons(false);
-    link_->startDownload();
+    verifying_ = verifyBox_->isChecked();
+    verifyResult_->clear();
+    link_->startDownload(verifying_);
+}
+
+QString CCommDlg::verifyText() const
+{
+    return verifyResult_->text();
 }
 
 void CCommDlg::post(std::function<void()> fn)
@@ -221,17 +272,44 @@ void CCommDlg::stopResendTimer()
     resendTimer_.stop();
 }
 
+void CCommDlg::verifyReadStarted(TransferDirection direction)
+{
+    const bool upload = direction == TransferDirection::Upload;
+    verifyResult_->setText(QString::fromUtf8(upload ? transfer_text::kReadingBack : transfer_text::kReadingAgain));
+}
+
+void CCommDlg::verifyFinished(TransferDirection direction, int differingRegion)
+{
+    const bool upload = direction == TransferDirection::Upload;
+    if (differingRegion < 0) {
+        verifyResult_->setText(QString::fromUtf8(upload ? transfer_text::kUploadVerified : transfer_text::kDownloadVerified));
+        return;
+    }
+    const QString region = QString::fromUtf8(transfer_text::kRegionNames[differingRegion]);
+    verifyResult_->setText(
+        QString::fromUtf8(upload ? transfer_text::kUploadDiffers : transfer_text::kDownloadDiffers).arg(region));
+}
+
 void CCommDlg::transferFinished(const std::vector<std::uint8_t>* image)
 {
     imageReceived_ = image != nullptr;
     if (image && hooks_.imageDownloaded)
         hooks_.imageDownloaded(*image);
+    if (verifying_) {
+        // What the check found stays on show; the port is closed, as after any transfer.
+        verifying_ = false;
+        showDisconnected();
+        return;
+    }
     QDialog::reject(); // a completed transfer ends the dialog as Cancel does
 }
 
 // The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
 void CCommDlg::linkLost()
 {
+    if (verifying_)
+        verifyResult_->setText(QString::fromUtf8(transfer_text::kVerifyCut));
+    verifying_ = false;
     showDisconnected();
 }
 

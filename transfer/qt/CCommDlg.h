@@ -19,6 +19,11 @@
 //
 // The port, the transfers and their threads are LinkController's; the dialog is its owner:
 // the widgets, the resend timer (a QTimer) and queued calls onto the user-interface thread.
+//
+// Below the template's controls, a "Verify" tick box (remembered in the user's settings)
+// makes each transfer read again: an upload reads the receiver's database back, a download
+// reads it twice. A verified transfer leaves the dialog open, disconnected, with what the
+// check found beside the tick box; a download is handed over only when its reads agree.
 #pragma once
 
 #include "LinkController.h"
@@ -31,6 +36,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -68,6 +74,9 @@ public:
     bool imageReceived() const { return imageReceived_; }
     bool connected() const { return link_->connected(); }
     bool resendTimerActive() const { return resendTimer_.isActive(); }
+    // The "Verify" tick box and the line that shows what the check found.
+    QCheckBox* verifyBox() const { return verifyBox_; }
+    QString verifyText() const;
     // The widget of a control id (for the opener's tests); nullptr for an unknown id.
     QWidget* control(int id) const;
 
@@ -92,11 +101,14 @@ private:
     void showProgress(int position, int maximum) override;
     void startResendTimer(int milliseconds) override;
     void stopResendTimer() override;
+    void verifyReadStarted(TransferDirection direction) override;
+    void verifyFinished(TransferDirection direction, int differingRegion) override;
     void transferFinished(const std::vector<std::uint8_t>* image) override;
     void linkLost() override;
 
     Hooks hooks_;
     bool imageReceived_ = false;
+    bool verifying_ = false; // the transfer running is a verified one
     QTimer resendTimer_;
     std::unique_ptr<LinkController> link_; // after the timer: its end stops the timer
 
@@ -107,6 +119,8 @@ private:
     QPushButton* uploadButton_ = nullptr;
     QPushButton* downloadButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QCheckBox* verifyBox_ = nullptr;
+    QLabel* verifyResult_ = nullptr;
 };
 
 } // namespace quillon

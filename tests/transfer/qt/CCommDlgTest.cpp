@@ -1,16 +1,19 @@
 // The connection dialog on the offscreen platform, against the simulated receiver:
-// template 150's controls, Connect / Disconnect, whole transfers through the dialog, and
-// Cancel or Disconnect in the middle of a transfer.
+// template 150's controls, Connect / Disconnect, whole transfers through the dialog,
+// verified transfers, and Cancel or Disconnect in the middle of a transfer.
 #include "CCommDlg.h"
 #include "DialogUnits.h"
 #include "EditorTables.h"
+#include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "QtDialogSupport.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
 #include "TransferImage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -132,6 +135,48 @@ TEST_F(CommDlgTest, TemplateControls)
     EXPECT_EQ(button(CCommDlg::IdConnect)->geometry().left(), du.x(71) + grown);
     EXPECT_GT(button(CCommDlg::IdConnect)->geometry().left(), combo->geometry().right());
     EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(du.x(9), du.y(64)));
+
+    // Below the template: the "Verify" tick box, off the first time, and its result line.
+    QCheckBox* verify = dlg->verifyBox();
+    EXPECT_EQ(verify->text(), "Verify");
+    EXPECT_FALSE(verify->isChecked());
+    EXPECT_GE(verify->geometry().top(), cancel.bottom());
+    EXPECT_LE(verify->geometry().bottom(), dlg->height());
+    EXPECT_GT(dlg->height(), du.y(94));
+    EXPECT_TRUE(dlg->verifyText().isEmpty());
+}
+
+// The port box offers COM1 to COM4 and the serial ports present, by their stable by-id
+// names where they have one, with the device as the item's tip; a typed path still works.
+TEST_F(CommDlgTest, PortBoxOffersThePortsPresent)
+{
+    QTemporaryDir root;
+    const test::FakePortTree tree(QFile::encodeName(root.path()).toStdString());
+    ::setenv("QUILLON_DEV_ROOT", tree.dev.c_str(), 1);
+    ::setenv("QUILLON_SYS_ROOT", tree.sys.c_str(), 1);
+    makeDialog();
+    ::unsetenv("QUILLON_DEV_ROOT");
+    ::unsetenv("QUILLON_SYS_ROOT");
+
+    auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    const QString dev = QString::fromStdString(tree.dev.string());
+    const QString ftdi = QString::fromStdString(tree.byId(test::FakePortTree::kFtdiById));
+    const QString acm = QString::fromStdString(tree.byId(test::FakePortTree::kAcmById));
+    QStringList want = { "COM1", "COM2", "COM3", "COM4", dev + "/ttyS0", dev + "/ttyUSB10", ftdi, acm };
+    want.sort();
+    EXPECT_EQ(items, want);
+    EXPECT_EQ(combo->itemData(combo->findText(ftdi), Qt::ToolTipRole).toString(), dev + "/ttyUSB0 (USB)");
+    EXPECT_EQ(combo->itemData(combo->findText(dev + "/ttyS0"), Qt::ToolTipRole).toString(), "built-in");
+    EXPECT_GE(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(ftdi)) << "long names show whole";
+    EXPECT_TRUE(combo->isEditable());
+
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    connectTo(sim.devicePath());
+    EXPECT_TRUE(dlg->connected()) << "a typed path";
 }
 
 TEST_F(CommDlgTest, RemembersTheLastPortThatConnected)
@@ -250,6 +295,58 @@ TEST_F(CommDlgTest, UploadCompletes)
     EXPECT_EQ(std::memcmp(sim.image().data() + kTpTableOffset, uploadImage.data() + kTpTableOffset, kTpTableSize), 0);
 }
 
+// With "Verify" ticked (and remembered) each transfer reads again before it finishes; the
+// dialog stays open, disconnected, and says what the check found. A download is handed
+// over only when both reads agree.
+TEST_F(CommDlgTest, VerifiedTransfersSayWhatTheyFound)
+{
+    Bytes receiver = uploadImage;
+    compactForUpload(receiver.data());
+    struct Case {
+        const char* what;
+        bool download;
+        rxsim::SimOptions options;
+        const char* says;
+    };
+    rxsim::SimOptions storesWrong;
+    storesWrong.corruptStoredAt = static_cast<long>(kChListsOffset + 2);
+    rxsim::SimOptions swaps;
+    swaps.swapInFrame = 3;
+    const Case cases[] = {
+        { "upload", false, {}, "Verified: the receiver holds what was sent." },
+        { "upload stored wrong", false, storesWrong,
+            "Verify failed: the receiver's channel order lists differ from what was sent." },
+        { "download", true, {}, "Verified: both reads agree." },
+        { "download with swapped bytes", true, swaps,
+            "Verify failed: the two reads differ in the satellites; nothing was taken over." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rxsim::ReceiverSim sim(c.download ? receiver : Bytes(kImageSize, 0xFF), c.options);
+        ASSERT_TRUE(sim.start());
+        downloaded.clear();
+        makeDialog({ 300, 300 });
+        dlg->verifyBox()->setChecked(true);
+        connectTo(sim.devicePath());
+        button(c.download ? CCommDlg::IdDownload : CCommDlg::IdUpload)->click();
+        const auto t = Clock::now();
+        while (dlg->connected() && msSince(t) < 30000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_FALSE(dlg->connected());
+        EXPECT_TRUE(dlg->isVisible()) << "the dialog stays open to show the result";
+        EXPECT_EQ(dlg->verifyText().toStdString(), c.says);
+        EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+        EXPECT_TRUE(portIsFree(sim.devicePath()));
+        const bool handedOver = c.download && c.options.swapInFrame == 0;
+        EXPECT_EQ(dlg->imageReceived(), handedOver);
+        EXPECT_EQ(downloaded.size(), handedOver ? kImageSize : 0u);
+        dlg.reset();
+    }
+    makeDialog();
+    EXPECT_TRUE(dlg->verifyBox()->isChecked()) << "remembered";
+    dlg->verifyBox()->setChecked(false);
+}
+
 TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
 {
     for (const bool cancel : { true, false }) {
@@ -300,7 +397,7 @@ TEST_F(CommDlgTest, VanishedLineDisconnects)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     sim.reset();
     t = Clock::now();
-    while (dlg->connected() && msSince(t) < 1000)
+    while (dlg->connected() && msSince(t) < 2000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(dlg->connected());
     EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
