@@ -52,8 +52,8 @@ OrderRow rowOf(const EditorTables& t, int list, int p)
         const TpInfoView tp = t.tp(ch.tpIndex());
         row.frequency = static_cast<int>(tp.frequency());
         row.polarization = polarizationText(tp.polarization())[0];
-        const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
-        row.satellite = satRow < t.satCount ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
+        const int satRow = t.channelSatRow(list, c);
+        row.satellite = satRow >= 0 ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
     }
     return row;
 }
@@ -201,13 +201,13 @@ OrderRead parseDatabase(std::span<const std::uint8_t> bytes)
     ChannelOrder order;
     order.fromDatabase = true;
     for (int list = 0; list < 2; ++list)
-        for (int p = 0; p < channelRowCount(*t, list); ++p)
+        for (int p = 0; p < t->orderCount(list); ++p)
             order.lists[static_cast<std::size_t>(list)].push_back(rowOf(*t, list, p));
     if (order.lists[0].empty() && order.lists[1].empty())
         return failure("holds no channels");
     const FavInfoView f = std::as_const(*t).fav();
     for (int n = 0; n < kFavLists; ++n) {
-        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k)
+        for (int k = 0; k < t->favCount(n); ++k)
             order.favourites[static_cast<std::size_t>(n)].push_back(f.favEntry(n, k));
         std::memcpy(order.favNames[static_cast<std::size_t>(n)].data(), f.favName(n), kFavNameSize);
     }
@@ -315,7 +315,7 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
 std::vector<OrderRow> channelRows(const EditorTables& t, int list)
 {
     std::vector<OrderRow> out;
-    const int n = channelRowCount(t, list);
+    const int n = t.orderCount(list);
     out.reserve(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p)
         out.push_back(rowOf(t, list, p));
@@ -445,7 +445,7 @@ OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, boo
                 add(makeFavEntry(list == 1, it->second));
         }
         // This database's entries of channels ORDER does not know stay, after them.
-        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k) {
+        for (int k = 0; k < t.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
             const int c = favEntryIndex(e);
@@ -473,11 +473,11 @@ void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderP
     for (int n = 0; n < kFavLists; ++n) {
         // Every listed channel leaves list n by its bit (so the bits end as the lists say);
         // the new members join by entry and bit.
-        const int oldCount = std::clamp(f.favCount(n), 0, kFavCapacity);
+        const int oldCount = t.favCount(n);
         for (int k = 0; k < oldCount; ++k)
             setBit(f.favEntry(n, k), n, false);
         for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < channelRowCount(t, list); ++p)
+            for (int p = 0; p < t.orderCount(list); ++p)
                 setBit(makeFavEntry(list == 1, t.chList(list).entry(p)), n, false);
         const std::vector<std::uint16_t>& entries = (*plan.favourites)[static_cast<std::size_t>(n)];
         // Slots the list no longer uses read 0xFFFF, as after a removal; the others stay.

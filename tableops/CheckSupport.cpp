@@ -8,24 +8,9 @@
 namespace quillon::check {
 const char* const kListName[2] = { "TV", "Radio" };
 
-int orderCount(const EditorTables& t, int list)
-{
-    return std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
-}
-
-int satRows(const EditorTables& t)
-{
-    return std::clamp(t.satCount, 0, kSatCapacity);
-}
-
 int tpRows(SatInfoView s)
 {
     return std::min<int>(s.tpCount(), kSatTpCapacity);
-}
-
-int favCount(const EditorTables& t, int n)
-{
-    return std::clamp<int>(t.fav().favCount(n), 0, kFavCapacity);
 }
 
 bool tpInUse(const EditorTables& t, int x)
@@ -117,7 +102,7 @@ bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p
 
 std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
 {
-    const int count = orderCount(t, list);
+    const int count = t.orderCount(list);
     const ChListView order = t.chList(list);
     const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
     std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
@@ -192,7 +177,7 @@ std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t
         bits[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
     const FavInfoView f = t.fav();
     for (int n = 0; n < kFavLists; ++n)
-        for (int k = 0; k < favCount(t, n); ++k) {
+        for (int k = 0; k < t.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             if (favEntryInTable(e))
                 bits[favEntryIsRadio(e) ? 1 : 0][favEntryIndex(e)] |= static_cast<std::uint16_t>(1u << n);

@@ -22,10 +22,7 @@ inline std::string format(const char* fmt, auto... args)
     return buf;
 }
 
-int orderCount(const EditorTables& t, int list);
-int satRows(const EditorTables& t);
 int tpRows(SatInfoView s);
-int favCount(const EditorTables& t, int n);
 bool tpInUse(const EditorTables& t, int x);
 
 std::string channelName(const EditorTables& t, int list, int record);
@@ -50,7 +47,7 @@ struct ShownRows {
         for (int list = 0; list < 2; ++list) {
             row[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), -1);
             const ChListView order = t.chList(list);
-            const int count = orderCount(t, list);
+            const int count = t.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e < EditorTables::channelCapacity(list) && row[list][e] < 0 && t.channel(list, e).inUse())
@@ -99,7 +96,7 @@ struct SatRowsById {
     explicit SatRowsById(const EditorTables& t)
     {
         row.fill(t.satCount);
-        for (int r = satRows(t) - 1; r >= 0; --r)
+        for (int r = t.satRowCount() - 1; r >= 0; --r)
             row[t.sat(r).satId()] = r;
     }
     int of(unsigned id) const { return row[id & 0xFF]; }
@@ -118,7 +115,7 @@ struct TpListings {
     explicit TpListings(const EditorTables& t)
         : kept(kTpCapacity)
     {
-        for (int r = 0; r < satRows(t); ++r) {
+        for (int r = 0; r < t.satRowCount(); ++r) {
             const SatInfoView s = t.sat(r);
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);

@@ -79,7 +79,7 @@ private:
             const int cap = EditorTables::channelCapacity(list);
             const ChListView order = t_.chList(list);
             std::vector<int> firstRow(static_cast<std::size_t>(cap), -1);
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e >= cap) {
@@ -105,7 +105,7 @@ private:
         for (int list = 0; list < 2; ++list) {
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
             const ChListView order = t_.chList(list);
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 if (!isChannelRow(t_, shown_, list, p))
                     continue;
@@ -124,7 +124,7 @@ private:
                         format("%s: transponder %d is a free slot", label().c_str(), x));
                     continue;
                 }
-                if (satRowOfId_.of(t_.tp(x).satId()) >= satRows(t_))
+                if (satRowOfId_.of(t_.tp(x).satId()) >= t_.satRowCount())
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
                         format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
                 const int first = firstRow[static_cast<std::size_t>(p)];
@@ -142,7 +142,7 @@ private:
         std::array<int, 256> idRow;
         idRow.fill(-1);
         std::vector<CheckFinding> repeated;
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             const SatInfoView s = t_.sat(r);
             const int id = s.satId();
             if (id >= kSatCapacity)
@@ -199,7 +199,7 @@ private:
     void satIdFlags()
     {
         std::array<bool, kSatCapacity> expected {};
-        for (int r = 0; r < satRows(t_); ++r)
+        for (int r = 0; r < t_.satRowCount(); ++r)
             if (t_.sat(r).satId() < kSatCapacity)
                 expected[t_.sat(r).satId()] = true;
         for (int id = 0; id < kSatCapacity; ++id) {
@@ -207,7 +207,7 @@ private:
             if (flag == expected[static_cast<std::size_t>(id)])
                 continue;
             const int row = satRowOfId_.of(static_cast<unsigned>(id));
-            add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < satRows(t_) ? row : -1, id,
+            add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < t_.satRowCount() ? row : -1, id,
                 flag ? format("Satellite id %d is marked as taken, but no satellite has it", id)
                      : format("Satellite id %d is marked as free, but %s has it", id, satLabel(t_, row).c_str()));
         }
@@ -218,7 +218,7 @@ private:
         const FavInfoView f = t_.fav();
         FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
-            for (int k = 0; k < favCount(t_, n); ++k) {
+            for (int k = 0; k < t_.favCount(n); ++k) {
                 const std::uint16_t e = f.favEntry(n, k);
                 if (shown_.of(e) < 0) {
                     add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,

@@ -68,8 +68,8 @@ private:
                     continue;
                 raw.setFavEntry(n, k, 0);
                 // The load put TV record 0 in its place; that entry is no choice of the user.
-                if (k < favCount(t_, n) && fav.favEntry(n, k) == 0) {
-                    removeFavEntry(n, k);
+                if (k < t_.favCount(n) && fav.favEntry(n, k) == 0) {
+                    t_.removeFavSlot(n, k);
                     say(format("%s: entry %d removed (0x%04X was outside its table)", favLabel(t_, n).c_str(), k + 1, e));
                 } else {
                     say(format("%s: entry %d (0x%04X, outside its table) accepted as loaded", favLabel(t_, n).c_str(), k + 1, e));
@@ -121,7 +121,7 @@ private:
     {
         if (!wants(CheckKind::SatTpCountOutOfRange))
             return;
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
             if (s.tpCount() <= kSatTpCapacity)
                 continue;
@@ -135,7 +135,7 @@ private:
         if (!wants(CheckKind::SatTpOutOfTable) && !wants(CheckKind::SatTpFree) && !wants(CheckKind::SatTpRepeated))
             return;
         const TpListings listings(t_);
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
             if (s.tpCount() > kSatTpCapacity)
                 continue; // its entries are not a list yet
@@ -180,7 +180,7 @@ private:
         std::vector<bool> used(kTpCapacity, false);
         const ShownRows& shown = shownRows();
         for (int list = 0; list < 2; ++list) {
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p)
                 if (isChannelRow(t_, shown, list, p)) {
                     const int x = t_.channel(list, t_.chList(list).entry(p)).tpIndex();
@@ -192,7 +192,7 @@ private:
             const std::string label = tpLabel(t_, x);
             TpInfo tp = t_.tp(x);
             const int r = satRowOfId.of(tp.satId());
-            if (used[static_cast<std::size_t>(x)] && r < satRows(t_) && t_.sat(r).tpCount() < kSatTpCapacity) {
+            if (used[static_cast<std::size_t>(x)] && r < t_.satRowCount() && t_.sat(r).tpCount() < kSatTpCapacity) {
                 SatInfo s = t_.sat(r);
                 s.setTpList(s.tpCount(), static_cast<unsigned>(x));
                 s.setTpCount(s.tpCount() + 1u);
@@ -215,7 +215,7 @@ private:
             ChList order = t_.chList(list);
             std::vector<bool> seen(static_cast<std::size_t>(cap), false);
             std::vector<unsigned> kept;
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const char* why = nullptr;
@@ -253,7 +253,7 @@ private:
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
             std::vector<unsigned> kept;
             std::vector<int> dropped;
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const int first = firstRow[static_cast<std::size_t>(p)];
@@ -291,13 +291,13 @@ private:
         unsigned joined = 0;
         for (int n = 0; n < kFavLists; ++n) {
             bool holds = false;
-            for (int k = 0; k < favCount(t_, n); ++k)
+            for (int k = 0; k < t_.favCount(n); ++k)
                 holds = holds || f.favEntry(n, k) == toEntry;
-            for (int k = favCount(t_, n) - 1; k >= 0; --k) {
+            for (int k = t_.favCount(n) - 1; k >= 0; --k) {
                 if (f.favEntry(n, k) != fromEntry)
                     continue;
                 if (holds) {
-                    removeFavEntry(n, k);
+                    t_.removeFavSlot(n, k);
                 } else {
                     f.setFavEntry(n, k, toEntry);
                     holds = true;
@@ -319,7 +319,7 @@ private:
         FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
             // k walks the list as it shrinks; entry counts the entries as they were.
-            for (int k = 0, entry = 1; k < favCount(t_, n); ++entry) {
+            for (int k = 0, entry = 1; k < t_.favCount(n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
                 const char* why = nullptr;
                 if (shown.of(e) < 0) {
@@ -333,7 +333,7 @@ private:
                     continue;
                 }
                 say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), entry, favEntryLabel(t_, e).c_str(), why));
-                removeFavEntry(n, k);
+                t_.removeFavSlot(n, k);
             }
         }
     }
@@ -360,7 +360,7 @@ private:
         if (!wants(CheckKind::SatIdFlags))
             return;
         std::array<std::uint8_t, kSatCapacity> flags {};
-        for (int r = 0; r < satRows(t_); ++r)
+        for (int r = 0; r < t_.satRowCount(); ++r)
             if (t_.sat(r).satId() < kSatCapacity)
                 flags[t_.sat(r).satId()] = 1;
         for (int id = 0; id < kSatCapacity; ++id)
@@ -388,15 +388,6 @@ private:
             shown_.emplace(t_);
         orderChanged_ = false;
         return *shown_;
-    }
-
-    void removeFavEntry(int n, int k)
-    {
-        FavInfo f = t_.fav();
-        const int count = favCount(t_, n);
-        for (int i = k; i + 1 < count; ++i)
-            f.setFavEntry(n, i, f.favEntry(n, i + 1));
-        f.setFavCount(n, count - 1);
     }
 
     EditorTables& t_;

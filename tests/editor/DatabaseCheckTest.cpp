@@ -241,6 +241,29 @@ TEST(DatabaseCheck, FixLeavesTheDamagedSamplesWithNothingToFix)
     }
 }
 
+// A fix frees the slot of a removed favourite entry as the editor's removal does, and
+// keeps the favourite bit of a channel that stays in the list.
+TEST(DatabaseCheck, RemovedFavouriteEntryFreesItsSlotAsTheEditorDoes)
+{
+    ImageBuilder b = cleanDb(); // list 1: TV 1, TV 3, radio 1
+    b.fav(0, 0, 1).fav(0, 0, 2).fav(0, 0, 1);
+    auto t = load(withMarker(b.image()));
+    ASSERT_EQ(t->favCount(0), 6);
+    fixDatabase(*t);
+    EXPECT_EQ(t->favCount(0), 4);
+    EXPECT_EQ(t->fav().favEntry(0, 3), makeFavEntry(false, 2));
+    EXPECT_EQ(t->fav().favEntry(0, 4), 0xFFFF);
+    EXPECT_EQ(t->fav().favEntry(0, 5), 0xFFFF);
+    EXPECT_EQ(t->channel(0, 1).favBits(), 1u);
+
+    t->removeFavSlot(0, 0);
+    EXPECT_EQ(t->favCount(0), 3);
+    EXPECT_EQ(t->fav().favEntry(0, 0), makeFavEntry(false, 3));
+    EXPECT_EQ(t->fav().favEntry(0, 3), 0xFFFF);
+    t->removeFavSlot(0, 3); // past the count: nothing
+    EXPECT_EQ(t->favCount(0), 3);
+}
+
 // Which fields make two channels the same: a channel added as TV record 7 (order row 5) beside TV0
 // (record 0: transponder 0, satellite id 0, 11000 V, service id 100, PIDs 100/101/100).
 struct SameChannelCase {
