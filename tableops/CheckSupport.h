@@ -134,6 +134,34 @@ struct TpListings {
     Listing keeper(int x) const { return kept[static_cast<std::size_t>(x)]; }
 };
 
+// The in-use records of a channel table that no order list shows, in the order a fix lists
+// them again: first the order list's own entries past its count, as long as they name such
+// records (a damaged count hid them, and their order is the list's), then the others by
+// record index.
+std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown, int list);
+
+// Whether a favourite entry names a channel at all: a record in use, listed or not. An entry
+// of an unlisted channel stays; listing the channel again is the cure.
+bool favEntryHasChannel(const EditorTables& t, std::uint16_t e);
+
+// Where a fix puts each transponder in use that no satellite lists. One that no channel
+// record uses is released. One that channels use goes into the list of the satellite whose
+// id it carries, while that satellite lists fewer than 200; when no satellite has the id, a
+// satellite is added for it (named "Recovered ID") while the table has a free slot and the
+// id is 0 to 127. Otherwise it has no home and stays as it is, for the user to settle.
+struct TpHome {
+    enum Kind { Release, Existing, NewSatellite, None } kind = None;
+    int satRow = -1; // Existing: the satellite row
+    const char* why = ""; // None: the reason, to finish a sentence
+};
+struct TpHomes {
+    std::vector<int> unlisted; // transponder indices, ascending
+    std::vector<TpHome> home; // by position in unlisted
+    explicit TpHomes(const EditorTables& t);
+};
+// The name a satellite added for a lost id gets (at most 15 bytes).
+std::string recoveredSatName(unsigned id);
+
 std::uint16_t rawCrc(const std::vector<std::uint8_t>& image);
 // Whether the image's satellite marker and table are erased (0xFF): a new document, which
 // stores no CRC to compare.

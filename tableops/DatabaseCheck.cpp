@@ -17,12 +17,15 @@ constexpr CheckKindInfo kKinds[] = {
     { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix, "Order-list entries outside the table" },
     { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix, "Order-list entries at free records" },
     { CheckKind::OrderEntryRepeated, "order-entry-repeated", CheckRepair::Fix, "Order-list entries repeating a record" },
+    { CheckKind::UnlistedChannel, "unlisted-channel", CheckRepair::Fix, "Channels no order list shows" },
     { CheckKind::ChannelTpOutOfTable, "channel-tp-out-of-table", CheckRepair::Manual,
         "Channels on a transponder outside the table" },
     { CheckKind::ChannelTpFree, "channel-tp-free", CheckRepair::Manual, "Channels on a free transponder" },
     { CheckKind::ChannelTpNoSatellite, "channel-tp-no-satellite", CheckRepair::Manual,
         "Channels whose transponder names no satellite" },
     { CheckKind::UnlistedTransponder, "unlisted-transponder", CheckRepair::Fix, "Transponders in use that no satellite lists" },
+    { CheckKind::UnlistedTransponderNoHome, "unlisted-transponder-no-home", CheckRepair::Manual,
+        "Transponders in use that no satellite lists or can take" },
     { CheckKind::SatTpCountOutOfRange, "sat-tp-count-out-of-range", CheckRepair::Fix,
         "Satellites listing more than 200 transponders" },
     { CheckKind::SatTpOutOfTable, "sat-tp-out-of-table", CheckRepair::Fix, "Satellites listing a transponder outside the table" },
@@ -96,6 +99,9 @@ private:
                             format("%s %d: record %d is a free slot", kListName[list], p + 1, e));
                 }
             }
+            for (int e : unlistedChannels(t_, shown_, list))
+                add(CheckKind::UnlistedChannel, CheckArea::Channels, list, -1, e,
+                    format("%s is in use, but no order list shows it", channelLabel(t_, list, -1, e).c_str()));
         }
     }
 
@@ -181,13 +187,23 @@ private:
 
     void transponders()
     {
-        for (int x = 0; x < kTpCapacity; ++x) {
-            if (!tpInUse(t_, x))
-                continue;
-            if (!listings_.listed(x)) {
+        const TpHomes homes(t_);
+        for (std::size_t i = 0; i < homes.unlisted.size(); ++i) {
+            const int x = homes.unlisted[i];
+            const TpHome& h = homes.home[i];
+            const std::string label = upper(tpLabel(t_, x));
+            if (h.kind == TpHome::None)
+                add(CheckKind::UnlistedTransponderNoHome, CheckArea::Transponders, -1, -1, x,
+                    format("%s is in use by channels, but no satellite lists it, and %s", label.c_str(), h.why));
+            else
                 add(CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1, x,
-                    format("%s is in use, but no satellite lists it", upper(tpLabel(t_, x)).c_str()));
-            } else if (!used_[static_cast<std::size_t>(x)]) {
+                    format("%s is in use, but no satellite lists it%s", label.c_str(),
+                        h.kind == TpHome::Release ? "; no channel uses it" : ""));
+        }
+        for (int x = 0; x < kTpCapacity; ++x) {
+            if (!tpInUse(t_, x) || !listings_.listed(x))
+                continue;
+            if (!used_[static_cast<std::size_t>(x)]) {
                 const auto [r, j] = listings_.keeper(x);
                 add(CheckKind::UnusedTransponder, CheckArea::Transponders, r, j, x,
                     format(
@@ -220,10 +236,10 @@ private:
         for (int n = 0; n < kFavLists; ++n) {
             for (int k = 0; k < t_.favCount(n); ++k) {
                 const std::uint16_t e = f.favEntry(n, k);
-                if (shown_.of(e) < 0) {
+                if (shown_.of(e) < 0 && !favEntryHasChannel(t_, e)) {
                     add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,
-                        format("%s, entry %d: %s is in no order list", favLabel(t_, n).c_str(), k + 1,
-                            favEntryLabel(t_, e).c_str()));
+                        format(
+                            "%s, entry %d: %s names no channel", favLabel(t_, n).c_str(), k + 1, favEntryLabel(t_, e).c_str()));
                     continue;
                 }
                 const int first = seen.firstIn(n, e, k);
@@ -324,6 +340,11 @@ std::optional<CheckKind> checkKindByName(std::string_view name)
 std::vector<CheckFinding> checkDatabase(const EditorTables& tables)
 {
     return Checker(tables).run();
+}
+
+int unlistedChannelCount(const EditorTables& tables, int list)
+{
+    return static_cast<int>(unlistedChannels(tables, ShownRows(tables), list).size());
 }
 
 } // namespace quillon
