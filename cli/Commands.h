@@ -50,7 +50,7 @@ inline constexpr int kCheckUnreadable = 2;
 
 int cmdInfo(const std::string& file);
 int cmdExport(const ExportOptions& options);
-int cmdNormalize(const std::string& in, const std::string& out);
+int cmdNormalize(const std::string& in, const std::string& out, bool allowShort);
 int cmdNew(const std::string& out);
 int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
@@ -67,10 +67,14 @@ int fail(const std::string& message);
 
 // Reads and decodes a database file as the editor's Open does. When it cannot (unreadable,
 // old format, not a database) it prints why on stderr and returns null.
-std::unique_ptr<EditorTables> openDatabase(const std::string& path);
+// missing, when given, receives how many bytes a short file lacked.
+std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing = nullptr);
 
 // Rebuilds the tables and writes them to path as the editor's Save does; prints why on
 // stderr when it cannot. Returns the exit code.
 int saveDatabase(const EditorTables& tables, const std::string& path);
+// The file the last saveDatabase wrote, empty when none: named when a later error (standard
+// output) makes the command fail after it.
+const std::string& writtenFile();
 
 } // namespace quillon::cli

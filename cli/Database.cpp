@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace quillon::cli {
+namespace {
+std::string written;
+}
 
 int fail(const std::string& message)
 {
@@ -14,7 +17,7 @@ int fail(const std::string& message)
     return 1;
 }
 
-std::unique_ptr<EditorTables> openDatabase(const std::string& path)
+std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing)
 {
     auto tables = std::make_unique<EditorTables>();
     const ReadResult r = readDatabase(path, tables->image.data());
@@ -31,6 +34,8 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path)
     case ReadStatus::Current:
         break;
     }
+    if (missing)
+        *missing = r.missing;
     if (r.missing > 0)
         std::fprintf(stderr,
             "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read as "
@@ -48,7 +53,13 @@ int saveDatabase(const EditorTables& tables, const std::string& path)
     bool refused = false;
     if (!writeDatabase(path, image.data(), &error, &refused))
         return fail(refused ? error : "cannot write " + error);
+    written = path;
     return 0;
+}
+
+const std::string& writtenFile()
+{
+    return written;
 }
 
 } // namespace quillon::cli
