@@ -38,6 +38,9 @@ inline constexpr const char* kNotAFile = ": not a regular file";
 inline constexpr const char* kNotADatabase = "'%1' is not a channel database.";
 inline constexpr const char* kShortDatabase
     = "'%1' is shorter than a channel database: the last %2 bytes are missing and read as erased.";
+// %1: "TV" or "radio"; %2: how many channels the check can list again.
+inline constexpr const char* kDamagedCount
+    = "The %1 channel list's count is damaged; Channel > Check Database can recover %2 channels.";
 
 // Status bar: idle text of the message pane and the three indicator panes.
 inline constexpr const char* kReady = "Ready";

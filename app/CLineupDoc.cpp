@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "Backup.h"
+#include "DatabaseCheck.h"
 #include "DbFile.h"
 #include "DocumentUi.h"
 #include "DocumentView.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace quillon {
@@ -99,7 +102,23 @@ bool CLineupDoc::onOpenDocument(const QString& path)
         ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
                             .arg(QDir::toNativeSeparators(path))
                             .arg(static_cast<qulonglong>(read.missing)));
+    warnDamagedCounts();
     return true;
+}
+
+void CLineupDoc::warnDamagedCounts()
+{
+    // The load reads a damaged count as the behaviour says (out of range: 0), which hides
+    // channels that are still there; the user hears of it once, with the way back.
+    auto tables = std::make_unique<EditorTables>();
+    std::copy_n(view_.image(), kImageSize, tables->image.begin());
+    tables->loadTables();
+    QStringList lines;
+    for (int list = 0; list < 2; ++list)
+        if (const int n = unlistedChannelCount(*tables, list); n > 0)
+            lines << QString::fromLatin1(msg::kDamagedCount).arg(list == 0 ? "TV" : "radio").arg(n);
+    if (!lines.isEmpty())
+        ui_.showMessage(lines.join('\n'));
 }
 
 bool CLineupDoc::onSaveDocument(const QString& path)

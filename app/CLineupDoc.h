@@ -64,6 +64,8 @@ signals:
 
 private:
     void setPathName(const QString& path);
+    // After an open: says once when a list's count hides channels the check can recover.
+    void warnDamagedCounts();
 
     DocumentView& view_;
     DocumentUi& ui_;

@@ -52,7 +52,7 @@ inline constexpr int kCheckUnreadable = 2;
 
 int cmdInfo(const std::string& file);
 int cmdExport(const ExportOptions& options);
-int cmdNormalize(const std::string& in, const std::string& out);
+int cmdNormalize(const std::string& in, const std::string& out, bool allowShort);
 int cmdNew(const std::string& out);
 int cmdUpload(const TransferOptions& options);
 int cmdDownload(const TransferOptions& options);
@@ -70,7 +70,8 @@ int fail(const std::string& message);
 
 // Reads and decodes a database file as the editor's Open does. When it cannot (unreadable,
 // old format, not a database) it prints why on stderr and returns null.
-std::unique_ptr<EditorTables> openDatabase(const std::string& path);
+// missing, when given, receives how many bytes a short file lacked.
+std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing = nullptr);
 
 // Rebuilds the tables and writes them to path as the editor's Save does; prints why on
 // stderr when it cannot. Returns the exit code.
@@ -78,5 +79,8 @@ int saveDatabase(const EditorTables& tables, const std::string& path);
 // With keep, saveDatabase first copies a file it would replace to NAME.bak (the writing
 // commands' --backup); without a backup it writes nothing.
 void keepBackupsOfReplacedFiles(bool keep);
+// The file the last saveDatabase wrote, empty when none: named when a later error (standard
+// output) makes the command fail after it.
+const std::string& writtenFile();
 
 } // namespace quillon::cli

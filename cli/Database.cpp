@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace quillon::cli {
+namespace {
+std::string written;
+}
 
 int fail(const std::string& message)
 {
@@ -15,7 +18,7 @@ int fail(const std::string& message)
     return 1;
 }
 
-std::unique_ptr<EditorTables> openDatabase(const std::string& path)
+std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing)
 {
     auto tables = std::make_unique<EditorTables>();
     const ReadResult r = readDatabase(path, tables->image.data());
@@ -32,6 +35,8 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path)
     case ReadStatus::Current:
         break;
     }
+    if (missing)
+        *missing = r.missing;
     if (r.missing > 0)
         std::fprintf(stderr,
             "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read as "
@@ -63,7 +68,13 @@ int saveDatabase(const EditorTables& tables, const std::string& path)
         return fail("cannot keep a backup of " + path + ", nothing written: " + error);
     if (!save.commit(image.data(), &error))
         return fail("cannot write " + error);
+    written = path;
     return 0;
+}
+
+const std::string& writtenFile()
+{
+    return written;
 }
 
 } // namespace quillon::cli

@@ -20,6 +20,9 @@ int cmdApplyOrder(const ApplyOrderOptions& options)
     if (options.favourites && !read.order->fromDatabase)
         return fail(options.order + ": --favourites takes the favourite lists of a database; a CSV has none");
     const OrderReport report = applyChannelOrder(*tables, *read.order, options.favourites);
+    // An order that matched nothing changed nothing a script wanted: a failure, and no OUT.
+    if (report.matched == 0)
+        return fail(options.order + ": matched no channel of " + options.in + "; nothing was written");
     if (const int code = saveDatabase(*tables, options.out); code != 0)
         return code;
     // Every name that did not match, for the user to look at.

@@ -27,7 +27,11 @@ int finishOutput(int code)
     if (!bad)
         return code;
     const int err = errno;
-    std::fprintf(stderr, "quillon-tool: cannot write to standard output: %s\n", err ? std::strerror(err) : "write error");
+    // A file the command wrote stays written; the message says so, so that a failure never
+    // hides a changed file.
+    const std::string& written = quillon::cli::writtenFile();
+    std::fprintf(stderr, "quillon-tool: cannot write to standard output: %s%s\n", err ? std::strerror(err) : "write error",
+        written.empty() ? "" : ("; " + written + " was written").c_str());
     return code == 0 ? 1 : code;
 }
 
@@ -84,8 +88,10 @@ int main(int argc, char** argv)
     CLI::App* normalize = app.add_subcommand("normalize", "writes OUT exactly as the editor saves IN after opening it");
     normalize->add_option("IN", file, "database file to read")->type_name("")->required();
     normalize->add_option("OUT", out, "database file to write")->type_name("")->required();
+    bool allowShort = false;
+    normalize->add_flag("--allow-short", allowShort, "write OUT also for a short IN, its missing tail as erased bytes");
     addBackupFlag(*normalize);
-    normalize->callback([&] { code = cmdNormalize(file, out); });
+    normalize->callback([&] { code = cmdNormalize(file, out, allowShort); });
 
     CLI::App* create = app.add_subcommand("new", "writes what New then Save writes");
     create->add_option("OUT", out, "database file to write")->type_name("")->required();

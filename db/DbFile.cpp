@@ -13,7 +13,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -40,8 +42,12 @@ ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* i
 ReadResult readDatabase(const std::string& path, std::uint8_t* image)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(st))
         return { ReadStatus::IoError, path + ": is a folder, not a database file" };
+    // A FIFO or a device would block or never end: only files are read.
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        return { ReadStatus::IoError, path + ": is not a regular file (a device, FIFO or socket)" };
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return { ReadStatus::IoError, path + ": " + std::strerror(errno) };
@@ -133,6 +139,59 @@ bool writeAll(int fd, const std::uint8_t* data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+constexpr const char* kTemporaryPrefix = ".quillon-save-";
+
+// Removes the temporary files in dir that a save killed outright (SIGKILL, a power cut) left
+// behind. A save holds a lock on its temporary file while it writes, so a file whose lock
+// can be taken belongs to no live save; a locked one is someone's save under way.
+void removeLeftoverTemporaries(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (!d)
+        return;
+    while (const dirent* entry = ::readdir(d)) {
+        if (std::strncmp(entry->d_name, kTemporaryPrefix, std::strlen(kTemporaryPrefix)) != 0)
+            continue;
+        const std::string path = dir + "/" + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st { };
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+// Creates and locks a temporary file in dir. A cleaner of another save may remove the file
+// between its creation and the lock; then it is made again.
+int createLockedTemporary(const std::string& dir, std::string& path)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        path = dir + "/" + kTemporaryPrefix + "XXXXXX";
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0)
+            return -1;
+        struct stat st { };
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Syncs a folder, so that a rename in it survives a power cut.
+void syncFolder(const std::string& dir)
+{
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 extern "C" void removeTemporariesAndDie(int sig)
@@ -249,8 +308,9 @@ bool DatabaseSave::begin(std::string* error)
     // The temporary name is short and fixed in length, so a long target name still fits.
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
 #ifndef _WIN32
-    std::string tmp = (dir / ".quillon-save-XXXXXX").string();
-    const int fd = ::mkstemp(tmp.data());
+    removeLeftoverTemporaries(dir.string());
+    std::string tmp;
+    const int fd = createLockedTemporary(dir.string(), tmp);
     if (fd < 0)
         return failWith(error, path_ + ": " + std::strerror(errno));
     temporary_ = tmp;
@@ -304,14 +364,17 @@ bool DatabaseSave::commitParts(std::span<const std::uint8_t> head, std::span<con
         return false;
 #ifndef _WIN32
     const bool written = writeAll(fd_, head.data(), head.size()) && writeAll(fd_, body.data(), body.size()) && ::fsync(fd_) == 0;
-    const int writeErrno = errno;
-    const bool closed = ::close(fd_) == 0;
-    const int closeErrno = errno;
-    fd_ = -1;
-    if (!written || !closed)
-        return failWith(error, path_ + ": " + std::strerror(written ? closeErrno : writeErrno));
+    if (!written)
+        return failWith(error, path_ + ": " + std::strerror(errno));
+    // The file stays open, and so locked, until it has its name: no other save's cleaning
+    // can take it for a leftover.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         return failWith(error, path_ + ": " + std::strerror(errno));
+    ::close(fd_);
+    fd_ = -1;
+    // The rename is durable only once the folder that holds it is synced.
+    const fs::path targetPath(target_);
+    syncFolder(targetPath.has_parent_path() ? targetPath.parent_path().string() : std::string("."));
 #else
     {
         std::ofstream out(temporary_, std::ios::binary | std::ios::trunc);

@@ -112,4 +112,40 @@ int EditorTables::findSatRow(int satId) const
     return satCount;
 }
 
+int EditorTables::satRowCount() const
+{
+    return std::clamp(satCount, 0, kSatCapacity);
+}
+
+int EditorTables::orderCount(int list) const
+{
+    return std::clamp<int>(chList(list).count(), 0, channelCapacity(list));
+}
+
+int EditorTables::favCount(int n) const
+{
+    return std::clamp<int>(fav().favCount(n), 0, kFavCapacity);
+}
+
+int EditorTables::channelSatRow(int list, int index) const
+{
+    const int tpIndex = channel(list, index).tpIndex();
+    if (tpIndex >= kTpCapacity)
+        return -1;
+    const int row = findSatRow(static_cast<int>(tp(tpIndex).satId()));
+    return row < satRowCount() ? row : -1;
+}
+
+void EditorTables::removeFavSlot(int n, int k)
+{
+    FavInfo f = fav();
+    const int count = f.favCount(n);
+    if (count <= 0 || count > kFavCapacity || k < 0 || k >= count)
+        return;
+    for (int i = k; i + 1 < count; ++i)
+        f.setFavEntry(n, i, f.favEntry(n, i + 1));
+    f.setFavCount(n, count - 1);
+    f.setFavEntry(n, count - 1, 0xFFFF);
+}
+
 } // namespace quillon

@@ -41,6 +41,18 @@ struct EditorTables {
     // Row of the first satellite in use with this satId, or satCount when none.
     int findSatRow(int satId) const;
 
+    // The counts as the lists use them: kept within their tables, whatever the bytes say.
+    int satRowCount() const;
+    int orderCount(int list) const;
+    int favCount(int n) const;
+    // The satellite row of a channel record (through its transponder's satId), -1 when its
+    // transponder lies outside the table or no satellite has that id.
+    int channelSatRow(int list, int index) const;
+    // Removes entry k of favourite list n: the later entries close the gap and the freed
+    // slot reads 0xFFFF. A position outside the list removes nothing. The channel's
+    // favourite bits are the caller's.
+    void removeFavSlot(int n, int k);
+
     // Record views. Indices must lie inside their tables.
     SatInfo sat(int row) { return SatInfo(satTable.data() + kSatRecordSize * static_cast<std::size_t>(row)); }
     SatInfoView sat(int row) const { return SatInfoView(satTable.data() + kSatRecordSize * static_cast<std::size_t>(row)); }

@@ -1,8 +1,11 @@
-// The texts of a transponder's polarisation and FEC code, as the editor's lists show them
-// and the export writes them.
+// The texts of a transponder's polarisation, FEC code and tuning, and of a satellite's
+// DiSEqC setting, as the editor's lists and dialogs show them and the export writes them.
 #pragma once
 
+#include "Records.h"
+
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace quillon {
@@ -19,6 +22,28 @@ constexpr std::u16string_view fecText(unsigned fec)
 constexpr std::u16string_view polarizationText(unsigned polarization)
 {
     return polarization ? u"H" : u"V";
+}
+
+// "12604/H/22000": frequency/polarisation/symbol rate.
+inline std::u16string tuningText(TpInfoView tp)
+{
+    const std::string f = std::to_string(tp.frequency()), r = std::to_string(tp.symbolRate());
+    return std::u16string(f.begin(), f.end()) + u"/" + std::u16string(polarizationText(tp.polarization())) + u"/"
+        + std::u16string(r.begin(), r.end());
+}
+
+// The DiSEqC choices, in the order of the satellite dialog's box.
+inline constexpr std::u16string_view kDiseqcTexts[] = { u"OFF", u"MINI A", u"MINI B", u"LNB1", u"LNB2", u"LNB3", u"LNB4" };
+
+// The choice (index into kDiseqcTexts) that a satellite's DiSEqC fields make: a committed
+// port 1 to 4 wins over the tone burst, which counts only with mini DiSEqC on.
+constexpr int diseqcChoice(unsigned port, unsigned miniDiseqc, unsigned toneBurst)
+{
+    if (port >= 1 && port <= 4)
+        return static_cast<int>(port) + 2;
+    if (miniDiseqc == 1)
+        return toneBurst == 1 ? 1 : 2;
+    return 0;
 }
 
 } // namespace quillon

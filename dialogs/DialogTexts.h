@@ -3,6 +3,8 @@
 // The Qt dialogs read these; they do not copy them.
 #pragma once
 
+#include "TuningText.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,7 @@ inline constexpr std::u16string_view kAudioCodecItems[] = { u"MPEG2", u"MP3", u"
 inline constexpr std::u16string_view kSatAddCaption = u"Add New Satellite";
 inline constexpr std::u16string_view kSatEditCaption = u"Satellite Edit";
 inline constexpr std::u16string_view kLnbTypeItems[] = { u"STANDARD", u"UNIVERSAL" };
-inline constexpr std::u16string_view kDiseqcItems[] = { u"OFF", u"MINI A", u"MINI B", u"LNB1", u"LNB2", u"LNB3", u"LNB4" };
+inline constexpr const auto& kDiseqcItems = kDiseqcTexts;
 inline constexpr std::u16string_view kOffOnItems[] = { u"OFF", u"ON" };
 inline constexpr std::u16string_view kSearchModeItems[] = { u"NORMAL", u"NIT" };
 

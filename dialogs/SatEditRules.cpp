@@ -37,13 +37,7 @@ SatEditLook openSatEdit(SatEditData& data)
     look.tone22kItem = data.tone22k;
     look.switch12vItem = data.switch12v;
     look.searchModeItem = 0;
-    // The committed port wins over the tone burst.
-    if (data.diseqcPort >= 1 && data.diseqcPort <= 4)
-        look.diseqcItem = kDiseqcLnb1 + data.diseqcPort - 1;
-    else if (data.miniDiseqc == 1)
-        look.diseqcItem = data.toneBurst == 1 ? kDiseqcMiniA : kDiseqcMiniB;
-    else
-        look.diseqcItem = kDiseqcOff;
+    look.diseqcItem = diseqcChoice(data.diseqcPort, data.miniDiseqc, data.toneBurst);
     return look;
 }
 

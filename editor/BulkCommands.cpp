@@ -162,7 +162,7 @@ void EditorCore::deleteChannelsWhere(std::u16string_view what, const std::functi
             const int capacity = EditorTables::channelCapacity(list);
             const ChListView order = std::as_const(t).chList(list);
             std::vector<int> rows;
-            for (int p = 0; p < std::clamp<int>(order.count(), 0, capacity); ++p) {
+            for (int p = 0; p < t.orderCount(list); ++p) {
                 const int c = order.entry(p);
                 if (c < capacity && t.channel(list, c).tpIndex() < kTpCapacity && test(t.channel(list, c).tpIndex()))
                     rows.push_back(p);

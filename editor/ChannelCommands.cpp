@@ -45,7 +45,7 @@ int firstFreeRecord(const EditorTables& t, int list)
     const int capacity = EditorTables::channelCapacity(list);
     std::vector<char> listed(static_cast<std::size_t>(capacity), 0);
     const ChListView order = t.chList(list);
-    const int count = std::clamp<int>(order.count(), 0, capacity);
+    const int count = t.orderCount(list);
     for (int p = 0; p < count; ++p)
         if (order.entry(p) < capacity)
             listed[order.entry(p)] = 1;
@@ -195,12 +195,10 @@ void EditorCore::DeleteChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
-    const int capacity = EditorTables::channelCapacity(list);
-    ChList order = t.chList(list);
     const ListSelection sel = selection(ListId::Channels);
     if (sel.empty())
         return;
-    const int count = std::clamp<int>(order.count(), 0, capacity);
+    const int count = t.orderCount(list);
     if (count <= 0) {
         message(msg::kNoChannel, msg::kCaptionError);
         return;
@@ -233,7 +231,7 @@ int EditorCore::removeChannelRows(int list, const std::vector<int>& rowsToDelete
     EditorTables& t = *tables_;
     const int capacity = EditorTables::channelCapacity(list);
     ChList order = t.chList(list);
-    const int count = std::clamp<int>(order.count(), 0, capacity);
+    const int count = t.orderCount(list);
     std::vector<char> deleted(static_cast<std::size_t>(capacity), 0);
     for (int r : rowsToDelete)
         if (order.entry(r) < capacity)

@@ -20,11 +20,7 @@ void EditorCore::RemoveFavEntry(int n, int k)
         ChInfo c = t.channel(list, index);
         c.setFavBits(c.favBits() & ~(1u << n));
     }
-    // Close the gap; the freed slot reads 0xFFFF.
-    for (int i = k; i + 1 < count; ++i)
-        f.setFavEntry(n, i, f.favEntry(n, i + 1));
-    f.setFavCount(n, count - 1);
-    f.setFavEntry(n, count - 1, 0xFFFF);
+    t.removeFavSlot(n, k);
 }
 
 } // namespace quillon

@@ -232,7 +232,7 @@ int EditorCore::CountChannelsOn(const std::function<bool(int tpIndex)>& test) co
     for (int list = 0; list < 2; ++list) {
         const int capacity = EditorTables::channelCapacity(list);
         const ChListView order = t.chList(list);
-        const int count = std::clamp<int>(order.count(), 0, capacity);
+        const int count = t.orderCount(list);
         for (int p = 0; p < count; ++p) {
             const int c = order.entry(p);
             if (c >= capacity)

@@ -52,8 +52,8 @@ OrderRow rowOf(const EditorTables& t, int list, int p)
         const TpInfoView tp = t.tp(ch.tpIndex());
         row.frequency = static_cast<int>(tp.frequency());
         row.polarization = polarizationText(tp.polarization())[0];
-        const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
-        row.satellite = satRow < t.satCount ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
+        const int satRow = t.channelSatRow(list, c);
+        row.satellite = satRow >= 0 ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
     }
     return row;
 }
@@ -67,15 +67,23 @@ OrderRead failure(std::string why)
 
 constexpr const char* kNotOrder = "not a channel database, nor a channel list exported as CSV";
 
-// Splits CSV text into rows of fields: fields are separated by commas, rows by line feeds
-// (a carriage return before one is dropped); a quoted field may hold commas, line breaks and
-// doubled quotes. Empty lines are skipped. False when a quote is left open or stray.
-bool splitCsv(std::string_view text, std::vector<std::vector<std::string>>& rows, std::vector<int>& lines)
+// What a channel list exported as CSV can hold: its header and 5600 rows, each line a few
+// hundred bytes at most. Beyond that the text is no such list, and reading stops at once.
+constexpr std::size_t kMaxCsvRows = 1 + kTvCapacity;
+constexpr std::size_t kMaxCsvLine = 512;
+
+// Splits CSV text into rows of fields: fields are separated by commas, rows by line ends
+// (line feed, carriage return and line feed, or a carriage return alone); a quoted field may
+// hold commas, line breaks and doubled quotes. Empty lines are skipped. Returns what is wrong
+// (empty when nothing): a quote left open or stray, too many rows, or a line too long.
+std::string splitCsv(std::string_view text, std::vector<std::vector<std::string>>& rows, std::vector<int>& lines)
 {
     std::vector<std::string> row;
     std::string field;
     bool quoted = false, wasQuoted = false;
     int line = 1, rowLine = 1;
+    std::size_t lineStart = 0;
+    const auto where = [&] { return "line " + std::to_string(line) + ": "; };
     const auto endRow = [&] {
         row.push_back(std::move(field));
         field.clear();
@@ -86,8 +94,19 @@ bool splitCsv(std::string_view text, std::vector<std::vector<std::string>>& rows
         row.clear();
         wasQuoted = false;
     };
+    // A line end at i: "\r\n" counts once. Returns the index of its last character.
+    const auto lineEnd = [&](std::size_t i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        ++line;
+        lineStart = i + 1;
+        return i;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i - lineStart > kMaxCsvLine)
+            return where() + "longer than " + std::to_string(kMaxCsvLine) + " bytes; not a channel list exported as CSV";
         const char c = text[i];
+        const bool isLineEnd = c == '\n' || c == '\r';
         if (quoted) {
             if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
                 field += '"';
@@ -96,34 +115,42 @@ bool splitCsv(std::string_view text, std::vector<std::vector<std::string>>& rows
                 quoted = false;
                 // Only a separator or the end of the row may follow a closing quote.
                 if (i + 1 < text.size() && text[i + 1] != ',' && text[i + 1] != '\n' && text[i + 1] != '\r')
-                    return false;
+                    return kNotOrder;
+            } else if (isLineEnd) {
+                const std::size_t last = lineEnd(i);
+                field.append(text.substr(i, last - i + 1));
+                i = last;
             } else {
-                line += c == '\n';
                 field += c;
             }
             continue;
         }
         if (c == '"') {
             if (!field.empty())
-                return false;
+                return kNotOrder;
             quoted = wasQuoted = true;
         } else if (c == ',') {
             row.push_back(std::move(field));
             field.clear();
-        } else if (c == '\n') {
+        } else if (isLineEnd) {
             endRow();
-            rowLine = ++line;
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
+            i = lineEnd(i);
+            rowLine = line;
+            if (rows.size() > kMaxCsvRows)
+                return "line " + std::to_string(lines.back()) + ": more rows than a channel list holds ("
+                    + std::to_string(kTvCapacity) + ")";
         } else {
             field += c;
         }
     }
     if (quoted)
-        return false;
+        return kNotOrder;
     if (!field.empty() || !row.empty() || wasQuoted)
         endRow();
-    return true;
+    if (rows.size() > kMaxCsvRows)
+        return "line " + std::to_string(lines.back()) + ": more rows than a channel list holds (" + std::to_string(kTvCapacity)
+            + ")";
+    return {};
 }
 
 std::optional<int> number(std::string_view s)
@@ -141,7 +168,9 @@ OrderRead parseCsv(std::string_view text)
         text.remove_prefix(3);
     std::vector<std::vector<std::string>> rows;
     std::vector<int> lines;
-    if (!splitCsv(text, rows, lines) || rows.empty())
+    if (std::string why = splitCsv(text, rows, lines); !why.empty())
+        return failure(std::move(why));
+    if (rows.empty())
         return failure(kNotOrder);
     const std::vector<std::string>& header = rows[0];
     const auto column = [&](std::string_view key) {
@@ -184,8 +213,6 @@ OrderRead parseCsv(std::string_view text)
     }
     if (order.lists[0].empty())
         return failure("lists no channels");
-    if (order.lists[0].size() > static_cast<std::size_t>(kTvCapacity))
-        return failure("lists more channels than a database holds");
     return { std::move(order), {} };
 }
 
@@ -201,13 +228,13 @@ OrderRead parseDatabase(std::span<const std::uint8_t> bytes)
     ChannelOrder order;
     order.fromDatabase = true;
     for (int list = 0; list < 2; ++list)
-        for (int p = 0; p < channelRowCount(*t, list); ++p)
+        for (int p = 0; p < t->orderCount(list); ++p)
             order.lists[static_cast<std::size_t>(list)].push_back(rowOf(*t, list, p));
     if (order.lists[0].empty() && order.lists[1].empty())
         return failure("holds no channels");
     const FavInfoView f = std::as_const(*t).fav();
     for (int n = 0; n < kFavLists; ++n) {
-        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k)
+        for (int k = 0; k < t->favCount(n); ++k)
             order.favourites[static_cast<std::size_t>(n)].push_back(f.favEntry(n, k));
         std::memcpy(order.favNames[static_cast<std::size_t>(n)].data(), f.favName(n), kFavNameSize);
     }
@@ -290,9 +317,11 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
             // Taken channels leave the front of their bucket, so an exact pass takes the front.
             std::vector<int>& candidates = bucket->second;
             const auto fits = [&](int p) {
+                // In 64 bits: ORDER's frequency may be any int.
                 return !taken[static_cast<std::size_t>(p)]
                     && (!pass.near
-                        || std::abs(*channels[static_cast<std::size_t>(p)].frequency - *rows[i].frequency)
+                        || std::abs(static_cast<long long>(*channels[static_cast<std::size_t>(p)].frequency)
+                               - static_cast<long long>(*rows[i].frequency))
                             <= kFrequencyTolerance);
             };
             const auto it = std::find_if(candidates.begin(), candidates.end(), fits);
@@ -315,7 +344,7 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
 std::vector<OrderRow> channelRows(const EditorTables& t, int list)
 {
     std::vector<OrderRow> out;
-    const int n = channelRowCount(t, list);
+    const int n = t.orderCount(list);
     out.reserve(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p)
         out.push_back(rowOf(t, list, p));
@@ -340,8 +369,11 @@ OrderRead readChannelOrder(const std::string& path)
 {
     // A FIFO or a device would block or never end: only files are read.
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
-        return failure("not a regular file");
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(st))
+        return failure("does not exist");
+    if (!std::filesystem::is_regular_file(st))
+        return failure(std::filesystem::is_directory(st) ? "is a folder, not a file" : "not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return failure("cannot be read");
@@ -445,7 +477,7 @@ OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, boo
                 add(makeFavEntry(list == 1, it->second));
         }
         // This database's entries of channels ORDER does not know stay, after them.
-        for (int k = 0; k < std::clamp(f.favCount(n), 0, kFavCapacity); ++k) {
+        for (int k = 0; k < t.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
             const int c = favEntryIndex(e);
@@ -473,11 +505,11 @@ void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderP
     for (int n = 0; n < kFavLists; ++n) {
         // Every listed channel leaves list n by its bit (so the bits end as the lists say);
         // the new members join by entry and bit.
-        const int oldCount = std::clamp(f.favCount(n), 0, kFavCapacity);
+        const int oldCount = t.favCount(n);
         for (int k = 0; k < oldCount; ++k)
             setBit(f.favEntry(n, k), n, false);
         for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < channelRowCount(t, list); ++p)
+            for (int p = 0; p < t.orderCount(list); ++p)
                 setBit(makeFavEntry(list == 1, t.chList(list).entry(p)), n, false);
         const std::vector<std::uint16_t>& entries = (*plan.favourites)[static_cast<std::size_t>(n)];
         // Slots the list no longer uses read 0xFFFF, as after a removal; the others stay.

@@ -40,8 +40,8 @@ RowKey keyOf(const EditorTables& t, int list, int row)
     const int tp = ch.tpIndex();
     if (tp < kTpCapacity) {
         k.frequency = t.tp(tp).frequency();
-        const int satRow = t.findSatRow(static_cast<int>(t.tp(tp).satId()));
-        if (satRow < t.satCount)
+        const int satRow = t.channelSatRow(list, c);
+        if (satRow >= 0)
             k.satRow = satRow;
     }
     return k;

@@ -8,24 +8,9 @@
 namespace quillon::check {
 const char* const kListName[2] = { "TV", "Radio" };
 
-int orderCount(const EditorTables& t, int list)
-{
-    return std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
-}
-
-int satRows(const EditorTables& t)
-{
-    return std::clamp(t.satCount, 0, kSatCapacity);
-}
-
 int tpRows(SatInfoView s)
 {
     return std::min<int>(s.tpCount(), kSatTpCapacity);
-}
-
-int favCount(const EditorTables& t, int n)
-{
-    return std::clamp<int>(t.fav().favCount(n), 0, kFavCapacity);
 }
 
 bool tpInUse(const EditorTables& t, int x)
@@ -117,7 +102,7 @@ bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p
 
 std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
 {
-    const int count = orderCount(t, list);
+    const int count = t.orderCount(list);
     const ChListView order = t.chList(list);
     const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
     std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
@@ -142,6 +127,95 @@ std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& s
         bucket = p;
     }
     return first;
+}
+
+std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown, int list)
+{
+    const int cap = EditorTables::channelCapacity(list);
+    std::vector<bool> taken(static_cast<std::size_t>(cap), false);
+    const auto unlisted = [&](int e) {
+        return e < cap && t.channel(list, e).inUse() && shown.of(list, e) < 0 && !taken[static_cast<std::size_t>(e)];
+    };
+    std::vector<int> out;
+    const ChListView order = t.chList(list);
+    for (int p = t.orderCount(list); p < cap && unlisted(order.entry(p)); ++p) {
+        out.push_back(order.entry(p));
+        taken[order.entry(p)] = true;
+    }
+    for (int e = 0; e < cap; ++e)
+        if (unlisted(e))
+            out.push_back(e);
+    return out;
+}
+
+bool favEntryHasChannel(const EditorTables& t, std::uint16_t e)
+{
+    const int list = favEntryIsRadio(e) ? 1 : 0;
+    return favEntryInTable(e) && t.channel(list, favEntryIndex(e)).inUse();
+}
+
+TpHomes::TpHomes(const EditorTables& t)
+{
+    const TpListings listings(t);
+    for (int x = 0; x < kTpCapacity; ++x)
+        if (tpInUse(t, x) && !listings.listed(x))
+            unlisted.push_back(x);
+    if (unlisted.empty())
+        return;
+    // Used by any channel record in use, listed or not: a record the fix lists again must
+    // find its transponder as it was.
+    std::vector<bool> used(kTpCapacity, false);
+    for (int list = 0; list < 2; ++list)
+        for (int c = 0; c < EditorTables::channelCapacity(list); ++c)
+            if (const ChInfoView ch = t.channel(list, c); ch.inUse() && ch.tpIndex() < kTpCapacity)
+                used[ch.tpIndex()] = true;
+    const SatRowsById satRowOfId(t);
+    std::array<int, kSatCapacity> room {}; // left in each satellite row, once counted
+    std::array<int, 256> newRoom {}; // left in the satellite to add for an id, once planned
+    std::array<bool, kSatCapacity> counted {};
+    std::array<bool, 256> planned {};
+    int freeSlots = kSatCapacity - t.satRowCount();
+    for (int x : unlisted) {
+        TpHome h;
+        const unsigned id = t.tp(x).satId();
+        const int r = satRowOfId.of(id);
+        if (!used[static_cast<std::size_t>(x)]) {
+            h.kind = TpHome::Release;
+        } else if (r < t.satRowCount()) {
+            if (!counted[static_cast<std::size_t>(r)]) {
+                room[static_cast<std::size_t>(r)] = kSatTpCapacity - std::min<int>(t.sat(r).tpCount(), kSatTpCapacity);
+                counted[static_cast<std::size_t>(r)] = true;
+            }
+            if (room[static_cast<std::size_t>(r)] > 0) {
+                --room[static_cast<std::size_t>(r)];
+                h = { TpHome::Existing, r, "" };
+            } else {
+                h.why = "its satellite lists 200 transponders already";
+            }
+        } else if (id >= kSatCapacity) {
+            h.why = "its satellite id is above 127";
+        } else if (!planned[id] && freeSlots == 0) {
+            h.why = "no satellite has its id and the satellite table is full";
+        } else {
+            if (!planned[id]) {
+                planned[id] = true;
+                newRoom[id] = kSatTpCapacity;
+                --freeSlots;
+            }
+            if (newRoom[id] > 0) {
+                --newRoom[id];
+                h.kind = TpHome::NewSatellite;
+            } else {
+                h.why = "the satellite added for its id lists 200 transponders already";
+            }
+        }
+        home.push_back(h);
+    }
+}
+
+std::string recoveredSatName(unsigned id)
+{
+    return format("Recovered %u", id);
 }
 
 std::uint16_t rawCrc(const std::vector<std::uint8_t>& image)
@@ -192,7 +266,7 @@ std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t
         bits[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
     const FavInfoView f = t.fav();
     for (int n = 0; n < kFavLists; ++n)
-        for (int k = 0; k < favCount(t, n); ++k) {
+        for (int k = 0; k < t.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             if (favEntryInTable(e))
                 bits[favEntryIsRadio(e) ? 1 : 0][favEntryIndex(e)] |= static_cast<std::uint16_t>(1u << n);

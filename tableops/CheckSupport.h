@@ -22,10 +22,7 @@ inline std::string format(const char* fmt, auto... args)
     return buf;
 }
 
-int orderCount(const EditorTables& t, int list);
-int satRows(const EditorTables& t);
 int tpRows(SatInfoView s);
-int favCount(const EditorTables& t, int n);
 bool tpInUse(const EditorTables& t, int x);
 
 std::string channelName(const EditorTables& t, int list, int record);
@@ -50,7 +47,7 @@ struct ShownRows {
         for (int list = 0; list < 2; ++list) {
             row[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), -1);
             const ChListView order = t.chList(list);
-            const int count = orderCount(t, list);
+            const int count = t.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e < EditorTables::channelCapacity(list) && row[list][e] < 0 && t.channel(list, e).inUse())
@@ -99,7 +96,7 @@ struct SatRowsById {
     explicit SatRowsById(const EditorTables& t)
     {
         row.fill(t.satCount);
-        for (int r = satRows(t) - 1; r >= 0; --r)
+        for (int r = t.satRowCount() - 1; r >= 0; --r)
             row[t.sat(r).satId()] = r;
     }
     int of(unsigned id) const { return row[id & 0xFF]; }
@@ -118,7 +115,7 @@ struct TpListings {
     explicit TpListings(const EditorTables& t)
         : kept(kTpCapacity)
     {
-        for (int r = 0; r < satRows(t); ++r) {
+        for (int r = 0; r < t.satRowCount(); ++r) {
             const SatInfoView s = t.sat(r);
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);
@@ -136,6 +133,34 @@ struct TpListings {
     // The kept listing of a listed transponder.
     Listing keeper(int x) const { return kept[static_cast<std::size_t>(x)]; }
 };
+
+// The in-use records of a channel table that no order list shows, in the order a fix lists
+// them again: first the order list's own entries past its count, as long as they name such
+// records (a damaged count hid them, and their order is the list's), then the others by
+// record index.
+std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown, int list);
+
+// Whether a favourite entry names a channel at all: a record in use, listed or not. An entry
+// of an unlisted channel stays; listing the channel again is the cure.
+bool favEntryHasChannel(const EditorTables& t, std::uint16_t e);
+
+// Where a fix puts each transponder in use that no satellite lists. One that no channel
+// record uses is released. One that channels use goes into the list of the satellite whose
+// id it carries, while that satellite lists fewer than 200; when no satellite has the id, a
+// satellite is added for it (named "Recovered ID") while the table has a free slot and the
+// id is 0 to 127. Otherwise it has no home and stays as it is, for the user to settle.
+struct TpHome {
+    enum Kind { Release, Existing, NewSatellite, None } kind = None;
+    int satRow = -1; // Existing: the satellite row
+    const char* why = ""; // None: the reason, to finish a sentence
+};
+struct TpHomes {
+    std::vector<int> unlisted; // transponder indices, ascending
+    std::vector<TpHome> home; // by position in unlisted
+    explicit TpHomes(const EditorTables& t);
+};
+// The name a satellite added for a lost id gets (at most 15 bytes).
+std::string recoveredSatName(unsigned id);
 
 std::uint16_t rawCrc(const std::vector<std::uint8_t>& image);
 // Whether the image's satellite marker and table are erased (0xFF): a new document, which

@@ -17,12 +17,15 @@ constexpr CheckKindInfo kKinds[] = {
     { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix, "Order-list entries outside the table" },
     { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix, "Order-list entries at free records" },
     { CheckKind::OrderEntryRepeated, "order-entry-repeated", CheckRepair::Fix, "Order-list entries repeating a record" },
+    { CheckKind::UnlistedChannel, "unlisted-channel", CheckRepair::Fix, "Channels no order list shows" },
     { CheckKind::ChannelTpOutOfTable, "channel-tp-out-of-table", CheckRepair::Manual,
         "Channels on a transponder outside the table" },
     { CheckKind::ChannelTpFree, "channel-tp-free", CheckRepair::Manual, "Channels on a free transponder" },
     { CheckKind::ChannelTpNoSatellite, "channel-tp-no-satellite", CheckRepair::Manual,
         "Channels whose transponder names no satellite" },
     { CheckKind::UnlistedTransponder, "unlisted-transponder", CheckRepair::Fix, "Transponders in use that no satellite lists" },
+    { CheckKind::UnlistedTransponderNoHome, "unlisted-transponder-no-home", CheckRepair::Manual,
+        "Transponders in use that no satellite lists or can take" },
     { CheckKind::SatTpCountOutOfRange, "sat-tp-count-out-of-range", CheckRepair::Fix,
         "Satellites listing more than 200 transponders" },
     { CheckKind::SatTpOutOfTable, "sat-tp-out-of-table", CheckRepair::Fix, "Satellites listing a transponder outside the table" },
@@ -79,7 +82,7 @@ private:
             const int cap = EditorTables::channelCapacity(list);
             const ChListView order = t_.chList(list);
             std::vector<int> firstRow(static_cast<std::size_t>(cap), -1);
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 if (e >= cap) {
@@ -96,6 +99,9 @@ private:
                             format("%s %d: record %d is a free slot", kListName[list], p + 1, e));
                 }
             }
+            for (int e : unlistedChannels(t_, shown_, list))
+                add(CheckKind::UnlistedChannel, CheckArea::Channels, list, -1, e,
+                    format("%s is in use, but no order list shows it", channelLabel(t_, list, -1, e).c_str()));
         }
     }
 
@@ -105,7 +111,7 @@ private:
         for (int list = 0; list < 2; ++list) {
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
             const ChListView order = t_.chList(list);
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 if (!isChannelRow(t_, shown_, list, p))
                     continue;
@@ -124,7 +130,7 @@ private:
                         format("%s: transponder %d is a free slot", label().c_str(), x));
                     continue;
                 }
-                if (satRowOfId_.of(t_.tp(x).satId()) >= satRows(t_))
+                if (satRowOfId_.of(t_.tp(x).satId()) >= t_.satRowCount())
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
                         format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
                 const int first = firstRow[static_cast<std::size_t>(p)];
@@ -142,7 +148,7 @@ private:
         std::array<int, 256> idRow;
         idRow.fill(-1);
         std::vector<CheckFinding> repeated;
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             const SatInfoView s = t_.sat(r);
             const int id = s.satId();
             if (id >= kSatCapacity)
@@ -181,13 +187,23 @@ private:
 
     void transponders()
     {
-        for (int x = 0; x < kTpCapacity; ++x) {
-            if (!tpInUse(t_, x))
-                continue;
-            if (!listings_.listed(x)) {
+        const TpHomes homes(t_);
+        for (std::size_t i = 0; i < homes.unlisted.size(); ++i) {
+            const int x = homes.unlisted[i];
+            const TpHome& h = homes.home[i];
+            const std::string label = upper(tpLabel(t_, x));
+            if (h.kind == TpHome::None)
+                add(CheckKind::UnlistedTransponderNoHome, CheckArea::Transponders, -1, -1, x,
+                    format("%s is in use by channels, but no satellite lists it, and %s", label.c_str(), h.why));
+            else
                 add(CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1, x,
-                    format("%s is in use, but no satellite lists it", upper(tpLabel(t_, x)).c_str()));
-            } else if (!used_[static_cast<std::size_t>(x)]) {
+                    format("%s is in use, but no satellite lists it%s", label.c_str(),
+                        h.kind == TpHome::Release ? "; no channel uses it" : ""));
+        }
+        for (int x = 0; x < kTpCapacity; ++x) {
+            if (!tpInUse(t_, x) || !listings_.listed(x))
+                continue;
+            if (!used_[static_cast<std::size_t>(x)]) {
                 const auto [r, j] = listings_.keeper(x);
                 add(CheckKind::UnusedTransponder, CheckArea::Transponders, r, j, x,
                     format(
@@ -199,7 +215,7 @@ private:
     void satIdFlags()
     {
         std::array<bool, kSatCapacity> expected {};
-        for (int r = 0; r < satRows(t_); ++r)
+        for (int r = 0; r < t_.satRowCount(); ++r)
             if (t_.sat(r).satId() < kSatCapacity)
                 expected[t_.sat(r).satId()] = true;
         for (int id = 0; id < kSatCapacity; ++id) {
@@ -207,7 +223,7 @@ private:
             if (flag == expected[static_cast<std::size_t>(id)])
                 continue;
             const int row = satRowOfId_.of(static_cast<unsigned>(id));
-            add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < satRows(t_) ? row : -1, id,
+            add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < t_.satRowCount() ? row : -1, id,
                 flag ? format("Satellite id %d is marked as taken, but no satellite has it", id)
                      : format("Satellite id %d is marked as free, but %s has it", id, satLabel(t_, row).c_str()));
         }
@@ -218,12 +234,12 @@ private:
         const FavInfoView f = t_.fav();
         FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
-            for (int k = 0; k < favCount(t_, n); ++k) {
+            for (int k = 0; k < t_.favCount(n); ++k) {
                 const std::uint16_t e = f.favEntry(n, k);
-                if (shown_.of(e) < 0) {
+                if (shown_.of(e) < 0 && !favEntryHasChannel(t_, e)) {
                     add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,
-                        format("%s, entry %d: %s is in no order list", favLabel(t_, n).c_str(), k + 1,
-                            favEntryLabel(t_, e).c_str()));
+                        format(
+                            "%s, entry %d: %s names no channel", favLabel(t_, n).c_str(), k + 1, favEntryLabel(t_, e).c_str()));
                     continue;
                 }
                 const int first = seen.firstIn(n, e, k);
@@ -324,6 +340,11 @@ std::optional<CheckKind> checkKindByName(std::string_view name)
 std::vector<CheckFinding> checkDatabase(const EditorTables& tables)
 {
     return Checker(tables).run();
+}
+
+int unlistedChannelCount(const EditorTables& tables, int list)
+{
+    return static_cast<int>(unlistedChannels(tables, ShownRows(tables), list).size());
 }
 
 } // namespace quillon

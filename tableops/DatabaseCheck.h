@@ -29,10 +29,12 @@ enum class CheckKind {
     OrderEntryOutOfTable,
     OrderEntryFree,
     OrderEntryRepeated,
+    UnlistedChannel,
     ChannelTpOutOfTable,
     ChannelTpFree,
     ChannelTpNoSatellite,
     UnlistedTransponder,
+    UnlistedTransponderNoHome,
     SatTpCountOutOfRange,
     SatTpOutOfTable,
     SatTpFree,
@@ -94,5 +96,9 @@ struct CheckFinding {
 // Finds everything inconsistent, grouped by kind in the order of checkKinds(), inside a
 // kind in list and row order.
 std::vector<CheckFinding> checkDatabase(const EditorTables& tables);
+
+// How many channel records in use of a list (0 TV, 1 radio) no order list shows: what a
+// damaged count hid, and what the fix lists again.
+int unlistedChannelCount(const EditorTables& tables, int list);
 
 } // namespace quillon

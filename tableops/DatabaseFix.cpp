@@ -31,6 +31,8 @@ public:
     // One round of every chosen fix, in an order where a fix never undoes an earlier one.
     void pass()
     {
+        // Before anything reads the lists: a channel listed again keeps its favourite entries.
+        unlistedChannels();
         if (t_.image.size() >= kImageSize) {
             clampedFavEntries();
             clampedCounts();
@@ -68,8 +70,8 @@ private:
                     continue;
                 raw.setFavEntry(n, k, 0);
                 // The load put TV record 0 in its place; that entry is no choice of the user.
-                if (k < favCount(t_, n) && fav.favEntry(n, k) == 0) {
-                    removeFavEntry(n, k);
+                if (k < t_.favCount(n) && fav.favEntry(n, k) == 0) {
+                    t_.removeFavSlot(n, k);
                     say(format("%s: entry %d removed (0x%04X was outside its table)", favLabel(t_, n).c_str(), k + 1, e));
                 } else {
                     say(format("%s: entry %d (0x%04X, outside its table) accepted as loaded", favLabel(t_, n).c_str(), k + 1, e));
@@ -87,16 +89,19 @@ private:
             const std::int32_t count = raw.count();
             if (count >= 0 && count <= EditorTables::channelCapacity(list))
                 continue;
-            raw.setCount(0);
-            say(format("The %s order list's count %d is written as 0, as loaded", kListName[list], count));
+            // The count the list has now: with the unlisted-channel fix, the channels it took back.
+            const int now = t_.orderCount(list);
+            raw.setCount(now);
+            say(format("The %s order list's count %d is written as %d, the channels it now lists", kListName[list], count, now));
         }
         FavInfo raw(t_.image.data() + kFavInfoOffset);
         for (int n = 0; n < kFavLists && !erasedFavInfo(t_.image); ++n) {
             const std::int32_t count = raw.favCount(n);
             if (count >= 0 && count <= kFavCapacity)
                 continue;
-            raw.setFavCount(n, 0);
-            say(format("%s: count %d is written as 0, as loaded", favLabel(t_, n).c_str(), count));
+            const int now = t_.favCount(n);
+            raw.setFavCount(n, now);
+            say(format("%s: count %d is written as %d, the entries it now holds", favLabel(t_, n).c_str(), count, now));
         }
     }
 
@@ -121,7 +126,7 @@ private:
     {
         if (!wants(CheckKind::SatTpCountOutOfRange))
             return;
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
             if (s.tpCount() <= kSatTpCapacity)
                 continue;
@@ -135,7 +140,7 @@ private:
         if (!wants(CheckKind::SatTpOutOfTable) && !wants(CheckKind::SatTpFree) && !wants(CheckKind::SatTpRepeated))
             return;
         const TpListings listings(t_);
-        for (int r = 0; r < satRows(t_); ++r) {
+        for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
             if (s.tpCount() > kSatTpCapacity)
                 continue; // its entries are not a list yet
@@ -162,47 +167,97 @@ private:
         }
     }
 
-    // A transponder in use that no satellite lists: when channels use it and the satellite
-    // whose id it carries has room, it goes back into that satellite's list; otherwise it
-    // is released as the editor releases one.
+    // Transponders in use that no satellite lists go where TpHomes says: released when no
+    // channel uses them, listed by the satellite whose id they carry, or by one added for
+    // that id. Those without a home stay, so that no channel loses its tuning.
     void unlistedTransponders()
     {
         if (!wants(CheckKind::UnlistedTransponder))
             return;
-        const TpListings listings(t_);
-        std::vector<int> unlisted;
-        for (int x = 0; x < kTpCapacity; ++x)
-            if (tpInUse(t_, x) && !listings.listed(x))
-                unlisted.push_back(x);
-        if (unlisted.empty())
-            return;
-        const SatRowsById satRowOfId(t_);
-        std::vector<bool> used(kTpCapacity, false);
-        const ShownRows& shown = shownRows();
-        for (int list = 0; list < 2; ++list) {
-            const int count = orderCount(t_, list);
-            for (int p = 0; p < count; ++p)
-                if (isChannelRow(t_, shown, list, p)) {
-                    const int x = t_.channel(list, t_.chList(list).entry(p)).tpIndex();
-                    if (x < kTpCapacity)
-                        used[static_cast<std::size_t>(x)] = true;
-                }
-        }
-        for (int x : unlisted) {
-            const std::string label = tpLabel(t_, x);
+        const TpHomes homes(t_);
+        std::array<int, kSatCapacity> addedRow;
+        addedRow.fill(-1);
+        for (std::size_t i = 0; i < homes.unlisted.size(); ++i) {
+            const int x = homes.unlisted[i];
+            const TpHome& h = homes.home[i];
+            const std::string label = upper(tpLabel(t_, x));
             TpInfo tp = t_.tp(x);
-            const int r = satRowOfId.of(tp.satId());
-            if (used[static_cast<std::size_t>(x)] && r < satRows(t_) && t_.sat(r).tpCount() < kSatTpCapacity) {
-                SatInfo s = t_.sat(r);
-                s.setTpList(s.tpCount(), static_cast<unsigned>(x));
-                s.setTpCount(s.tpCount() + 1u);
-                say(format("%s: listed again under %s, whose id it carries", upper(label).c_str(), satLabel(t_, r).c_str()));
-                continue;
+            switch (h.kind) {
+            case TpHome::None:
+                break;
+            case TpHome::Release:
+                tp.setTpWord((tp.tpWord() & 0xFFFF0000u) | 0x3FFFu);
+                tp.setFrequency(0xFFFF);
+                tp.setSymbolRate(0xFFFF);
+                say(format("%s: released; no channel uses it", label.c_str()));
+                break;
+            case TpHome::Existing:
+                appendTp(h.satRow, x);
+                say(format("%s: listed again under %s, whose id it carries", label.c_str(), satLabel(t_, h.satRow).c_str()));
+                break;
+            case TpHome::NewSatellite: {
+                int& row = addedRow[tp.satId()];
+                if (row < 0) {
+                    row = addSatellite(tp.satId());
+                    say(format(
+                        "%s added for satellite id %u, which transponders in use carry", satLabel(t_, row).c_str(), tp.satId()));
+                }
+                appendTp(row, x);
+                say(format("%s: listed under %s", label.c_str(), satLabel(t_, row).c_str()));
+                break;
             }
-            tp.setTpWord((tp.tpWord() & 0xFFFF0000u) | 0x3FFFu);
-            tp.setFrequency(0xFFFF);
-            tp.setSymbolRate(0xFFFF);
-            say(format("%s: released", upper(label).c_str()));
+            }
+        }
+    }
+
+    void appendTp(int row, int x)
+    {
+        SatInfo s = t_.sat(row);
+        s.setTpList(s.tpCount(), static_cast<unsigned>(x));
+        s.setTpCount(s.tpCount() + 1u);
+    }
+
+    // A satellite for a lost id at the end of the table, with the settings a new satellite
+    // gets (universal LNB), named so that the user sees where it came from.
+    int addSatellite(unsigned id)
+    {
+        const int row = t_.satRowCount();
+        SatInfo s = t_.sat(row);
+        std::memset(s.bytes(), 0, kSatRecordSize);
+        s.setSatId(id);
+        const std::string name = recoveredSatName(id);
+        encodeCodePageName(s.bytes(), std::u16string(name.begin(), name.end()));
+        s.setLnbLowFreq(9750);
+        s.setLnbHighFreq(10600);
+        s.setInUse(1);
+        t_.satCount = row + 1;
+        t_.markSatId(static_cast<int>(id));
+        return row;
+    }
+
+    // In-use channel records that no order list shows join their list again, in the order
+    // unlistedChannels gives, while the list has room.
+    void unlistedChannels()
+    {
+        if (!wants(CheckKind::UnlistedChannel))
+            return;
+        for (int list = 0; list < 2; ++list) {
+            const std::vector<int> records = check::unlistedChannels(t_, shownRows(), list);
+            if (records.empty())
+                continue;
+            ChList order = t_.chList(list);
+            int count = t_.orderCount(list);
+            for (int e : records) {
+                if (count >= EditorTables::channelCapacity(list))
+                    break;
+                const bool inPlace = order.entry(count) == e;
+                order.setEntry(count, static_cast<unsigned>(e));
+                ++count;
+                say(format("%s listed again %s", channelLabel(t_, list, count - 1, e).c_str(),
+                    inPlace ? "from past the list's count" : "at the end of its list"));
+            }
+            order.setCount(count);
+            orderChanged_ = true;
         }
     }
 
@@ -215,7 +270,7 @@ private:
             ChList order = t_.chList(list);
             std::vector<bool> seen(static_cast<std::size_t>(cap), false);
             std::vector<unsigned> kept;
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const char* why = nullptr;
@@ -253,7 +308,7 @@ private:
             const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
             std::vector<unsigned> kept;
             std::vector<int> dropped;
-            const int count = orderCount(t_, list);
+            const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
                 const int first = firstRow[static_cast<std::size_t>(p)];
@@ -291,13 +346,13 @@ private:
         unsigned joined = 0;
         for (int n = 0; n < kFavLists; ++n) {
             bool holds = false;
-            for (int k = 0; k < favCount(t_, n); ++k)
+            for (int k = 0; k < t_.favCount(n); ++k)
                 holds = holds || f.favEntry(n, k) == toEntry;
-            for (int k = favCount(t_, n) - 1; k >= 0; --k) {
+            for (int k = t_.favCount(n) - 1; k >= 0; --k) {
                 if (f.favEntry(n, k) != fromEntry)
                     continue;
                 if (holds) {
-                    removeFavEntry(n, k);
+                    t_.removeFavSlot(n, k);
                 } else {
                     f.setFavEntry(n, k, toEntry);
                     holds = true;
@@ -319,12 +374,12 @@ private:
         FavEntrySeen seen;
         for (int n = 0; n < kFavLists; ++n) {
             // k walks the list as it shrinks; entry counts the entries as they were.
-            for (int k = 0, entry = 1; k < favCount(t_, n); ++entry) {
+            for (int k = 0, entry = 1; k < t_.favCount(n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
                 const char* why = nullptr;
-                if (shown.of(e) < 0) {
+                if (shown.of(e) < 0 && !favEntryHasChannel(t_, e)) {
                     if (wants(CheckKind::FavEntryUnlisted))
-                        why = "in no order list";
+                        why = "no channel";
                 } else if (seen.firstIn(n, e, entry) != entry && wants(CheckKind::FavEntryRepeated)) {
                     why = "already in the list";
                 }
@@ -333,7 +388,7 @@ private:
                     continue;
                 }
                 say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), entry, favEntryLabel(t_, e).c_str(), why));
-                removeFavEntry(n, k);
+                t_.removeFavSlot(n, k);
             }
         }
     }
@@ -360,7 +415,7 @@ private:
         if (!wants(CheckKind::SatIdFlags))
             return;
         std::array<std::uint8_t, kSatCapacity> flags {};
-        for (int r = 0; r < satRows(t_); ++r)
+        for (int r = 0; r < t_.satRowCount(); ++r)
             if (t_.sat(r).satId() < kSatCapacity)
                 flags[t_.sat(r).satId()] = 1;
         for (int id = 0; id < kSatCapacity; ++id)
@@ -388,15 +443,6 @@ private:
             shown_.emplace(t_);
         orderChanged_ = false;
         return *shown_;
-    }
-
-    void removeFavEntry(int n, int k)
-    {
-        FavInfo f = t_.fav();
-        const int count = favCount(t_, n);
-        for (int i = k; i + 1 < count; ++i)
-            f.setFavEntry(n, i, f.favEntry(n, i + 1));
-        f.setFavCount(n, count - 1);
     }
 
     EditorTables& t_;

@@ -23,11 +23,7 @@ std::string name(const std::uint8_t* field, std::size_t length)
 
 std::string diseqcText(SatInfoView s)
 {
-    if (s.diseqcPort() >= 1 && s.diseqcPort() <= 4)
-        return "LNB" + std::to_string(s.diseqcPort());
-    if (s.miniDiseqc() == 1)
-        return s.toneBurst() == 1 ? "MINI A" : "MINI B";
-    return "OFF";
+    return toUtf8(kDiseqcTexts[diseqcChoice(s.diseqcPort(), s.miniDiseqc(), s.toneBurst())]);
 }
 
 // One exported record: named fields in order, each a number, a text, a flag or null.
@@ -59,14 +55,14 @@ Field null(std::string key)
 std::vector<Row> satelliteRows(const EditorTables& t)
 {
     std::vector<Row> rows;
-    for (int i = 0; i < t.satCount; ++i) {
+    for (int i = 0; i < t.satRowCount(); ++i) {
         const SatInfoView s = t.sat(i);
         const bool universal = s.lnbLowFreq() == 9750 && s.lnbHighFreq() == 10600;
         std::string tps;
         for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j)
             tps += (j ? " " : "") + std::to_string(s.tpList(j));
-        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", name(s.satName(), 16)), num("tpCount", s.tpCount()),
-            text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
+        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", name(s.satName(), SatInfoView::kSatNameSize)),
+            num("tpCount", s.tpCount()), text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
             num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
             flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps) });
     }
@@ -76,7 +72,7 @@ std::vector<Row> satelliteRows(const EditorTables& t)
 std::vector<Row> transponderRows(const EditorTables& t)
 {
     std::vector<Row> rows;
-    for (int i = 0; i < t.satCount; ++i) {
+    for (int i = 0; i < t.satRowCount(); ++i) {
         const SatInfoView s = t.sat(i);
         if (s.tpCount() > kSatTpCapacity)
             continue; // the editor shows no transponders for such a satellite
@@ -103,7 +99,7 @@ std::vector<Row> channelRows(const EditorTables& t, int list)
 {
     std::vector<Row> rows;
     const ChListView order = t.chList(list);
-    for (int p = 0; p < order.count(); ++p) {
+    for (int p = 0; p < t.orderCount(list); ++p) {
         const int index = order.entry(p);
         Row row { num("number", p + 1), num("index", index) };
         if (index >= EditorTables::channelCapacity(list)) {
@@ -115,17 +111,14 @@ std::vector<Row> channelRows(const EditorTables& t, int list)
         }
         const ChInfoView c = t.channel(list, index);
         row.insert(row.end(),
-            { text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
-                num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
+            { text("name", name(c.chName(), ChInfoView::kChNameSize)), flag("scrambled", c.scrambled()),
+                flag("locked", c.locked()), num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
                 num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
                 num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
         if (c.tpIndex() < kTpCapacity) {
-            const TpInfoView tp = t.tp(c.tpIndex());
-            const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
-            row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
-            row.push_back(text("tuning",
-                std::to_string(tp.frequency()) + "/" + toUtf8(polarizationText(tp.polarization())) + "/"
-                    + std::to_string(tp.symbolRate())));
+            const int satRow = t.channelSatRow(list, index);
+            row.push_back(text("satellite", satRow >= 0 ? name(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : ""));
+            row.push_back(text("tuning", toUtf8(tuningText(t.tp(c.tpIndex())))));
         } else {
             row.push_back(null("satellite"));
             row.push_back(null("tuning"));
@@ -141,12 +134,15 @@ std::vector<Row> favouriteRows(const EditorTables& t)
     std::vector<Row> rows;
     const FavInfoView f = t.fav();
     for (int n = 0; n < kFavLists; ++n) {
-        for (int k = 0; k < f.favCount(n); ++k) {
+        for (int k = 0; k < t.favCount(n); ++k) {
             const std::uint16_t e = f.favEntry(n, k);
             const int list = favEntryIsRadio(e) ? 1 : 0;
-            rows.push_back({ num("list", n + 1), text("listName", name(f.favName(n), 16)), num("number", k + 1),
-                text("type", list ? "radio" : "tv"), num("index", favEntryIndex(e)),
-                text("name", name(t.channel(list, favEntryIndex(e)).chName(), 32)) });
+            const int index = favEntryIndex(e);
+            rows.push_back({ num("list", n + 1), text("listName", name(f.favName(n), kFavNameSize)), num("number", k + 1),
+                text("type", list ? "radio" : "tv"), num("index", index),
+                index < EditorTables::channelCapacity(list)
+                    ? text("name", name(t.channel(list, index).chName(), ChInfoView::kChNameSize))
+                    : null("name") });
         }
     }
     return rows;

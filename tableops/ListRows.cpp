@@ -3,8 +3,6 @@
 #include "NameText.h"
 #include "TuningText.h"
 
-#include <algorithm>
-
 namespace quillon {
 
 namespace {
@@ -51,7 +49,7 @@ std::u16string decimalText16(long long value)
 
 int satelliteRowCount(const EditorTables& t)
 {
-    return std::clamp(t.satCount, 0, kSatCapacity);
+    return t.satRowCount();
 }
 
 std::u16string satelliteCell(const EditorTables& t, int row, int column)
@@ -103,16 +101,14 @@ int channelRowCount(const EditorTables& t)
 
 int channelRowCount(const EditorTables& t, int list)
 {
-    return std::clamp<int>(t.chList(list).count(), 0, EditorTables::channelCapacity(list));
+    return t.orderCount(list);
 }
 
 std::u16string tuningText(const EditorTables& t, int tpIndex)
 {
     if (tpIndex < 0 || tpIndex >= kTpCapacity)
         return {};
-    const TpInfoView tp = t.tp(tpIndex);
-    return decimalText16(tp.frequency()) + u"/" + std::u16string(polarizationText(tp.polarization())) + u"/"
-        + decimalText16(tp.symbolRate());
+    return quillon::tuningText(t.tp(tpIndex));
 }
 
 std::u16string channelCell(const EditorTables& t, int row, int column)
@@ -141,10 +137,8 @@ std::u16string channelRecordCell(const EditorTables& t, int list, int index, int
     case 5:
         return decimalText16(ch.pcrPid() & ChInfoView::kPidMask);
     case 6: {
-        if (ch.tpIndex() >= kTpCapacity)
-            return {};
-        const int s = t.findSatRow(static_cast<int>(t.tp(ch.tpIndex()).satId()));
-        return s < t.satCount ? satName(t, s) : std::u16string {};
+        const int s = t.channelSatRow(list, index);
+        return s >= 0 ? satName(t, s) : std::u16string {};
     }
     case 7:
         return tuningText(t, ch.tpIndex());
@@ -156,7 +150,7 @@ int favouriteRowCount(const EditorTables& t, int favList)
 {
     if (favList < 0 || favList >= kFavLists)
         return 0;
-    return std::clamp<int>(t.fav().favCount(favList), 0, kFavCapacity);
+    return t.favCount(favList);
 }
 
 std::u16string favouriteCell(const EditorTables& t, int favList, int row, int column)

@@ -182,6 +182,21 @@ TEST_F(DocumentTest, FilesThatAreNotADatabaseAreRefusedAndTheDocumentStaysAsItWa
     EXPECT_EQ(readFile(demo), normalized(sample::image(sample::Kind::Sparse)));
 }
 
+// A flipped bit in a list's count hides channels; opening says so once, for each list.
+TEST_F(DocumentTest, DamagedCountsAreNamedOnceWhenOpened)
+{
+    writeSample("wrecked.cdb", sample::Kind::Wrecked);
+    t.ui->messages.clear();
+    ASSERT_TRUE(t.app->openDocumentFile(file("wrecked.cdb")));
+    EXPECT_EQ(t.ui->messages,
+        QStringList({ "The TV channel list's count is damaged; Channel > Check Database can recover 5600 channels.\n"
+                      "The radio channel list's count is damaged; Channel > Check Database can recover 16 channels." }));
+    writeSample("full.cdb", sample::Kind::Full);
+    t.ui->messages.clear();
+    ASSERT_TRUE(t.app->openDocumentFile(file("full.cdb")));
+    EXPECT_TRUE(t.ui->messages.isEmpty());
+}
+
 TEST_F(DocumentTest, ShortDatabaseOpensOverAnErasedImageWithOneWarning)
 {
     const QByteArray whole = dbFile(sample::image(sample::Kind::Demo));

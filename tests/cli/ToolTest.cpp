@@ -188,9 +188,26 @@ TEST_F(ToolTest, RefusedInputsWriteNothing)
         { "unknown list", "export " + path("old.cdb") + " --list planets", "--list: planets not in" },
         { "unknown format", "export " + path("old.cdb") + " --format xml", "--format: xml not in" },
         { "full standard output", "info " + path("demo.cdb") + " >/dev/full", "cannot write to standard output" },
+        { "IN a FIFO", "info " + path("fifo.cdb"), "fifo.cdb: is not a regular file" },
+        { "IN a FIFO to check", "check " + path("fifo.cdb"), "fifo.cdb: is not a regular file" },
+        { "IN a device", "export /dev/zero", "/dev/zero: is not a regular file" },
+        { "IN a folder", "normalize " + path("folder") + " " + path("out.cdb"), "is a folder" },
     };
+    ASSERT_EQ(::mkfifo(path("fifo.cdb").c_str(), 0644), 0);
+    fs::create_directories(dir_ / "folder");
     for (const Case& c : cases)
         expectRefused(c.what, c.args, c.message);
+}
+
+// A command whose standard output fails after it wrote OUT says that OUT was written.
+TEST_F(ToolTest, FailedOutputAfterAWrittenFileNamesTheFile)
+{
+    sample::writeFile(path("in.cdb"), sample::image(sample::Kind::CountsOutOfRange));
+    const ToolRun r = run("fix " + path("in.cdb") + " " + path("out.cdb") + " >/dev/full");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot write to standard output"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(path("out.cdb") + " was written"), std::string::npos) << r.err;
+    EXPECT_EQ(bytes(path("out.cdb")).size(), kDbFileSize);
 }
 
 TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
@@ -199,7 +216,13 @@ TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
     file.resize(file.size() - 500);
     std::ofstream(path("short.cdb"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
-    for (const std::string& args : { "info " + path("short.cdb"), "normalize " + path("short.cdb") + " " + path("out.cdb") }) {
+    // normalize would invent the erased tail: it writes OUT only when allowed to.
+    ToolRun refused = run("normalize " + path("short.cdb") + " " + path("out.cdb"));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("give --allow-short"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(path("out.cdb")));
+    for (const std::string& args :
+        { "info " + path("short.cdb"), "normalize --allow-short " + path("short.cdb") + " " + path("out.cdb") }) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 0) << args;
         EXPECT_NE(r.err.find("the last 500 bytes are missing"), std::string::npos) << r.err;
@@ -367,6 +390,7 @@ TEST_F(ToolTest, CheckStatusAndFixLeavesNothingToFix)
         { sample::Kind::ReferencesOutOfRange, 1 },
         { sample::Kind::CountsOutOfRange, 1 },
         { sample::Kind::FavEntriesOutOfRange, 1 },
+        { sample::Kind::Wrecked, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -388,7 +412,10 @@ TEST_F(ToolTest, CheckStatusAndFixLeavesNothingToFix)
         r = run("fix " + path("out.cdb") + " " + path("again.cdb"));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find(" 0 changes written"), std::string::npos) << r.out;
-        EXPECT_EQ(bytes(path("out.cdb")), bytes(path("again.cdb")));
+        // The second fix writes what a save without an edit writes (the load reads the
+        // slots a removal freed, 0xFFFF, as TV record 0).
+        ASSERT_EQ(run("normalize " + path("out.cdb") + " " + path("norm.cdb")).exitCode, 0);
+        EXPECT_EQ(bytes(path("norm.cdb")), bytes(path("again.cdb")));
     }
 }
 
@@ -516,6 +543,16 @@ TEST_F(ToolTest, ApplyOrderPutsASortedDatabaseBackInTheOrderOfItsExportOrOfItsel
     EXPECT_EQ(bytes(path("back2.cdb")), bytes(path("expected.cdb")));
 }
 
+// Line ends of any platform: a carriage return alone ends a line as a line feed does.
+TEST_F(ToolTest, ApplyOrderReadsCarriageReturnLineEnds)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    std::ofstream(path("mac.csv")) << "name,serviceId,satellite,tuning\rMorning News,100,NovaSat 13E,10714/V/22000\r";
+    const ToolRun r = run("apply-order " + path("demo.cdb") + " " + path("mac.csv") + " " + path("out.cdb"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("Matched 1 "), std::string::npos) << r.out;
+}
+
 TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
 {
     sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
@@ -527,6 +564,17 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
     std::ofstream(path("tv.csv")) << "name,serviceId,satellite,tuning\nMorning News,100,NovaSat 13E,10714/V/22000\n";
     std::ofstream(path("broken.csv")) << "name,serviceId,satellite,tuning\n\"Morning News,100\n";
     ASSERT_EQ(::mkfifo(path("fifo.csv").c_str(), 0644), 0);
+    std::ofstream(path("nothing.csv")) << "name,serviceId,satellite,tuning\nNo Such Channel,9999,Nowhere,12000/H/27500\n";
+    std::ofstream(path("overflow.csv")) << "name,serviceId,satellite,tuning\n"
+                                        << "x,100,NovaSat 13E,-2147483648/H/38698\ny,100,NovaSat 13E,2147483647/V/1\n";
+    {
+        std::ofstream rows(path("rows.csv"));
+        rows << "name,serviceId,satellite,tuning\n";
+        for (int i = 0; i < 4000000; ++i)
+            rows << ",,,\n";
+        std::ofstream line(path("line.csv"));
+        line << "name,serviceId,satellite,tuning\n" << std::string(16000000, 'x') << "\n";
+    }
     const std::string demo = path("demo.cdb") + " ";
     const std::string out = " " + path("out.cdb");
     struct Case {
@@ -539,7 +587,13 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
             path("notes.txt") + ": not a channel database, nor a channel list exported as CSV" },
         { "broken CSV", "apply-order " + demo + path("broken.csv") + out, "not a channel database" },
         { "old format", "apply-order " + demo + path("old.cdb") + out, "NO SUPPORT FOR OLD DataBase" },
-        { "missing ORDER", "apply-order " + demo + path("missing.csv") + out, "missing.csv: cannot be read" },
+        { "missing ORDER", "apply-order " + demo + path("missing.csv") + out, "missing.csv: does not exist" },
+        { "ORDER a folder", "apply-order " + demo + dir_.string() + out, "is a folder" },
+        { "matches nothing", "apply-order " + demo + path("nothing.csv") + out, "matched no channel" },
+        { "overflowing tuning", "apply-order " + demo + path("overflow.csv") + out, "matched no channel" },
+        { "16 MB of empty rows", "apply-order " + demo + path("rows.csv") + out,
+            "line 5602: more rows than a channel list holds (5600)" },
+        { "one 16 MB line", "apply-order " + demo + path("line.csv") + out, "line 2: longer than 512 bytes" },
         { "ORDER a FIFO", "apply-order " + demo + path("fifo.csv") + out, "fifo.csv: not a regular file" },
         { "favourites of a CSV", "apply-order " + demo + path("tv.csv") + out + " --favourites", "a CSV has none" },
         { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },

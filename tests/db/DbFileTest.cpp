@@ -109,12 +109,54 @@ TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImageAndSaysWhatIsMissing)
 TEST_F(DbFileTest, ReadErrorsLeaveTheImageAlone)
 {
     std::vector<std::uint8_t> image(kImageSize, 0x33);
-    for (const std::string& p : { path("missing.cdb"), dir_.string() }) {
+    ASSERT_EQ(::mkfifo(path("fifo.cdb").c_str(), 0644), 0);
+    // A FIFO or a device would block or never end: refused at once.
+    for (const std::string& p : { path("missing.cdb"), dir_.string(), path("fifo.cdb"), std::string("/dev/zero") }) {
         const ReadResult r = readDatabase(p, image.data());
         EXPECT_EQ(r.status, ReadStatus::IoError) << p;
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(image[0], 0x33);
     }
+}
+
+// A save killed outright leaves its temporary file; the next save into the folder removes
+// it, but never the temporary of a save still under way (which holds a lock on it).
+TEST_F(DbFileTest, NextSaveRemovesTheTemporaryOfAKilledSaveOnly)
+{
+    const std::vector<std::uint8_t> image = sample::image(sample::Kind::Demo);
+    DatabaseSave live(path("other.cdb"));
+    std::string error;
+    ASSERT_TRUE(live.begin(&error)) << error;
+    const auto temporaries = [this] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().starts_with(".quillon-save-"))
+                names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // Each killed save's begin removed the leftover of the one before.
+    for (int i = 0; i < 3; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            DatabaseSave save(path("db.cdb"));
+            std::string error;
+            if (save.begin(&error))
+                ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    ASSERT_EQ(temporaries().size(), 2u);
+
+    ASSERT_TRUE(writeDatabase(path("db.cdb"), image.data(), &error)) << error;
+    EXPECT_EQ(temporaries(), std::vector<std::string> { live.temporaryPath() });
+    ASSERT_TRUE(live.commit(image.data(), &error)) << error;
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_EQ(readBytes(path("other.cdb")), readBytes(path("db.cdb")));
 }
 
 TEST_F(DbFileTest, NewThenSaveWritesTheNormalisedErasedImage)

@@ -197,7 +197,7 @@ TEST(ChannelOrder, FilesThatAreNoOrderAreRefusedWithTheReason)
             "line 2: the service id \"x\" is not a number" },
         { "a tuning text", bytesOf(std::string(kHeader) + "\"Two\nLines\",1,Astra,11000-V\n"),
             "line 2: the tuning \"11000-V\" is not frequency/polarisation/symbol rate" },
-        { "more rows than a list holds", bytesOf(tooLong), "lists more channels than a database holds" },
+        { "more rows than a list holds", bytesOf(tooLong), "line 5602: more rows than a channel list holds (5600)" },
         { "the old format", old, "NO SUPPORT FOR OLD DataBase" },
         { "an erased database", sample::fileBytes(sample::image(sample::Kind::Erased)), "holds no channels" },
     };
@@ -206,7 +206,7 @@ TEST(ChannelOrder, FilesThatAreNoOrderAreRefusedWithTheReason)
         EXPECT_FALSE(r.order) << c.what;
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
     }
-    EXPECT_EQ(readChannelOrder("/nonexistent/order.csv").error, "cannot be read");
+    EXPECT_EQ(readChannelOrder("/nonexistent/order.csv").error, "does not exist");
 }
 
 // ORDER for the favourite tests: orderDb's channels without Beta, in other records, with

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -121,6 +123,20 @@ const DamageCase kDamage[] = {
             b.tp(20, 0, 11900);
             b.satAt(0).setTpCount(2); // the transponder stays in use, no longer listed
         } },
+    { "UnlistedChannel", CheckKind::UnlistedChannel, CheckArea::Channels, 0, -1,
+        [](ImageBuilder& b) {
+            b.channel(0, 7, 0, "Hidden");
+            b.chAt(0, 7).setServiceId(107);
+            b.listAt(0).setCount(5); // past the count now
+        } },
+    { "UnlistedTransponderNoHome", CheckKind::UnlistedTransponderNoHome, CheckArea::Transponders, -1, -1,
+        [](ImageBuilder& b) {
+            b.tp(20, 0, 11900);
+            b.satAt(0).setTpCount(2);
+            b.tpAt(20).setSatId(200);
+            b.channel(0, 7, 20, "Orphan");
+            b.chAt(0, 7).setServiceId(107);
+        } },
     { "SatTpCountOutOfRange", CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, 1,
         [](ImageBuilder& b) { b.satAt(1).setTpCount(201); } },
     { "SatTpOutOfTable", CheckKind::SatTpOutOfTable, CheckArea::Transponders, 0, 2,
@@ -212,33 +228,136 @@ TEST(DatabaseCheck, CleanDatabasesHaveNoFaults)
     }
 }
 
-TEST(DatabaseCheck, FixLeavesTheDamagedSamplesWithNothingToFix)
+// What a user knows a channel by: its satellite id and its tuning, -1s when its transponder
+// lies outside the table.
+using Tuning = std::array<int, 4>;
+Tuning tuningOf(const EditorTables& t, int list, int record)
+{
+    const int x = t.channel(list, record).tpIndex();
+    if (x >= kTpCapacity)
+        return { -1, -1, -1, -1 };
+    const TpInfoView tp = t.tp(x);
+    return { static_cast<int>(tp.satId()), tp.frequency(), static_cast<int>(tp.polarization()), tp.symbolRate() };
+}
+
+int onBadTransponders(const std::vector<CheckFinding>& all)
+{
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const CheckFinding& f) {
+        return f.kind == CheckKind::ChannelTpOutOfTable || f.kind == CheckKind::ChannelTpFree
+            || f.kind == CheckKind::ChannelTpNoSatellite;
+    }));
+}
+
+TEST(DatabaseCheck, FixKeepsEveryChannelOfTheDamagedSamples)
 {
     for (const sample::NamedKind& k : sample::kKinds) {
         SCOPED_TRACE(k.name);
         auto t = load(sample::image(k.kind));
-        // The channels the lists show, but for the duplicates the fix removes.
-        std::set<std::pair<int, int>> channels;
+        const std::vector<CheckFinding> before = checkDatabase(*t);
+        // Every channel record in use, listed or hidden by a damaged count, but for the
+        // duplicates the fix removes, with its tuning.
+        std::map<std::pair<int, int>, Tuning> channels;
         for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < t->chList(list).count(); ++p)
-                if (const int e = t->chList(list).entry(p);
-                    e < EditorTables::channelCapacity(list) && t->channel(list, e).inUse())
-                    channels.emplace(list, e);
-        for (const CheckFinding& f : ofKind(checkDatabase(*t), CheckKind::DuplicateChannel))
+            for (int e = 0; e < EditorTables::channelCapacity(list); ++e)
+                if (t->channel(list, e).inUse())
+                    channels.emplace(std::pair(list, e), tuningOf(*t, list, e));
+        for (const CheckFinding& f : ofKind(before, CheckKind::DuplicateChannel))
             channels.erase({ f.list, f.record });
 
         fixDatabase(*t);
-        EXPECT_EQ(fixableNames(checkDatabase(*t)), std::vector<std::string> {});
+        const std::vector<CheckFinding> after = checkDatabase(*t);
+        EXPECT_EQ(fixableNames(after), std::vector<std::string> {});
+        EXPECT_LE(onBadTransponders(after), onBadTransponders(before));
         EXPECT_EQ(fixDatabase(*t), std::vector<std::string> {});
         auto reloaded = saveAndReload(*t);
         EXPECT_EQ(fixableNames(checkDatabase(*reloaded)), std::vector<std::string> {});
-        for (int list = 0; list < 2; ++list) {
-            const ChList order = reloaded->chList(list);
-            for (int p = 0; p < order.count(); ++p)
-                channels.erase({ list, order.entry(p) });
-        }
-        EXPECT_TRUE(channels.empty()) << channels.size() << " listed channels lost";
+        int retuned = 0;
+        for (int list = 0; list < 2; ++list)
+            for (int p = 0; p < reloaded->orderCount(list); ++p) {
+                const auto it = channels.find({ list, reloaded->chList(list).entry(p) });
+                if (it == channels.end())
+                    continue;
+                retuned += tuningOf(*reloaded, list, it->first.second) != it->second;
+                channels.erase(it);
+            }
+        EXPECT_EQ(retuned, 0);
+        EXPECT_TRUE(channels.empty()) << channels.size() << " channels lost";
     }
+}
+
+// On the wrecked sample the fix adds a satellite for each lost id that a channel's
+// transponder carries, and leaves the transponders of ids above 127 to the user.
+TEST(DatabaseCheck, LostSatelliteIdsGetASatelliteAndHighIdsStayForTheUser)
+{
+    auto t = load(sample::image(sample::Kind::Wrecked));
+    ASSERT_EQ(t->satRowCount(), 108);
+    const std::vector<CheckFinding> before = checkDatabase(*t);
+    EXPECT_GT(ofKind(before, CheckKind::UnlistedTransponder).size(), 500u);
+    EXPECT_EQ(ofKind(before, CheckKind::UnlistedTransponderNoHome).size(), 10u);
+    EXPECT_FALSE(isFixable(CheckKind::UnlistedTransponderNoHome));
+    fixDatabase(*t);
+    EXPECT_EQ(t->satRowCount(), 128);
+    EXPECT_EQ(toUtf8(displayName(t->sat(108).satName(), SatInfoView::kSatNameSize)),
+        "Recovered " + std::to_string(t->sat(108).satId()));
+    EXPECT_EQ(ofKind(checkDatabase(*t), CheckKind::UnlistedTransponderNoHome).size(), 10u);
+    EXPECT_EQ(ofKind(checkDatabase(*t), CheckKind::SatIdFlags).size(), 0u);
+}
+
+// A flipped bit in a list's count: beyond the table the load reads the list as empty, below
+// it hides the last channels. Either way the fix brings back every channel in its order,
+// with its favourites.
+TEST(DatabaseCheck, DamagedCountIsRecoveredInItsOrder)
+{
+    struct Case {
+        const char* name;
+        int list;
+        std::int32_t count;
+    } const cases[] = {
+        { "TV beyond", 0, kTvCapacity ^ 4 },
+        { "TV below", 0, kTvCapacity ^ 32 },
+        { "TV sign", 0, static_cast<std::int32_t>(kTvCapacity | 0x80000000u) },
+        { "radio beyond", 1, kRadioCapacity ^ 1 },
+        { "radio below", 1, kRadioCapacity ^ 1024 },
+    };
+    const std::vector<std::uint8_t> full = sample::image(sample::Kind::Full);
+    auto intact = load(full);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> img = full;
+        ChList(img.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(c.list)).setCount(c.count);
+        auto t = load(img);
+        const int hidden = EditorTables::channelCapacity(c.list) - t->orderCount(c.list);
+        EXPECT_EQ(unlistedChannelCount(*t, c.list), hidden);
+        EXPECT_EQ(unlistedChannelCount(*t, 1 - c.list), 0);
+        EXPECT_EQ(static_cast<int>(ofKind(checkDatabase(*t), CheckKind::UnlistedChannel).size()), hidden);
+        EXPECT_GE(static_cast<int>(fixDatabase(*t).size()), hidden);
+        auto reloaded = saveAndReload(*t);
+        EXPECT_EQ(snapshot(*reloaded), snapshot(*intact));
+        EXPECT_TRUE(checkDatabase(*reloaded).empty());
+    }
+}
+
+// A fix frees the slot of a removed favourite entry as the editor's removal does, and
+// keeps the favourite bit of a channel that stays in the list.
+TEST(DatabaseCheck, RemovedFavouriteEntryFreesItsSlotAsTheEditorDoes)
+{
+    ImageBuilder b = cleanDb(); // list 1: TV 1, TV 3, radio 1
+    b.fav(0, 0, 1).fav(0, 0, 2).fav(0, 0, 1);
+    auto t = load(withMarker(b.image()));
+    ASSERT_EQ(t->favCount(0), 6);
+    fixDatabase(*t);
+    EXPECT_EQ(t->favCount(0), 4);
+    EXPECT_EQ(t->fav().favEntry(0, 3), makeFavEntry(false, 2));
+    EXPECT_EQ(t->fav().favEntry(0, 4), 0xFFFF);
+    EXPECT_EQ(t->fav().favEntry(0, 5), 0xFFFF);
+    EXPECT_EQ(t->channel(0, 1).favBits(), 1u);
+
+    t->removeFavSlot(0, 0);
+    EXPECT_EQ(t->favCount(0), 3);
+    EXPECT_EQ(t->fav().favEntry(0, 0), makeFavEntry(false, 3));
+    EXPECT_EQ(t->fav().favEntry(0, 3), 0xFFFF);
+    t->removeFavSlot(0, 3); // past the count: nothing
+    EXPECT_EQ(t->favCount(0), 3);
 }
 
 // Which fields make two channels the same: a channel added as TV record 7 (order row 5) beside TV0
@@ -333,15 +452,19 @@ TEST(DatabaseCheck, UnlistedTransponderWithChannelsReturnsToItsSatellite)
     EXPECT_EQ(t->tp(1).tpState(), TpInfoView::kStateInUse);
     EXPECT_TRUE(checkDatabase(*t).empty());
 
-    // With no satellite of its id, it is released as the editor releases one.
+    // With no satellite of its id, a satellite is added for the id, and TV4 keeps its tuning.
     ImageBuilder orphan = cleanDb();
     orphan.satAt(0).setTpCount(1);
     orphan.tpAt(1).setSatId(9);
     t = load(withMarker(orphan.image()));
-    fixDatabase(*t, only);
-    EXPECT_EQ(t->tp(1).tpWord() & 0xFFFF, 0x3FFFu);
-    EXPECT_EQ(t->tp(1).frequency(), 0xFFFF);
-    EXPECT_EQ(ofKind(checkDatabase(*t), CheckKind::ChannelTpFree).size(), 1u);
+    EXPECT_EQ(fixDatabase(*t, only).size(), 2u);
+    ASSERT_EQ(t->satRowCount(), 3);
+    EXPECT_EQ(t->sat(2).satId(), 9);
+    EXPECT_EQ(t->sat(2).tpCount(), 1);
+    EXPECT_EQ(t->sat(2).tpList(0), 1);
+    EXPECT_EQ(t->tp(1).frequency(), 11500);
+    EXPECT_EQ(t->channelSatRow(0, 4), 2);
+    EXPECT_TRUE(checkDatabase(*t).empty());
 }
 
 TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
@@ -371,6 +494,20 @@ TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
     c.core.Undo();
     EXPECT_EQ(c.favEntries(0).size(), 4u);
     EXPECT_FALSE(c.core.canUndo());
+
+    // On the wrecked sample too: channels listed again and satellites added, all one step.
+    CoreUnderTest w(sample::image(sample::Kind::Wrecked));
+    const std::vector<std::uint8_t> before = snapshot(w.t());
+    EXPECT_EQ(w.core.rowCount(ListId::Channels), 0);
+    std::vector<CheckKind> all;
+    for (const CheckKindInfo& k : checkKinds())
+        all.push_back(k.kind);
+    EXPECT_FALSE(w.core.FixDatabase(all).empty());
+    EXPECT_EQ(w.core.rowCount(ListId::Channels), kTvCapacity);
+    EXPECT_EQ(w.core.rowCount(ListId::Satellites), kSatCapacity);
+    w.core.Undo();
+    EXPECT_EQ(snapshot(w.t()), before);
+    EXPECT_FALSE(w.core.canUndo());
 }
 
 TEST(DatabaseCheck, ShowFindingSelectsItsRow)

@@ -1,8 +1,11 @@
 // Row texts of the four lists and the chooser, computed from the tables.
 #include "CoreFixture.h"
+#include "Export.h"
 #include "SampleDb.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quillon::test {
 namespace {
@@ -80,6 +83,38 @@ TEST(ListRows, ReferencesOutsideTheirTablesGiveEmptyCells)
     c.select(ListId::Satellites, { 0 });
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 3), "");
     EXPECT_EQ(c.cell(ListId::Transponders, 1, 0), "");
+}
+
+// Counts the bytes put beyond a table (only edited tables can hold them; a load clamps)
+// give the same rows to the view, the export and the check, and nothing is read outside.
+TEST(ListRows, ListsAgreeOnCountsKeptWithinTheirTables)
+{
+    CoreUnderTest c(sample::image(sample::Kind::Full), 1);
+    EditorTables& t = c.t();
+    t.chList(1).setCount(kRadioCapacity + 100);
+    t.chList(0).setCount(-3);
+    t.fav().setFavCount(2, kFavCapacity + 1);
+    EXPECT_EQ(t.orderCount(1), kRadioCapacity);
+    EXPECT_EQ(t.orderCount(0), 0);
+    EXPECT_EQ(t.favCount(2), kFavCapacity);
+    EXPECT_EQ(c.core.rowCount(ListId::Channels), kRadioCapacity);
+    const std::string csv = exportDatabase(t, false, "radio");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), kRadioCapacity + 1); // with the header
+    EXPECT_EQ(exportDatabase(t, false, "tv"), "");
+    (void)exportDatabase(t, true, "");
+}
+
+// A channel's satellite and tuning read the same in the list and in the export.
+TEST(ListRows, ChannelSatelliteAndTuningAreOneFact)
+{
+    CoreUnderTest c(smallDb().image());
+    const std::string json = exportDatabase(c.t(), true, "tv");
+    for (int row = 0; row < c.core.rowCount(ListId::Channels); ++row) {
+        const std::string sat = c.cell(ListId::Channels, row, 6), tuning = c.cell(ListId::Channels, row, 7);
+        ASSERT_FALSE(sat.empty());
+        EXPECT_NE(json.find("\"satellite\": \"" + sat + "\""), std::string::npos) << sat;
+        EXPECT_NE(json.find("\"tuning\": \"" + tuning + "\""), std::string::npos) << tuning;
+    }
 }
 
 TEST(ListRows, AdversarialSamplesReadNothingOutside)

@@ -349,6 +349,22 @@ std::vector<std::uint8_t> image(Kind kind)
         tpAt(p, 5).setFec(7);
         tpAt(p, 6).setFec(15);
         break;
+    case Kind::Wrecked: {
+        buildFull(p, false);
+        // Satellite rows 100 to 119 go; their transponders stay in use.
+        std::vector<int> lostIds;
+        for (int row = 100; row < 120; ++row) {
+            lostIds.push_back(satAt(p, row).satId());
+            std::memset(satAt(p, row).bytes(), 0, kSatRecordSize);
+        }
+        int high = 0;
+        for (int x = 0; x < kTpCapacity && high < 10; ++x)
+            if (TpInfo tp = tpAt(p, x); std::find(lostIds.begin(), lostIds.end(), tp.satId()) != lostIds.end())
+                tp.setSatId(static_cast<unsigned>(130 + high++));
+        listAt(p, 0).setCount(kTvCapacity ^ 4);
+        listAt(p, 1).setCount(kRadioCapacity ^ 16);
+        break;
+    }
     }
     if (kind != Kind::Erased)
         writeMarker(p);

@@ -20,6 +20,10 @@ enum class Kind {
     ScatteredSatellites, // satellites in use between free ones with leftover bytes
     HighSatIds, // satellites in use with ids of 128 and above
     ReferencesOutOfRange, // order entries, tpList entries, tpIndex, tpCount and fec outside their tables
+    // The full database heavily damaged: 20 satellites gone, so that about 600 transponders in
+    // use are listed by none and carry ids no satellite has (ten of them ids above 127), and
+    // a flipped bit in each list's count (TV 5604, beyond the table; radio 1184, too low).
+    Wrecked,
 };
 
 struct NamedKind {
@@ -36,6 +40,7 @@ inline constexpr NamedKind kKinds[] = {
     { Kind::ScatteredSatellites, "scattered-satellites" },
     { Kind::HighSatIds, "high-sat-ids" },
     { Kind::ReferencesOutOfRange, "references-out-of-range" },
+    { Kind::Wrecked, "wrecked" },
 };
 
 // The 0xB0000-byte image of a kind.
