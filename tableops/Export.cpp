@@ -99,40 +99,43 @@ std::vector<Row> transponderRows(const EditorTables& t)
     return rows;
 }
 
+// The row of channel record index shown at number (from 1) of a channel list.
+Row channelRow(const EditorTables& t, int list, int number, int index)
+{
+    Row row { num("number", number), num("index", index) };
+    if (index >= EditorTables::channelCapacity(list)) {
+        for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
+                 "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
+            row.push_back(null(key));
+        return row;
+    }
+    const ChInfoView c = t.channel(list, index);
+    row.insert(row.end(),
+        { text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
+            num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
+            num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
+            num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
+    if (c.tpIndex() < kTpCapacity) {
+        const TpInfoView tp = t.tp(c.tpIndex());
+        const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
+        row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
+        row.push_back(text("tuning",
+            std::to_string(tp.frequency()) + "/" + toUtf8(polarizationText(tp.polarization())) + "/"
+                + std::to_string(tp.symbolRate())));
+    } else {
+        row.push_back(null("satellite"));
+        row.push_back(null("tuning"));
+    }
+    row.push_back(num("favBits", c.favBits()));
+    return row;
+}
+
 std::vector<Row> channelRows(const EditorTables& t, int list)
 {
     std::vector<Row> rows;
     const ChListView order = t.chList(list);
-    for (int p = 0; p < order.count(); ++p) {
-        const int index = order.entry(p);
-        Row row { num("number", p + 1), num("index", index) };
-        if (index >= EditorTables::channelCapacity(list)) {
-            for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
-                     "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
-                row.push_back(null(key));
-            rows.push_back(std::move(row));
-            continue;
-        }
-        const ChInfoView c = t.channel(list, index);
-        row.insert(row.end(),
-            { text("name", name(c.chName(), 32)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
-                num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
-                num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
-                num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
-        if (c.tpIndex() < kTpCapacity) {
-            const TpInfoView tp = t.tp(c.tpIndex());
-            const int satRow = t.findSatRow(static_cast<int>(tp.satId()));
-            row.push_back(text("satellite", satRow < t.satCount ? name(t.sat(satRow).satName(), 16) : ""));
-            row.push_back(text("tuning",
-                std::to_string(tp.frequency()) + "/" + toUtf8(polarizationText(tp.polarization())) + "/"
-                    + std::to_string(tp.symbolRate())));
-        } else {
-            row.push_back(null("satellite"));
-            row.push_back(null("tuning"));
-        }
-        row.push_back(num("favBits", c.favBits()));
-        rows.push_back(std::move(row));
-    }
+    for (int p = 0; p < order.count(); ++p)
+        rows.push_back(channelRow(t, list, p + 1, order.entry(p)));
     return rows;
 }
 
@@ -178,29 +181,33 @@ std::string csvValue(const Field& f)
     return {};
 }
 
+Json jsonObject(const Row& row)
+{
+    Json object = Json::object();
+    for (const Field& f : row) {
+        switch (f.kind) {
+        case Field::Number:
+            object[f.key] = f.number;
+            break;
+        case Field::Text:
+            object[f.key] = f.text;
+            break;
+        case Field::Flag:
+            object[f.key] = f.number != 0;
+            break;
+        case Field::Null:
+            object[f.key] = nullptr;
+            break;
+        }
+    }
+    return object;
+}
+
 Json jsonRows(const std::vector<Row>& rows)
 {
     Json out = Json::array();
-    for (const Row& row : rows) {
-        Json object = Json::object();
-        for (const Field& f : row) {
-            switch (f.kind) {
-            case Field::Number:
-                object[f.key] = f.number;
-                break;
-            case Field::Text:
-                object[f.key] = f.text;
-                break;
-            case Field::Flag:
-                object[f.key] = f.number != 0;
-                break;
-            case Field::Null:
-                object[f.key] = nullptr;
-                break;
-            }
-        }
-        out.push_back(std::move(object));
-    }
+    for (const Row& row : rows)
+        out.push_back(jsonObject(row));
     return out;
 }
 
@@ -241,6 +248,22 @@ const std::vector<std::string>& exportListNames()
         return v;
     }();
     return names;
+}
+
+nlohmann::ordered_json exportRows(const EditorTables& tables, std::string_view list)
+{
+    for (const ListKind& k : kLists)
+        if (list == k.name)
+            return jsonRows(k.rows(tables));
+    return Json::array();
+}
+
+nlohmann::ordered_json exportChannel(const EditorTables& tables, int list, int record, int number)
+{
+    Row row = channelRow(tables, list, number, record);
+    if (number <= 0)
+        row[0] = null("number");
+    return jsonObject(row);
 }
 
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)

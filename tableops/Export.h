@@ -4,6 +4,8 @@
 
 #include "EditorTables.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +18,12 @@ const std::vector<std::string>& exportListNames();
 // One list (or, with an empty list name, every list as one JSON object) as text.
 // CSV takes exactly one list; an unknown list gives an empty CSV.
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list);
+
+// The objects the JSON export writes for one list, in its order (an empty array for an
+// unknown list name).
+nlohmann::ordered_json exportRows(const EditorTables& tables, std::string_view list);
+// The object the TV (list 0) or radio (1) export writes for channel record `record` shown at
+// `number` (from 1); a number of 0 gives null, for a record no order list shows.
+nlohmann::ordered_json exportChannel(const EditorTables& tables, int list, int record, int number);
 
 } // namespace quillon
