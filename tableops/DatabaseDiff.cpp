@@ -26,15 +26,34 @@ const std::vector<std::string> kSatelliteIgnored = { "row", "satId", "tpCount", 
 const std::vector<std::string> kTransponderIgnored = { "satRow", "satId", "row", "index" };
 const std::vector<std::string> kChannelIgnored = { "number", "index", "tpIndex", "satellite", "tuning", "favBits" };
 
-// The names of the fields whose values differ; both objects come from the export and hold
-// the same keys in the same order.
-std::vector<std::string> changedFields(const Json& x, const Json& y, const std::vector<std::string>& ignored)
+using Rows = std::vector<ExportRow>;
+
+// The names of the fields whose values differ; both rows come from the export of one list and
+// hold the same keys in the same order.
+std::vector<std::string> changedFields(const ExportRow& x, const ExportRow& y, const std::vector<std::string>& ignored)
 {
     std::vector<std::string> fields;
-    for (auto i = x.begin(), j = y.begin(); i != x.end() && j != y.end(); ++i, ++j)
-        if (*i != *j && std::find(ignored.begin(), ignored.end(), i.key()) == ignored.end())
-            fields.push_back(i.key());
+    for (std::size_t k = 0; k < x.size() && k < y.size(); ++k)
+        if (!(x[k] == y[k]) && std::find(ignored.begin(), ignored.end(), x[k].key) == ignored.end())
+            fields.push_back(x[k].key);
     return fields;
+}
+
+const ExportField& field(const ExportRow& row, std::string_view key)
+{
+    return *std::find_if(row.begin(), row.end(), [&](const ExportField& f) { return f.key == key; });
+}
+bool isNull(const ExportRow& row, std::string_view key)
+{
+    return field(row, key).kind == ExportField::Null;
+}
+int number(const ExportRow& row, std::string_view key)
+{
+    return static_cast<int>(field(row, key).number);
+}
+const std::string& textOf(const ExportRow& row, std::string_view key)
+{
+    return field(row, key).text;
 }
 
 // Which of the values (distinct rows of the first order, listed in the second order) stay in
@@ -96,8 +115,8 @@ struct Side {
         }
     }
     const EditorTables& t;
-    Json sats, tps;
-    std::array<Json, 2> ch;
+    Rows sats, tps;
+    std::array<Rows, 2> ch;
     std::array<std::vector<int>, 2> shown; // record -> its first row, -1: none
 };
 
@@ -118,13 +137,13 @@ struct Pairing {
     bool freeB(int b) const { return ba[static_cast<std::size_t>(b)] < 0; }
 };
 
-Pairing pairSatellites(const Json& a, const Json& b)
+Pairing pairSatellites(const Rows& a, const Rows& b)
 {
     Pairing p(a.size(), b.size());
-    const auto fields = [](const Json& list, std::vector<int>& ids, std::vector<std::string>& names) {
-        for (const Json& s : list) {
-            ids.push_back(s["satId"].get<int>());
-            names.push_back(s["name"].get<std::string>());
+    const auto fields = [](const Rows& list, std::vector<int>& ids, std::vector<std::string>& names) {
+        for (const ExportRow& s : list) {
+            ids.push_back(number(s, "satId"));
+            names.push_back(textOf(s, "name"));
         }
     };
     std::vector<int> idA, idB;
@@ -152,27 +171,27 @@ Pairing pairSatellites(const Json& a, const Json& b)
 // Transponders of paired satellites: same polarisation, frequencies within 2 MHz, nearest
 // first, then list order. Rows without a record (a listing outside the table) pair by the
 // same listed index, so a file compared with itself pairs every row.
-Pairing pairTransponders(const Json& a, const Json& b, const Pairing& sats)
+Pairing pairTransponders(const Rows& a, const Rows& b, const Pairing& sats)
 {
     Pairing p(a.size(), b.size());
     std::vector<std::vector<int>> rowsOfSat(sats.ba.size()); // the second side's rows per satellite
     for (int j = 0; j < static_cast<int>(b.size()); ++j)
-        rowsOfSat[b[static_cast<std::size_t>(j)]["satRow"].get<std::size_t>()].push_back(j);
+        rowsOfSat[static_cast<std::size_t>(number(b[static_cast<std::size_t>(j)], "satRow"))].push_back(j);
     std::vector<std::tuple<int, int, int>> candidates; // distance, row of a, row of b
     for (int i = 0; i < static_cast<int>(a.size()); ++i) {
-        const Json& x = a[static_cast<std::size_t>(i)];
-        const int satB = sats.ab[x["satRow"].get<std::size_t>()];
+        const ExportRow& x = a[static_cast<std::size_t>(i)];
+        const int satB = sats.ab[static_cast<std::size_t>(number(x, "satRow"))];
         if (satB < 0)
             continue;
         for (const int j : rowsOfSat[static_cast<std::size_t>(satB)]) {
-            const Json& y = b[static_cast<std::size_t>(j)];
-            if (x["frequency"].is_null() || y["frequency"].is_null()) {
-                if (x["frequency"].is_null() && y["frequency"].is_null() && x["index"] == y["index"])
+            const ExportRow& y = b[static_cast<std::size_t>(j)];
+            if (isNull(x, "frequency") || isNull(y, "frequency")) {
+                if (isNull(x, "frequency") && isNull(y, "frequency") && number(x, "index") == number(y, "index"))
                     candidates.emplace_back(-1, i, j);
                 continue;
             }
-            const int fx = x["frequency"].get<int>(), fy = y["frequency"].get<int>();
-            if (x["polarization"] == y["polarization"] && nearFrequency(fx, fy))
+            const int fx = number(x, "frequency"), fy = number(y, "frequency");
+            if (textOf(x, "polarization") == textOf(y, "polarization") && nearFrequency(fx, fy))
                 candidates.emplace_back(std::abs(fx - fy), i, j);
         }
     }
@@ -208,16 +227,16 @@ struct KeyedRow {
 };
 
 // satelliteGroup: per satellite row of this side, the value its channels' keys carry.
-KeyedRow keyOf(const Side& s, int list, const Json& object, const std::vector<int>& satelliteGroup)
+KeyedRow keyOf(const Side& s, int list, const ExportRow& row, const std::vector<int>& satelliteGroup)
 {
     KeyedRow k;
-    const int record = object["index"].get<int>();
-    const int tpIndex = object["tpIndex"].is_null() ? kTpCapacity : object["tpIndex"].get<int>();
+    const int record = number(row, "index");
+    const int tpIndex = isNull(row, "tpIndex") ? kTpCapacity : number(row, "tpIndex");
     if (record >= EditorTables::channelCapacity(list) || tpIndex >= kTpCapacity) {
-        Json content = object;
-        content.erase("number");
         k.key.satellite = -1;
-        k.key.content = content.dump();
+        for (const ExportField& f : row)
+            if (f.key != "number")
+                k.key.content += f.key + "=" + (f.kind == ExportField::Text ? f.text : std::to_string(f.number)) + "\n";
         return k;
     }
     const ChInfoView c = s.t.channel(list, record);
@@ -255,16 +274,16 @@ struct DatabaseDiff::Data {
     }
     // Added, removed and changed rows of one area (changes only where objects are given),
     // then, with moves, the rows that moved.
-    void report(DiffArea area, int list, const Pairing& p, const Json* x, const Json* y, const std::vector<std::string>& ignored,
+    void report(DiffArea area, int list, const Pairing& p, const Rows* x, const Rows* y, const std::vector<std::string>& ignored,
         bool moves);
     Pairing compareChannels(int list, const Pairing& sats);
     void compareFavourites(int n, const std::array<Pairing, 2>& channels);
     const Side& side(bool after) const { return after ? b : a; }
-    Json favouriteObject(const Side& s, int n, int k) const;
+    ExportRow favouriteRow(const Side& s, int n, int k) const;
 };
 
 void DatabaseDiff::Data::report(
-    DiffArea area, int list, const Pairing& p, const Json* x, const Json* y, const std::vector<std::string>& ignored, bool moves)
+    DiffArea area, int list, const Pairing& p, const Rows* x, const Rows* y, const std::vector<std::string>& ignored, bool moves)
 {
     for (int j = 0; j < static_cast<int>(p.ba.size()); ++j)
         if (p.freeB(j))
@@ -297,8 +316,8 @@ void DatabaseDiff::Data::report(
 
 Pairing DatabaseDiff::Data::compareChannels(int list, const Pairing& sats)
 {
-    const Json& x = a.ch[static_cast<std::size_t>(list)];
-    const Json& y = b.ch[static_cast<std::size_t>(list)];
+    const Rows& x = a.ch[static_cast<std::size_t>(list)];
+    const Rows& y = b.ch[static_cast<std::size_t>(list)];
     Pairing p(x.size(), y.size());
     // A paired satellite carries the first side's row on both sides; an unpaired one of the
     // second side a value the first never uses.
@@ -369,7 +388,7 @@ void DatabaseDiff::Data::compareFavourites(int n, const std::array<Pairing, 2>& 
         add(DiffArea::Favourites, DiffKind::Renamed, n, -1, -1);
 }
 
-Json DatabaseDiff::Data::favouriteObject(const Side& s, int n, int k) const
+ExportRow DatabaseDiff::Data::favouriteRow(const Side& s, int n, int k) const
 {
     const std::uint16_t e = s.t.fav().favEntry(n, k);
     const int list = favEntryIsRadio(e) ? 1 : 0;
@@ -407,13 +426,13 @@ Json DatabaseDiff::object(const DiffItem& item, bool after) const
     const auto at = static_cast<std::size_t>(row);
     switch (item.area) {
     case DiffArea::Satellites:
-        return s.sats[at];
+        return exportObject(s.sats[at]);
     case DiffArea::Transponders:
-        return s.tps[at];
+        return exportObject(s.tps[at]);
     case DiffArea::Channels:
-        return s.ch[static_cast<std::size_t>(item.list)][at];
+        return exportObject(s.ch[static_cast<std::size_t>(item.list)][at]);
     case DiffArea::Favourites:
-        return d_->favouriteObject(s, item.list, row);
+        return exportObject(d_->favouriteRow(s, item.list, row));
     }
     return nullptr;
 }
@@ -428,10 +447,10 @@ std::string shown(const Json& value)
 
 // How a line names a row: a satellite or channel by its name, a transponder by its
 // satellite's name and its tuning.
-std::string subject(DiffArea area, const Json& object, const Json& satellites)
+std::string subject(DiffArea area, const Json& object, const Rows& satellites)
 {
     if (area == DiffArea::Transponders) {
-        const Json& sat = satellites[object["satRow"].get<std::size_t>()];
+        const Json sat = exportObject(satellites[object["satRow"].get<std::size_t>()]);
         if (object["frequency"].is_null())
             return shown(sat["name"]) + " record " + text(object["index"]);
         return shown(sat["name"]) + " " + text(object["frequency"]) + "/" + text(object["polarization"]) + "/"

@@ -30,14 +30,8 @@ std::string diseqcText(SatInfoView s)
     return "OFF";
 }
 
-// One exported record: named fields in order, each a number, a text, a flag or null.
-struct Field {
-    enum Kind { Number, Text, Flag, Null } kind;
-    std::string key;
-    std::string text;
-    long long number = 0;
-};
-using Row = std::vector<Field>;
+using Field = ExportField;
+using Row = ExportRow;
 
 Field num(std::string key, long long v)
 {
@@ -181,7 +175,7 @@ std::string csvValue(const Field& f)
     return {};
 }
 
-Json jsonObject(const Row& row)
+Json objectOf(const Row& row)
 {
     Json object = Json::object();
     for (const Field& f : row) {
@@ -207,7 +201,7 @@ Json jsonRows(const std::vector<Row>& rows)
 {
     Json out = Json::array();
     for (const Row& row : rows)
-        out.push_back(jsonObject(row));
+        out.push_back(objectOf(row));
     return out;
 }
 
@@ -250,20 +244,25 @@ const std::vector<std::string>& exportListNames()
     return names;
 }
 
-nlohmann::ordered_json exportRows(const EditorTables& tables, std::string_view list)
+std::vector<ExportRow> exportRows(const EditorTables& tables, std::string_view list)
 {
     for (const ListKind& k : kLists)
         if (list == k.name)
-            return jsonRows(k.rows(tables));
-    return Json::array();
+            return k.rows(tables);
+    return {};
 }
 
-nlohmann::ordered_json exportChannel(const EditorTables& tables, int list, int record, int number)
+ExportRow exportChannel(const EditorTables& tables, int list, int record, int number)
 {
     Row row = channelRow(tables, list, number, record);
     if (number <= 0)
         row[0] = null("number");
-    return jsonObject(row);
+    return row;
+}
+
+nlohmann::ordered_json exportObject(const ExportRow& row)
+{
+    return objectOf(row);
 }
 
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)

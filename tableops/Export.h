@@ -19,11 +19,23 @@ const std::vector<std::string>& exportListNames();
 // CSV takes exactly one list; an unknown list gives an empty CSV.
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list);
 
-// The objects the JSON export writes for one list, in its order (an empty array for an
-// unknown list name).
-nlohmann::ordered_json exportRows(const EditorTables& tables, std::string_view list);
-// The object the TV (list 0) or radio (1) export writes for channel record `record` shown at
+// One exported record: its fields in the export's order, each a number, a text, a flag or
+// null (a reference outside its table).
+struct ExportField {
+    enum Kind { Number, Text, Flag, Null } kind;
+    std::string key;
+    std::string text;
+    long long number = 0;
+    bool operator==(const ExportField&) const = default;
+};
+using ExportRow = std::vector<ExportField>;
+
+// The rows the export writes for one list, in its order (none for an unknown list name).
+std::vector<ExportRow> exportRows(const EditorTables& tables, std::string_view list);
+// The row the TV (list 0) or radio (1) export writes for channel record `record` shown at
 // `number` (from 1); a number of 0 gives null, for a record no order list shows.
-nlohmann::ordered_json exportChannel(const EditorTables& tables, int list, int record, int number);
+ExportRow exportChannel(const EditorTables& tables, int list, int record, int number);
+// A row as the JSON object the export writes for it.
+nlohmann::ordered_json exportObject(const ExportRow& row);
 
 } // namespace quillon

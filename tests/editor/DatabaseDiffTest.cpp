@@ -106,7 +106,7 @@ TEST_F(DatabaseDiffTest, ReportListsExactlyTheEdits)
     EXPECT_EQ(kids["name"], "Kids");
     EXPECT_FALSE(kids["renamed"]);
     // The channel's object of the TV list, as the export writes it.
-    const Json tvRows = exportRows(*b, "tv");
+    const Json tvRows = Json::parse(exportDatabase(*b, true, "tv"));
     const auto drama = std::find_if(tvRows.begin(), tvRows.end(), [](const Json& c) { return c["name"] == "Drama One"; });
     ASSERT_NE(drama, tvRows.end());
     EXPECT_EQ(kids["added"], Json::array({ *drama }));
