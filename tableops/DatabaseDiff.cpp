@@ -463,7 +463,7 @@ std::string subject(DiffArea area, const Json& object, const Rows& satellites)
 
 } // namespace
 
-std::string DatabaseDiff::line(const DiffItem& item) const
+std::string DatabaseDiff::line(const DiffItem& item, bool withArea) const
 {
     const Data& d = *d_;
     std::string head;
@@ -481,6 +481,8 @@ std::string DatabaseDiff::line(const DiffItem& item) const
         head = "Favourites " + std::to_string(item.list + 1) + " '" + favName(d.b.t, item.list) + "': ";
         break;
     }
+    if (!withArea)
+        head.clear();
     if (item.kind == DiffKind::Renamed)
         return head + "renamed from '" + favName(d.a.t, item.list) + "'";
     const bool after = item.after >= 0;

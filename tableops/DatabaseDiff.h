@@ -56,8 +56,9 @@ public:
     // The export's object of an item's row on one side (after: the second database); for a
     // favourite entry the channel's object. Null where that side has no row.
     nlohmann::ordered_json object(const DiffItem& item, bool after) const;
-    // One line for a person: "TV: 'News 24' moved from 3 to 17".
-    std::string line(const DiffItem& item) const;
+    // One line for a person: "TV: 'News 24' moved from 3 to 17"; without the area's name
+    // ("TV: "), for a view that groups by area.
+    std::string line(const DiffItem& item, bool withArea = true) const;
     // The whole report as the JSON object quillon-tool diff writes.
     std::string json() const;
 
