@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 namespace quillon {
 namespace {

@@ -3,6 +3,7 @@
 // a database compared with itself on every sample.
 #include "DatabaseDiff.h"
 #include "Export.h"
+#include "NameText.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
 
@@ -10,8 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <numeric>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon::test {
@@ -56,6 +62,11 @@ std::vector<std::string> moves(const Json& moved, const char* what = "channel")
 }
 
 using Names = std::vector<std::string>;
+
+std::string textOf(ChInfoView c)
+{
+    return toUtf8(displayName(c.chName(), ChInfo::kChNameSize));
+}
 
 class DatabaseDiffTest : public ::testing::Test {
 protected:
@@ -255,6 +266,46 @@ TEST_F(DatabaseDiffTest, MovesAreTheFewestThatExplainTheNewOrder)
         b = loadSample(sample::Kind::Demo);
         c.edit(*b);
         EXPECT_EQ(moves(report(*a, *b)["tv"]["moved"]), c.moved) << c.what;
+    }
+}
+
+// The moves against a search through every subset: the first ten TV channels shuffled, the
+// moved ones must be the complement of the longest subset still in order, of several the one
+// whose first-order positions come first.
+TEST_F(DatabaseDiffTest, MovesMatchASearchThroughEverySubset)
+{
+    constexpr int n = 10;
+    std::mt19937 rng(7);
+    for (int round = 0; round < 25; ++round) {
+        b = loadSample(sample::Kind::Demo);
+        std::array<int, n> order; // order[newRow] = old row
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), rng);
+        ChList list = b->chList(0);
+        for (int p = 0; p < n; ++p)
+            list.setEntry(p, static_cast<unsigned>(order[static_cast<std::size_t>(p)])); // demo: record = row
+        std::vector<int> best; // old rows kept, ascending
+        for (unsigned mask = 0; mask < 1u << n; ++mask) {
+            std::vector<int> kept;
+            bool inOrder = true;
+            for (int p = 0; p < n; ++p)
+                if (mask >> p & 1u) {
+                    const int old = order[static_cast<std::size_t>(p)];
+                    inOrder = inOrder && (kept.empty() || kept.back() < old);
+                    kept.push_back(old);
+                }
+            if (inOrder && (kept.size() > best.size() || (kept.size() == best.size() && kept < best)))
+                best = kept;
+        }
+        std::set<std::string> expected;
+        for (int old = 0; old < n; ++old)
+            if (std::find(best.begin(), best.end(), old) == best.end())
+                expected.insert(textOf(std::as_const(*a).channel(0, old)));
+        std::set<std::string> moved;
+        const Json r = report(*a, *b);
+        for (const Json& m : r["tv"]["moved"])
+            moved.insert(m["channel"]["name"].get<std::string>());
+        EXPECT_EQ(moved, expected) << "round " << round;
     }
 }
 
