@@ -96,7 +96,10 @@ std::vector<Row> transponderRows(const EditorTables& t)
 // The row of channel record index shown at number (from 1) of a channel list.
 Row channelRow(const EditorTables& t, int list, int number, int index)
 {
-    Row row { num("number", number), num("index", index) };
+    Row row;
+    row.reserve(15); // every field of a channel, without growing: the comparison makes 13,600 of these
+    row.push_back(num("number", number));
+    row.push_back(num("index", index));
     if (index >= EditorTables::channelCapacity(list)) {
         for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
                  "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
