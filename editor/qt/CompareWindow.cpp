@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,7 +70,7 @@ int rowOf(int count, int expected, auto entryIs)
 } // namespace
 
 CompareWindow::CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> before, const QString& name, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Tool) // kept above the main window, so a click there does not hide it
     , core_(core)
     , before_(std::move(before))
     , name_(name)
@@ -88,9 +89,10 @@ CompareWindow::CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> bef
     QPushButton* again = buttons->addButton(QStringLiteral("Compare Again"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(again, &QPushButton::clicked, this, &CompareWindow::compareAgain);
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { showItem(item); });
-    // Enter on a row does what a double-click does.
+    // A double-click or Enter on a row (the view's activation) shows it in the main window.
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { showItem(item); });
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);

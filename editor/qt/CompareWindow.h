@@ -1,8 +1,8 @@
 // "Compare With...": the differences between another database (a file, or what was open
 // before a download) and the open one with its unsaved edits, grouped by list and kind with
 // counts, in a window of its own that stays open beside the main window. Double-clicking a
-// satellite, transponder, channel or favourite entry of the open database selects it there;
-// "Compare Again" compares with the open database as it is now.
+// satellite, transponder, channel or favourite entry of the open database (or Enter on it)
+// selects it there; "Compare Again" compares with the open database as it is now.
 #pragma once
 
 #include "DatabaseDiff.h"

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -465,17 +466,23 @@ TEST_F(EditorCommandsTest, CompareWithShowsTheDifferencesToTheOpenDatabaseAndSel
     QTreeWidgetItem* added = rowStartingWith(*window, "'City Lights' added at 2");
     ASSERT_NE(added, nullptr);
     select(ListId::Channels, { 5 });
-    emit window->tree()->itemDoubleClicked(added, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->tree()->scrollToItem(added);
+    // A double-click as the mouse sends it: a press, then the double-click.
+    const QPoint at = window->tree()->visualItemRect(added).center();
+    QTest::mouseClick(window->tree()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window->tree()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(view().core().selection(ListId::Channels).rows, std::vector<int> { 1 });
     QTreeWidgetItem* satellite = rowStartingWith(*window, "'Borealis 5W' changed: name 'Borealis 4.8W' -> 'Borealis 5W'");
     ASSERT_NE(satellite, nullptr);
-    emit window->tree()->itemDoubleClicked(satellite, 0);
+    emit window->tree()->itemActivated(satellite, 0);
     EXPECT_EQ(view().core().selection(ListId::Satellites).rows, std::vector<int> { 2 });
 
     // After an edit the window finds the channel where it is now; Compare Again counts anew.
     select(ListId::Channels, { 1 });
     trigger(cmd::ChMoveToBottom);
-    emit window->tree()->itemDoubleClicked(added, 0);
+    window->tree()->setCurrentItem(added);
+    QTest::keyClick(window->tree(), Qt::Key_Return);
     EXPECT_EQ(view().core().selection(ListId::Channels).rows, std::vector<int> { 19 });
     trigger(cmd::EditUndo);
     trigger(cmd::EditUndo);
