@@ -24,6 +24,11 @@ inline constexpr const char* kImportOrderCaption = "Import Channel Order";
 inline constexpr const char* kOrderFilter = "Channel Orders (*.csv *.cdb)";
 inline constexpr const char* kExportFailed = "Failed to export the database.";
 inline constexpr const char* kImportOrderFailed = "Cannot take a channel order from '%1': %2.";
+inline constexpr const char* kCompareCaption = "Compare With";
+inline constexpr const char* kCompareFailed = "Cannot compare with '%1': %2.";
+inline constexpr const char* kCompareDownloadPrompt
+    = "Compare the received database with the one that was open before the download?";
+inline constexpr const char* kBeforeDownload = "the database before the download";
 inline constexpr const char* kImportFavouritesPrompt
     = "Also take over the favourite lists of '%1'? Only the channels that match are changed.";
 // The names of the channels that did not match, listed in the report at most.

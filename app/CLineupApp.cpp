@@ -116,6 +116,7 @@ bool CLineupApp::initInstance(const QString& fileName)
         [this](bool exists) { frame_->action(cmd::FileRevertToBackup)->setEnabled(exists); });
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
+    commands.bind(cmd::FileCompare, this, [this] { onCompareWith(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
     commands.bind(cmd::FilePrintPreview, this, [this] { onFilePrintPreview(); });
@@ -185,12 +186,8 @@ bool CLineupApp::onFileExport()
     const std::optional<DocumentUi::ExportChoice> choice = ui_->chooseExportPath(proposed);
     if (!choice || choice->path.isEmpty())
         return false;
-    // What the tool exports from the file a save would write now: the tables rebuilt into an
-    // image and decoded again, as opening that file does.
-    auto tables = std::make_unique<EditorTables>();
-    view_->rebuildImage(tables->image.data());
-    tables->loadTables();
-    const std::string text = exportDatabase(*tables, choice->json, choice->list.toStdString());
+    // What the tool exports from the file a save would write now.
+    const std::string text = exportDatabase(*savedTables(), choice->json, choice->list.toStdString());
     std::string error;
     bool refused = false;
     if (!writeFileBytes(QFile::encodeName(choice->path).toStdString(),
@@ -217,6 +214,41 @@ bool CLineupApp::onImportChannelOrder()
         = read.order->fromDatabase && ui_->askYesNo(QString::fromLatin1(msg::kImportFavouritesPrompt).arg(shown));
     const OrderReport report = view_->importChannelOrder(*read.order, favourites);
     ui_->showInformation(toQString(orderReportText(report, msg::kReportNames)));
+    return true;
+}
+
+std::unique_ptr<EditorTables> CLineupApp::savedTables() const
+{
+    auto tables = std::make_unique<EditorTables>();
+    view_->rebuildImage(tables->image.data());
+    tables->loadTables();
+    return tables;
+}
+
+bool CLineupApp::onCompareWith()
+{
+    const QString path = ui_->chooseComparePath();
+    if (path.isEmpty())
+        return false;
+    const QString shown = QDir::toNativeSeparators(path);
+    auto other = std::make_unique<EditorTables>();
+    const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), other->image.data());
+    switch (read.status) {
+    case ReadStatus::IoError:
+        ui_->showMessage(QString::fromLatin1(msg::kCompareFailed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));
+        return false;
+    case ReadStatus::OldFormat:
+        ui_->showMessage(QString::fromLatin1(kOldFormatMessage));
+        return false;
+    case ReadStatus::Unrecognised:
+        ui_->showMessage(QString::fromLatin1(msg::kNotADatabase).arg(shown));
+        return false;
+    case ReadStatus::Current:
+        break;
+    }
+    // A short file reads over an erased image, as opening it does.
+    other->loadTables();
+    view_->compareWith(std::move(other), QFileInfo(path).fileName());
     return true;
 }
 
@@ -268,9 +300,13 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
     if (image.size() != kImageSize)
         return;
     // The received database replaces the tables like an Open, but it is not saved anywhere
-    // yet: the document keeps its name and is marked modified.
+    // yet: the document keeps its name and is marked modified. What was open before is the
+    // download step's "before", kept to compare with.
+    std::unique_ptr<EditorTables> before = savedTables();
     view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
+    if (ui_->askYesNo(QString::fromLatin1(msg::kCompareDownloadPrompt)))
+        view_->compareWith(std::move(before), QString::fromLatin1(msg::kBeforeDownload));
 }
 
 } // namespace quillon

@@ -19,6 +19,7 @@ namespace quillon {
 class CLineupDoc;
 class CMainFrame;
 class DocumentView;
+struct EditorTables;
 
 // What the editor's command line asks for: run (on a file or a new database), print a text
 // and leave (--help, --version), or refuse an unknown option or a second file.
@@ -68,6 +69,10 @@ public:
     // too (a database ORDER), apply it as one undo step and report what matched. False when
     // cancelled or ORDER could not be read.
     bool onImportChannelOrder();
+    // File > Compare With...: choose a database and show what differs from it to the open
+    // one, unsaved edits included, in a window beside the main window. False when cancelled
+    // or the file could not be read.
+    bool onCompareWith();
     void onAppAbout();
     // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
     void onFilePrint();
@@ -80,6 +85,9 @@ public:
     void applyDownloadedImage(const std::vector<std::uint8_t>& image);
 
 private:
+    // The tables a save would write now, read back as opening that file does.
+    std::unique_ptr<EditorTables> savedTables() const;
+
     std::unique_ptr<DocumentUi> ui_;
     ViewMaker makeView_;
     std::unique_ptr<RecentFileList> recent_;

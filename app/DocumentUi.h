@@ -29,6 +29,8 @@ public:
     virtual std::optional<ExportChoice> chooseExportPath(const QString& proposed) = 0;
     // A channel order to import (a CSV export or a database), or empty when the user cancels.
     virtual QString chooseOrderPath() = 0;
+    // A database to compare the open one with, or empty when the user cancels.
+    virtual QString chooseComparePath() { return chooseOpenPath(); }
     // A PDF file to write the printed lists to, starting from proposed, or empty when the
     // user cancels.
     virtual QString choosePdfPath(const QString& proposed) = 0;

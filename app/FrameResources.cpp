@@ -16,6 +16,7 @@ constexpr FrameMenuItem kFileMenu[] = {
     { nullptr, 0 },
     { "&Export...", cmd::FileExport },
     { "&Import Channel Order...", cmd::FileImportOrder },
+    { "&Compare With...", cmd::FileCompare },
     { nullptr, 0 },
     { "&Print...\tCtrl+P", cmd::FilePrint },
     { "Print Pre&view", cmd::FilePrintPreview },
@@ -146,6 +147,7 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChUnlock, "Clear the parental lock of the selected channels\nUnlock" },
     { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
     { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
+    { cmd::FileCompare, "Show what differs between another database and the open one\nCompare With" },
 };
 
 } // namespace

@@ -19,6 +19,18 @@ QStringList fileFilters()
     return { QString::fromLatin1(msg::kFileFilter), QString::fromLatin1(msg::kAllFilesFilter) };
 }
 
+// An existing file to read, or empty when the user cancels.
+QString chooseExistingFile(QWidget* parent, const char* caption, const QStringList& filters)
+{
+    QFileDialog dialog(parent, QString::fromLatin1(caption));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 // Export's formats, one file-dialog filter each; the chosen filter says what is written.
 struct ExportFormat {
     const char* filter;
@@ -76,13 +88,13 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
 
 QString QtDocumentUi::chooseOrderPath()
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kImportOrderCaption));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QString::fromLatin1(msg::kOrderFilter), QString::fromLatin1(msg::kAllFilesFilter) });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chooseExistingFile(
+        parent_, msg::kImportOrderCaption, { QString::fromLatin1(msg::kOrderFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+}
+
+QString QtDocumentUi::chooseComparePath()
+{
+    return chooseExistingFile(parent_, msg::kCompareCaption, fileFilters());
 }
 
 QString QtDocumentUi::chooseOpenPath()

@@ -47,6 +47,14 @@ struct ApplyOrderOptions {
     bool favourites = false; // take over ORDER's favourite lists (a database ORDER only)
 };
 
+struct DiffOptions {
+    std::string before, after;
+    std::string format = "text";
+};
+
+// diff's exit code when a file could not be read (1 means: the files differ).
+inline constexpr int kDiffUnreadable = 2;
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -61,6 +69,7 @@ int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);
 int cmdApplyOrder(const ApplyOrderOptions& options);
+int cmdDiff(const DiffOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

@@ -161,6 +161,15 @@ int main(int argc, char** argv)
     addBackupFlag(*applyOrderCmd);
     applyOrderCmd->callback([&] { code = cmdApplyOrder(applyOrder); });
 
+    DiffOptions diff;
+    CLI::App* diffCmd = app.add_subcommand(
+        "diff", "what differs from A to B; exit 0: the same content, 1: they differ, 2: a file could not be read");
+    diffCmd->add_option("A", diff.before, "database file: the state before")->type_name("")->required();
+    diffCmd->add_option("B", diff.after, "database file: the state after")->type_name("")->required();
+    diffCmd->add_option("--format", diff.format, "text (default; one line per difference) or json")
+        ->check(CLI::IsMember({ "text", "json" }));
+    diffCmd->callback([&] { code = cmdDiff(diff); });
+
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 
     if (argc < 2) {

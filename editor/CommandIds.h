@@ -15,6 +15,8 @@ enum Id : int {
     // Export of the database as CSV or JSON, and the channel order import.
     FileExport = 33010,
     FileImportOrder = 33011,
+    // The comparison of the open database with another file (CompareWindow).
+    FileCompare = 33012,
     FilePrint = 33020,
     FilePrintPreview = 33021,
     FileExportPdf = 33022,

@@ -26,14 +26,8 @@ std::string diseqcText(SatInfoView s)
     return toUtf8(kDiseqcTexts[diseqcChoice(s.diseqcPort(), s.miniDiseqc(), s.toneBurst())]);
 }
 
-// One exported record: named fields in order, each a number, a text, a flag or null.
-struct Field {
-    enum Kind { Number, Text, Flag, Null } kind;
-    std::string key;
-    std::string text;
-    long long number = 0;
-};
-using Row = std::vector<Field>;
+using Field = ExportField;
+using Row = ExportRow;
 
 Field num(std::string key, long long v)
 {
@@ -95,37 +89,43 @@ std::vector<Row> transponderRows(const EditorTables& t)
     return rows;
 }
 
+// The row of channel record index shown at number (from 1) of a channel list.
+Row channelRow(const EditorTables& t, int list, int number, int index)
+{
+    Row row;
+    row.reserve(15); // every field of a channel, without growing: the comparison makes 13,600 of these
+    row.push_back(num("number", number));
+    row.push_back(num("index", index));
+    if (index >= EditorTables::channelCapacity(list)) {
+        for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
+                 "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
+            row.push_back(null(key));
+        return row;
+    }
+    const ChInfoView c = t.channel(list, index);
+    row.insert(row.end(),
+        { text("name", name(c.chName(), ChInfoView::kChNameSize)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
+            num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
+            num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
+            num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
+    if (c.tpIndex() < kTpCapacity) {
+        const int satRow = t.channelSatRow(list, index);
+        row.push_back(text("satellite", satRow >= 0 ? name(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : ""));
+        row.push_back(text("tuning", toUtf8(tuningText(t.tp(c.tpIndex())))));
+    } else {
+        row.push_back(null("satellite"));
+        row.push_back(null("tuning"));
+    }
+    row.push_back(num("favBits", c.favBits()));
+    return row;
+}
+
 std::vector<Row> channelRows(const EditorTables& t, int list)
 {
     std::vector<Row> rows;
     const ChListView order = t.chList(list);
-    for (int p = 0; p < t.orderCount(list); ++p) {
-        const int index = order.entry(p);
-        Row row { num("number", p + 1), num("index", index) };
-        if (index >= EditorTables::channelCapacity(list)) {
-            for (const char* key : { "name", "scrambled", "locked", "serviceId", "videoPid", "audioPid", "pcrPid", "videoCodec",
-                     "audioCodec", "tpIndex", "satellite", "tuning", "favBits" })
-                row.push_back(null(key));
-            rows.push_back(std::move(row));
-            continue;
-        }
-        const ChInfoView c = t.channel(list, index);
-        row.insert(row.end(),
-            { text("name", name(c.chName(), ChInfoView::kChNameSize)), flag("scrambled", c.scrambled()),
-                flag("locked", c.locked()), num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
-                num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
-                num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
-        if (c.tpIndex() < kTpCapacity) {
-            const int satRow = t.channelSatRow(list, index);
-            row.push_back(text("satellite", satRow >= 0 ? name(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : ""));
-            row.push_back(text("tuning", toUtf8(tuningText(t.tp(c.tpIndex())))));
-        } else {
-            row.push_back(null("satellite"));
-            row.push_back(null("tuning"));
-        }
-        row.push_back(num("favBits", c.favBits()));
-        rows.push_back(std::move(row));
-    }
+    for (int p = 0; p < t.orderCount(list); ++p)
+        rows.push_back(channelRow(t, list, p + 1, order.entry(p)));
     return rows;
 }
 
@@ -174,29 +174,33 @@ std::string csvValue(const Field& f)
     return {};
 }
 
+Json objectOf(const Row& row)
+{
+    Json object = Json::object();
+    for (const Field& f : row) {
+        switch (f.kind) {
+        case Field::Number:
+            object[f.key] = f.number;
+            break;
+        case Field::Text:
+            object[f.key] = f.text;
+            break;
+        case Field::Flag:
+            object[f.key] = f.number != 0;
+            break;
+        case Field::Null:
+            object[f.key] = nullptr;
+            break;
+        }
+    }
+    return object;
+}
+
 Json jsonRows(const std::vector<Row>& rows)
 {
     Json out = Json::array();
-    for (const Row& row : rows) {
-        Json object = Json::object();
-        for (const Field& f : row) {
-            switch (f.kind) {
-            case Field::Number:
-                object[f.key] = f.number;
-                break;
-            case Field::Text:
-                object[f.key] = f.text;
-                break;
-            case Field::Flag:
-                object[f.key] = f.number != 0;
-                break;
-            case Field::Null:
-                object[f.key] = nullptr;
-                break;
-            }
-        }
-        out.push_back(std::move(object));
-    }
+    for (const Row& row : rows)
+        out.push_back(objectOf(row));
     return out;
 }
 
@@ -237,6 +241,27 @@ const std::vector<std::string>& exportListNames()
         return v;
     }();
     return names;
+}
+
+std::vector<ExportRow> exportRows(const EditorTables& tables, std::string_view list)
+{
+    for (const ListKind& k : kLists)
+        if (list == k.name)
+            return k.rows(tables);
+    return {};
+}
+
+ExportRow exportChannel(const EditorTables& tables, int list, int record, int number)
+{
+    Row row = channelRow(tables, list, number, record);
+    if (number <= 0)
+        row[0] = null("number");
+    return row;
+}
+
+nlohmann::ordered_json exportObject(const ExportRow& row)
+{
+    return objectOf(row);
 }
 
 std::string exportDatabase(const EditorTables& tables, bool json, std::string_view list)

@@ -7,6 +7,7 @@
 #include "CheckDatabaseDialog.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
+#include "CompareWindow.h"
 #include "ContextMenuBuilder.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
@@ -177,6 +178,16 @@ OrderReport CLineupView::importChannelOrder(const ChannelOrder& order, bool favo
 void CLineupView::loadBackupImage(const std::uint8_t* backup)
 {
     core_->loadBackupImage(std::span<const std::uint8_t>(backup, kImageSize));
+}
+
+void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QString& name)
+{
+    // A window of its own that stays open beside the main window; it closes with the view.
+    auto* window = new CompareWindow(*core_, std::move(before), name, this);
+    // At the main window's right edge, over the favourites rather than the channel list.
+    const QRect frame = this->window()->geometry();
+    window->move(std::max(frame.left(), frame.right() - window->width() - 24), frame.top() + 96);
+    window->show();
 }
 
 void CLineupView::loadReceivedImage(const std::uint8_t* received)

@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QString;
 class QWidget;
 
 namespace quillon {
 
 class CommandTable;
+struct EditorTables;
 
 class DocumentView {
 public:
@@ -55,6 +58,14 @@ public:
     // Import Channel Order: the channel lists (and, with favourites, the favourite lists) take
     // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).
     virtual OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) = 0;
+
+    // Compare With: shows what differs from before (another database) to the open one, in a
+    // window beside the main window; name says what before is.
+    virtual void compareWith(std::unique_ptr<EditorTables> before, const QString& name)
+    {
+        (void)before;
+        (void)name;
+    }
 
     // The document listens here; the view calls notifyModified after each change: true
     // when the document now differs from its file, false when a change was taken back to

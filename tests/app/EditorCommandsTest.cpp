@@ -9,25 +9,32 @@
 #include "CMainFrame.h"
 #include "ChannelSort.h"
 #include "CommandIds.h"
+#include "CompareWindow.h"
 #include "ContextMenus.h"
 #include "EditorTables.h"
 #include "Export.h"
 #include "ModalScript.h"
 #include "SampleDb.h"
+#include "TableEdits.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <numeric>
 
@@ -405,6 +412,111 @@ TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
     EXPECT_EQ(records(0), before);
     EXPECT_FALSE(frame->action(cmd::EditUndo)->isEnabled());
     EXPECT_EQ(frame->action(cmd::EditRedo)->text(), "&Redo Import Channel Order\tCtrl+Y") << "no step came between";
+}
+
+} // namespace
+} // namespace quillon::test
+
+namespace quillon::test {
+namespace {
+
+// The comparison window's top-level groups: "TV (2)" and the like.
+QStringList groupTitles(const CompareWindow& w)
+{
+    QStringList titles;
+    for (int i = 0; i < w.tree()->topLevelItemCount(); ++i)
+        titles << w.tree()->topLevelItem(i)->text(0);
+    return titles;
+}
+
+QTreeWidgetItem* rowStartingWith(const CompareWindow& w, const QString& text)
+{
+    for (QTreeWidgetItemIterator it(w.tree()); *it; ++it)
+        if ((*it)->text(0).startsWith(text))
+            return *it;
+    return nullptr;
+}
+
+TEST_F(EditorCommandsTest, CompareWithShowsTheDifferencesToTheOpenDatabaseAndSelectsTheirRows)
+{
+    // The other file lacks "City Lights" and names a satellite differently; the open database
+    // has an unsaved lock besides.
+    auto other = loadSample(sample::Kind::Demo);
+    removeRow(*other, 0, 1);
+    renameSatellite(*other, 2, "Borealis 4.8W");
+    std::vector<std::uint8_t> image(kImageSize);
+    other->rebuildImage(image.data());
+    const QString otherPath = QFileInfo(path).dir().filePath("other.cdb");
+    writeFile(otherPath, dbFile(image));
+    select(ListId::Channels, { 2 });
+    trigger(cmd::ChLock);
+
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    ui.openPaths.push_back(otherPath);
+    trigger(cmd::FileCompare);
+    auto* window = view().findChild<CompareWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Compare With other.cdb");
+    EXPECT_EQ(
+        groupTitles(*window), QStringList({ "Satellites (1)", "Transponders (0)", "TV (2)", "Radio (0)", "Favourites (0)" }));
+    EXPECT_TRUE(window->summary()->text().startsWith("3 differences from other.cdb to the open database."));
+
+    // Double-click selects the row in the main window, on the list it belongs to.
+    QTreeWidgetItem* added = rowStartingWith(*window, "'City Lights' added at 2");
+    ASSERT_NE(added, nullptr);
+    select(ListId::Channels, { 5 });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->tree()->scrollToItem(added);
+    // A double-click as the mouse sends it: a press, then the double-click.
+    const QPoint at = window->tree()->visualItemRect(added).center();
+    QTest::mouseClick(window->tree()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window->tree()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(view().core().selection(ListId::Channels).rows, std::vector<int> { 1 });
+    QTreeWidgetItem* satellite = rowStartingWith(*window, "'Borealis 5W' changed: name 'Borealis 4.8W' -> 'Borealis 5W'");
+    ASSERT_NE(satellite, nullptr);
+    emit window->tree()->itemActivated(satellite, 0);
+    EXPECT_EQ(view().core().selection(ListId::Satellites).rows, std::vector<int> { 2 });
+
+    // After an edit the window finds the channel where it is now; Compare Again counts anew.
+    select(ListId::Channels, { 1 });
+    trigger(cmd::ChMoveToBottom);
+    window->tree()->setCurrentItem(added);
+    QTest::keyClick(window->tree(), Qt::Key_Return);
+    EXPECT_EQ(view().core().selection(ListId::Channels).rows, std::vector<int> { 19 });
+    trigger(cmd::EditUndo);
+    trigger(cmd::EditUndo);
+    window->compareAgain();
+    EXPECT_EQ(
+        groupTitles(*window), QStringList({ "Satellites (1)", "Transponders (0)", "TV (1)", "Radio (0)", "Favourites (0)" }));
+
+    // A file that is no database is refused with the reason; no window opens.
+    std::ofstream(QFile::encodeName(QFileInfo(path).dir().filePath("notes.txt")).toStdString()) << "hello";
+    ui.openPaths.push_back(QFileInfo(path).dir().filePath("notes.txt"));
+    EXPECT_FALSE(t.app->onCompareWith());
+    EXPECT_EQ(ui.messages.value(0), "'" + QFileInfo(path).dir().filePath("notes.txt") + "' is not a channel database.");
+    EXPECT_EQ(view().findChildren<CompareWindow*>().size(), 1);
+}
+
+TEST_F(EditorCommandsTest, DownloadOffersToCompareWithWhatWasOpenBefore)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    auto received = loadSample(sample::Kind::Demo);
+    received->channel(0, 4).setLocked(true);
+    std::vector<std::uint8_t> image(kImageSize);
+    received->rebuildImage(image.data());
+    ui.answers.push_back(DocumentUi::Answer::Yes);
+    t.app->applyDownloadedImage(image);
+    EXPECT_EQ(ui.prompts, QStringList { "Compare the received database with the one that was open before the download?" });
+    auto* window = view().findChild<CompareWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Compare With the database before the download");
+    ASSERT_NE(rowStartingWith(*window, "'Sport Arena' changed: locked false -> true"), nullptr);
+
+    // No: no window.
+    ui.answers.push_back(DocumentUi::Answer::No);
+    t.app->applyDownloadedImage(image);
+    EXPECT_EQ(view().findChildren<CompareWindow*>().size(), 1);
 }
 
 } // namespace

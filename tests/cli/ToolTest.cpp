@@ -5,6 +5,7 @@
 #include "ImageLayout.h"
 #include "NameText.h"
 #include "SampleDb.h"
+#include "TableEdits.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -601,4 +602,54 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
     };
     for (const Case& c : cases)
         expectRefused(c.what, c.args, c.message);
+}
+
+TEST_F(ToolTest, DiffExitsWithWhetherTheContentDiffers)
+{
+    sample::writeFile(path("full.cdb"), sample::image(sample::Kind::Full));
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    // An edited copy, saved as the editor saves it: one channel moved, another locked.
+    auto edited = test::loadSample(sample::Kind::Demo);
+    test::moveRow(*edited, 0, 19, 2);
+    edited->channel(0, 1).setLocked(true);
+    std::vector<std::uint8_t> image(kImageSize);
+    edited->rebuildImage(image.data());
+    sample::writeFile(path("edited.cdb"), image);
+
+    const ToolRun same = run("diff " + path("full.cdb") + " " + path("full.cdb") + " --format json");
+    EXPECT_EQ(same.exitCode, 0) << same.err;
+    const nlohmann::json report = nlohmann::json::parse(same.out);
+    EXPECT_EQ(report["same"], true);
+    EXPECT_EQ(report["tv"]["moved"], nlohmann::json::array());
+    EXPECT_EQ(run("diff " + path("demo.cdb") + " " + path("demo.cdb")).out, "no differences\n");
+
+    const ToolRun text = run("diff " + path("demo.cdb") + " " + path("edited.cdb"));
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_EQ(text.out,
+        "TV: 'City Lights' changed: locked false -> true\n"
+        "TV: 'Night Talk' moved from 20 to 3\n"
+        "2 differences\n");
+    const ToolRun json = run("diff " + path("demo.cdb") + " " + path("edited.cdb") + " --format json");
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(nlohmann::json::parse(json.out)["same"], false);
+
+    std::ofstream(path("text.cdb")) << "hello";
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* message;
+    };
+    const Case unreadable[] = {
+        { "missing B", "diff " + path("demo.cdb") + " " + path("missing.cdb"), "cannot read" },
+        { "missing A", "diff " + path("missing.cdb") + " " + path("demo.cdb"), "cannot read" },
+        { "not a database", "diff " + path("text.cdb") + " " + path("demo.cdb"), "not a database file" },
+        { "one file", "diff " + path("demo.cdb"), "B is required" },
+        { "unknown format", "diff " + path("demo.cdb") + " " + path("demo.cdb") + " --format xml", "--format: xml not in" },
+    };
+    for (const Case& c : unreadable) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.what;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.what;
+    }
 }
