@@ -199,9 +199,7 @@ private:
                 say(format("%s: listed again under %s, whose id it carries", upper(label).c_str(), satLabel(t_, r).c_str()));
                 continue;
             }
-            tp.setTpWord((tp.tpWord() & 0xFFFF0000u) | 0x3FFFu);
-            tp.setFrequency(0xFFFF);
-            tp.setSymbolRate(0xFFFF);
+            tp.release();
             say(format("%s: released", upper(label).c_str()));
         }
     }
