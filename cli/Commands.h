@@ -45,6 +45,15 @@ struct ApplyOrderOptions {
     bool favourites = false; // take over ORDER's favourite lists (a database ORDER only)
 };
 
+struct ImportTranspondersOptions {
+    std::string in, source, out;
+    std::string satellite; // the database satellite's name as the lists show it
+    int satelliteRow = 0; // or its row, from 1
+    std::string position; // the source's satellite: "19.2E", "5.0W"
+    std::string sourceSatellite; // or its name
+    bool removeMissing = false;
+};
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -58,6 +67,7 @@ int cmdCheck(const CheckOptions& options);
 int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);
 int cmdApplyOrder(const ApplyOrderOptions& options);
+int cmdImportTransponders(const ImportTranspondersOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();
