@@ -24,6 +24,9 @@ inline constexpr const char* kImportOrderCaption = "Import Channel Order";
 inline constexpr const char* kOrderFilter = "Channel Orders (*.csv *.cdb)";
 inline constexpr const char* kExportFailed = "Failed to export the database.";
 inline constexpr const char* kImportOrderFailed = "Cannot take a channel order from '%1': %2.";
+inline constexpr const char* kImportTranspondersCaption = "Import Transponders";
+inline constexpr const char* kTransponderListFilter = "Transponder Lists (*.xml *.ini)";
+inline constexpr const char* kImportTranspondersFailed = "Cannot read a transponder list from '%1': %2.";
 inline constexpr const char* kImportFavouritesPrompt
     = "Also take over the favourite lists of '%1'? Only the channels that match are changed.";
 // The names of the channels that did not match, listed in the report at most.

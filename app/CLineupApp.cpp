@@ -18,6 +18,7 @@
 #include "Export.h"
 #include "ImageLayout.h"
 #include "QtText.h"
+#include "TransponderImport.h"
 
 #include <QAction>
 #include <QCommandLineParser>
@@ -113,6 +114,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
+    commands.bind(cmd::SatImportTransponders, this, [this] { onImportTransponders(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
     commands.bind(cmd::FilePrintPreview, this, [this] { onFilePrintPreview(); });
@@ -187,7 +189,8 @@ bool CLineupApp::onFileExport()
     auto tables = std::make_unique<EditorTables>();
     view_->rebuildImage(tables->image.data());
     tables->loadTables();
-    const std::string text = exportDatabase(*tables, choice->json, choice->list.toStdString());
+    const std::string text = choice->satellitesXml ? exportSatellitesXml(*tables)
+                                                   : exportDatabase(*tables, choice->json, choice->list.toStdString());
     std::string error;
     bool refused = false;
     if (!writeFileBytes(QFile::encodeName(choice->path).toStdString(),
@@ -215,6 +218,23 @@ bool CLineupApp::onImportChannelOrder()
     const OrderReport report = view_->importChannelOrder(*read.order, favourites);
     ui_->showInformation(toQString(orderReportText(report, msg::kReportNames)));
     return true;
+}
+
+bool CLineupApp::onImportTransponders()
+{
+    return view_->importTransponders([this]() -> std::optional<DocumentView::TransponderList> {
+        const QString path = ui_->chooseTransponderListPath();
+        if (path.isEmpty())
+            return std::nullopt;
+        SourceRead read = readTransponderSource(QFile::encodeName(path).toStdString());
+        const QString shown = QDir::toNativeSeparators(path);
+        if (!read.source) {
+            ui_->showMessage(
+                QString::fromLatin1(msg::kImportTranspondersFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
+            return std::nullopt;
+        }
+        return DocumentView::TransponderList { std::move(*read.source), QFileInfo(path).fileName() };
+    });
 }
 
 void CLineupApp::onAppAbout()

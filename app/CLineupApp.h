@@ -68,6 +68,9 @@ public:
     // too (a database ORDER), apply it as one undo step and report what matched. False when
     // cancelled or ORDER could not be read.
     bool onImportChannelOrder();
+    // Satellite > Import Transponders...: a transponder list merged into the selected
+    // satellite after the view's preview, as one undo step. False when nothing was applied.
+    bool onImportTransponders();
     void onAppAbout();
     // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
     void onFilePrint();

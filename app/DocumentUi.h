@@ -17,6 +17,7 @@ public:
         QString path;
         bool json = true;
         QString list; // CSV: the export's name of the list ("tv", "radio", "favourites", ...)
+        bool satellitesXml = false; // instead: the satellites and transponders as satellites.xml
     };
 
     virtual ~DocumentUi() = default;
@@ -29,6 +30,8 @@ public:
     virtual std::optional<ExportChoice> chooseExportPath(const QString& proposed) = 0;
     // A channel order to import (a CSV export or a database), or empty when the user cancels.
     virtual QString chooseOrderPath() = 0;
+    // A transponder list to import (satellites.xml or .ini), or empty when the user cancels.
+    virtual QString chooseTransponderListPath() = 0;
     // A PDF file to write the printed lists to, starting from proposed, or empty when the
     // user cancels.
     virtual QString choosePdfPath(const QString& proposed) = 0;

@@ -18,6 +18,7 @@ public:
     QString chooseSavePath(const QString& proposed) override;
     std::optional<ExportChoice> chooseExportPath(const QString& proposed) override;
     QString chooseOrderPath() override;
+    QString chooseTransponderListPath() override;
     QString choosePdfPath(const QString& proposed) override;
     Answer askSaveChanges(const QString& prompt) override;
     bool askYesNo(const QString& prompt) override;

@@ -15,10 +15,12 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "Messages.h"
+#include "NameText.h"
 #include "NumberDialogs.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
+#include "TransponderImportDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -172,6 +174,24 @@ void CLineupView::documentSaved()
 OrderReport CLineupView::importChannelOrder(const ChannelOrder& order, bool favourites)
 {
     return core_->ImportChannelOrder(order, favourites);
+}
+
+bool CLineupView::importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)
+{
+    const int s = core_->selection(ListId::Satellites).first();
+    if (s < 0) {
+        messageBox(msg::kSelectSatelliteForTp, msg::kCaptionError, MessageIcon::None);
+        return false;
+    }
+    const std::optional<TransponderList> list = chooseList();
+    if (!list)
+        return false;
+    TransponderImportDialog dialog(core_->tables(), s, list->source, list->name, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.plan().changes())
+        return false;
+    core_->ImportTransponders(dialog.plan());
+    statusMessage(fromUtf8("Imported transponders: " + tpImportSummary(dialog.plan().counts)));
+    return true;
 }
 
 void CLineupView::loadReceivedImage(const std::uint8_t* received)

@@ -53,6 +53,7 @@ public:
     void documentSaved() override;
     void loadReceivedImage(const std::uint8_t* received) override;
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
+    bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it

@@ -6,10 +6,14 @@
 
 #include "ChannelOrder.h"
 #include "ImageLayout.h"
+#include "TransponderImport.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -48,6 +52,19 @@ public:
     // Import Channel Order: the channel lists (and, with favourites, the favourite lists) take
     // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).
     virtual OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) = 0;
+
+    // Import Transponders: a transponder list the user picks (chooseList: the file read, or
+    // nothing when cancelled or refused) merged into the selected satellite after a preview,
+    // as one change the user can take back. False when nothing was applied.
+    struct TransponderList {
+        TransponderSource source;
+        QString name; // the file, as the user knows it
+    };
+    virtual bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)
+    {
+        (void)chooseList;
+        return false;
+    }
 
     // The document listens here; the view calls notifyModified after each change: true
     // when the document now differs from its file, false when a change was taken back to
