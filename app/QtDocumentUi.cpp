@@ -77,26 +77,25 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
     return ExportChoice { path, f.json, QString::fromLatin1(f.list), f.satellitesXml };
 }
 
-QString QtDocumentUi::chooseOrderPath()
+QString QtDocumentUi::chooseInputFile(const char* caption, const char* filter)
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kImportOrderCaption));
+    QFileDialog dialog(parent_, QString::fromLatin1(caption));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QString::fromLatin1(msg::kOrderFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+    dialog.setNameFilters({ QString::fromLatin1(filter), QString::fromLatin1(msg::kAllFilesFilter) });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtDocumentUi::chooseOrderPath()
+{
+    return chooseInputFile(msg::kImportOrderCaption, msg::kOrderFilter);
+}
+
 QString QtDocumentUi::chooseTransponderListPath()
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kImportTranspondersCaption));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QString::fromLatin1(msg::kTransponderListFilter), QString::fromLatin1(msg::kAllFilesFilter) });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chooseInputFile(msg::kImportTranspondersCaption, msg::kTransponderListFilter);
 }
 
 QString QtDocumentUi::chooseOpenPath()

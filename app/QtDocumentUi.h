@@ -26,6 +26,10 @@ public:
     void showInformation(const QString& text) override;
 
 private:
+    // An existing file to read, through the file dialog with caption and one filter (and
+    // "All Files"); empty when the user cancels.
+    QString chooseInputFile(const char* caption, const char* filter);
+
     QPointer<QWidget> parent_;
 };
 

@@ -338,16 +338,9 @@ OrderRead parseChannelOrder(std::span<const std::uint8_t> bytes)
 OrderRead readChannelOrder(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    switch (readFileBytes(path, kMaxOrderBytes, bytes)) {
-    case FileBytesStatus::NotRegular:
-        return failure("not a regular file");
-    case FileBytesStatus::Unreadable:
-        return failure("cannot be read");
-    case FileBytesStatus::TooLarge:
-        return failure(kNotOrder);
-    case FileBytesStatus::Read:
-        break;
-    }
+    const FileBytesStatus status = readFileBytes(path, kMaxOrderBytes, bytes);
+    if (status != FileBytesStatus::Read)
+        return failure(fileBytesError(status, kNotOrder));
     return parseChannelOrder(bytes);
 }
 

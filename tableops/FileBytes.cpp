@@ -25,4 +25,19 @@ FileBytesStatus readFileBytes(const std::string& path, std::size_t maxBytes, std
     return FileBytesStatus::Read;
 }
 
+std::string fileBytesError(FileBytesStatus status, const char* tooLarge)
+{
+    switch (status) {
+    case FileBytesStatus::NotRegular:
+        return "not a regular file";
+    case FileBytesStatus::Unreadable:
+        return "cannot be read";
+    case FileBytesStatus::TooLarge:
+        return tooLarge;
+    case FileBytesStatus::Read:
+        break;
+    }
+    return {};
+}
+
 } // namespace quillon

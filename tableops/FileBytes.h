@@ -14,4 +14,8 @@ enum class FileBytesStatus { Read, NotRegular, Unreadable, TooLarge };
 // would block or never end, so only regular files are read.
 FileBytesStatus readFileBytes(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes);
 
+// Why a file was not read, for the user: "not a regular file", "cannot be read", or
+// tooLarge (what the caller says of a file past its limit).
+std::string fileBytesError(FileBytesStatus status, const char* tooLarge);
+
 } // namespace quillon

@@ -328,16 +328,9 @@ SourceRead parseTransponderSource(std::span<const std::uint8_t> bytes)
 SourceRead readTransponderSource(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    switch (readFileBytes(path, kMaxSourceBytes, bytes)) {
-    case FileBytesStatus::NotRegular:
-        return failure("not a regular file");
-    case FileBytesStatus::Unreadable:
-        return failure("cannot be read");
-    case FileBytesStatus::TooLarge:
-        return failure(kNeitherForm);
-    case FileBytesStatus::Read:
-        break;
-    }
+    const FileBytesStatus status = readFileBytes(path, kMaxSourceBytes, bytes);
+    if (status != FileBytesStatus::Read)
+        return failure(fileBytesError(status, kNeitherForm));
     return parseTransponderSource(bytes);
 }
 
