@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cctype>
+
 namespace quillon {
 
 namespace {
@@ -42,7 +44,7 @@ QString actionText(const TpImportEntry& e)
     case Action::Remove:
         return QObject::tr("Remove");
     case Action::Keep:
-        return QObject::tr("Keep (%n channels use it)", nullptr, e.channels);
+        return e.channels == 1 ? QObject::tr("Keep: a channel uses it") : QObject::tr("Keep: %1 channels use it").arg(e.channels);
     case Action::SkipDvbS2:
         return QObject::tr("Skip: DVB-S2");
     case Action::Duplicate:
@@ -82,13 +84,16 @@ TransponderImportDialog::TransponderImportDialog(
 
     sourceSatellite_ = new QComboBox(this);
     sourceSatellite_->setObjectName(QStringLiteral("sourceSatellite"));
-    for (const SourceSatellite& s : source.satellites)
-        sourceSatellite_->addItem(tr("%1  %2 (%n transponders)", nullptr, static_cast<int>(s.transponders.size()))
-                                      .arg(QString::fromStdString(positionText(s.position)), QString::fromStdString(s.name)));
+    for (const SourceSatellite& s : source.satellites) {
+        const int n = static_cast<int>(s.transponders.size());
+        sourceSatellite_->addItem(QStringLiteral("%1  %2 (%3)")
+                                      .arg(QString::fromStdString(positionText(s.position)), QString::fromStdString(s.name),
+                                          n == 1 ? tr("1 transponder") : tr("%1 transponders").arg(n)));
+    }
     sourceSatellite_->setCurrentIndex(likelySatellite(source, satName));
     sourceSatellite_->setEnabled(source.satellites.size() > 1);
     removeMissing_
-        = new QCheckBox(tr("Remove missing: the satellite's transponders the list lacks (those channels use stay)"), this);
+        = new QCheckBox(tr("&Remove missing: the satellite's transponders the list lacks (those channels use stay)"), this);
     removeMissing_->setObjectName(QStringLiteral("removeMissing"));
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
@@ -111,8 +116,8 @@ TransponderImportDialog::TransponderImportDialog(
 
     auto* form = new QFormLayout;
     form->addRow(tr("Satellite:"), new QLabel(QString::fromStdString(satName), this));
-    form->addRow(tr("List:"), new QLabel(fileName, this));
-    form->addRow(tr("Satellite of the list:"), sourceSatellite_);
+    form->addRow(tr("File:"), new QLabel(fileName, this));
+    form->addRow(tr("Satellite of the &list:"), sourceSatellite_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(removeMissing_);
