@@ -105,6 +105,7 @@ TransponderImportDialog::TransponderImportDialog(
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->setSelectionBehavior(QAbstractItemView::SelectRows);
     preview_->verticalHeader()->hide();
+    preview_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     preview_->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(this);
