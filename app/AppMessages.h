@@ -29,6 +29,9 @@ inline constexpr const char* kCompareFailed = "Cannot compare with '%1': %2.";
 inline constexpr const char* kCompareDownloadPrompt
     = "Compare the received database with the one that was open before the download?";
 inline constexpr const char* kBeforeDownload = "the database before the download";
+inline constexpr const char* kImportTranspondersCaption = "Import Transponders";
+inline constexpr const char* kTransponderListFilter = "Transponder Lists (*.xml *.ini)";
+inline constexpr const char* kImportTranspondersFailed = "Cannot read a transponder list from '%1': %2.";
 inline constexpr const char* kImportFavouritesPrompt
     = "Also take over the favourite lists of '%1'? Only the channels that match are changed.";
 // The names of the channels that did not match, listed in the report at most.

@@ -18,6 +18,7 @@
 #include "Export.h"
 #include "ImageLayout.h"
 #include "QtText.h"
+#include "TransponderImport.h"
 
 #include <QAction>
 #include <QCommandLineParser>
@@ -117,6 +118,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::FileCompare, this, [this] { onCompareWith(); });
+    commands.bind(cmd::SatImportTransponders, this, [this] { onImportTransponders(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
     commands.bind(cmd::FilePrintPreview, this, [this] { onFilePrintPreview(); });
@@ -187,7 +189,9 @@ bool CLineupApp::onFileExport()
     if (!choice || choice->path.isEmpty())
         return false;
     // What the tool exports from the file a save would write now.
-    const std::string text = exportDatabase(*savedTables(), choice->json, choice->list.toStdString());
+    const std::unique_ptr<EditorTables> tables = savedTables();
+    const std::string text = choice->satellitesXml ? exportSatellitesXml(*tables)
+                                                   : exportDatabase(*tables, choice->json, choice->list.toStdString());
     std::string error;
     bool refused = false;
     if (!writeFileBytes(QFile::encodeName(choice->path).toStdString(),
@@ -250,6 +254,23 @@ bool CLineupApp::onCompareWith()
     other->loadTables();
     view_->compareWith(std::move(other), QFileInfo(path).fileName());
     return true;
+}
+
+bool CLineupApp::onImportTransponders()
+{
+    return view_->importTransponders([this]() -> std::optional<DocumentView::TransponderList> {
+        const QString path = ui_->chooseTransponderListPath();
+        if (path.isEmpty())
+            return std::nullopt;
+        SourceRead read = readTransponderSource(QFile::encodeName(path).toStdString());
+        const QString shown = QDir::toNativeSeparators(path);
+        if (!read.source) {
+            ui_->showMessage(
+                QString::fromLatin1(msg::kImportTranspondersFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
+            return std::nullopt;
+        }
+        return DocumentView::TransponderList { std::move(*read.source), QFileInfo(path).fileName() };
+    });
 }
 
 void CLineupApp::onAppAbout()

@@ -73,6 +73,9 @@ public:
     // one, unsaved edits included, in a window beside the main window. False when cancelled
     // or the file could not be read.
     bool onCompareWith();
+    // Satellite > Import Transponders...: a transponder list merged into the selected
+    // satellite after the view's preview, as one undo step. False when nothing was applied.
+    bool onImportTransponders();
     void onAppAbout();
     // File > Print..., Print Preview and Export PDF...: the channel lists as they are now.
     void onFilePrint();

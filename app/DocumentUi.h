@@ -17,6 +17,7 @@ public:
         QString path;
         bool json = true;
         QString list; // CSV: the export's name of the list ("tv", "radio", "favourites", ...)
+        bool satellitesXml = false; // instead: the satellites and transponders as satellites.xml
     };
 
     virtual ~DocumentUi() = default;
@@ -31,6 +32,8 @@ public:
     virtual QString chooseOrderPath() = 0;
     // A database to compare the open one with, or empty when the user cancels.
     virtual QString chooseComparePath() { return chooseOpenPath(); }
+    // A transponder list to import (satellites.xml or .ini), or empty when the user cancels.
+    virtual QString chooseTransponderListPath() = 0;
     // A PDF file to write the printed lists to, starting from proposed, or empty when the
     // user cancels.
     virtual QString choosePdfPath(const QString& proposed) = 0;

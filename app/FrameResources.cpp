@@ -28,7 +28,13 @@ constexpr FrameMenuItem kFileMenu[] = {
 };
 // The undo and redo items' texts name the step once there is one (CLineupView).
 constexpr FrameMenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
-constexpr FrameMenuItem kSatelliteMenu[] = { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete } };
+constexpr FrameMenuItem kSatelliteMenu[] = {
+    { "Add", cmd::SatAdd },
+    { "Edit", cmd::SatEdit },
+    { "Delete", cmd::SatDelete },
+    { nullptr, 0 },
+    { "Import Transponders...", cmd::SatImportTransponders },
+};
 constexpr FrameMenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
 constexpr FrameMenuItem kChannelMenu[] = {
     { "Add", cmd::ChAdd },
@@ -131,6 +137,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::SatAdd, "Create a new Satellite\nNew Satellite" },
     { cmd::SatEdit, "Edit Seleted Satellite\nEdit Satellite" },
     { cmd::SatDelete, "Delete Selected Satellite(s)\nDel Satellite" },
+    { cmd::SatImportTransponders,
+        "Update the selected satellite's transponders from a satellites.xml or .ini transponder list\nImport Transponders" },
     { cmd::TpAdd, "Create a new Transponder\nNew Transponder" },
     { cmd::TpEdit, "Edit Selected Transponder\nEdit Transponder" },
     { cmd::TpDelete, "Delete Selected Transponder(s)\nDel Transponder" },

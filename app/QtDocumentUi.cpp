@@ -36,6 +36,8 @@ struct ExportFormat {
     const char* filter;
     bool json;
     const char* list;
+    bool satellitesXml = false;
+    const char* suffix() const { return satellitesXml ? "xml" : json ? "json" : "csv"; }
 };
 constexpr ExportFormat kExportFormats[] = {
     { "JSON, every list (*.json)", true, "" },
@@ -44,6 +46,7 @@ constexpr ExportFormat kExportFormats[] = {
     { "CSV, favourite lists (*.csv)", false, "favourites" },
     { "CSV, satellites (*.csv)", false, "satellites" },
     { "CSV, transponders (*.csv)", false, "transponders" },
+    { "satellites.xml, satellites and transponders (*.xml)", false, "", true },
 };
 
 const ExportFormat& exportFormatOf(const QStringList& filters, const QString& filter)
@@ -59,7 +62,7 @@ public:
     using QFileDialog::QFileDialog;
     void accept() override
     {
-        setDefaultSuffix(QString::fromLatin1(exportFormatOf(nameFilters(), selectedNameFilter()).json ? "json" : "csv"));
+        setDefaultSuffix(QString::fromLatin1(exportFormatOf(nameFilters(), selectedNameFilter()).suffix()));
         QFileDialog::accept();
     }
 };
@@ -82,19 +85,34 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
     // A native dialog may give the name as typed: it gets the format's extension too.
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty())
-        path += QString::fromLatin1(f.json ? ".json" : ".csv");
-    return ExportChoice { path, f.json, QString::fromLatin1(f.list) };
+        path += QLatin1Char('.') + QString::fromLatin1(f.suffix());
+    return ExportChoice { path, f.json, QString::fromLatin1(f.list), f.satellitesXml };
+}
+
+QString QtDocumentUi::chooseInputFile(const char* caption, const char* filter)
+{
+    QFileDialog dialog(parent_, QString::fromLatin1(caption));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ QString::fromLatin1(filter), QString::fromLatin1(msg::kAllFilesFilter) });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtDocumentUi::chooseOrderPath()
 {
-    return chooseExistingFile(
-        parent_, msg::kImportOrderCaption, { QString::fromLatin1(msg::kOrderFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+    return chooseInputFile(msg::kImportOrderCaption, msg::kOrderFilter);
 }
 
 QString QtDocumentUi::chooseComparePath()
 {
     return chooseExistingFile(parent_, msg::kCompareCaption, fileFilters());
+}
+
+QString QtDocumentUi::chooseTransponderListPath()
+{
+    return chooseInputFile(msg::kImportTranspondersCaption, msg::kTransponderListFilter);
 }
 
 QString QtDocumentUi::chooseOpenPath()

@@ -19,6 +19,7 @@ public:
     std::optional<ExportChoice> chooseExportPath(const QString& proposed) override;
     QString chooseOrderPath() override;
     QString chooseComparePath() override;
+    QString chooseTransponderListPath() override;
     QString choosePdfPath(const QString& proposed) override;
     Answer askSaveChanges(const QString& prompt) override;
     bool askYesNo(const QString& prompt) override;
@@ -26,6 +27,10 @@ public:
     void showInformation(const QString& text) override;
 
 private:
+    // An existing file to read, through the file dialog with caption and one filter (and
+    // "All Files"); empty when the user cancels.
+    QString chooseInputFile(const char* caption, const char* filter);
+
     QPointer<QWidget> parent_;
 };
 

@@ -55,6 +55,15 @@ struct DiffOptions {
 // diff's exit code when a file could not be read (1 means: the files differ).
 inline constexpr int kDiffUnreadable = 2;
 
+struct ImportTranspondersOptions {
+    std::string in, source, out;
+    std::string satellite; // the database satellite's name as the lists show it
+    int satelliteRow = 0; // or its row, from 1
+    std::string position; // the source's satellite: "19.2E", "5.0W"
+    std::string sourceSatellite; // or its name
+    bool removeMissing = false;
+};
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -70,6 +79,7 @@ int cmdFix(const FixOptions& options);
 int cmdSort(const SortOptions& options);
 int cmdApplyOrder(const ApplyOrderOptions& options);
 int cmdDiff(const DiffOptions& options);
+int cmdImportTransponders(const ImportTranspondersOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #include "Export.h"
+#include "TransponderImport.h"
 
 #include <cstdio>
 #include <string>
@@ -41,9 +42,27 @@ int cmdExport(const ExportOptions& options)
 {
     if (options.format == "csv" && options.list.empty())
         return fail("csv export needs --list (one table per file)");
+    if (options.format == "satellites-xml" && !options.list.empty())
+        return fail("satellites-xml holds the satellites and their transponders; it takes no --list");
     auto t = openDatabase(options.file);
     if (!t)
         return 1;
+#ifdef QUILLON_TRANSPONDER_IMPORT
+    if (options.format == "satellites-xml") {
+        int autoFec = 0;
+        const std::string xml = exportSatellitesXml(*t, &autoFec);
+        std::fwrite(xml.data(), 1, xml.size(), stdout);
+        if (autoFec > 0)
+            std::fprintf(stderr,
+                "quillon-tool: note: %d transponders with FEC 6/7 (or no FEC), which satellites.xml has no code for, "
+                "written as auto\n",
+                autoFec);
+        return 0;
+    }
+#else
+    if (options.format == "satellites-xml")
+        return fail("this build has no satellites.xml export");
+#endif
     const std::string text = exportDatabase(*t, options.format == "json", options.list);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;

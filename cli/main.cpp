@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "DbFile.h"
 #include "Export.h"
+#include "ImageLayout.h"
+#include "TransponderImport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -80,8 +82,9 @@ int main(int argc, char** argv)
 
     CLI::App* exp = app.add_subcommand("export", "the decoded content in receiver order, as JSON or CSV");
     exp->add_option("FILE", exportOptions.file, "database file")->type_name("")->required();
-    exp->add_option("--format", exportOptions.format, "json (default; all lists in one object) or csv (needs --list)")
-        ->check(CLI::IsMember({ "json", "csv" }));
+    exp->add_option("--format", exportOptions.format,
+           "json (default; all lists in one object), csv (needs --list) or satellites-xml (satellites and transponders)")
+        ->check(CLI::IsMember({ "json", "csv", "satellites-xml" }));
     exp->add_option("--list", exportOptions.list, "one list only")->check(CLI::IsMember(quillon::exportListNames()));
     exp->callback([&] { code = cmdExport(exportOptions); });
 
@@ -169,6 +172,43 @@ int main(int argc, char** argv)
     diffCmd->add_option("--format", diff.format, "text (default; one line per difference) or json")
         ->check(CLI::IsMember({ "text", "json" }));
     diffCmd->callback([&] { code = cmdDiff(diff); });
+
+#ifdef QUILLON_TRANSPONDER_IMPORT
+    ImportTranspondersOptions importTps;
+    CLI::App* importTpsCmd = app.add_subcommand("import-transponders",
+        "writes OUT with one satellite's transponders updated from SOURCE (satellites.xml or an .ini transponder list)");
+    importTpsCmd->add_option("IN", importTps.in, "database file to read")->type_name("")->required();
+    importTpsCmd->add_option("SOURCE", importTps.source, "the transponder list: satellites.xml or an .ini file")
+        ->type_name("")
+        ->required();
+    importTpsCmd->add_option("OUT", importTps.out, "database file to write")->type_name("")->required();
+    CLI::Option* satName = importTpsCmd->add_option(
+        "--satellite", importTps.satellite, "the database's satellite, by its name as the lists show it");
+    CLI::Option* satRow = importTpsCmd
+                              ->add_option("--satellite-row", importTps.satelliteRow,
+                                  "the database's satellite by its row (from 1), for a name two satellites share")
+                              ->check(CLI::Range(1, quillon::kSatCapacity));
+    satName->excludes(satRow);
+    CLI::Option* position
+        = importTpsCmd
+              ->add_option("--position", importTps.position,
+                  "the source's satellite by its position (19.2E, 5.0W); needed, or --source-satellite, "
+                  "when SOURCE lists several")
+              ->type_name("POS")
+              ->check([](const std::string& text) {
+                  return quillon::parsePosition(text) ? std::string() : "a position is degrees and E or W, such as 19.2E";
+              });
+    CLI::Option* sourceSat = importTpsCmd->add_option(
+        "--source-satellite", importTps.sourceSatellite, "the source's satellite by its name (or a part of it)");
+    position->excludes(sourceSat);
+    importTpsCmd->add_flag("--remove-missing", importTps.removeMissing,
+        "remove the satellite's transponders SOURCE lacks (those channels use stay)");
+    importTpsCmd->callback([&] {
+        if (importTps.satellite.empty() && importTps.satelliteRow == 0)
+            throw CLI::RequiredError("--satellite or --satellite-row");
+        code = cmdImportTransponders(importTps);
+    });
+#endif
 
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
 

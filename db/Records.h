@@ -117,6 +117,14 @@ public:
     void setTpState(unsigned v) const requires B::kMutable { setWordBits(14, 2, v); }
     void setFrequency(unsigned v) const requires B::kMutable { setU16(kFrequency, v); }
     void setSymbolRate(unsigned v) const requires B::kMutable { setU16(kSymbolRate, v); }
+    // Frees the slot as the editor releases one: bits 0-13 set, tpState 0, bits 16-31 kept;
+    // frequency and symbol rate 0xFFFF.
+    void release() const requires B::kMutable
+    {
+        setTpWord((tpWord() & 0xFFFF0000u) | 0x3FFFu);
+        setFrequency(0xFFFF);
+        setSymbolRate(0xFFFF);
+    }
 
 private:
     void setWordBits(unsigned shift, unsigned width, unsigned v) const requires B::kMutable

@@ -53,6 +53,8 @@ enum Id : int {
     ChUnlock = 33004,
     SatDeleteChannels = 33005,
     TpDeleteChannels = 33006,
+    // Satellite menu: a public transponder list merged into the selected satellite.
+    SatImportTransponders = 33007,
     // Channel menu: the database check and its fixes.
     ChCheckDatabase = 32900,
 

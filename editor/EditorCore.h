@@ -55,6 +55,7 @@ namespace quillon {
 enum class Operation; // ContextMenus.h
 struct ChannelOrder; // ChannelOrder.h
 struct OrderReport;
+struct TpImportPlan; // TransponderImport.h
 
 class EditorCore {
 public:
@@ -221,6 +222,11 @@ public:
     // database ORDER only). One undo step; the channel list on show keeps its selection on
     // the same channels. Returns what matched.
     OrderReport ImportChannelOrder(const ChannelOrder& order, bool favourites);
+
+    // ----- Transponder list import (TransponderImportCommands.cpp; TransponderImport.h)
+    // Carries out a plan made on these tables for one satellite, as one undo step. The
+    // satellite's row and transponder list show the result.
+    void ImportTransponders(const TpImportPlan& plan);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }

@@ -82,6 +82,7 @@ inline constexpr std::u16string_view kStepRevertToBackup = u"Revert to Backup";
 inline constexpr std::u16string_view kStepFixDatabase = u"Fix Database";
 inline constexpr std::u16string_view kStepSortChannels = u"Sort Channels";
 inline constexpr std::u16string_view kStepImportOrder = u"Import Channel Order";
+inline constexpr std::u16string_view kStepImportTransponders = u"Import Transponders";
 inline constexpr std::u16string_view kStepLockChannels[] = { u"Lock Channel", u"Lock Channels" };
 inline constexpr std::u16string_view kStepUnlockChannels[] = { u"Unlock Channel", u"Unlock Channels" };
 inline constexpr std::u16string_view kStepDeleteChannelsOn = u"Delete Channels";

@@ -195,10 +195,7 @@ void EditorCore::ReleaseTransponder(int t)
     // The owner, read before the slot changes.
     TpInfo slot = tb.tp(t);
     const unsigned id = slot.satId();
-    // Slot free: bits 0-13 set, tpState 0, bits 16-31 kept; frequency and rate 0xFFFF.
-    slot.setTpWord((slot.tpWord() & 0xFFFF0000u) | 0x3FFFu);
-    slot.setFrequency(0xFFFF);
-    slot.setSymbolRate(0xFFFF);
+    slot.release();
     // The first satellite with that id.
     int row = 0;
     while (row < tb.satCount && tb.sat(row).satId() != id)

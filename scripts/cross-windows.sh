@@ -29,7 +29,7 @@ printf 'add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\nset_target
 # GCC 12's -O3 flow warnings report std::optional, std::string and std::equal internals that
 # are fine (maybe-uninitialized, restrict, stringop-overread); every other warning is an error.
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DQUILLON_GUI=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Release -DQUILLON_GUI=OFF -DQUILLON_BENCH=OFF -DQUILLON_WERROR=ON -DQUILLON_TRANSPONDER_IMPORT=OFF \
   -DCMAKE_CXX_FLAGS="-Wno-maybe-uninitialized -Wno-restrict -Wno-stringop-overread" -DCLI11_DIR="$deps/CLI11" -Dnlohmann_json_DIR="$deps/nlohmann_json" \
   -DQUILLON_GTEST_SOURCE=/usr/src/googletest -DCMAKE_EXE_LINKER_FLAGS="-static" >/dev/null
 # The database tests use POSIX calls (setenv, temporary folders) and stay Linux-only.

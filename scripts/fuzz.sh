@@ -12,7 +12,7 @@ cmake --build --preset fuzz
 seeds=$PWD/fuzz/seeds
 cd "$build"
 status=0
-for target in db check order transfer; do
+for target in db check order tplist transfer; do
   mkdir -p "corpus/$target"
   echo "== fuzz_$target for ${seconds}s"
   ./fuzz/fuzz_"$target" -max_total_time="$seconds" -max_len=720901 -rss_limit_mb=4096 -print_final_stats=1 \

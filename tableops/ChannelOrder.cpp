@@ -5,6 +5,7 @@
 #include "CaseFold.h"
 #include "ChannelSort.h"
 #include "DbFile.h"
+#include "FileBytes.h"
 #include "ListRows.h"
 #include "NameText.h"
 #include "TuningText.h"
@@ -13,8 +14,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -367,25 +366,10 @@ OrderRead parseChannelOrder(std::span<const std::uint8_t> bytes)
 
 OrderRead readChannelOrder(const std::string& path)
 {
-    // A FIFO or a device would block or never end: only files are read.
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(st))
-        return failure("does not exist");
-    if (!std::filesystem::is_regular_file(st))
-        return failure(std::filesystem::is_directory(st) ? "is a folder, not a file" : "not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failure("cannot be read");
     std::vector<std::uint8_t> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-        if (bytes.size() > kMaxOrderBytes)
-            return failure(kNotOrder);
-    }
-    if (in.bad())
-        return failure("cannot be read");
+    const FileBytesStatus status = readFileBytes(path, kMaxOrderBytes, bytes);
+    if (status != FileBytesStatus::Read)
+        return failure(fileBytesError(status, kNotOrder));
     return parseChannelOrder(bytes);
 }
 

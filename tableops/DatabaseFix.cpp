@@ -186,9 +186,7 @@ private:
             case TpHome::None:
                 break;
             case TpHome::Release:
-                tp.setTpWord((tp.tpWord() & 0xFFFF0000u) | 0x3FFFu);
-                tp.setFrequency(0xFFFF);
-                tp.setSymbolRate(0xFFFF);
+                tp.release();
                 say(format("%s: released; no channel uses it", label.c_str()));
                 break;
             case TpHome::Existing:

@@ -16,10 +16,12 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "Messages.h"
+#include "NameText.h"
 #include "NumberDialogs.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
+#include "TransponderImportDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -188,6 +190,24 @@ void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QStrin
     const QRect frame = this->window()->geometry();
     window->move(std::max(frame.left(), frame.right() - window->width() - 24), frame.top() + 96);
     window->show();
+}
+
+bool CLineupView::importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)
+{
+    const int s = core_->selection(ListId::Satellites).first();
+    if (s < 0) {
+        messageBox(msg::kSelectSatelliteForTp, msg::kCaptionError, MessageIcon::None);
+        return false;
+    }
+    const std::optional<TransponderList> list = chooseList();
+    if (!list)
+        return false;
+    TransponderImportDialog dialog(core_->tables(), s, list->source, list->name, this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.plan().changes())
+        return false;
+    core_->ImportTransponders(dialog.plan());
+    statusMessage(fromUtf8("Imported transponders: " + tpImportSummary(dialog.plan().counts)));
+    return true;
 }
 
 void CLineupView::loadReceivedImage(const std::uint8_t* received)

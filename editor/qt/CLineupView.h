@@ -55,6 +55,7 @@ public:
     void loadBackupImage(const std::uint8_t* backup) override;
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
     void compareWith(std::unique_ptr<EditorTables> before, const QString& name) override;
+    bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it

@@ -6,11 +6,15 @@
 
 #include "ChannelOrder.h"
 #include "ImageLayout.h"
+#include "TransponderImport.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QString;
@@ -65,6 +69,19 @@ public:
     {
         (void)before;
         (void)name;
+    }
+
+    // Import Transponders: a transponder list the user picks (chooseList: the file read, or
+    // nothing when cancelled or refused) merged into the selected satellite after a preview,
+    // as one change the user can take back. False when nothing was applied.
+    struct TransponderList {
+        TransponderSource source;
+        QString name; // the file, as the user knows it
+    };
+    virtual bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)
+    {
+        (void)chooseList;
+        return false;
     }
 
     // The document listens here; the view calls notifyModified after each change: true

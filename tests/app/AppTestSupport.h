@@ -36,6 +36,7 @@ public:
     QStringList proposedNames; // names proposed by Save As and Export
     std::deque<ExportChoice> exportChoices; // answers to chooseExportPath; none left = cancel
     std::deque<QString> orderPaths; // answers to chooseOrderPath; empty = cancel
+    std::deque<QString> transponderListPaths; // answers to chooseTransponderListPath; empty = cancel
     QStringList infos; // information boxes shown
 
     QString chooseOpenPath() override { return take(openPaths); }
@@ -54,6 +55,7 @@ public:
         return c;
     }
     QString chooseOrderPath() override { return take(orderPaths); }
+    QString chooseTransponderListPath() override { return take(transponderListPaths); }
     QString choosePdfPath(const QString& proposed) override
     {
         proposedNames << proposed;

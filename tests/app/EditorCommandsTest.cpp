@@ -18,6 +18,8 @@
 #include "TableEdits.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -308,6 +311,8 @@ TEST_F(EditorCommandsTest, ExportWritesWhatTheToolExportsFromTheSavedFile)
         bool json;
         QString list;
         QString toolArguments;
+        bool satellitesXml = false;
+        QString file() const { return "/export-" + list + (satellitesXml ? ".xml" : json ? ".json" : ".csv"); }
     };
     const Case cases[] = {
         { true, "", "" },
@@ -316,9 +321,10 @@ TEST_F(EditorCommandsTest, ExportWritesWhatTheToolExportsFromTheSavedFile)
         { false, "favourites", "--format csv --list favourites" },
         { false, "satellites", "--format csv --list satellites" },
         { false, "transponders", "--format csv --list transponders" },
+        { false, "", "--format satellites-xml", true },
     };
     for (const Case& c : cases)
-        ui.exportChoices.push_back({ dir + "/export-" + c.list + (c.json ? ".json" : ".csv"), c.json, c.list });
+        ui.exportChoices.push_back({ dir + c.file(), c.json, c.list, c.satellitesXml });
     for (std::size_t i = 0; i < std::size(cases); ++i)
         trigger(cmd::FileExport);
     EXPECT_EQ(ui.proposedNames.value(0), QFileInfo(path).dir().filePath("demo"));
@@ -328,7 +334,7 @@ TEST_F(EditorCommandsTest, ExportWritesWhatTheToolExportsFromTheSavedFile)
     trigger(cmd::FileSave);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toolArguments.toStdString());
-        const QByteArray exported = readFile(dir + "/export-" + c.list + (c.json ? ".json" : ".csv"));
+        const QByteArray exported = readFile(dir + c.file());
         EXPECT_FALSE(exported.isEmpty());
         EXPECT_EQ(exported, toolExport(path, c.toolArguments));
     }
@@ -412,6 +418,89 @@ TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
     EXPECT_EQ(records(0), before);
     EXPECT_FALSE(frame->action(cmd::EditUndo)->isEnabled());
     EXPECT_EQ(frame->action(cmd::EditRedo)->text(), "&Redo Import Channel Order\tCtrl+Y") << "no step came between";
+}
+
+TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    CMainFrame* frame = t.app->mainFrame();
+    const QString dir = tempDir();
+    // Two satellites; NovaSat 13E's 10714 V moves to 10716, 10800 H is new, 10801 H a duplicate.
+    writeFile(dir + "/sats.xml",
+        "<satellites>\n<sat name=\"Hesperia\" position=\"190\"/>\n<sat name=\"NovaSat\" position=\"130\">\n"
+        "<transponder frequency=\"10716000\" symbol_rate=\"22000000\" polarization=\"1\" fec_inner=\"0\"/>\n"
+        "<transponder frequency=\"10800000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>\n"
+        "<transponder frequency=\"10801000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>\n"
+        "</sat>\n</satellites>\n");
+    writeFile(dir + "/notes.txt", "10714 V 22000\n");
+    const auto transponders = [this] {
+        QStringList out;
+        for (int r = 0; r < rows(ListId::Transponders); ++r)
+            out << cell(ListId::Transponders, r, 0) + "/" + cell(ListId::Transponders, r, 1);
+        return out;
+    };
+
+    // No satellite selected: the command says so and asks for no file.
+    {
+        ModalScript script;
+        script.ok();
+        trigger(cmd::SatImportTransponders);
+        EXPECT_EQ(script.seen, QStringList { "ERROR | Select Satellite" });
+    }
+    // A file that is no list: refused with the reason.
+    select(ListId::Satellites, { 0 });
+    ui.transponderListPaths.push_back(dir + "/notes.txt");
+    trigger(cmd::SatImportTransponders);
+    EXPECT_EQ(ui.messages,
+        QStringList { "Cannot read a transponder list from '" + dir
+            + "/notes.txt': neither a satellites.xml file nor an .ini transponder list." });
+
+    // The preview picks the list's satellite at the position the name ends in; remove
+    // missing changes what it shows; Cancel changes nothing.
+    const QStringList before = transponders();
+    QString summary, withRemove, chosen;
+    int previewRows = 0;
+    const auto look = [&](QWidget* w) {
+        chosen = w->findChild<QComboBox*>("sourceSatellite")->currentText();
+        summary = w->findChild<QLabel*>("summary")->text();
+        previewRows = w->findChild<QTableWidget*>("preview")->rowCount();
+        w->findChild<QCheckBox*>("removeMissing")->click();
+        withRemove = w->findChild<QLabel*>("summary")->text();
+    };
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            look(w);
+            ModalScript::clickButton(w, "cancel");
+        });
+        ui.transponderListPaths.push_back(dir + "/sats.xml");
+        trigger(cmd::SatImportTransponders);
+        EXPECT_TRUE(script.done());
+        EXPECT_EQ(chosen, "13.0E  NovaSat (3 transponders)");
+        EXPECT_EQ(summary,
+            "Added 1, updated 1, unchanged 0, skipped as DVB-S2 0, removed 0, kept because channels use them 0, did not fit 0; "
+            "duplicate rows collapsed 1.");
+        EXPECT_EQ(previewRows, 3);
+        EXPECT_TRUE(withRemove.contains("kept because channels use them 4")) << withRemove.toStdString();
+        EXPECT_EQ(transponders(), before);
+        EXPECT_FALSE(frame->action(cmd::EditUndo)->isEnabled());
+    }
+    // Apply: one step, undone at once.
+    {
+        ModalScript script;
+        script.click("apply");
+        ui.transponderListPaths.push_back(dir + "/sats.xml");
+        trigger(cmd::SatImportTransponders);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(transponders(), (QStringList { "10716/V", "10964/H", "11214/V", "11464/H", "11714/V", "10800/H" }));
+    EXPECT_EQ(cell(ListId::Satellites, 0, 1), "6");
+    EXPECT_EQ(cell(ListId::Channels, 0, 7), "10716/V/22000") << "the channel on the moved transponder follows it";
+    EXPECT_TRUE(frame->windowTitle().endsWith("demo.cdb*"));
+    EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Import Transponders\tCtrl+Z");
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(transponders(), before);
+    EXPECT_FALSE(t.app->document()->isModified());
 }
 
 } // namespace

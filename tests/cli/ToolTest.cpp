@@ -107,13 +107,15 @@ protected:
     }
 
     // A refused command: a failing exit, one line on stderr that says message, no out.cdb.
-    void expectRefused(const char* what, const std::string& args, const std::string& message) const
+    // Returns the exit code.
+    int expectRefused(const char* what, const std::string& args, const std::string& message) const
     {
         const ToolRun r = run(args);
         EXPECT_NE(r.exitCode, 0) << what;
         EXPECT_NE(r.err.find(message), std::string::npos) << what << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": one line\n" << r.err;
         EXPECT_FALSE(fs::exists(path("out.cdb"))) << what;
+        return r.exitCode;
     }
 
     fs::path dir_;
@@ -653,3 +655,139 @@ TEST_F(ToolTest, DiffExitsWithWhetherTheContentDiffers)
         EXPECT_EQ(r.out, "") << c.what;
     }
 }
+
+#ifdef QUILLON_TRANSPONDER_IMPORT
+namespace {
+
+// The tables of a database file, as the editor loads them.
+std::unique_ptr<EditorTables> loadFile(const std::string& p)
+{
+    auto t = std::make_unique<EditorTables>();
+    EXPECT_EQ(readDatabase(p, t->image.data()).status, ReadStatus::Current) << p;
+    t->loadTables();
+    return t;
+}
+
+// Two satellites; NovaSat 13E's 10714 V moves to 10716, and 10800 H is new.
+constexpr const char* kTwoSatellitesXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<satellites>
+	<sat name="Hesperia 19.2E" flags="0" position="192">
+		<transponder frequency="10734000" symbol_rate="22000000" polarization="1" fec_inner="0" system="0" modulation="1"/>
+	</sat>
+	<sat name="NovaSat 13.0E" flags="1" position="130">
+		<transponder frequency="10716000" symbol_rate="22000000" polarization="1" fec_inner="0" system="0" modulation="1"/>
+		<transponder frequency="10800000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1"/>
+		<transponder frequency="10801000" symbol_rate="27500000" polarization="0" fec_inner="3" system="0" modulation="1"/>
+		<transponder frequency="10900000" symbol_rate="30000000" polarization="0" fec_inner="2" system="1" modulation="2"/>
+	</sat>
+</satellites>
+)";
+
+} // namespace
+
+TEST_F(ToolTest, ImportTranspondersMergesOneSatelliteAndKeepsEveryChannel)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    std::ofstream(path("sats.xml")) << kTwoSatellitesXml;
+    const ToolRun r = run("import-transponders " + path("demo.cdb") + " " + path("sats.xml") + " " + path("out.cdb")
+        + " --satellite 'NovaSat 13E' --position 13.0E --remove-missing");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+        "added 1, updated 1, unchanged 0, skipped as DVB-S2 1, removed 0, kept because channels use them 4, did not fit 0; "
+        "duplicate rows collapsed 1\n");
+    const auto in = loadFile(path("demo.cdb")), out = loadFile(path("out.cdb"));
+    EXPECT_EQ(out->sat(0).tpCount(), 6);
+    EXPECT_EQ(out->tp(out->sat(0).tpList(0)).frequency(), 10716);
+    EXPECT_EQ(out->tp(out->sat(0).tpList(5)).frequency(), 10800);
+    EXPECT_EQ(out->tp(out->sat(0).tpList(5)).polarization(), 1u);
+    // Only the updated transponder and the new one changed.
+    for (int x = 1; x < kTpCapacity; ++x) {
+        if (x != out->sat(0).tpList(5)) {
+            ASSERT_EQ(std::memcmp(in->tp(x).bytes(), out->tp(x).bytes(), kTpRecordSize), 0) << "transponder " << x;
+        }
+    }
+    for (int row = 1; row < in->satCount; ++row)
+        EXPECT_EQ(std::memcmp(in->sat(row).bytes(), out->sat(row).bytes(), kSatRecordSize), 0) << "satellite " << row;
+    EXPECT_EQ(in->chLists, out->chLists);
+    EXPECT_EQ(in->tvChannels, out->tvChannels);
+    EXPECT_EQ(in->radioChannels, out->radioChannels);
+    EXPECT_EQ(in->favInfo, out->favInfo);
+}
+
+TEST_F(ToolTest, ImportTranspondersRefusesAndWritesNothing)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    {
+        auto twins = loadFile(path("demo.cdb"));
+        std::memcpy(twins->sat(2).satName(), twins->sat(0).satName(), 16);
+        std::vector<std::uint8_t> image(kImageSize);
+        twins->rebuildImage(image.data());
+        sample::writeFile(path("twins.cdb"), image);
+    }
+    std::ofstream(path("sats.xml")) << kTwoSatellitesXml;
+    std::ofstream(path("nova.ini")) << "[SATTYPE]\n1=0130\n2=NovaSat\n[DVB]\n0=1\n1=10714,V,22000,Auto\n";
+    std::ofstream(path("notes.txt")) << "10714 V 22000\n";
+    const std::string demo = "import-transponders " + path("demo.cdb") + " ";
+    const std::string out = " " + path("out.cdb");
+    struct Case {
+        const char* what;
+        std::string args;
+        std::string message;
+        int exitCode;
+    };
+    const Case cases[] = {
+        { "neither form", demo + path("notes.txt") + out + " --satellite 'NovaSat 13E'",
+            "notes.txt: neither a satellites.xml file nor an .ini transponder list", 1 },
+        { "missing source", demo + path("missing.xml") + out + " --satellite 'NovaSat 13E'", "missing.xml: does not exist", 1 },
+        { "position the file lacks", demo + path("sats.xml") + out + " --satellite 'NovaSat 13E' --position 5.0W",
+            "sats.xml: the list has no satellite at 5.0W", 1 },
+        { "name the file lacks", demo + path("sats.xml") + out + " --satellite 'NovaSat 13E' --source-satellite Thor",
+            "the list has no satellite named \"Thor\"", 1 },
+        { "several and no choice", demo + path("sats.xml") + out + " --satellite 'NovaSat 13E'",
+            "the list holds 2 satellites: choose one with --position or --source-satellite", 1 },
+        { "an .ini for another position", demo + path("nova.ini") + out + " --satellite 'NovaSat 13E' --position 19.2E",
+            "nova.ini: the list has no satellite at 19.2E", 1 },
+        { "unknown satellite", demo + path("nova.ini") + out + " --satellite Nova",
+            "the database has no satellite named \"Nova\"", 1 },
+        { "shared name", "import-transponders " + path("twins.cdb") + " " + path("nova.ini") + out + " --satellite 'NovaSat 13E'",
+            "satellites in rows 1, 3 are all named \"NovaSat 13E\": choose one with --satellite-row", 1 },
+        { "row past the last", demo + path("nova.ini") + out + " --satellite-row 5", "the database has 4 satellites", 1 },
+        { "no satellite", demo + path("nova.ini") + out, "--satellite or --satellite-row is required", 2 },
+        { "both satellites", demo + path("nova.ini") + out + " --satellite A --satellite-row 1", "excludes", 2 },
+        { "bad position", demo + path("sats.xml") + out + " --satellite A --position 13", "such as 19.2E", 2 },
+        { "position and name", demo + path("sats.xml") + out + " --satellite A --position 13E --source-satellite Nova",
+            "excludes", 2 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(expectRefused(c.what, c.args, c.message), c.exitCode) << c.what;
+    // The twins apart by row.
+    const ToolRun r = run("import-transponders " + path("twins.cdb") + " " + path("nova.ini") + out + " --satellite-row 3");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(ToolTest, ExportAsSatellitesXmlImportedBackChangesNothing)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    ToolRun r = run("export " + path("demo.cdb") + " --format satellites-xml >" + path("sats.xml"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(run("normalize " + path("demo.cdb") + " " + path("a.cdb")).exitCode, 0);
+    const auto expected = bytes(path("a.cdb"));
+    for (const char* name : { "NovaSat 13E", "Hesperia 19E", "Borealis 5W", "Meridian C" }) {
+        r = run("import-transponders " + path("a.cdb") + " " + path("sats.xml") + " " + path("b.cdb") + " --satellite '" + name
+            + "' --source-satellite '" + name + "' --remove-missing");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out.substr(0, 34), "added 0, updated 0, unchanged 5, s") << name;
+        fs::rename(path("b.cdb"), path("a.cdb"));
+    }
+    EXPECT_EQ(bytes(path("a.cdb")), expected);
+
+    // FEC 6/7 has no code in satellites.xml: written as auto, and said so.
+    sample::writeFile(path("full.cdb"), sample::image(sample::Kind::Full));
+    r = run("export " + path("full.cdb") + " --format satellites-xml >" + path("full.xml"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.err.find("transponders with FEC 6/7 (or no FEC), which satellites.xml has no code for, written as auto"),
+        std::string::npos)
+        << r.err;
+}
+#endif

@@ -1,0 +1,251 @@
+// Merging a source satellite's transponders into one satellite of the database: the plan
+// (what each row and each of the satellite's transponders becomes) and carrying it out.
+#include "TransponderImport.h"
+
+#include "TransponderMatch.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace quillon {
+namespace {
+
+using Action = TpImportEntry::Action;
+
+// How many channels use each transponder: channel records in use, and records an order
+// list shows, of both tables. A transponder counted here is never released.
+std::vector<int> channelsPerTransponder(const EditorTables& t)
+{
+    std::vector<int> n(kTpCapacity, 0);
+    for (int list = 0; list < 2; ++list) {
+        const int capacity = EditorTables::channelCapacity(list);
+        std::vector<bool> listed(static_cast<std::size_t>(capacity), false);
+        const ChListView order = t.chList(list);
+        for (int p = 0; p < std::clamp<int>(order.count(), 0, capacity); ++p)
+            if (order.entry(p) < capacity)
+                listed[order.entry(p)] = true;
+        for (int r = 0; r < capacity; ++r) {
+            const ChInfoView c = t.channel(list, r);
+            if ((c.inUse() || listed[static_cast<std::size_t>(r)]) && c.tpIndex() < kTpCapacity)
+                ++n[c.tpIndex()];
+        }
+    }
+    return n;
+}
+
+// The satellite's transponders that are real: its first 200 entries that name a slot in use.
+std::vector<int> satelliteTransponders(const EditorTables& t, int satRow)
+{
+    const SatInfoView s = t.sat(satRow);
+    std::vector<int> out;
+    for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j) {
+        const int x = s.tpList(j);
+        if (x < kTpCapacity && t.tp(x).tpState() == TpInfoView::kStateInUse)
+            out.push_back(x);
+    }
+    return out;
+}
+
+int freeSlots(const EditorTables& t)
+{
+    int n = 0;
+    for (int x = 0; x < kTpCapacity; ++x)
+        n += t.tp(x).tpState() != TpInfoView::kStateInUse;
+    return n;
+}
+
+TpImportEntry entryFor(Action action, const EditorTables& t, int x)
+{
+    TpImportEntry e;
+    e.action = action;
+    e.tpIndex = x;
+    const TpInfoView tp = t.tp(x);
+    e.oldFrequency = tp.frequency();
+    e.oldSymbolRate = tp.symbolRate();
+    e.oldFec = static_cast<int>(tp.fec());
+    e.oldHorizontal = tp.polarization() == 1;
+    return e;
+}
+
+TpImportEntry entryFor(Action action, const SourceTransponder& row)
+{
+    TpImportEntry e;
+    e.action = action;
+    e.row = row;
+    return e;
+}
+
+bool near(const SourceTransponder& row, const TpInfoView& tp)
+{
+    return row.horizontal == (tp.polarization() == 1) && nearFrequency(row.frequency, tp.frequency());
+}
+
+} // namespace
+
+TpImportPlan planTransponderImport(const EditorTables& t, int satRow, const SourceSatellite& source, bool removeMissing)
+{
+    TpImportPlan plan;
+    plan.satRow = satRow;
+    plan.removeMissing = removeMissing;
+    if (satRow < 0 || satRow >= t.satCount)
+        return plan;
+    TpImportCounts& n = plan.counts;
+    const std::vector<int> own = satelliteTransponders(t, satRow);
+    std::vector<bool> matched(own.size(), false);
+    std::vector<SourceTransponder> kept; // the receivable rows that are no duplicates
+    std::vector<TpImportEntry> rows;
+    for (const SourceTransponder& row : source.transponders) {
+        n.circular += row.circular;
+        if (!row.receivable()) {
+            rows.push_back(entryFor(Action::SkipDvbS2, row));
+            ++n.skippedDvbS2;
+            continue;
+        }
+        const bool duplicate = std::any_of(kept.begin(), kept.end(), [&row](const SourceTransponder& k) {
+            return k.horizontal == row.horizontal && nearFrequency(k.frequency, row.frequency);
+        });
+        if (duplicate) {
+            rows.push_back(entryFor(Action::Duplicate, row));
+            ++n.duplicates;
+            continue;
+        }
+        kept.push_back(row);
+        // The nearest of the satellite's unmatched transponders; the first on a tie.
+        int best = -1;
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const TpInfoView tp = t.tp(own[i]);
+            if (matched[i] || !near(row, tp))
+                continue;
+            if (best < 0 || std::abs(row.frequency - tp.frequency()) < std::abs(row.frequency - t.tp(own[best]).frequency()))
+                best = static_cast<int>(i);
+        }
+        if (best < 0) {
+            rows.push_back(entryFor(Action::Add, row));
+            continue;
+        }
+        matched[static_cast<std::size_t>(best)] = true;
+        const int x = own[static_cast<std::size_t>(best)];
+        const TpInfoView tp = t.tp(x);
+        const bool same
+            = tp.frequency() == row.frequency && tp.symbolRate() == row.symbolRate && static_cast<int>(tp.fec()) == row.fec;
+        TpImportEntry e = entryFor(same ? Action::Unchanged : Action::Update, t, x);
+        e.row = row;
+        rows.push_back(e);
+        ++(same ? n.unchanged : n.updated);
+    }
+
+    // What the source lacks: no row of it, receivable or not, is near.
+    int listSize = t.sat(satRow).tpCount();
+    int free = freeSlots(t);
+    if (removeMissing && !kept.empty()) {
+        const std::vector<int> channels = channelsPerTransponder(t);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const TpInfoView tp = t.tp(own[i]);
+            const bool listed = std::any_of(source.transponders.begin(), source.transponders.end(),
+                [&tp](const SourceTransponder& row) { return near(row, tp); });
+            if (matched[i] || listed)
+                continue;
+            const int users = channels[static_cast<std::size_t>(own[i])];
+            TpImportEntry e = entryFor(users > 0 ? Action::Keep : Action::Remove, t, own[i]);
+            e.channels = users;
+            plan.entries.push_back(e);
+            if (users > 0) {
+                ++n.kept;
+            } else {
+                ++n.removed;
+                --listSize;
+                ++free;
+            }
+        }
+    }
+    // Removals come first, so that their room serves the additions.
+    for (TpImportEntry& e : rows) {
+        if (e.action != Action::Add)
+            continue;
+        if (listSize < kSatTpCapacity && free > 0) {
+            ++listSize;
+            --free;
+            ++n.added;
+        } else {
+            e.action = Action::NoRoom;
+            ++n.noRoom;
+        }
+    }
+    plan.entries.insert(plan.entries.end(), rows.begin(), rows.end());
+    return plan;
+}
+
+void applyTransponderImport(EditorTables& t, const TpImportPlan& plan)
+{
+    if (plan.satRow < 0 || plan.satRow >= t.satCount)
+        return;
+    SatInfo sat = t.sat(plan.satRow);
+    // A slot that another satellite lists too (damaged data) only leaves this list.
+    std::vector<int> listings(kTpCapacity, 0);
+    for (int r = 0; r < t.satCount; ++r)
+        for (int j = 0; j < std::min<int>(t.sat(r).tpCount(), kSatTpCapacity); ++j)
+            if (t.sat(r).tpList(j) < kTpCapacity)
+                ++listings[t.sat(r).tpList(j)];
+    int slot = 0;
+    for (const TpImportEntry& e : plan.entries) {
+        switch (e.action) {
+        case Action::Remove: {
+            const int count = std::min<int>(sat.tpCount(), kSatTpCapacity);
+            int j = 0;
+            while (j < count && sat.tpList(j) != e.tpIndex)
+                ++j;
+            if (j == count)
+                break;
+            for (int k = j; k + 1 < count; ++k)
+                sat.setTpList(k, sat.tpList(k + 1));
+            sat.setTpList(count - 1, 0);
+            sat.setTpCount(static_cast<unsigned>(count - 1));
+            if (--listings[static_cast<std::size_t>(e.tpIndex)] == 0 && t.tp(e.tpIndex).satId() == sat.satId())
+                t.tp(e.tpIndex).release();
+            break;
+        }
+        case Action::Update: {
+            TpInfo tp = t.tp(e.tpIndex);
+            tp.setFrequency(static_cast<unsigned>(e.row.frequency));
+            tp.setSymbolRate(static_cast<unsigned>(e.row.symbolRate));
+            tp.setFec(static_cast<unsigned>(e.row.fec));
+            break;
+        }
+        case Action::Add: {
+            while (slot < kTpCapacity && t.tp(slot).tpState() == TpInfoView::kStateInUse)
+                ++slot;
+            const int count = sat.tpCount();
+            if (slot == kTpCapacity || count >= kSatTpCapacity)
+                break;
+            TpInfo tp = t.tp(slot);
+            tp.setSatId(sat.satId());
+            tp.setPolarization(e.row.horizontal ? 1 : 0);
+            tp.setFec(static_cast<unsigned>(e.row.fec));
+            tp.setFrequency(static_cast<unsigned>(e.row.frequency));
+            tp.setSymbolRate(static_cast<unsigned>(e.row.symbolRate));
+            tp.setReleasedBit(0);
+            tp.setTpState(TpInfoView::kStateInUse);
+            sat.setTpList(count, static_cast<unsigned>(slot));
+            sat.setTpCount(static_cast<unsigned>(count + 1));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+std::string tpImportSummary(const TpImportCounts& n)
+{
+    std::string s = "added " + std::to_string(n.added) + ", updated " + std::to_string(n.updated) + ", unchanged "
+        + std::to_string(n.unchanged) + ", skipped as DVB-S2 " + std::to_string(n.skippedDvbS2) + ", removed "
+        + std::to_string(n.removed) + ", kept because channels use them " + std::to_string(n.kept) + ", did not fit "
+        + std::to_string(n.noRoom);
+    if (n.duplicates)
+        s += "; duplicate rows collapsed " + std::to_string(n.duplicates);
+    if (n.circular)
+        s += "; circular rows (right as V, left as H) " + std::to_string(n.circular);
+    return s;
+}
+
+} // namespace quillon
