@@ -203,6 +203,7 @@ int main(int argc, char** argv)
     position->excludes(sourceSat);
     importTpsCmd->add_flag("--remove-missing", importTps.removeMissing,
         "remove the satellite's transponders SOURCE lacks (those channels use stay)");
+    addBackupFlag(*importTpsCmd);
     importTpsCmd->callback([&] {
         if (importTps.satellite.empty() && importTps.satelliteRow == 0)
             throw CLI::RequiredError("--satellite or --satellite-row");
