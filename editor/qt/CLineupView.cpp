@@ -626,11 +626,18 @@ bool CLineupView::eventFilter(QObject* watched, QEvent* event)
     // own copy would replace the rows just copied with the text of one cell.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool onList = focusedList() && qobject_cast<ListTable*>(watched);
+        // Key presses reach the control with the keyboard focus: a list's keys are its own.
+        const auto* table = qobject_cast<ListTable*>(watched);
         // Enter and F2 edit the list's current row, as a double click does.
-        if (onList && key->modifiers() == Qt::NoModifier
+        if (table && key->modifiers() == Qt::NoModifier
             && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
-            core_->doubleClick(*focusedList());
+            core_->doubleClick(table->list());
+            return true;
+        }
+        // Alt+Home and Alt+End move the selected channels to the top or bottom of the list.
+        if (table && table->list() == ListId::Channels && key->modifiers() == Qt::AltModifier
+            && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            core_->runCommand(key->key() == Qt::Key_Home ? cmd::ChMoveToTop : cmd::ChMoveToBottom);
             return true;
         }
         if (key->key() == Qt::Key_Delete) {

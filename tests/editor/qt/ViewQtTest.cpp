@@ -205,9 +205,8 @@ TEST_F(ViewQtTest, SplittersResizeThePanesAndTheSizesAreRemembered)
     PaneHandle* handle = view.splitter(CLineupView::Splitter::SatelliteColumn);
     const QPoint middle(handle->width() / 2, handle->height() / 2);
     QTest::mousePress(handle, Qt::LeftButton, {}, middle);
-    QTest::mouseMove(handle, middle - QPoint(40, 0));
     QTest::mouseMove(handle, middle - QPoint(80, 0));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(80, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle);
     EXPECT_EQ(table(ListId::Satellites)->width(), plain.satellites.width - 80);
     EXPECT_EQ(table(ListId::Transponders)->width(), plain.satellites.width - 80);
     EXPECT_EQ(table(ListId::Channels)->width(), plain.channels.width + 80);
@@ -453,6 +452,23 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     const int after = channels->verticalScrollBar()->value();
     QTest::qWait(3 * ListTable::kDragScrollInterval);
     EXPECT_EQ(channels->verticalScrollBar()->value(), after);
+}
+
+TEST_F(ViewQtTest, AltHomeAndAltEndMoveTheSelectedChannels)
+{
+    load(sixChannels());
+    view.window()->activateWindow();
+    QTableView* channels = table(ListId::Channels);
+    channels->setFocus();
+    select(ListId::Channels, { 3 });
+    QTest::keyClick(channels, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 0, 1, 2, 4, 5 }));
+    select(ListId::Channels, { 1 });
+    QTest::keyClick(channels, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 1, 2, 4, 5, 0 }));
+    // Plain Home only moves the focus.
+    QTest::keyClick(channels, Qt::Key_Home);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 1, 2, 4, 5, 0 }));
 }
 
 TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
