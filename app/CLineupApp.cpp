@@ -97,6 +97,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     view_ = makeView_(frame_);
     doc_ = new CLineupDoc(*view_, *ui_, this);
     frame_->setView(view_);
+    view_->restoreLayout();
 
     connect(doc_, &CLineupDoc::titleChanged, frame_, &CMainFrame::setDocumentTitle);
     connect(doc_, &CLineupDoc::modifiedChanged, frame_, &CMainFrame::setDocumentModified);
@@ -130,8 +131,13 @@ bool CLineupApp::initInstance(const QString& fileName)
     const bool started = fileName.isEmpty() ? doc_->onNewDocument() : doc_->onOpenDocument(fileName);
     if (!started)
         return false;
-    // Maximized whatever state the process was started with. The normal geometry covers
-    // the screen as well, for displays without a window manager to maximize the window.
+    // The window as the user left it; the first time maximized, whatever state the process
+    // was started with. The normal geometry then covers the screen as well, for displays
+    // without a window manager to maximize the window.
+    if (frame_->restoreWindowGeometry()) {
+        frame_->show();
+        return true;
+    }
     if (const QScreen* screen = frame_->screen())
         frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();

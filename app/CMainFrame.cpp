@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "AppMessages.h"
+#include "AppSettings.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "FrameResources.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -88,7 +90,6 @@ void CMainFrame::createActions()
         make(cmd::FileMru1 + n, {});
     make(cmd::ChMenuFind, QStringLiteral("Search Channel Name"));
     make(cmd::ChMenuGoTo, QStringLiteral("Go to X"));
-    make(cmd::SerialTransfer, QStringLiteral("Serial Transfer Tool"));
 
     // A command may have several keys (Redo: Ctrl+Y and Ctrl+Shift+Z); the first is the one
     // menus show.
@@ -150,12 +151,35 @@ void CMainFrame::createToolBar()
             continue;
         }
         QAction* a = commands_.action(button.id);
-        // Pictures at every size the icon is drawn at; menus show no icons.
-        a->setIcon(svgIcon(QString::fromLatin1(button.icon)));
+        // Menus show no icons.
         a->setIconVisibleInMenu(false);
         toolBar_->addAction(a);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    updateToolbarIcons();
+    toolBar_->installEventFilter(this);
+}
+
+void CMainFrame::updateToolbarIcons()
+{
+    // Pictures at every size the icon is drawn at, with a light halo on a dark toolbar (a
+    // dark palette or a style sheet's background, which reaches the toolbar's palette).
+    const QPalette& palette = toolBar_->palette();
+    const bool dark = isDark(palette.color(QPalette::Window)) || isDark(palette.color(toolBar_->backgroundRole()));
+    if (toolbarIconsDark_ && *toolbarIconsDark_ == dark)
+        return;
+    toolbarIconsDark_ = dark;
+    for (const ToolbarButton& button : mainToolbar())
+        if (button.id != 0)
+            commands_.action(button.id)->setIcon(svgIcon(QString::fromLatin1(button.icon), dark));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new palette or style sheet reaches the toolbar itself.
+    if (watched == toolBar_ && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange))
+        updateToolbarIcons();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::createStatusBar()
@@ -229,12 +253,25 @@ void CMainFrame::enableSerialTransfer(QObject* context, std::function<void()> op
     commands_.bind(cmd::SerialTransfer, context, std::move(openDialog));
 }
 
+namespace {
+
+constexpr char kGeometryKey[] = "Layout/Window";
+
+} // namespace
+
+bool CMainFrame::restoreWindowGeometry()
+{
+    const QByteArray saved = appSettings().value(QLatin1String(kGeometryKey)).toByteArray();
+    return !saved.isEmpty() && restoreGeometry(saved);
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     if (closeGuard_ && !closeGuard_()) {
         event->ignore();
         return;
     }
+    appSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
     event->accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QMenu;
@@ -44,12 +45,17 @@ public:
     // the handler that opens the serial connection dialog.
     void enableSerialTransfer(QObject* context, std::function<void()> openDialog);
 
+    // The window's place, size and state as it was when last closed: false when none was
+    // kept. Closing keeps them.
+    bool restoreWindowGeometry();
+
 signals:
     void recentFileChosen(int index);
     void fileDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     QMenu* createPopupMenu() override;
@@ -59,6 +65,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void updateToolbarIcons();
     void updateCaption();
 
     CommandTable commands_;
@@ -67,6 +74,7 @@ private:
     std::function<bool()> closeGuard_;
     QString documentTitle_;
     bool documentModified_ = false;
+    std::optional<bool> toolbarIconsDark_; // the toolbar's icons were made for a dark background
 };
 
 } // namespace quillon

@@ -22,31 +22,38 @@ constexpr FrameMenuItem kFileMenu[] = {
     { "Print Pre&view", cmd::FilePrintPreview },
     { "Export P&DF...", cmd::FileExportPdf },
     { nullptr, 0 },
+    { "Serial &Transfer...\tCtrl+T", cmd::SerialTransfer },
+    { nullptr, 0 },
     { msg::kRecentFilePlaceholder, cmd::FileMru1 },
     { nullptr, 0 },
     { "E&xit", cmd::AppExit },
 };
 // The undo and redo items' texts name the step once there is one (CLineupView).
 constexpr FrameMenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
+// A text after the tab names the key that runs the command. Only the ones listed in
+// kAccelerators are the action's own shortcut; the others are keys of the focused list
+// (F2, Del, Alt+Home, Alt+End) or belong to another action (Ctrl+F, Ctrl+G), and two
+// actions on one key would make Qt run neither.
 constexpr FrameMenuItem kSatelliteMenu[] = {
     { "Add", cmd::SatAdd },
-    { "Edit", cmd::SatEdit },
-    { "Delete", cmd::SatDelete },
+    { "Edit\tF2", cmd::SatEdit },
+    { "Delete\tDel", cmd::SatDelete },
     { nullptr, 0 },
     { "Import Transponders...", cmd::SatImportTransponders },
 };
-constexpr FrameMenuItem kTransponderMenu[] = { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } };
+constexpr FrameMenuItem kTransponderMenu[]
+    = { { "Add", cmd::TpAdd }, { "Edit\tF2", cmd::TpEdit }, { "Delete\tDel", cmd::TpDelete } };
 constexpr FrameMenuItem kChannelMenu[] = {
     { "Add", cmd::ChAdd },
-    { "Edit", cmd::ChEdit },
-    { "Delete", cmd::ChDelete },
-    { "Go to X", cmd::ChGoTo },
+    { "Edit\tF2", cmd::ChEdit },
+    { "Delete\tDel", cmd::ChDelete },
+    { "Go to X\tCtrl+G", cmd::ChGoTo },
     { "Move to X", cmd::ChMoveTo },
-    { "Search Channel Name", cmd::ChFind },
+    { "Search Channel Name\tCtrl+F", cmd::ChFind },
     { nullptr, 0 },
     { "Sort...", cmd::ChSort },
-    { "Move to Top", cmd::ChMoveToTop },
-    { "Move to Bottom", cmd::ChMoveToBottom },
+    { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
+    { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom },
     { "Lock", cmd::ChLock },
     { "Unlock", cmd::ChUnlock },
     { nullptr, 0 },
@@ -58,9 +65,9 @@ constexpr FrameMenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
 constexpr MenuPopup kMainMenu[] = {
     { "&File", kFileMenu },
     { "&Edit", kEditMenu },
-    { "Satellite", kSatelliteMenu },
-    { "Transponder", kTransponderMenu },
-    { "Channel", kChannelMenu },
+    { "&Satellite", kSatelliteMenu },
+    { "&Transponder", kTransponderMenu },
+    { "&Channel", kChannelMenu },
     { "&View", kViewMenu },
     { "&Help", kHelpMenu },
 };
@@ -100,6 +107,7 @@ constexpr Accelerator kAccelerators[] = {
     { "Ctrl+O", cmd::FileOpen },
     { "Ctrl+P", cmd::FilePrint },
     { "Ctrl+S", cmd::FileSave },
+    { "Ctrl+T", cmd::SerialTransfer },
     { "Ctrl+Z", cmd::EditUndo },
     { "Ctrl+Y", cmd::EditRedo },
     { "Ctrl+Shift+Z", cmd::EditRedo },

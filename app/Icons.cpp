@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstring>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -52,11 +53,44 @@ QPixmap iconPixmap(const QString& path, int size)
     return QPixmap::fromImage(std::move(image));
 }
 
-QIcon svgIcon(const QString& path)
+QPixmap withHalo(const QPixmap& picture, const QColor& colour)
+{
+    const QSize size = picture.size();
+    // The shape in the halo colour, drawn at every offset within the radius, then the
+    // picture itself on top.
+    QImage shape(size, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter p(&shape);
+        p.drawPixmap(0, 0, picture);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(shape.rect(), colour);
+    }
+    const int radius = std::max(1, size.width() / 16);
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= radius * radius + 1)
+                p.drawImage(dx, dy, shape);
+    p.drawPixmap(0, 0, picture);
+    p.end();
+    return QPixmap::fromImage(std::move(out));
+}
+
+bool isDark(const QColor& background)
+{
+    return background.lightness() < 110;
+}
+
+QIcon svgIcon(const QString& path, bool darkBackground)
 {
     QIcon icon;
-    for (int size : { 16, 32, 48 })
-        icon.addPixmap(iconPixmap(path, size));
+    for (int size : { 16, 32, 48 }) {
+        const QPixmap picture = iconPixmap(path, size);
+        icon.addPixmap(darkBackground ? withHalo(picture, QColor(236, 236, 236)) : picture);
+    }
     return icon;
 }
 

@@ -13,8 +13,8 @@ TpEditLook openTpEdit(const TpEditData& data)
     look.caption = caption;
     look.fecItem = data.fec <= 6 ? data.fec : -1;
     look.polarItem = data.polarization <= 1 ? data.polarization : -1;
-    look.frequency = decimalText(data.frequency);
-    look.symbolRate = decimalText(data.symbolRate);
+    look.frequency = data.typed ? data.frequencyText : decimalText(data.frequency);
+    look.symbolRate = data.typed ? data.symbolRateText : decimalText(data.symbolRate);
     if (data.focusControl != 0)
         look.focusControl = data.focusControl;
     return look;
@@ -31,6 +31,9 @@ void acceptTpEdit(TpEditData& data, const TpEditFields& fields)
     data.polarization = fields.polarItem < 0 ? kNoItem : static_cast<std::uint8_t>(fields.polarItem);
     data.frequency = readSignedField(fields.frequency);
     data.symbolRate = readSignedField(fields.symbolRate);
+    data.frequencyText = fields.frequency;
+    data.symbolRateText = fields.symbolRate;
+    data.typed = true;
 }
 
 } // namespace quillon::dialogs

@@ -22,6 +22,10 @@ struct TpEditData {
     // (0: the Frequency box). A command that refuses a value sets it before showing the
     // dialog again.
     int focusControl = 0;
+    // The number boxes' texts as the user left them at OK: a dialog shown again after a
+    // refusal shows these rather than the numbers read from them ("27.5k" reads as 0).
+    std::u16string frequencyText, symbolRateText;
+    bool typed = false;
 };
 
 inline constexpr std::uint8_t kNoItem = 255; // a box with no selection reads as 255

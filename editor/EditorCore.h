@@ -161,7 +161,9 @@ public:
     // Past the last channel it says how many there are and moves nothing.
     void MoveChannelsTo(int number);
     // The find dialog's "Next" and "Prev": search the channel names for text (decoded names,
-    // case-insensitive), after / before the first selected row, without wrapping.
+    // case-insensitive), after / before the first selected row. Past the end of the list the
+    // search goes on from the other end with a status-bar note; "Not Found" only when no row
+    // matches.
     void FindNextChannel(std::u16string_view text);
     void FindPrevChannel(std::u16string_view text);
 
@@ -356,6 +358,7 @@ protected:
 
     // ----- Navigation state
     bool findDialogOpen_ = false;
+    void findChannel(std::u16string_view text, bool forward);
 
     // ----- Drag state (dragging_ above)
     ListId srcList_ = ListId::Channels;

@@ -21,7 +21,7 @@ ControlPlace place(int x, int y, int width, int height, int u = 0, std::initiali
 
 } // namespace
 
-FormLayout layoutForm(const ClientRect& c)
+FormLayout layoutForm(const ClientRect& c, const PaneSizes& panes)
 {
     const int w = c.right - c.left;
     const int h = c.bottom - c.top;
@@ -36,6 +36,45 @@ FormLayout layoutForm(const ClientRect& c)
     f.channels = place(c.left + 2 * g + 8 * u, c.top + 34, 22 * u, h - 44, u, { 2, 5, 1, 2, 2, 2, 4, 4 });
     f.favChooser = place(c.left + 2 * g + 30 * u, c.top + 10, 10 * u, 10);
     f.favourites = place(c.left + 2 * g + 30 * u, c.top + 34, 10 * u, h - 44, u, { 3, 7 });
+    if (panes == PaneSizes {})
+        return f;
+
+    // The user's sizes: the columns keep their outer edges; what the side columns take or
+    // give, the channel column gives or takes, down to its minimum.
+    const int left = f.satellites.x;
+    const int right = f.favourites.x + f.favourites.width;
+    const int sides = right - left - 2 * g - kMinChannelWidth;
+    int satWidth = panes.satelliteWidth >= 0 ? panes.satelliteWidth : f.satellites.width;
+    int favWidth = panes.favouritesWidth >= 0 ? panes.favouritesWidth : f.favourites.width;
+    satWidth = std::max(kMinPaneSize, satWidth);
+    favWidth = std::max(kMinPaneSize, favWidth);
+    if (satWidth + favWidth > sides) {
+        // Too wide for the window: the side columns shrink in proportion.
+        const int room = std::max(2 * kMinPaneSize, sides);
+        satWidth = std::max(kMinPaneSize, room * satWidth / (satWidth + favWidth));
+        favWidth = std::max(kMinPaneSize, room - satWidth);
+    }
+    const int channelX = left + satWidth + g;
+    const int favX = right - favWidth;
+    for (ControlPlace* p : { &f.satellites, &f.transponders })
+        p->width = satWidth;
+    for (ControlPlace* p : { &f.channelSelector, &f.channels }) {
+        p->x = channelX;
+        p->width = std::max(0, favX - g - channelX);
+    }
+    for (ControlPlace* p : { &f.favChooser, &f.favourites }) {
+        p->x = favX;
+        p->width = favWidth;
+    }
+    if (panes.satelliteHeight >= 0) {
+        // The satellite list above, the transponder list below down to the same bottom.
+        const int bottom = f.transponders.y + f.transponders.height;
+        const int satHeight
+            = std::clamp(panes.satelliteHeight, kMinPaneSize, std::max(kMinPaneSize, bottom - f.satellites.y - kMinPaneSize));
+        f.satellites.height = satHeight;
+        f.transponders.y = f.satellites.y + satHeight;
+        f.transponders.height = std::max(0, bottom - f.transponders.y);
+    }
     return f;
 }
 

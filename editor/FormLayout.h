@@ -29,7 +29,22 @@ struct FormLayout {
     ControlPlace favourites;
 };
 
-FormLayout layoutForm(const ClientRect& client);
+// Sizes the user gave the panes by dragging their splitters; a negative value keeps the
+// layout's own size for that pane.
+struct PaneSizes {
+    int satelliteWidth = -1; // the satellite/transponder column
+    int favouritesWidth = -1; // the favourites column
+    int satelliteHeight = -1; // the satellite list, above the transponder list
+    bool operator==(const PaneSizes&) const = default;
+};
+
+// The narrowest a pane gets through its splitter, and the narrowest the channel list gets.
+inline constexpr int kMinPaneSize = 40;
+inline constexpr int kMinChannelWidth = 120;
+
+// Without pane sizes the form is laid out by the column unit and gap alone. A user's pane
+// size replaces that pane's, kept within the client area; the channel list takes the rest.
+FormLayout layoutForm(const ClientRect& client, const PaneSizes& panes = {});
 
 // Column widths that fill exactly `available` pixels (a list's visible width) in the
 // proportions of units, none narrower than its minimum (its header text). When the minimums

@@ -52,6 +52,9 @@ std::u16string dragMoreRows(int count);
 
 // Navigation.
 inline constexpr std::u16string_view kNotFound = u"Not Found";
+// Status-bar notes of a search that went on past the end of the list.
+inline constexpr std::u16string_view kFindWrappedToTop = u"Search continued from the top of the list.";
+inline constexpr std::u16string_view kFindWrappedToBottom = u"Search continued from the bottom of the list.";
 // "There are only %1 channels in this list.": go to or move to past the last channel.
 std::u16string onlyChannels(int count);
 

@@ -94,39 +94,42 @@ void EditorCore::FindCommand()
 
 void EditorCore::FindNextChannel(std::u16string_view text)
 {
-    // The search starts below the first selected row, or at the top when none is.
-    const int first = selection(ListId::Channels).first();
-    const int start = first >= 0 ? first + 1 : 0;
-    if (text.empty())
-        return;
-    // The first row from start whose name holds the text.
-    const std::u16string key = folded(text);
-    const int count = rowCount(ListId::Channels);
-    for (int i = start; i < count; ++i)
-        if (rowMatches(*tables_, i, key)) {
-            GoToChannel(i + 1);
-            notices_.focusList(ListId::Channels);
-            return;
-        }
-    // No wrap to the top.
-    message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
+    findChannel(text, true);
 }
 
 void EditorCore::FindPrevChannel(std::u16string_view text)
 {
-    // With no row selected this is -2: nothing is searched.
-    const int start = selection(ListId::Channels).first() - 1;
+    findChannel(text, false);
+}
+
+void EditorCore::findChannel(std::u16string_view text, bool forward)
+{
     if (text.empty())
         return;
-    // The last row above start whose name holds the text.
+    // Forward from below the first selected row (the top without one), backward from above
+    // it (the bottom without one); past the end the search goes on from the other end, so
+    // "Not Found" means that no row of the whole list matches.
+    const int count = rowCount(ListId::Channels);
+    const int first = selection(ListId::Channels).first();
     const std::u16string key = folded(text);
-    for (int i = std::min(start, rowCount(ListId::Channels) - 1); i >= 0; --i)
-        if (rowMatches(*tables_, i, key)) {
-            GoToChannel(i + 1);
-            notices_.focusList(ListId::Channels);
-            return;
+    const int step = forward ? 1 : -1;
+    int row = first >= 0 ? first : (forward ? -1 : count);
+    bool wrapped = false;
+    for (int n = 0; n < count; ++n) {
+        row += step;
+        if (row < 0 || row >= count) {
+            row = forward ? 0 : count - 1;
+            wrapped = true;
         }
-    // No wrap to the bottom.
+        if (!rowMatches(*tables_, row, key))
+            continue;
+        GoToChannel(row + 1);
+        notices_.focusList(ListId::Channels);
+        // The list jumped from one end to the other: say so.
+        if (wrapped)
+            ui_.statusMessage(forward ? msg::kFindWrappedToTop : msg::kFindWrappedToBottom);
+        return;
+    }
     message(msg::kNotFound, kAppTitle, MessageIcon::Warning);
 }
 

@@ -47,9 +47,10 @@ void CFineChDlg::run(const Search& search)
 
 void CFineChDlg::keyPressEvent(QKeyEvent* event)
 {
-    // Enter is the dialog's OK, which does nothing here: no search, no closing.
+    // Enter searches forward, as "Next" does, and never closes the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        run(next_);
         return;
     }
     QDialog::keyPressEvent(event);

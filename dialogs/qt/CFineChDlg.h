@@ -1,6 +1,6 @@
 // The modeless find dialog (template 147, "Find Channel Name"): a search text and the
 // "Next", "Prev" and "Exit" buttons. "Next" and "Prev" hand the text to the searches the
-// view gives it; Enter does nothing; "Exit" and Escape close the window, which deletes the
+// view gives it; Enter is "Next"; "Exit" and Escape close the window, which deletes the
 // dialog. Qt side of the dialogs layer.
 #pragma once
 

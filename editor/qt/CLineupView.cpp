@@ -1,5 +1,6 @@
 #include "CLineupView.h"
 
+#include "AppSettings.h"
 #include "CChEditDlg.h"
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
@@ -18,6 +19,7 @@
 #include "Messages.h"
 #include "NameText.h"
 #include "NumberDialogs.h"
+#include "PaneHandle.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
@@ -34,7 +36,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 
 namespace quillon {
@@ -89,6 +93,7 @@ CLineupView::CLineupView(QWidget* parent)
 
     for (ListId list : kAllLists)
         createList(list);
+    createSplitters();
     setMinimumSize(200, 150);
     layoutControls();
 }
@@ -115,6 +120,91 @@ void CLineupView::createList(ListId list)
     connect(sm, &QItemSelectionModel::selectionChanged, this, [this, list] { userSelectionChanged(list); });
     connect(sm, &QItemSelectionModel::currentChanged, this, [this, list] { userSelectionChanged(list); });
     s.table->installEventFilter(this);
+    connect(s.table, &ListTable::columnsResized, this, &CLineupView::saveLayout);
+}
+
+void CLineupView::createSplitters()
+{
+    const std::pair<Splitter, Qt::Orientation> splitters[] = {
+        { Splitter::SatelliteColumn, Qt::Horizontal },
+        { Splitter::FavouritesColumn, Qt::Horizontal },
+        { Splitter::SatelliteHeight, Qt::Vertical },
+    };
+    for (const auto& [which, orientation] : splitters) {
+        auto* handle = new PaneHandle(orientation, this);
+        handle->setObjectName(QStringLiteral("splitter%1").arg(static_cast<int>(which)));
+        connect(handle, &PaneHandle::dragged, this, [this, which = which](int position) { splitterDragged(which, position); });
+        connect(handle, &PaneHandle::reset, this, [this, which = which] { splitterDragged(which, -1); });
+        handles_[static_cast<std::size_t>(which)] = handle;
+    }
+}
+
+void CLineupView::splitterDragged(Splitter which, int position)
+{
+    // position -1: the pane goes back to the form's own size.
+    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    PaneSizes panes = panes_;
+    switch (which) {
+    case Splitter::SatelliteColumn:
+        panes.satelliteWidth = position < 0 ? -1 : std::max(kMinPaneSize, position - f.satellites.x);
+        break;
+    case Splitter::FavouritesColumn:
+        panes.favouritesWidth = position < 0 ? -1 : std::max(kMinPaneSize, f.favourites.x + f.favourites.width - position);
+        break;
+    case Splitter::SatelliteHeight:
+        panes.satelliteHeight = position < 0 ? -1 : std::max(kMinPaneSize, position - f.satellites.y);
+        break;
+    }
+    setPaneSizes(panes);
+    saveLayout();
+}
+
+void CLineupView::setPaneSizes(const PaneSizes& panes)
+{
+    panes_ = panes;
+    layoutControls();
+}
+
+namespace {
+
+constexpr char kPanesKey[] = "Layout/Panes";
+constexpr char kColumnsKey[] = "Layout/Columns%1";
+
+} // namespace
+
+void CLineupView::restoreLayout()
+{
+    QSettings settings = appSettings();
+    const QStringList panes = settings.value(QLatin1String(kPanesKey)).toString().split(QLatin1Char(','));
+    if (panes.size() == 3)
+        panes_ = PaneSizes { panes[0].toInt(), panes[1].toInt(), panes[2].toInt() };
+    for (ListId list : kAllLists) {
+        const QStringList saved = settings.value(QString::fromLatin1(kColumnsKey).arg(static_cast<int>(list)))
+                                      .toString()
+                                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        std::vector<int> widths;
+        for (const QString& w : saved)
+            widths.push_back(w.toInt());
+        if (widths.size() == listColumns(list).size())
+            slot(list).table->setUserColumnWidths(widths);
+    }
+    rememberLayout_ = true;
+    layoutControls();
+}
+
+void CLineupView::saveLayout()
+{
+    if (!rememberLayout_)
+        return;
+    QSettings settings = appSettings();
+    settings.setValue(QLatin1String(kPanesKey),
+        QStringLiteral("%1,%2,%3").arg(panes_.satelliteWidth).arg(panes_.favouritesWidth).arg(panes_.satelliteHeight));
+    for (ListId list : kAllLists) {
+        QStringList widths;
+        for (int w : slot(list).table->userColumnWidths())
+            widths << QString::number(w);
+        settings.setValue(QString::fromLatin1(kColumnsKey).arg(static_cast<int>(list)), widths.join(QLatin1Char(',')));
+    }
 }
 
 QTableView* CLineupView::list(ListId id) const
@@ -240,7 +330,7 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 
 void CLineupView::layoutControls()
 {
-    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() });
+    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
     // Each list's columns share its visible width (inside the frame and any vertical scroll
     // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {
@@ -259,6 +349,20 @@ void CLineupView::layoutControls()
     placeList(ListId::Channels, f.channels);
     placeSelector(favChooser_, f.favChooser);
     placeList(ListId::Favourites, f.favourites);
+
+    // The splitter handles lie on the borders between the panes, over their frames' edges
+    // where there is no gap.
+    const int t = PaneHandle::kThickness;
+    const int bottom = f.channels.y + f.channels.height;
+    const int satRight = f.satellites.x + f.satellites.width;
+    const int chanRight = f.channels.x + f.channels.width;
+    splitter(Splitter::SatelliteColumn)
+        ->setGeometry((satRight + f.channels.x) / 2 - t / 2, f.satellites.y, t, bottom - f.satellites.y);
+    splitter(Splitter::FavouritesColumn)
+        ->setGeometry((chanRight + f.favourites.x) / 2 - t / 2, f.favChooser.y, t, bottom - f.favChooser.y);
+    splitter(Splitter::SatelliteHeight)->setGeometry(f.satellites.x, f.transponders.y - t / 2, f.satellites.width, t);
+    for (PaneHandle* handle : handles_)
+        handle->raise();
 }
 
 // ----- Selection, both ways
@@ -389,6 +493,31 @@ void CLineupView::focusList(ListId list)
     if (QWidget* window = table->window(); QApplication::activeWindow() != window)
         window->activateWindow();
     table->setFocus(Qt::OtherFocusReason);
+    keepFindDialogOffRow();
+}
+
+void CLineupView::keepFindDialogOffRow()
+{
+    // A search just selected a channel: the find dialog must not cover it.
+    if (!findDialog_ || !findDialog_->isVisible())
+        return;
+    const ListTable* table = slot(ListId::Channels).table;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid())
+        return;
+    QRect row = table->visualRect(current);
+    row = QRect(table->viewport()->mapToGlobal(QPoint(0, row.top())), QSize(table->viewport()->width(), row.height()));
+    const QRect frame = findDialog_->frameGeometry();
+    if (!frame.intersects(row))
+        return;
+    // Below the row when the dialog fits there on the screen, else above it.
+    const QScreen* screen = findDialog_->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    int top = row.bottom() + 1;
+    if (available.isValid() && top + frame.height() > available.bottom())
+        top = row.top() - frame.height();
+    // move() places a window's frame, title bar included.
+    findDialog_->move(frame.left(), top);
 }
 
 void CLineupView::dropHighlightChanged()
@@ -527,11 +656,26 @@ std::optional<ListId> CLineupView::focusedList() const
 
 bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every key press in the view's controls: Delete goes to the focused list's delete and
+    // Every key press in the view's controls: Enter and F2 edit in a list; Delete goes to
+    // the focused list's delete and
     // then on as usual. Ctrl+C/X/V go to the clipboard operations and stop there: the list's
     // own copy would replace the rows just copied with the text of one cell.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Key presses reach the control with the keyboard focus: a list's keys are its own.
+        const auto* table = qobject_cast<ListTable*>(watched);
+        // Enter and F2 edit the list's current row, as a double click does.
+        if (table && key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
+            core_->doubleClick(table->list());
+            return true;
+        }
+        // Alt+Home and Alt+End move the selected channels to the top or bottom of the list.
+        if (table && table->list() == ListId::Channels && key->modifiers() == Qt::AltModifier
+            && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            core_->runCommand(key->key() == Qt::Key_Home ? cmd::ChMoveToTop : cmd::ChMoveToBottom);
+            return true;
+        }
         if (key->key() == Qt::Key_Delete) {
             core_->deleteKey(focusedList());
         } else if (key->modifiers() & Qt::ControlModifier) {

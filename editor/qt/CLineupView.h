@@ -11,6 +11,7 @@
 #include "DocumentView.h"
 #include "EditorCore.h"
 #include "EditorUi.h"
+#include "FormLayout.h"
 #include "ViewNotices.h"
 
 #include <QPixmap>
@@ -30,6 +31,7 @@ namespace quillon {
 
 class CoreListModel;
 class ListTable;
+class PaneHandle;
 
 class CLineupView : public QWidget, public DocumentView, public EditorUi, public ViewNotices {
     Q_OBJECT
@@ -56,6 +58,15 @@ public:
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
     void compareWith(std::unique_ptr<EditorTables> before, const QString& name) override;
     bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
+    void restoreLayout() override;
+
+    // ----- Panes: the splitter handles between the satellite column, the channel list and
+    // the favourites, and between the satellite and transponder lists.
+    enum class Splitter { SatelliteColumn, FavouritesColumn, SatelliteHeight };
+    PaneHandle* splitter(Splitter which) const { return handles_[static_cast<std::size_t>(which)]; }
+    const PaneSizes& paneSizes() const { return panes_; }
+    // The sizes the user gave; the default PaneSizes lays the form out by its own rules.
+    void setPaneSizes(const PaneSizes& panes);
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it
@@ -132,11 +143,19 @@ private:
 
     void createList(ListId list);
     void layoutControls();
+    void createSplitters();
+    // A splitter was dragged to position (x or y in the view), or double-clicked (reset).
+    void splitterDragged(Splitter which, int position);
+    // Writes the pane sizes and the user's column widths to the settings, once restoreLayout
+    // has read them.
+    void saveLayout();
     // The user changed a list's selection: tell the core.
     void userSelectionChanged(ListId list);
     // Copy the core's selection of list into its table.
     void mirrorSelection(ListId list);
     void fillFavChooser();
+    // Moves the find dialog above or below the channel list's current row when it covers it.
+    void keepFindDialogOffRow();
     std::optional<ListId> focusedList() const;
     // A list's right click, double click and drag start (from ListTable).
     void showContextMenu(ListId list);
@@ -148,6 +167,9 @@ private:
     QComboBox* channelSelector_ = nullptr;
     QComboBox* favChooser_ = nullptr;
     QPointer<dialogs::CFineChDlg> findDialog_;
+    std::array<PaneHandle*, 3> handles_ {};
+    PaneSizes panes_;
+    bool rememberLayout_ = false;
     QPixmap dragImage_;
     QPoint menuPoint_;
     // The frame's Undo and Redo commands, whose texts name the step (null until bound).

@@ -44,6 +44,9 @@ public:
     // The document was written to its file: the view's tables are now the file's (the
     // clean point of an undo history).
     virtual void documentSaved() { }
+    // Puts back the pane and column sizes the user left last time, and remembers them from
+    // now on. Views without such sizes ignore it.
+    virtual void restoreLayout() { }
     // A completed download: image (kImageSize bytes) replaces the database image and is
     // decoded, as loadTables does, but as a change the user can take back.
     virtual void loadReceivedImage(const std::uint8_t* received)

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace quillon {
@@ -21,6 +22,18 @@ namespace {
 
 // Blank space left and right of a cell's text.
 constexpr int kCellMargin = 3;
+
+// The column that shows channel names, or -1.
+int nameColumn(ListId list)
+{
+    switch (list) {
+    case ListId::Channels:
+    case ListId::Favourites:
+        return 1;
+    default:
+        return -1;
+    }
+}
 
 // Draws a cell as the list control does: one line of text, cut with an ellipsis, on the
 // selection or drop-highlight colour when its row has one. Lighter than the styled
@@ -94,6 +107,22 @@ ListTable::ListTable(CLineupView& view, ListId list, QWidget* parent)
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
     setItemDelegate(new CellDelegate(this));
+    // The platform sends drag moves only when the pointer moves; a pointer held still at an
+    // edge keeps the list scrolling through this timer instead.
+    setAutoScroll(false);
+    // A column edge the user drags makes the widths the user's (setUserColumnWidths).
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (fitting_ || !headerPressed_)
+            return;
+        std::vector<int> widths;
+        for (int c = 0; c < model()->columnCount(); ++c)
+            widths.push_back(columnWidth(c));
+        userWidths_ = std::move(widths);
+        emit columnsResized();
+    });
+    dragScroll_.setInterval(kDragScrollInterval);
+    connect(&dragScroll_, &QTimer::timeout, this, &ListTable::dragScrollTick);
 }
 
 void ListTable::setColumnUnits(std::span<const int> units)
@@ -111,7 +140,34 @@ int ListTable::minimumColumnWidth(int column) const
         if (!widest.empty())
             width = std::max(width, fontMetrics().horizontalAdvance(toQString(widest)) + 2 * kCellMargin + 2);
     }
+    // A channel's name: about twelve characters.
+    if (column == nameColumn(list_))
+        width = std::max(width, fontMetrics().averageCharWidth() * 12 + 2 * kCellMargin);
     return width;
+}
+
+bool ListTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            headerPressed_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            headerPressed_ = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void ListTable::setUserColumnWidths(const std::vector<int>& widths)
+{
+    userWidths_ = widths;
+    if (userWidths_.empty()) {
+        fitColumns();
+        return;
+    }
+    fitting_ = true;
+    for (int c = 0; c < static_cast<int>(userWidths_.size()); ++c)
+        setColumnWidth(c, std::max(userWidths_[static_cast<std::size_t>(c)], 4));
+    fitting_ = false;
 }
 
 void ListTable::resizeEvent(QResizeEvent* event)
@@ -123,7 +179,7 @@ void ListTable::resizeEvent(QResizeEvent* event)
 
 void ListTable::fitColumns()
 {
-    if (columnUnits_.empty() || fitting_)
+    if (columnUnits_.empty() || fitting_ || !userWidths_.empty())
         return;
     fitting_ = true;
     std::vector<int> minimums;
@@ -160,29 +216,73 @@ QPoint ListTable::toView(QPoint viewportPos) const
     return viewport()->mapTo(&view_, viewportPos);
 }
 
-void ListTable::dragEnterEvent(QDragEnterEvent* event)
+int ListTable::dragScrollStep(QPoint viewportPos) const
 {
-    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
-        event->ignore();
+    const int height = viewport()->height();
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    // The edge zone: two and a half rows, at most a quarter of the list.
+    const int zone = std::max(1, std::min(rowHeight * 5 / 2, height / 4));
+    int depth = 0; // how far into the zone, 1 .. zone
+    int direction = 0;
+    if (viewportPos.y() < zone) {
+        depth = zone - std::max(viewportPos.y(), 0);
+        direction = -1;
+    } else if (viewportPos.y() >= height - zone) {
+        depth = std::min(viewportPos.y(), height - 1) - (height - zone) + 1;
+        direction = 1;
+    }
+    if (direction == 0)
+        return 0;
+    // From one row per tick at the inner border to 40 at the very edge (1,000 rows a second).
+    const double nearness = static_cast<double>(depth) / zone;
+    return direction * (1 + static_cast<int>(39 * nearness * nearness * nearness));
+}
+
+void ListTable::trackDragScroll(QPoint viewportPos)
+{
+    dragPos_ = viewportPos;
+    if (dragScrollStep(viewportPos) == 0)
+        dragScroll_.stop();
+    else if (!dragScroll_.isActive())
+        dragScroll_.start();
+}
+
+void ListTable::dragScrollTick()
+{
+    const int step = view_.core().dragging() ? dragScrollStep(dragPos_) : 0;
+    if (step == 0) {
+        dragScroll_.stop();
         return;
     }
-    event->acceptProposedAction();
-    view_.dragMoveTo(toView(event->position().toPoint()));
+    // The scroll bar counts rows, or pixels where the style scrolls by pixel; then the drop
+    // target is the row now under the still pointer.
+    QScrollBar* bar = verticalScrollBar();
+    const int unit = verticalScrollMode() == ScrollPerPixel ? verticalHeader()->defaultSectionSize() : 1;
+    bar->setValue(bar->value() + step * unit);
+    view_.dragMoveTo(toView(dragPos_));
+}
+
+void ListTable::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
 }
 
 void ListTable::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
         event->ignore();
+        dragScroll_.stop();
         return;
     }
     event->acceptProposedAction();
+    trackDragScroll(event->position().toPoint());
     view_.dragMoveTo(toView(event->position().toPoint()));
 }
 
 void ListTable::dragLeaveEvent(QDragLeaveEvent* event)
 {
     event->accept();
+    dragScroll_.stop();
     // Off this list: until another list takes the drag, the cursor is over no list.
     if (view_.core().dragging())
         view_.core().TrackDrag(std::nullopt, -1);
@@ -190,6 +290,7 @@ void ListTable::dragLeaveEvent(QDragLeaveEvent* event)
 
 void ListTable::dropEvent(QDropEvent* event)
 {
+    dragScroll_.stop();
     if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
         event->ignore();
         return;

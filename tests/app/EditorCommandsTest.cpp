@@ -243,7 +243,7 @@ TEST_F(EditorCommandsTest, UndoAndRedoFromTheEditMenuFollowTheSavedFile)
     const QList<QAction*> menus = frame->menuBar()->actions();
     ASSERT_GE(menus.size(), 3);
     EXPECT_EQ(menus.at(1)->text(), "&Edit");
-    EXPECT_EQ(menus.at(2)->text(), "Satellite");
+    EXPECT_EQ(menus.at(2)->text(), "&Satellite");
     EXPECT_EQ(menus.at(1)->menu()->actions(), (QList<QAction*> { undo, redo }));
     EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Z") }));
     EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z") }));

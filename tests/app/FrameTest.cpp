@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -42,17 +43,19 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { "&Export...", cmd::FileExport }, { "&Import Channel Order...", cmd::FileImportOrder },
             { "&Compare With...", cmd::FileCompare }, { nullptr, 0 }, { "&Print...\tCtrl+P", cmd::FilePrint },
             { "Print Pre&view", cmd::FilePrintPreview }, { "Export P&DF...", cmd::FileExportPdf }, { nullptr, 0 },
-            { "Recent File", cmd::FileMru1 }, { nullptr, 0 }, { "E&xit", cmd::AppExit } } },
+            { "Serial &Transfer...\tCtrl+T", cmd::SerialTransfer }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 },
+            { nullptr, 0 }, { "E&xit", cmd::AppExit } } },
     { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },
-    { "Satellite",
-        { { "Add", cmd::SatAdd }, { "Edit", cmd::SatEdit }, { "Delete", cmd::SatDelete }, { nullptr, 0 },
+    { "&Satellite",
+        { { "Add", cmd::SatAdd }, { "Edit\tF2", cmd::SatEdit }, { "Delete\tDel", cmd::SatDelete }, { nullptr, 0 },
             { "Import Transponders...", cmd::SatImportTransponders } } },
-    { "Transponder", { { "Add", cmd::TpAdd }, { "Edit", cmd::TpEdit }, { "Delete", cmd::TpDelete } } },
-    { "Channel",
-        { { "Add", cmd::ChAdd }, { "Edit", cmd::ChEdit }, { "Delete", cmd::ChDelete }, { "Go to X", cmd::ChGoTo },
-            { "Move to X", cmd::ChMoveTo }, { "Search Channel Name", cmd::ChFind }, { nullptr, 0 }, { "Sort...", cmd::ChSort },
-            { "Move to Top", cmd::ChMoveToTop }, { "Move to Bottom", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock },
-            { "Unlock", cmd::ChUnlock }, { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
+    { "&Transponder", { { "Add", cmd::TpAdd }, { "Edit\tF2", cmd::TpEdit }, { "Delete\tDel", cmd::TpDelete } } },
+    { "&Channel",
+        { { "Add", cmd::ChAdd }, { "Edit\tF2", cmd::ChEdit }, { "Delete\tDel", cmd::ChDelete },
+            { "Go to X\tCtrl+G", cmd::ChGoTo }, { "Move to X", cmd::ChMoveTo }, { "Search Channel Name\tCtrl+F", cmd::ChFind },
+            { nullptr, 0 }, { "Sort...", cmd::ChSort }, { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
+            { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock }, { "Unlock", cmd::ChUnlock },
+            { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
@@ -127,6 +130,7 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
         { cmd::FileOpen, "Ctrl+O" },
         { cmd::FilePrint, "Ctrl+P" },
         { cmd::FileSave, "Ctrl+S" },
+        { cmd::SerialTransfer, "Ctrl+T" },
         { cmd::EditUndo, "Ctrl+Z" },
         { cmd::EditRedo, "Ctrl+Y" },
     };
@@ -138,17 +142,41 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
     EXPECT_TRUE(frame()->action(cmd::ChGoTo)->shortcut().isEmpty());
 }
 
-TEST_F(FrameTest, CtrlFAndCtrlGReachTheViewsFindAndGoTo)
+TEST_F(FrameTest, CtrlFCtrlGAndCtrlTReachTheViewsFindGoToAndTheSerialTransfer)
 {
     start();
     QStringList calls;
     frame()->commands().bind(cmd::ChMenuFind, frame(), [&] { calls << "find"; });
     frame()->commands().bind(cmd::ChMenuGoTo, frame(), [&] { calls << "goto"; });
+    // The application's own handler opens the modal connection dialog: replaced here.
+    QObject::disconnect(frame()->action(cmd::SerialTransfer), &QAction::triggered, nullptr, nullptr);
+    frame()->enableSerialTransfer(frame(), [&] { calls << "serial"; });
     frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
     QTest::keyClick(frame(), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(frame(), Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(calls, QStringList({ "find", "goto" }));
+    QTest::keyClick(frame(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(calls, QStringList({ "find", "goto", "serial" }));
+}
+
+TEST_F(FrameTest, EveryMenuOpensFromTheKeyboard)
+{
+    start();
+    // Each top-level menu has its own mnemonic letter; Alt+letter opens it.
+    QSet<QChar> letters;
+    for (QAction* popup : frame()->menuBar()->actions()) {
+        const QString text = popup->text();
+        const qsizetype amp = text.indexOf('&');
+        ASSERT_GE(amp, 0) << text.toStdString();
+        EXPECT_FALSE(letters.contains(text.at(amp + 1).toLower())) << text.toStdString();
+        letters.insert(text.at(amp + 1).toLower());
+    }
+    frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    QMenu* channel = frame()->menuBar()->actions().at(4)->menu();
+    QTest::keyClick(frame(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return channel->isVisible(); }));
+    channel->close();
 }
 
 TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "FrameResources.h"
 #include "Icons.h"
 #include "PictureCompare.h"
@@ -76,6 +77,42 @@ TEST(IconsTest, PixelsOutliveTheResourceBuffer)
         const QImage want = svgPixmap(svg, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_LE(largestDifference(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), want), 8);
     }
+}
+
+// How many pixels of the icon at 32 px are light where the SVG itself draws nothing.
+int lightHaloPixels(const QIcon& icon, const QString& svg)
+{
+    const QImage bare = svgPixmap(svg, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage got = painted(icon, 32);
+    int count = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (qAlpha(bare.pixel(x, y)) == 0 && qAlpha(got.pixel(x, y)) > 128 && qGray(got.pixel(x, y)) > 200)
+                ++count;
+    return count;
+}
+
+TEST(IconsTest, ToolbarIconsGetALightOutlineOnADarkToolbar)
+{
+    TestApp t;
+    ASSERT_TRUE(t.app->initInstance({}));
+    CMainFrame* frame = t.app->mainFrame();
+    const QString svg = QStringLiteral(":/icons/ch-add.svg");
+    QAction* add = frame->action(cmd::ChAdd);
+    EXPECT_EQ(lightHaloPixels(add->icon(), svg), 0);
+
+    // A dark palette, then a dark style sheet: the shapes get a light ring.
+    QPalette dark = frame->palette();
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
+    frame->setPalette(dark);
+    EXPECT_GT(lightHaloPixels(add->icon(), svg), 40);
+    frame->setPalette(QPalette());
+    EXPECT_EQ(lightHaloPixels(add->icon(), svg), 0);
+    frame->setStyleSheet(QStringLiteral("QToolBar { background: #252525; }"));
+    EXPECT_GT(lightHaloPixels(add->icon(), svg), 40);
+    frame->setStyleSheet(QString());
+    expectLooksLikeSvg(add->icon(), svg);
 }
 
 } // namespace

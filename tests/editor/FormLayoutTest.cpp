@@ -55,6 +55,46 @@ TEST(FormLayout, HeightsAndColumnWidths)
         EXPECT_EQ(f.channels.columnUnits[static_cast<std::size_t>(i)], channelUnits[i]);
 }
 
+TEST(FormLayout, UserPaneSizesWinAndStayInsideTheWindow)
+{
+    struct Case {
+        const char* name;
+        PaneSizes panes;
+        int satWidth, channelX, channelWidth, favX, favWidth;
+    };
+    // 1000 x 600: u 25, g 0; by default 200 | 550 | 250.
+    const Case cases[] = {
+        { "default", {}, 200, 200, 550, 750, 250 },
+        { "narrow satellite column", { 120, -1, -1 }, 120, 120, 630, 750, 250 },
+        { "wide favourites column", { -1, 400, -1 }, 200, 200, 400, 600, 400 },
+        { "below the minimum", { 5, 5, -1 }, kMinPaneSize, kMinPaneSize, 1000 - 2 * kMinPaneSize, 1000 - kMinPaneSize,
+            kMinPaneSize },
+        // The channel list keeps its minimum; the side columns share the rest by their sizes.
+        { "too wide together", { 600, 600, -1 }, 440, 440, kMinChannelWidth, 440 + kMinChannelWidth, 440 },
+    };
+    for (const Case& k : cases) {
+        const FormLayout f = layoutForm({ 0, 0, 1000, 600 }, k.panes);
+        EXPECT_EQ(f.satellites.width, k.satWidth) << k.name;
+        EXPECT_EQ(f.transponders.width, k.satWidth) << k.name;
+        EXPECT_EQ(f.channels.x, k.channelX) << k.name;
+        EXPECT_EQ(f.channelSelector.x, k.channelX) << k.name;
+        EXPECT_EQ(f.channels.width, k.channelWidth) << k.name;
+        EXPECT_EQ(f.favourites.x, k.favX) << k.name;
+        EXPECT_EQ(f.favChooser.x, k.favX) << k.name;
+        EXPECT_EQ(f.favourites.width, k.favWidth) << k.name;
+        // Column proportions stay; the lists fit them to their width.
+        EXPECT_EQ(f.channels.columnUnits[1], 5) << k.name;
+    }
+    // The satellite list's height; the transponder list ends where it did.
+    const FormLayout plain = layoutForm({ 0, 0, 1000, 600 });
+    const FormLayout tall = layoutForm({ 0, 0, 1000, 600 }, { -1, -1, 400 });
+    EXPECT_EQ(tall.satellites.height, 400);
+    EXPECT_EQ(tall.transponders.y, tall.satellites.y + 400);
+    EXPECT_EQ(tall.transponders.y + tall.transponders.height, plain.transponders.y + plain.transponders.height);
+    const FormLayout tooTall = layoutForm({ 0, 0, 1000, 600 }, { -1, -1, 5000 });
+    EXPECT_EQ(tooTall.transponders.height, kMinPaneSize);
+}
+
 TEST(FitColumnWidths, FillTheVisibleWidthInProportionAboveTheMinimums)
 {
     struct Case {

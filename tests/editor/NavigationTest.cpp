@@ -187,25 +187,28 @@ struct FindCase {
     std::vector<int> selected;
     std::u16string text;
     int found; // -1: "Not Found"
+    bool wrapped; // the status bar says the search went on from the other end
 };
 
-TEST(FindChannel, WalksFromTheSelectionWithoutWrapping)
+TEST(FindChannel, WalksFromTheSelectionAndWrapsAroundTheList)
 {
     const FindCase cases[] = {
-        { "next from no selection", true, {}, u"news", 0 },
-        { "next after a match", true, { 0 }, u"news", 2 },
-        { "next from the middle", true, { 3 }, u"NEWS", 5 },
-        { "next from the last row", true, { 5 }, u"news", -1 },
-        { "next, no such name", true, {}, u"weather", -1 },
-        { "next, upper finds lower", true, {}, u"KIDS", 4 },
-        { "next, lower finds upper", true, {}, u"sport", 1 },
-        { "next, whole name folded", true, {}, u"JKNEWS", 5 },
-        { "next, from the first selected row", true, { 1, 4 }, u"sport", 4 },
-        { "prev from no selection", false, {}, u"news", -1 },
-        { "prev from row 0", false, { 0 }, u"news", -1 },
-        { "prev from the last row", false, { 5 }, u"news", 2 },
-        { "prev after a match", false, { 2 }, u"news", 0 },
-        { "prev, lower finds upper", false, { 4 }, u"sport", 1 },
+        { "next from no selection", true, {}, u"news", 0, false },
+        { "next after a match", true, { 0 }, u"news", 2, false },
+        { "next from the middle", true, { 3 }, u"NEWS", 5, false },
+        { "next from the last row wraps", true, { 5 }, u"news", 0, true },
+        { "next, no such name", true, {}, u"weather", -1, false },
+        { "next, upper finds lower", true, {}, u"KIDS", 4, false },
+        { "next, lower finds upper", true, {}, u"sport", 1, false },
+        { "next, whole name folded", true, {}, u"JKNEWS", 5, false },
+        { "next, from the first selected row", true, { 1, 4 }, u"sport", 4, false },
+        { "next, the only match is the selected row", true, { 3 }, u"movies", 3, true },
+        { "prev from no selection starts at the bottom", false, {}, u"news", 5, false },
+        { "prev from row 0 wraps", false, { 0 }, u"news", 5, true },
+        { "prev from the last row", false, { 5 }, u"news", 2, false },
+        { "prev after a match", false, { 2 }, u"news", 0, false },
+        { "prev, lower finds upper", false, { 4 }, u"sport", 1, false },
+        { "prev, no such name", false, { 3 }, u"weather", -1, false },
     };
     for (const FindCase& k : cases) {
         CoreUnderTest c(namedDb().image());
@@ -223,6 +226,7 @@ TEST(FindChannel, WalksFromTheSelectionWithoutWrapping)
             EXPECT_EQ(c.core.selection(ListId::Channels), (ListSelection { { k.found }, k.found })) << k.name;
             EXPECT_EQ(c.notices.scrolls.back(), std::make_pair(ListId::Channels, k.found)) << k.name;
         }
+        EXPECT_EQ(c.ui.statusNotes.size(), k.wrapped ? 1U : 0U) << k.name;
     }
 }
 
@@ -235,17 +239,17 @@ TEST(FindChannel, AnEmptyTextDoesNothing)
     EXPECT_TRUE(c.core.selection(ListId::Channels).empty());
 }
 
-TEST(FindChannel, RepeatedNextVisitsEveryMatchThenSaysNotFound)
+TEST(FindChannel, RepeatedNextCyclesThroughEveryMatch)
 {
     CoreUnderTest c(namedDb().image());
     std::vector<int> visited;
-    while (c.ui.boxes.empty() && visited.size() < 10) {
+    for (int n = 0; n < 5; ++n) {
         c.core.FindNextChannel(u"news");
         visited.push_back(c.core.selection(ListId::Channels).first());
     }
-    // The last search found nothing and left the last match selected.
-    EXPECT_EQ(visited, (std::vector<int> { 0, 2, 5, 5 }));
-    EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Not Found" });
+    EXPECT_EQ(visited, (std::vector<int> { 0, 2, 5, 0, 2 }));
+    EXPECT_TRUE(c.ui.boxes.empty());
+    EXPECT_EQ(c.ui.statusNotes, std::vector<std::u16string> { u"Search continued from the top of the list." });
 }
 
 TEST(FindChannel, SearchesTheChannelShownInEachRowAfterAMove)

@@ -82,6 +82,7 @@ TEST(TransponderValues, CheckedInOrderAndDialogReopensWithEnteredValues)
         { u"12000", u"45001", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
         { u"12000", u"0", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
         { u"12000", u"-1", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
+        { u"12000", u"27.5k", 2, u"Invalid Data! Check SymbolRate", kSymbolRateBox },
         { u"12000", u"27500", -1, u"Invalid Data! Check FEC", kFecBox },
     };
     for (const Case& k : cases) {
@@ -100,6 +101,9 @@ TEST(TransponderValues, CheckedInOrderAndDialogReopensWithEnteredValues)
         ASSERT_EQ(c.ui.tpLooks.size(), 2u) << label;
         EXPECT_EQ(c.ui.tpOpened[1].frequency, dialogs::readSignedField(k.freq)) << label;
         EXPECT_EQ(c.ui.tpOpened[1].symbolRate, dialogs::readSignedField(k.rate)) << label;
+        // The boxes show again what the user typed, not the numbers read from it.
+        EXPECT_EQ(c.ui.tpLooks[1].frequency, k.freq) << label;
+        EXPECT_EQ(c.ui.tpLooks[1].symbolRate, k.rate) << label;
         EXPECT_EQ(c.ui.tpLooks[1].fecItem, k.fec < 0 ? 6 : k.fec) << label; // a refused FEC reopens on "Auto"
         EXPECT_EQ(c.ui.tpLooks[1].focusControl, k.focus) << label;
         EXPECT_EQ(c.ui.modifiedCount, 0) << label;

@@ -314,7 +314,7 @@ TEST(NumberDialogTest, GoToAndMoveToTakeOneTo5000)
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
 }
 
-TEST(FineChDlgTest, SearchesOnButtonsOnlyAndClosesOnExitOrEscape)
+TEST(FineChDlgTest, SearchesOnButtonsAndEnterAndClosesOnExitOrEscape)
 {
     QStringList searches;
     QPointer<CFineChDlg> dlg
@@ -324,12 +324,15 @@ TEST(FineChDlgTest, SearchesOnButtonsOnlyAndClosesOnExitOrEscape)
     EXPECT_EQ(dlg->windowTitle(), "Find Channel Name");
     EXPECT_FALSE(dlg->isModal());
     ModalScript::clickButton(dlg, "3"); // an empty text searches nothing
-    setText(dlg, kFindTextBox, "news");
     QTest::keyClick(ctl<QLineEdit>(dlg, kFindTextBox), Qt::Key_Return);
+    setText(dlg, kFindTextBox, "news");
+    // Enter searches forward and leaves the dialog open.
+    QTest::keyClick(ctl<QLineEdit>(dlg, kFindTextBox), Qt::Key_Return);
+    QTest::keyClick(ctl<QLineEdit>(dlg, kFindTextBox), Qt::Key_Enter);
     EXPECT_TRUE(dlg->isVisible());
     ModalScript::clickButton(dlg, "3");
     ModalScript::clickButton(dlg, "4");
-    EXPECT_EQ(searches, QStringList({ "next news", "prev news" }));
+    EXPECT_EQ(searches, QStringList({ "next news", "next news", "next news", "prev news" }));
     EXPECT_EQ(dlg->searchText(), u"news");
 
     QTest::keyClick(dlg, Qt::Key_Escape);

@@ -10,6 +10,7 @@
 #include "ListRows.h"
 #include "ListTable.h"
 #include "ModalScript.h"
+#include "PaneHandle.h"
 #include "QtText.h"
 #include "SampleDb.h"
 
@@ -193,6 +194,53 @@ TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
     EXPECT_EQ(table(ListId::Channels)->x(), 106);
 }
 
+TEST_F(ViewQtTest, SplittersResizeThePanesAndTheSizesAreRemembered)
+{
+    view.resize(1000, 600);
+    view.restoreLayout(); // nothing kept yet: the form's own layout
+    const FormLayout plain = layoutForm(ClientRect { 0, 0, 1000, 600 });
+    EXPECT_EQ(table(ListId::Satellites)->width(), plain.satellites.width);
+
+    // The handle between the satellite column and the channel list, dragged 80 pixels left.
+    PaneHandle* handle = view.splitter(CLineupView::Splitter::SatelliteColumn);
+    const QPoint middle(handle->width() / 2, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+    QTest::mouseMove(handle, middle - QPoint(80, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(table(ListId::Satellites)->width(), plain.satellites.width - 80);
+    EXPECT_EQ(table(ListId::Transponders)->width(), plain.satellites.width - 80);
+    EXPECT_EQ(table(ListId::Channels)->width(), plain.channels.width + 80);
+    EXPECT_EQ(table(ListId::Favourites)->geometry(),
+        QRect(plain.favourites.x, plain.favourites.y, plain.favourites.width, plain.favourites.height));
+    // The user's size stays on resize; the channel list takes what the window gives.
+    view.resize(1200, 600);
+    EXPECT_EQ(table(ListId::Satellites)->width(), plain.satellites.width - 80);
+
+    // A column edge the user drags keeps its width on resize.
+    auto* channels = static_cast<ListTable*>(table(ListId::Channels));
+    QHeaderView* header = channels->horizontalHeader();
+    const int edge = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+    const int nameWidth = channels->columnWidth(1);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 30, 5));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 30, 5));
+    EXPECT_EQ(channels->columnWidth(1), nameWidth + 30);
+    view.resize(900, 600);
+    EXPECT_EQ(channels->columnWidth(1), nameWidth + 30);
+
+    // A new view puts back what the last one left.
+    CLineupView again;
+    again.resize(900, 600);
+    again.restoreLayout();
+    EXPECT_EQ(again.paneSizes(), view.paneSizes());
+    EXPECT_EQ(static_cast<ListTable*>(again.list(ListId::Channels))->userColumnWidths(), channels->userColumnWidths());
+
+    // A double click on the handle gives the column its own width back.
+    QTest::mouseDClick(handle, Qt::LeftButton, {}, middle);
+    view.resize(1000, 600);
+    EXPECT_EQ(table(ListId::Satellites)->width(), plain.satellites.width);
+}
+
 TEST_F(ViewQtTest, SelectionFollowsTheUserAndTheCommands)
 {
     // A click on a satellite selects it in the core; the transponder list follows.
@@ -370,6 +418,59 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
 }
 
+TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
+{
+    load(sample::image(sample::Kind::Full));
+    auto* channels = static_cast<ListTable*>(table(ListId::Channels));
+    const int height = channels->viewport()->height();
+    // No scroll in the middle; down at the bottom edge, up at the top, faster at the edge.
+    EXPECT_EQ(channels->dragScrollStep(QPoint(10, height / 2)), 0);
+    EXPECT_GT(channels->dragScrollStep(QPoint(10, height - 1)), channels->dragScrollStep(QPoint(10, height - 20)));
+    EXPECT_GT(channels->dragScrollStep(QPoint(10, height - 20)), 0);
+    EXPECT_LT(channels->dragScrollStep(QPoint(10, 0)), 0);
+
+    // A channel dragged to the bottom edge, the pointer held still there: the list scrolls
+    // on, the highlight follows, and the drop lands far below the rows first on screen.
+    select(ListId::Channels, { 0 });
+    const int moved = order().front();
+    ASSERT_TRUE(view.beginListDrag(ListId::Channels));
+    QMimeData mime;
+    mime.setData(kListRowsMime, {});
+    const QPoint edge(10, height - 2);
+    QDragEnterEvent enter(edge, Qt::MoveAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(channels->viewport(), &enter);
+    const int firstHighlight = highlight(ListId::Channels);
+    ASSERT_GT(firstHighlight, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return highlight(ListId::Channels) > firstHighlight + 300; }, 3000));
+    const int target = channels->indexAt(edge).row();
+    EXPECT_EQ(highlight(ListId::Channels), target);
+    view.dropAt(channels->viewport()->mapTo(&view, edge));
+    EXPECT_EQ(order().at(static_cast<std::size_t>(target - 1)), moved);
+
+    // Without a drag the timer stops by itself.
+    EXPECT_FALSE(core().dragging());
+    const int after = channels->verticalScrollBar()->value();
+    QTest::qWait(3 * ListTable::kDragScrollInterval);
+    EXPECT_EQ(channels->verticalScrollBar()->value(), after);
+}
+
+TEST_F(ViewQtTest, AltHomeAndAltEndMoveTheSelectedChannels)
+{
+    load(sixChannels());
+    view.window()->activateWindow();
+    QTableView* channels = table(ListId::Channels);
+    channels->setFocus();
+    select(ListId::Channels, { 3 });
+    QTest::keyClick(channels, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 0, 1, 2, 4, 5 }));
+    select(ListId::Channels, { 1 });
+    QTest::keyClick(channels, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 1, 2, 4, 5, 0 }));
+    // Plain Home only moves the focus.
+    QTest::keyClick(channels, Qt::Key_Home);
+    EXPECT_EQ(order(), std::vector<int>({ 3, 1, 2, 4, 5, 0 }));
+}
+
 TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
 {
     view.activateWindow();
@@ -475,7 +576,7 @@ TEST_F(ViewQtTest, ContextMenusRunTheirCommands)
     EXPECT_EQ(str(table(ListId::Favourites)->model()->index(0, 1).data().toString()), "TV0");
 }
 
-TEST_F(ViewQtTest, DoubleClicksOpenTheEditDialogs)
+TEST_F(ViewQtTest, DoubleClicksEnterAndF2OpenTheEditDialogs)
 {
     struct Case {
         ListId list;
@@ -493,6 +594,20 @@ TEST_F(ViewQtTest, DoubleClicksOpenTheEditDialogs)
         QTableView* t = table(c.list);
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 0)).center());
         EXPECT_EQ(script.seen, c.seen) << static_cast<int>(c.list);
+    }
+    EXPECT_TRUE(script.unexpected.isEmpty());
+
+    // Enter and F2 in a list do what a double click does.
+    view.window()->activateWindow();
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2 }) {
+        for (const Case& c : cases) {
+            if (!c.seen.isEmpty())
+                script.cancel();
+            script.seen.clear();
+            table(c.list)->setFocus();
+            QTest::keyClick(table(c.list), key);
+            EXPECT_EQ(script.seen, c.seen) << static_cast<int>(c.list) << " key " << key;
+        }
     }
     EXPECT_TRUE(script.unexpected.isEmpty());
 }
@@ -564,6 +679,18 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     // The keys go to the channel list now: Delete and the arrows act there.
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &view; }));
     EXPECT_EQ(QApplication::focusWidget(), table(ListId::Channels));
+
+    // A dialog lying over the row a search finds moves off it.
+    QTableView* channels = table(ListId::Channels);
+    const QRect row1 = channels->visualRect(channels->model()->index(1, 1));
+    const QPoint rowOnScreen = channels->viewport()->mapToGlobal(row1.center());
+    dlg->move(rowOnScreen - QPoint(dlg->width() / 2, dlg->height() / 2));
+    dlg->findChild<QLineEdit*>("1020")->setText("tv1");
+    ModalScript::clickButton(dlg, "3");
+    EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 1 }));
+    const QRect rowRect(
+        channels->viewport()->mapToGlobal(QPoint(0, row1.top())), QSize(channels->viewport()->width(), row1.height()));
+    EXPECT_FALSE(dlg->frameGeometry().intersects(rowRect));
 
     // Closed, it is gone; the next find makes a fresh one with an empty text.
     ModalScript::clickButton(dlg, "2");

@@ -1,0 +1,59 @@
+#include "PaneHandle.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace quillon {
+
+PaneHandle::PaneHandle(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent)
+    , orientation_(orientation)
+{
+    setCursor(orientation == Qt::Horizontal ? Qt::SplitHCursor : Qt::SplitVCursor);
+    setAttribute(Qt::WA_MouseNoMask);
+}
+
+void PaneHandle::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    grab_ = orientation_ == Qt::Horizontal ? p.x() : p.y();
+}
+
+void PaneHandle::mouseMoveEvent(QMouseEvent* event)
+{
+    if (grab_ < 0)
+        return;
+    // The handle's middle follows the pointer, where the button went down on it.
+    const QPoint inParent = mapToParent(event->position().toPoint());
+    const int half = (orientation_ == Qt::Horizontal ? width() : height()) / 2;
+    emit dragged((orientation_ == Qt::Horizontal ? inParent.x() : inParent.y()) - grab_ + half);
+}
+
+void PaneHandle::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        grab_ = -1;
+}
+
+void PaneHandle::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit reset();
+}
+
+void PaneHandle::paintEvent(QPaintEvent* /*event*/)
+{
+    // The style's own splitter handle, so it looks as splitters do elsewhere.
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    if (orientation_ == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    style()->drawControl(QStyle::CE_Splitter, &option, &painter, this);
+}
+
+} // namespace quillon
