@@ -16,6 +16,7 @@
 #include "ListTable.h"
 #include "Messages.h"
 #include "NumberDialogs.h"
+#include "Operations.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
@@ -146,7 +147,7 @@ void CLineupView::bindCommands(CommandTable& commands)
     // Every command id of the frame that names an operation of the view runs it: the menu,
     // the toolbar and the accelerators (Ctrl+F and Ctrl+G carry the channel menu's ids).
     for (int id : commands.ids())
-        if (commandRoute(id))
+        if (operationFor(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
     // Undo and Redo are the history's, outside any step.
     if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
