@@ -3,6 +3,7 @@
 // written only after a completed download.
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "Elapsed.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
@@ -32,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using test::Clock;
+using test::msSince;
 
 struct ToolRun {
     int exitCode = -1;
@@ -59,8 +62,8 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
         return run;
     posix_spawn_file_actions_destroy(&actions);
     if (interruptWhen) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!interruptWhen() && std::chrono::steady_clock::now() < giveUp)
+        const auto started = Clock::now();
+        while (!interruptWhen() && msSince(started) < 20000)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(pid, SIGINT);
     }
@@ -150,12 +153,12 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
     EXPECT_FALSE(fs::exists(path("out.cdb")));
 
     // The same receiver without Ctrl+C: given up after --timeout seconds without progress.
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const ToolRun timedOut = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--timeout", "1" });
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const long elapsed = msSince(start);
     EXPECT_EQ(timedOut.exitCode, 1) << timedOut.err;
     EXPECT_NE(timedOut.err.find("no progress from the receiver for 1 second;"), std::string::npos) << timedOut.err;
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    EXPECT_LT(elapsed, 5000);
     EXPECT_FALSE(fs::exists(path("out.cdb")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
 }
