@@ -48,6 +48,7 @@
 // drag-and-drop, favourites and key-routing groups).
 #pragma once
 
+#include "CaseFold.h"
 #include "ChannelSort.h"
 #include "DatabaseCheck.h"
 #include "EditorTables.h"
@@ -152,6 +153,11 @@ public:
     void DeleteChannelsOnTransponder();
     // How names compare in the name sort (the view sets the user's locale collation).
     void setNameCompare(NameCompare compare) { nameCompare_ = std::move(compare); }
+    // How Find folds case: the key and each name are folded, then the name must hold the
+    // key. The core's own table (CaseFold.h) covers Latin-1, Greek and Cyrillic; the view
+    // hands in a folding for every script.
+    using CaseFolding = std::function<std::u16string(std::u16string_view)>;
+    void setCaseFolding(CaseFolding fold) { caseFolding_ = std::move(fold); }
 
     // ----- Favourite entries
     // Removes entry k of favourite list n and clears the list's bit in its channel's favBits.
@@ -349,6 +355,7 @@ protected:
     bool dragging_ = false;
     std::array<ListSelection, 4> selections_;
     NameCompare nameCompare_ = compareFolded;
+    CaseFolding caseFolding_ = folded;
 
     // ----- Undo state
     UndoHistory history_;

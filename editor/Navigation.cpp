@@ -1,7 +1,6 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
 #include "EditorCore.h"
 
-#include "CaseFold.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
@@ -13,13 +12,13 @@ namespace quillon {
 namespace {
 
 // Whether the channel shown in row i has key (already folded) in its decoded name.
-bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
+bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const EditorCore::CaseFolding& fold)
 {
     const int list = t.currentList;
     const int c = t.chList(list).entry(i);
     if (c >= EditorTables::channelCapacity(list))
         return false;
-    const std::u16string name = folded(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    const std::u16string name = fold(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
     return name.find(key) != std::u16string::npos;
 }
 
@@ -100,10 +99,10 @@ void EditorCore::FindNextChannel(std::u16string_view text)
     if (text.empty())
         return;
     // The first row from start whose name holds the text.
-    const std::u16string key = folded(text);
+    const std::u16string key = caseFolding_(text);
     const int count = rowCount(ListId::Channels);
     for (int i = start; i < count; ++i)
-        if (rowMatches(*tables_, i, key)) {
+        if (rowMatches(*tables_, i, key, caseFolding_)) {
             GoToChannel(i + 1);
             notices_.focusList(ListId::Channels);
             return;
@@ -119,9 +118,9 @@ void EditorCore::FindPrevChannel(std::u16string_view text)
     if (text.empty())
         return;
     // The last row above start whose name holds the text.
-    const std::u16string key = folded(text);
+    const std::u16string key = caseFolding_(text);
     for (int i = std::min(start, rowCount(ListId::Channels) - 1); i >= 0; --i)
-        if (rowMatches(*tables_, i, key)) {
+        if (rowMatches(*tables_, i, key, caseFolding_)) {
             GoToChannel(i + 1);
             notices_.focusList(ListId::Channels);
             return;

@@ -19,6 +19,7 @@
 #include "Operations.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
+#include "SearchFold.h"
 #include "SortDialog.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ CLineupView::CLineupView(QWidget* parent)
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     core_->setNameCompare(
         [collator](std::u16string_view a, std::u16string_view b) { return collator->compare(toQString(a), toQString(b)); });
+    // Find folds case for every script, not only the core's table of them.
+    core_->setCaseFolding(foldForSearch);
     // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
     // chooser's placeholder items until the first load replaces them.
     channelSelector_ = new QComboBox(this);
