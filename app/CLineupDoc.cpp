@@ -44,7 +44,7 @@ void CLineupDoc::setPathName(const QString& path)
 
 bool CLineupDoc::onNewDocument()
 {
-    eraseImage(view_.image());
+    eraseImage(view_.image().data());
     view_.loadTables();
     setModifiedFlag(false);
     setPathName({});

@@ -130,9 +130,9 @@ CoreListModel* CLineupView::model(ListId id) const
 
 // ----- DocumentView
 
-std::uint8_t* CLineupView::image()
+std::vector<std::uint8_t>& CLineupView::image()
 {
-    return core_->tables().image.data();
+    return core_->tables().image;
 }
 
 void CLineupView::loadTables()

@@ -424,7 +424,7 @@ struct ListedNames {
 ListedNames listedNames(const std::string& path, int list)
 {
     auto t = std::make_unique<EditorTables>();
-    EXPECT_EQ(readDatabase(path, t->image.data()).status, ReadStatus::Current);
+    EXPECT_EQ(readDatabase(path, t->image).status, ReadStatus::Current);
     t->loadTables();
     ListedNames out;
     for (int p = 0; p < t->chList(list).count(); ++p)

@@ -103,7 +103,7 @@ TEST_F(TransferCommands, DownloadWritesTheReceivedDatabase)
     const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(run.exitCode, 0) << run.err;
     Bytes image(kImageSize);
-    ASSERT_EQ(readDatabase(path("out.cdb"), image.data()).status, ReadStatus::Current);
+    ASSERT_EQ(readDatabase(path("out.cdb"), image).status, ReadStatus::Current);
     EXPECT_EQ(std::memcmp(image.data() + kSatTableOffset, receiver.data() + kSatTableOffset, kSatTableSize), 0);
     EXPECT_EQ(std::memcmp(image.data() + kFavInfoOffset, receiver.data() + kFavInfoOffset, kFavInfoSize), 0);
 }

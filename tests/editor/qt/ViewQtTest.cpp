@@ -64,7 +64,7 @@ protected:
     }
     void load(const std::vector<std::uint8_t>& image)
     {
-        std::memcpy(view.image(), image.data(), kImageSize);
+        std::memcpy(view.image().data(), image.data(), kImageSize);
         view.loadTables();
     }
     EditorCore& core() { return view.core(); }
