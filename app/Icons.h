@@ -18,7 +18,7 @@ QPixmap svgPixmap(const QString& path, int size);
 QPixmap iconPixmap(const QString& path, int size);
 // An icon from an SVG with pixmaps at the usual sizes.
 QIcon svgIcon(const QString& path);
-// Frame icon 128: the application's icon.
+// The application's icon (the frame's icon, 128).
 QIcon appIcon();
 
 } // namespace quillon

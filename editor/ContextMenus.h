@@ -1,6 +1,7 @@
-// The four context menus (resources 144, 143, 142, 149) and which command a double click and
-// the Delete key reach. Plain data: the Qt view builds its popups from these tables and hands
-// every chosen id to EditorCore::runCommand, which finds its operation (Operations.h).
+// The context menus of the satellite, transponder, channel and favourites lists (resources
+// 144, 143, 142, 149) and which command a double click and the Delete key reach. Plain
+// data: the Qt view builds its popups from these tables and hands every chosen id to
+// EditorCore::runCommand, which finds its operation (Operations.h).
 #pragma once
 
 #include "CommandIds.h"
@@ -12,8 +13,9 @@
 
 namespace quillon {
 
-// Ids of the "FAV 1" .. "FAV 16" items: "Add to Fav List" (menu 142) and "View Other Fav
-// List" (menu 149). Each range has a gap after FAV 7.
+// Ids of the "FAV 1" .. "FAV 16" items: "Add to Fav List" (the channel list's context menu,
+// 142) and "View Other Fav List" (the favourites list's, 149). Each range has a gap after
+// FAV 7.
 constexpr int favCommand(int n, int firstSeven, int lastNine)
 {
     return n < 7 ? firstSeven + n : lastNine + (n - 7);
