@@ -15,7 +15,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 {
     setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
     setModal(true);
-    // Template 100's font, the one the navigation dialogs use too.
+    // The About box's font (template 100), the one the navigation dialogs use too.
     setFont(dialogs::navDialogFont());
     const dialogs::DialogUnits du(font());
     setFixedSize(du.x(235), du.y(55));

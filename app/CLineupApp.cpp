@@ -242,7 +242,7 @@ bool CLineupApp::onCompareWith()
         return false;
     const QString shown = QDir::toNativeSeparators(path);
     auto other = std::make_unique<EditorTables>();
-    const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), other->image.data());
+    const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), other->image);
     switch (read.status) {
     case ReadStatus::IoError:
         ui_->showMessage(QString::fromLatin1(msg::kCompareFailed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));

@@ -58,7 +58,7 @@ void CLineupDoc::setPathName(const QString& path)
 
 bool CLineupDoc::onNewDocument()
 {
-    eraseImage(view_.image());
+    eraseImage(view_.image().data());
     view_.loadTables();
     setModifiedFlag(false);
     setPathName({});
@@ -168,7 +168,7 @@ bool CLineupDoc::revertToBackup()
         return false;
     const QString backup = backupOf(pathName_);
     std::vector<std::uint8_t> image(kImageSize);
-    const ReadResult read = readDatabase(QFile::encodeName(backup).toStdString(), image.data());
+    const ReadResult read = readDatabase(QFile::encodeName(backup).toStdString(), image);
     switch (read.status) {
     case ReadStatus::IoError:
         ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));

@@ -1,6 +1,7 @@
-// The main window: menu 128, toolbar 128, the status bar with "Ready" and the CAP / NUM /
-// SCRL panes, accelerator table 128, the recent-file entries of the File menu, and files
-// dropped on the window. Every command is a QAction in the CommandTable, found by id.
+// The main window: the main menu, the toolbar and the accelerators (resources 128), the
+// status bar with "Ready" and the CAP / NUM / SCRL panes, the recent-file entries of the File
+// menu, and files dropped on the window. Every command is a QAction in the CommandTable,
+// found by id.
 // The file commands are handled by CLineupApp; the editing commands by the view.
 #pragma once
 

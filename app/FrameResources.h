@@ -1,5 +1,5 @@
-// The frame's resource tables: main menu 128, toolbar 128 and accelerator table 128, as
-// data that CMainFrame builds its actions, menus and toolbar from.
+// The frame's resource tables: the main menu, the toolbar and the accelerator table (each
+// resource 128), as data that CMainFrame builds its actions, menus and toolbar from.
 #pragma once
 
 #include <span>

@@ -23,7 +23,7 @@ QIcon svgIcon(const QString& path, bool darkBackground = false);
 QPixmap withHalo(const QPixmap& picture, const QColor& colour);
 // Whether a colour is dark enough that a dark outline on it cannot be told apart.
 bool isDark(const QColor& background);
-// Frame icon 128: the application's icon.
+// The application's icon (the frame's icon, 128).
 QIcon appIcon();
 
 } // namespace quillon

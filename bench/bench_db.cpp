@@ -42,7 +42,7 @@ void BM_Open(benchmark::State& state)
 {
     auto tables = std::make_unique<EditorTables>();
     for (auto _ : state) {
-        readDatabase(fullFile().path, tables->image.data());
+        readDatabase(fullFile().path, tables->image);
         tables->loadTables();
         benchmark::DoNotOptimize(tables->satCount);
     }
@@ -65,7 +65,7 @@ void BM_OpenFloor(benchmark::State& state)
 void BM_Save(benchmark::State& state)
 {
     auto tables = std::make_unique<EditorTables>();
-    readDatabase(fullFile().path, tables->image.data());
+    readDatabase(fullFile().path, tables->image);
     tables->loadTables();
     std::vector<std::uint8_t> image(kImageSize);
     const std::string out = benchPath("save.cdb");

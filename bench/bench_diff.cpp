@@ -67,7 +67,7 @@ const Files& files()
 std::unique_ptr<EditorTables> load(const std::string& path)
 {
     auto t = std::make_unique<EditorTables>();
-    readDatabase(path, t->image.data());
+    readDatabase(path, t->image);
     t->loadTables();
     return t;
 }

@@ -32,7 +32,7 @@ CLineupView& fullView()
         view->resize(1200, 800);
         view->show();
     }
-    std::memcpy(view->image(), image.data(), kImageSize);
+    std::memcpy(view->image().data(), image.data(), kImageSize);
     view->loadTables();
     return *view;
 }

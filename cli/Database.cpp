@@ -21,7 +21,7 @@ int fail(const std::string& message)
 std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing)
 {
     auto tables = std::make_unique<EditorTables>();
-    const ReadResult r = readDatabase(path, tables->image.data());
+    const ReadResult r = readDatabase(path, tables->image);
     switch (r.status) {
     case ReadStatus::IoError:
         fail("cannot read " + r.error);

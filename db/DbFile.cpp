@@ -27,19 +27,31 @@ void eraseImage(std::uint8_t* image)
     std::memset(image, 0xFF, kImageSize);
 }
 
+namespace {
+
+// What a file's first bytes (size of them, at most 4 looked at) say it is.
+ReadStatus magicStatus(const void* start, std::size_t size)
+{
+    if (size >= 4 && std::memcmp(start, kOldDbMagic, 4) == 0)
+        return ReadStatus::OldFormat;
+    if (size < 4 || std::memcmp(start, kDbMagic, 4) != 0)
+        return ReadStatus::Unrecognised;
+    return ReadStatus::Current;
+}
+
+} // namespace
+
 ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image)
 {
-    if (file.size() >= 4 && std::memcmp(file.data(), kOldDbMagic, 4) == 0)
-        return { ReadStatus::OldFormat, {} };
-    if (file.size() < 4 || std::memcmp(file.data(), kDbMagic, 4) != 0)
-        return { ReadStatus::Unrecognised, {} };
+    if (const ReadStatus status = magicStatus(file.data(), file.size()); status != ReadStatus::Current)
+        return { status, {} };
     eraseImage(image);
     const std::size_t n = std::min(file.size() - 4, kImageSize);
     std::memcpy(image, file.data() + 4, n);
     return { ReadStatus::Current, {}, kImageSize - n };
 }
 
-ReadResult readDatabase(const std::string& path, std::uint8_t* image)
+ReadResult readDatabase(const std::string& path, std::vector<std::uint8_t>& image)
 {
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(path, ec);
@@ -51,14 +63,27 @@ ReadResult readDatabase(const std::string& path, std::uint8_t* image)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return { ReadStatus::IoError, path + ": " + std::strerror(errno) };
-    // The whole file is read aside first, so that a refusal or a read error halfway
-    // leaves the caller's image untouched. Bytes beyond one image are never read.
-    std::vector<std::uint8_t> bytes(kDbFileSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // The magic first: a refused file is known before any image byte is read.
+    char magic[4] = {};
+    in.read(magic, sizeof magic);
     if (in.bad())
         return { ReadStatus::IoError, path + ": read error" };
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return readDatabaseBytes(bytes, image);
+    if (const ReadStatus status = magicStatus(magic, static_cast<std::size_t>(in.gcount())); status != ReadStatus::Current)
+        return { status, {} };
+    // The image is read aside, so that a read error halfway leaves the caller's image as it
+    // was, then swapped in: the buffer read into becomes the image, and the replaced image
+    // is kept for the next read, so opening costs one pass over the bytes and no allocation.
+    // Bytes beyond one image are never read.
+    thread_local std::vector<std::uint8_t> aside;
+    aside.resize(kImageSize);
+    in.read(reinterpret_cast<char*>(aside.data()), static_cast<std::streamsize>(kImageSize));
+    if (in.bad())
+        return { ReadStatus::IoError, path + ": read error" };
+    const std::size_t n = static_cast<std::size_t>(in.gcount());
+    // A short file reads as erased where it ends.
+    std::memset(aside.data() + n, 0xFF, kImageSize - n);
+    image.swap(aside);
+    return { ReadStatus::Current, {}, kImageSize - n };
 }
 
 namespace {

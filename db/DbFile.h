@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace quillon {
 
@@ -37,9 +38,11 @@ void eraseImage(std::uint8_t* image);
 // them). An old-format or unrecognised file leaves the image as it was.
 ReadResult readDatabaseBytes(std::span<const std::uint8_t> file, std::uint8_t* image);
 
-// Reads the database file at path into image. The image changes only when the result is
-// Current: a refused file or a read error anywhere in the file leaves it as it was.
-ReadResult readDatabase(const std::string& path, std::uint8_t* image);
+// Reads the database file at path into image (resized to kImageSize bytes when read). The
+// image changes only when the result is Current: a refused file or a read error anywhere in
+// the file leaves it as it was. The bytes are read into another buffer that is then swapped
+// in, so the image's data pointer changes on success.
+ReadResult readDatabase(const std::string& path, std::vector<std::uint8_t>& image);
 
 // Saving a database file durably: the magic and the image go to a temporary file beside
 // the target, checked, synced and renamed into place, so that a failure (a full disk

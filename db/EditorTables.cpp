@@ -5,6 +5,14 @@
 
 namespace quillon {
 
+// A tripwire for a member added to EditorTables without joining regions(): undo and the
+// tests' snapshots would both miss it. The members' sizes plus 6 bytes of padding; add the
+// new member to regions() and its size here.
+static_assert(sizeof(EditorTables)
+        == 4 * sizeof(std::vector<std::uint8_t>) + 2 * sizeof(int) + kSatTableSize + kTpTableSize + kFavInfoSize + kExtraBlockSize
+            + kSatCapacity + 6,
+    "a new member of EditorTables must join regions()");
+
 EditorTables::EditorTables()
     : image(kImageSize, 0)
     , chLists(kChListsSize)

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace quillon {
@@ -28,6 +30,14 @@ struct EditorTables {
     std::array<std::uint8_t, kExtraBlockSize> extraBlock {};
     int currentList = 0; // 0 = TV, 1 = radio
     std::array<std::uint8_t, kSatCapacity> satIdUsed {};
+
+    // The document's bytes, member by member in a fixed order: the image, every table,
+    // satCount. This is the one list of them: the undo history records and restores
+    // exactly these, and the tests' snapshots compare them, so a member added here is
+    // covered by both. currentList is view state, not document bytes.
+    static constexpr std::size_t kRegionCount = 10;
+    std::array<std::span<std::uint8_t>, kRegionCount> regions() { return regionsOf(*this); }
+    std::array<std::span<const std::uint8_t>, kRegionCount> regions() const { return regionsOf(*this); }
 
     // Decodes image into the tables (satellites compacted, counts and favourite entries
     // clamped). currentList is kept. Refilling the lists is the editor view's part.
@@ -72,6 +82,16 @@ struct EditorTables {
     static int channelCapacity(int list) { return list == 0 ? kTvCapacity : kRadioCapacity; }
 
 private:
+    template <class Tables, class Byte = std::conditional_t<std::is_const_v<Tables>, const std::uint8_t, std::uint8_t>>
+    static std::array<std::span<Byte>, kRegionCount> regionsOf(Tables& t)
+    {
+        const auto bytesOf = [](auto& value) { return std::span<Byte>(reinterpret_cast<Byte*>(&value), sizeof value); };
+        return std::array<std::span<Byte>, kRegionCount> { std::span<Byte>(t.image), std::span<Byte>(t.satTable),
+            bytesOf(t.satCount), std::span<Byte>(t.tpTable), std::span<Byte>(t.chLists), std::span<Byte>(t.tvChannels),
+            std::span<Byte>(t.radioChannels), std::span<Byte>(t.favInfo), std::span<Byte>(t.extraBlock),
+            std::span<Byte>(t.satIdUsed) };
+    }
+
     std::uint8_t* channelTable(int list) { return list == 0 ? tvChannels.data() : radioChannels.data(); }
     const std::uint8_t* channelTable(int list) const { return list == 0 ? tvChannels.data() : radioChannels.data(); }
 };

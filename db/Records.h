@@ -46,6 +46,7 @@ public:
 
     std::uint8_t satId() const { return u8(kSatId); }
     Byte* satName() const { return p_ + kSatName; }
+    // The 16-bit word at offset 22, of unknown meaning: kept as loaded, 0 in a new satellite.
     std::uint16_t word22() const { return u16(kWord22); }
     std::uint16_t tpCount() const { return u16(kTpCount); }
     std::uint16_t lnbLowFreq() const { return u16(kLnbLowFreq); }
@@ -151,6 +152,8 @@ public:
     // The PID fields as stored, all 16 bits; the lists show the low 13 (kPidMask).
     std::uint16_t videoPid() const { return u16(kVideoPid); }
     std::uint16_t audioPid() const { return u16(kAudioPid); }
+    // The 16-bit word at offset 6, of unknown meaning: kept as loaded, 0x2000 in a new
+    // channel.
     std::uint16_t word6() const { return u16(kWord6); }
     std::uint16_t pcrPid() const { return u16(kPcrPid); }
     std::uint16_t tpIndex() const { return u16(kTpIndex); }

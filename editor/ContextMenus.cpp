@@ -6,66 +6,8 @@ namespace quillon {
 
 namespace {
 
-struct Route {
-    int id;
-    CommandRoute route;
-};
-
-constexpr Route kRoutes[] = {
-    // Satellites: context menu 144, main menu "Satellite".
-    { cmd::SatMenuAdd, { Operation::AddSatellite } },
-    { cmd::SatMenuEdit, { Operation::EditSatellite } },
-    { cmd::SatMenuDelete, { Operation::DeleteSatellite } },
-    { cmd::SatAdd, { Operation::AddSatellite } },
-    { cmd::SatEdit, { Operation::EditSatellite } },
-    { cmd::SatDelete, { Operation::DeleteSatellite } },
-    // Transponders: menu 143, main menu "Transponder".
-    { cmd::TpMenuAdd, { Operation::AddTransponder } },
-    { cmd::TpMenuEdit, { Operation::EditTransponder } },
-    { cmd::TpMenuDelete, { Operation::DeleteTransponder } },
-    { cmd::TpAdd, { Operation::AddTransponder } },
-    { cmd::TpEdit, { Operation::EditTransponder } },
-    { cmd::TpDelete, { Operation::DeleteTransponder } },
-    // Channels: menu 142, main menu "Channel".
-    { cmd::ChMenuAdd, { Operation::AddChannel } },
-    { cmd::ChMenuEdit, { Operation::EditChannel } },
-    { cmd::ChMenuDelete, { Operation::DeleteChannel } },
-    { cmd::ChAdd, { Operation::AddChannel } },
-    { cmd::ChEdit, { Operation::EditChannel } },
-    { cmd::ChDelete, { Operation::DeleteChannel } },
-    { cmd::ChMenuGoTo, { Operation::GoTo } },
-    { cmd::ChMenuMoveTo, { Operation::MoveTo } },
-    { cmd::ChMenuFind, { Operation::Find } },
-    { cmd::ChGoTo, { Operation::GoTo } },
-    { cmd::ChMoveTo, { Operation::MoveTo } },
-    { cmd::ChFind, { Operation::Find } },
-    // Clipboard items of menus 142 and 149.
-    { cmd::ChMenuCut, { Operation::Cut } },
-    { cmd::ChMenuCopy, { Operation::Copy } },
-    { cmd::ChMenuPaste, { Operation::Paste } },
-    { cmd::FavMenuCut, { Operation::Cut } },
-    { cmd::FavMenuCopy, { Operation::Copy } },
-    { cmd::FavMenuPaste, { Operation::Paste } },
-    // Favourites: menu 149.
-    { cmd::FavMenuDelete, { Operation::DeleteFavSelection } },
-    // Bulk channel commands.
-    { cmd::ChSort, { Operation::SortChannels } },
-    { cmd::ChMoveToTop, { Operation::MoveChannelsToTop } },
-    { cmd::ChMoveToBottom, { Operation::MoveChannelsToBottom } },
-    { cmd::ChLock, { Operation::LockChannels } },
-    { cmd::ChUnlock, { Operation::UnlockChannels } },
-    { cmd::SatDeleteChannels, { Operation::DeleteChannelsOnSatellite } },
-    { cmd::TpDeleteChannels, { Operation::DeleteChannelsOnTransponder } },
-};
-
 constexpr std::u16string_view kFavTexts[16] = { u"FAV 1", u"FAV 2", u"FAV 3", u"FAV 4", u"FAV 5", u"FAV 6", u"FAV 7", u"FAV 8",
     u"FAV 9", u"FAV 10", u"FAV 11", u"FAV 12", u"FAV 13", u"FAV 14", u"FAV 15", u"FAV 16" };
-
-// FAV 1-7 and FAV 8-16 come from two id ranges.
-constexpr int favCommand(int n, int firstSeven, int lastNine)
-{
-    return n < 7 ? firstSeven + n : lastNine + (n - 7);
-}
 
 template <int First, int Eighth> constexpr std::array<MenuItem, 16> favItems()
 {
@@ -136,26 +78,11 @@ constexpr ContextMenu kFavMenu { 149, u"Fav List", kFavItems };
 
 } // namespace
 
-int addToFavCommand(int n)
+std::optional<int> favListOfCommand(int id)
 {
-    return favCommand(n, cmd::AddFavFirst, cmd::AddFavEighth);
-}
-int showFavCommand(int n)
-{
-    return favCommand(n, cmd::ShowFavFirst, cmd::ShowFavEighth);
-}
-
-std::optional<CommandRoute> commandRoute(int id)
-{
-    for (const Route& r : kRoutes)
-        if (r.id == id)
-            return r.route;
-    for (int n = 0; n < 16; ++n) {
-        if (id == addToFavCommand(n))
-            return CommandRoute { Operation::AddToFavList, n };
-        if (id == showFavCommand(n))
-            return CommandRoute { Operation::ShowFavList, n };
-    }
+    for (int n = 0; n < 16; ++n)
+        if (id == addToFavCommand(n) || id == showFavCommand(n))
+            return n;
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
-// What each editor command id (CommandIds.h) runs, the four context menus (resources 144,
-// 143, 142, 149) and which command a double click and the Delete key reach. Plain data: the
-// Qt view builds its popups and actions from these tables and hands every chosen id to
-// EditorCore::runCommand, so the mapping lives (and is tested) in one place.
+// The context menus of the satellite, transponder, channel and favourites lists (resources
+// 144, 143, 142, 149) and which command a double click and the Delete key reach. Plain
+// data: the Qt view builds its popups from these tables and hands every chosen id to
+// EditorCore::runCommand, which finds its operation (Operations.h).
 #pragma once
 
 #include "CommandIds.h"
@@ -13,46 +13,23 @@
 
 namespace quillon {
 
-enum class Operation {
-    AddSatellite,
-    EditSatellite,
-    DeleteSatellite,
-    AddTransponder,
-    EditTransponder,
-    DeleteTransponder,
-    AddChannel,
-    EditChannel,
-    DeleteChannel,
-    GoTo, // the go-to command
-    MoveTo, // the move-to command
-    Find, // the find command
-    Cut,
-    Copy,
-    Paste,
-    AddToFavList, // favList says which
-    ShowFavList, // favList says which
-    DeleteFavSelection,
-    SortChannels, // the sort dialog, then the sort
-    MoveChannelsToTop,
-    MoveChannelsToBottom,
-    LockChannels,
-    UnlockChannels,
-    DeleteChannelsOnSatellite,
-    DeleteChannelsOnTransponder,
-};
-
-struct CommandRoute {
-    Operation op;
-    int favList = -1; // 0..15 for AddToFavList and ShowFavList
-};
-
-// What a command id of the view runs (context menus, main menu, toolbar, accelerators).
-std::optional<CommandRoute> commandRoute(int id);
-
-// Ids of the "FAV 1" .. "FAV 16" items: "Add to Fav List" (menu 142) and "View Other Fav
-// List" (menu 149). Each range has a gap after FAV 7.
-int addToFavCommand(int n);
-int showFavCommand(int n);
+// Ids of the "FAV 1" .. "FAV 16" items: "Add to Fav List" (the channel list's context menu,
+// 142) and "View Other Fav List" (the favourites list's, 149). Each range has a gap after
+// FAV 7.
+constexpr int favCommand(int n, int firstSeven, int lastNine)
+{
+    return n < 7 ? firstSeven + n : lastNine + (n - 7);
+}
+constexpr int addToFavCommand(int n)
+{
+    return favCommand(n, cmd::AddFavFirst, cmd::AddFavEighth);
+}
+constexpr int showFavCommand(int n)
+{
+    return favCommand(n, cmd::ShowFavFirst, cmd::ShowFavEighth);
+}
+// The favourite list (0..15) a "FAV n" item of either submenu stands for, if id is one.
+std::optional<int> favListOfCommand(int id);
 
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };

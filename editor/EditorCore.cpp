@@ -65,10 +65,10 @@ std::u16string EditorCore::favChooserItem(int n) const
 
 std::u16string EditorCore::menuItemText(int id, std::u16string_view resourceText) const
 {
-    const auto route = commandRoute(id);
-    if (!route || route->favList < 0)
+    const auto n = favListOfCommand(id);
+    if (!n)
         return std::u16string(resourceText);
-    return favListTitle(*tables_, route->favList, resourceText);
+    return favListTitle(*tables_, *n, resourceText);
 }
 
 void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)

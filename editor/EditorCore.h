@@ -21,19 +21,34 @@
 // command changed, if anything, under its label. Scopes nest; only the outermost records.
 // Commands reach the core through three doors, and each holds the scope:
 //   - runCommand, for every command id (menus, toolbar, keys, double clicks): the step is
-//     labelled by stepLabel from the command's Operation;
+//     named by the label of the id's row in the operation table (Operations.cpp);
 //   - DropSelection, for every drop;
 //   - loadReceivedImage and loadBackupImage, for a completed download and Revert to Backup.
-// A new command becomes one step by getting an Operation (and a label in stepLabel) and
-// running through runCommand; a command with an entry of its own (an import, say) opens
-// an EditStep with its label in that entry. A command that changes nothing leaves no step.
-// New and Open (loadTables) clear the history; the view reports saves (documentSaved).
+// A command that changes nothing leaves no step. New and Open (loadTables) clear the
+// history; the view reports saves (documentSaved).
+//
+// Adding an operation that a menu, the toolbar or a key runs:
+//   1. give it a command id in CommandIds.h (or reuse one the menus already carry) and put
+//      the id in a menu (ContextMenus.cpp for a list's context menu; the Qt shell's
+//      CommandTable for the main menu and toolbar);
+//   2. write its handler: a public member here, in the file of its group, that does the
+//      work and calls markModified when it changed something;
+//   3. add one row to kOperations in Operations.cpp: its ids, a call of the handler, and
+//      its undo label, StepLabel(u"Name") or StepLabel(msg::kStepPair, the list whose
+//      selection picks singular or plural), or StepLabel::none() for an operation that
+//      never changes a table. The label texts belong in Messages.h.
+// That row is all the routing: runCommand, the step's label and the menus' enabling all
+// read it. A row without a label does not compile, and tests/editor/KeyRoutingTest checks
+// every row (ids used once, a name for each step) and that a StepLabel::none() row leaves
+// no step. A command with an entry of its own instead (an import, say) opens an EditStep
+// with its label in that entry.
 //
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
 // drag-and-drop, favourites and key-routing groups).
 #pragma once
 
+#include "CaseFold.h"
 #include "ChannelSort.h"
 #include "DatabaseCheck.h"
 #include "EditorTables.h"
@@ -52,7 +67,7 @@
 
 namespace quillon {
 
-enum class Operation; // ContextMenus.h
+class StepLabel; // Operations.h
 struct ChannelOrder; // ChannelOrder.h
 struct OrderReport;
 struct TpImportPlan; // TransponderImport.h
@@ -139,6 +154,11 @@ public:
     void DeleteChannelsOnTransponder();
     // How names compare in the name sort (the view sets the user's locale collation).
     void setNameCompare(NameCompare compare) { nameCompare_ = std::move(compare); }
+    // How Find folds case: the key and each name are folded, then the name must hold the
+    // key. The core's own table (CaseFold.h) covers Latin-1, Greek and Cyrillic; the view
+    // hands in a folding for every script.
+    using CaseFolding = std::function<std::u16string(std::u16string_view)>;
+    void setCaseFolding(CaseFolding fold) { caseFolding_ = std::move(fold); }
 
     // ----- Favourite entries
     // Removes entry k of favourite list n and clears the list's bit in its channel's favBits.
@@ -288,8 +308,8 @@ protected:
         EditorCore& core_;
         bool outermost_;
     };
-    // The label of the step a routed command makes, from the selection it starts from.
-    std::u16string stepLabel(Operation op) const;
+    // The label of the step an operation makes, from the selection it starts from.
+    std::u16string stepLabel(const StepLabel& label) const;
     // The view state a step keeps, and putting one back after the tables were restored.
     UiState uiState() const;
     void restoreUiState(const UiState& state);
@@ -348,6 +368,7 @@ protected:
     bool dragging_ = false;
     std::array<ListSelection, 4> selections_;
     NameCompare nameCompare_ = compareFolded;
+    CaseFolding caseFolding_ = folded;
 
     // ----- Undo state
     UndoHistory history_;

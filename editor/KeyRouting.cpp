@@ -1,9 +1,10 @@
-// Command ids, double clicks and the Delete key reach their operations here; the tables of
-// which id means what are in ContextMenus.cpp.
-#include "CommandIds.h"
+// Command ids, double clicks and the Delete key reach their operations here; which id runs
+// what is the operation table's (Operations.cpp), which id a list's menu, double click and
+// Delete key send is ContextMenus.cpp's.
 #include "ContextMenus.h"
 #include "EditorCore.h"
 #include "ListRows.h"
+#include "Operations.h"
 
 #include <algorithm>
 
@@ -11,88 +12,12 @@ namespace quillon {
 
 bool EditorCore::runCommand(int id)
 {
-    const auto route = commandRoute(id);
-    if (!route)
+    const auto match = operationFor(id);
+    if (!match)
         return false;
     // Every command is one undo step; one that changes no table leaves none.
-    EditStep step(*this, stepLabel(route->op));
-    switch (route->op) {
-    case Operation::AddSatellite:
-        AddSatellite();
-        break;
-    case Operation::EditSatellite:
-        EditSatellite();
-        break;
-    case Operation::DeleteSatellite:
-        DeleteSatellite();
-        break;
-    case Operation::AddTransponder:
-        AddTransponder();
-        break;
-    case Operation::EditTransponder:
-        EditTransponder();
-        break;
-    case Operation::DeleteTransponder:
-        DeleteTransponder();
-        break;
-    case Operation::AddChannel:
-        AddChannel();
-        break;
-    case Operation::EditChannel:
-        EditChannel();
-        break;
-    case Operation::DeleteChannel:
-        DeleteChannel();
-        break;
-    case Operation::GoTo:
-        GoToCommand();
-        break;
-    case Operation::MoveTo:
-        MoveToCommand();
-        break;
-    case Operation::Find:
-        FindCommand();
-        break;
-    case Operation::Cut:
-        Cut();
-        break;
-    case Operation::Copy:
-        Copy(id == cmd::FavMenuCopy ? ListId::Favourites : ListId::Channels);
-        break;
-    case Operation::Paste:
-        Paste();
-        break;
-    case Operation::AddToFavList:
-        AddToFavList(route->favList);
-        break;
-    case Operation::ShowFavList:
-        ShowFavList(route->favList);
-        break;
-    case Operation::DeleteFavSelection:
-        DeleteFavSelection();
-        break;
-    case Operation::SortChannels:
-        SortCommand();
-        break;
-    case Operation::MoveChannelsToTop:
-        MoveChannelsToEnd(true);
-        break;
-    case Operation::MoveChannelsToBottom:
-        MoveChannelsToEnd(false);
-        break;
-    case Operation::LockChannels:
-        SetChannelsLocked(true);
-        break;
-    case Operation::UnlockChannels:
-        SetChannelsLocked(false);
-        break;
-    case Operation::DeleteChannelsOnSatellite:
-        DeleteChannelsOnSatellite();
-        break;
-    case Operation::DeleteChannelsOnTransponder:
-        DeleteChannelsOnTransponder();
-        break;
-    }
+    EditStep step(*this, stepLabel(match->operation->label));
+    match->operation->run(*this, match->n);
     return true;
 }
 

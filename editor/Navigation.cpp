@@ -1,7 +1,6 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
 #include "EditorCore.h"
 
-#include "CaseFold.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
@@ -13,13 +12,13 @@ namespace quillon {
 namespace {
 
 // Whether the channel shown in row i has key (already folded) in its decoded name.
-bool rowMatches(const EditorTables& t, int i, const std::u16string& key)
+bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const EditorCore::CaseFolding& fold)
 {
     const int list = t.currentList;
     const int c = t.chList(list).entry(i);
     if (c >= EditorTables::channelCapacity(list))
         return false;
-    const std::u16string name = folded(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    const std::u16string name = fold(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
     return name.find(key) != std::u16string::npos;
 }
 
@@ -111,7 +110,7 @@ void EditorCore::findChannel(std::u16string_view text, bool forward)
     // "Not Found" means that no row of the whole list matches.
     const int count = rowCount(ListId::Channels);
     const int first = selection(ListId::Channels).first();
-    const std::u16string key = folded(text);
+    const std::u16string key = caseFolding_(text);
     const int step = forward ? 1 : -1;
     int row = first >= 0 ? first : (forward ? -1 : count);
     bool wrapped = false;
@@ -121,7 +120,7 @@ void EditorCore::findChannel(std::u16string_view text, bool forward)
             row = forward ? 0 : count - 1;
             wrapped = true;
         }
-        if (!rowMatches(*tables_, row, key))
+        if (!rowMatches(*tables_, row, key, caseFolding_))
             continue;
         GoToChannel(row + 1);
         notices_.focusList(ListId::Channels);

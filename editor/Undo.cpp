@@ -1,21 +1,12 @@
 // Undo and redo: the EditStep scope every table-changing command runs in, the step labels,
 // and putting back the tables and the view state of a step.
-#include "ContextMenus.h"
 #include "EditorCore.h"
 #include "Messages.h"
+#include "Operations.h"
 
 #include <cstring>
 
 namespace quillon {
-
-namespace {
-
-std::u16string pick(const std::u16string_view (&forms)[2], int rows)
-{
-    return std::u16string(forms[rows > 1 ? 1 : 0]);
-}
-
-} // namespace
 
 EditorCore::EditStep::EditStep(EditorCore& core, std::u16string label)
     : core_(core)
@@ -45,51 +36,13 @@ EditorCore::EditStep::~EditStep()
     core_.notices_.historyChanged();
 }
 
-std::u16string EditorCore::stepLabel(Operation op) const
+std::u16string EditorCore::stepLabel(const StepLabel& label) const
 {
-    const auto rows = [this](ListId list) { return selection(list).size(); };
-    switch (op) {
-    case Operation::AddSatellite:
-        return std::u16string(msg::kStepAddSatellite);
-    case Operation::EditSatellite:
-        return std::u16string(msg::kStepEditSatellite);
-    case Operation::DeleteSatellite:
-        return pick(msg::kStepDeleteSatellite, rows(ListId::Satellites));
-    case Operation::AddTransponder:
-        return std::u16string(msg::kStepAddTransponder);
-    case Operation::EditTransponder:
-        return std::u16string(msg::kStepEditTransponder);
-    case Operation::DeleteTransponder:
-        return pick(msg::kStepDeleteTransponder, rows(ListId::Transponders));
-    case Operation::AddChannel:
-        return std::u16string(msg::kStepAddChannel);
-    case Operation::EditChannel:
-        return std::u16string(msg::kStepEditChannel);
-    case Operation::DeleteChannel:
-        return pick(msg::kStepDeleteChannel, rows(ListId::Channels));
-    case Operation::MoveTo:
-        return pick(msg::kStepMoveChannel, rows(ListId::Channels));
-    case Operation::AddToFavList:
-        return pick(msg::kStepAddFavourite, rows(ListId::Channels));
-    case Operation::DeleteFavSelection:
-        return pick(msg::kStepRemoveFavourite, rows(ListId::Favourites));
-    case Operation::SortChannels:
-        return std::u16string(msg::kStepSortChannels);
-    case Operation::MoveChannelsToTop:
-    case Operation::MoveChannelsToBottom:
-        return pick(msg::kStepMoveChannel, rows(ListId::Channels));
-    case Operation::LockChannels:
-        return pick(msg::kStepLockChannels, rows(ListId::Channels));
-    case Operation::UnlockChannels:
-        return pick(msg::kStepUnlockChannels, rows(ListId::Channels));
-    case Operation::DeleteChannelsOnSatellite:
-    case Operation::DeleteChannelsOnTransponder:
-        return std::u16string(msg::kStepDeleteChannelsOn);
-    default:
-        break;
-    }
-    // Commands that change no table leave no step; the label is never shown.
-    return std::u16string(msg::kStepChange);
+    // An operation that changes no table leaves no step; the label is never shown.
+    if (label.leavesNoStep())
+        return std::u16string(msg::kStepChange);
+    const auto counted = label.counted();
+    return std::u16string(label.forRows(counted ? selection(*counted).size() : 1));
 }
 
 UiState EditorCore::uiState() const

@@ -12,11 +12,6 @@ constexpr std::size_t kJoinGap = 16;
 // Equal stretches are skipped a block at a time.
 constexpr std::size_t kBlock = 64;
 
-std::span<std::uint8_t> bytesOf(int& value)
-{
-    return { reinterpret_cast<std::uint8_t*>(&value), sizeof value };
-}
-
 } // namespace
 
 SelectionRuns SelectionRuns::of(const ListSelection& sel)
@@ -42,22 +37,6 @@ ListSelection SelectionRuns::toSelection() const
     return sel;
 }
 
-std::vector<std::span<std::uint8_t>> tableRegions(EditorTables& t)
-{
-    return {
-        t.image,
-        t.satTable,
-        bytesOf(t.satCount),
-        t.tpTable,
-        t.chLists,
-        t.tvChannels,
-        t.radioChannels,
-        t.favInfo,
-        t.extraBlock,
-        t.satIdUsed,
-    };
-}
-
 std::size_t UndoHistory::Step::memoryUsed() const
 {
     std::size_t n = sizeof(Step) + label.capacity() * sizeof(char16_t) + ranges.capacity() * sizeof(Range) + bytes.capacity();
@@ -70,11 +49,11 @@ std::size_t UndoHistory::Step::memoryUsed() const
 void UndoHistory::begin(EditorTables& t)
 {
     std::size_t total = 0;
-    for (const auto& r : tableRegions(t))
+    for (const auto& r : t.regions())
         total += r.size();
     before_.resize(total);
     std::size_t at = 0;
-    for (const auto& r : tableRegions(t)) {
+    for (const auto& r : t.regions()) {
         std::memcpy(before_.data() + at, r.data(), r.size());
         at += r.size();
     }
@@ -86,7 +65,7 @@ bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& b
     // Ranges first, bytes after, so the byte buffer is sized once.
     std::size_t at = 0;
     std::size_t dataSize = 0;
-    const auto regions = tableRegions(t);
+    const auto regions = t.regions();
     for (std::size_t ri = 0; ri < regions.size(); ++ri) {
         const std::uint8_t* a = before_.data() + at;
         const std::uint8_t* b = regions[ri].data();
@@ -185,7 +164,7 @@ const UndoHistory::Step* UndoHistory::redo(EditorTables& t)
 
 void UndoHistory::apply(EditorTables& t, const Step& step, bool after)
 {
-    const auto regions = tableRegions(t);
+    const auto regions = t.regions();
     for (const Step::Range& r : step.ranges)
         std::memcpy(regions[r.region].data() + r.offset, step.bytes.data() + r.data + (after ? r.length : 0), r.length);
 }

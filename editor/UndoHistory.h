@@ -49,18 +49,13 @@ struct UiState {
     bool operator==(const UiState&) const = default;
 };
 
-// The byte regions of the tables that the history covers, in a fixed order: the image and
-// every working table, satCount included. currentList is view state (UiState), not table
-// bytes: the TV/radio selector changes it without a step.
-std::vector<std::span<std::uint8_t>> tableRegions(EditorTables& t);
-
 class UndoHistory {
 public:
     static constexpr std::size_t kDefaultMemoryLimit = 64u << 20;
 
     struct Step {
         struct Range {
-            std::uint32_t region; // index into tableRegions
+            std::uint32_t region; // index into EditorTables::regions()
             std::uint32_t offset;
             std::uint32_t length;
             std::size_t data; // offset in bytes: length bytes before, then length bytes after

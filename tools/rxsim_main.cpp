@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     std::vector<std::uint8_t> image(quillon::kImageSize, 0xFF);
     if (!dbPath.empty()) {
         std::vector<std::uint8_t> file(quillon::kImageSize, 0xFF);
-        const quillon::ReadResult r = quillon::readDatabase(dbPath, file.data());
+        const quillon::ReadResult r = quillon::readDatabase(dbPath, file);
         if (r.status != quillon::ReadStatus::Current) {
             std::fprintf(stderr, "quillon-rxsim: cannot read %s %s\n", dbPath.c_str(), r.error.c_str());
             return 1;

@@ -33,7 +33,7 @@ inline constexpr const char* kRegionNames[6] = {
     "favourites",
 };
 
-// Connection dialog (template 150).
+// The serial connection dialog (template 150).
 inline constexpr const char* kDialogCaption = "Serial Connection";
 inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kUploadButton = "PC -> SetTopBox";

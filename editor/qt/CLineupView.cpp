@@ -19,9 +19,11 @@
 #include "Messages.h"
 #include "NameText.h"
 #include "NumberDialogs.h"
+#include "Operations.h"
 #include "PaneHandle.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
+#include "SearchFold.h"
 #include "SortDialog.h"
 #include "TransponderImportDialog.h"
 
@@ -71,6 +73,8 @@ CLineupView::CLineupView(QWidget* parent)
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     core_->setNameCompare(
         [collator](std::u16string_view a, std::u16string_view b) { return collator->compare(toQString(a), toQString(b)); });
+    // Find folds case for every script, not only the core's table of them.
+    core_->setCaseFolding(foldForSearch);
     // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
     // chooser's placeholder items until the first load replaces them.
     channelSelector_ = new QComboBox(this);
@@ -219,9 +223,9 @@ CoreListModel* CLineupView::model(ListId id) const
 
 // ----- DocumentView
 
-std::uint8_t* CLineupView::image()
+std::vector<std::uint8_t>& CLineupView::image()
 {
-    return core_->tables().image.data();
+    return core_->tables().image;
 }
 
 void CLineupView::loadTables()
@@ -239,7 +243,7 @@ void CLineupView::bindCommands(CommandTable& commands)
     // Every command id of the frame that names an operation of the view runs it: the menu,
     // the toolbar and the accelerators (Ctrl+F and Ctrl+G carry the channel menu's ids).
     for (int id : commands.ids())
-        if (commandRoute(id))
+        if (operationFor(id))
             commands.bind(id, this, [this, id] { core_->runCommand(id); });
     // Undo and Redo are the history's, outside any step.
     if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))

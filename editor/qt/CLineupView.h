@@ -48,7 +48,7 @@ public:
 
     // ----- DocumentView
     QWidget* widget() override { return this; }
-    std::uint8_t* image() override;
+    std::vector<std::uint8_t>& image() override;
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable& commands) override;

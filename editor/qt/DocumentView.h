@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QString;
 class QWidget;
@@ -31,8 +32,9 @@ public:
 
     // The view's widget: the frame's central widget. Deleting it deletes the view.
     virtual QWidget* widget() = 0;
-    // The database image, kImageSize bytes, for the document to erase or read into.
-    virtual std::uint8_t* image() = 0;
+    // The database image, kImageSize bytes, for the document to erase or read into (a read
+    // swaps another buffer of that size in).
+    virtual std::vector<std::uint8_t>& image() = 0;
     // After New and Open: decode the image into the working tables and refill the lists.
     virtual void loadTables() = 0;
     // For Save: build an image from the working tables into out (kImageSize bytes). The
@@ -51,7 +53,7 @@ public:
     // decoded, as loadTables does, but as a change the user can take back.
     virtual void loadReceivedImage(const std::uint8_t* received)
     {
-        std::memcpy(image(), received, kImageSize);
+        std::memcpy(image().data(), received, kImageSize);
         loadTables();
     }
     // Revert to Backup: the same for the backup's image, as a change of its own name; the

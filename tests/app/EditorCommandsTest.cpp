@@ -226,7 +226,7 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
     const QByteArray saved = readFile(path);
     ASSERT_EQ(saved.size(), static_cast<qsizetype>(4 + kImageSize));
     EXPECT_TRUE(saved.startsWith("QLVX"));
-    std::memcpy(reopened.image(), saved.constData() + 4, kImageSize);
+    std::memcpy(reopened.image().data(), saved.constData() + 4, kImageSize);
     reopened.loadTables();
     EXPECT_EQ(snapshot(reopened), edited);
     reopened.core().selectChannelList(0);

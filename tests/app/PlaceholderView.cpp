@@ -19,9 +19,9 @@ PlaceholderView::PlaceholderView(QWidget* parent)
 
 PlaceholderView::~PlaceholderView() = default;
 
-std::uint8_t* PlaceholderView::image()
+std::vector<std::uint8_t>& PlaceholderView::image()
 {
-    return tables_->image.data();
+    return tables_->image;
 }
 
 void PlaceholderView::loadTables()

@@ -22,7 +22,7 @@ public:
     ~PlaceholderView() override;
 
     QWidget* widget() override { return this; }
-    std::uint8_t* image() override;
+    std::vector<std::uint8_t>& image() override;
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable&) override { }

@@ -482,7 +482,7 @@ struct ListedNames {
 ListedNames listedNames(const std::string& path, int list)
 {
     auto t = std::make_unique<EditorTables>();
-    EXPECT_EQ(readDatabase(path, t->image.data()).status, ReadStatus::Current);
+    EXPECT_EQ(readDatabase(path, t->image).status, ReadStatus::Current);
     t->loadTables();
     ListedNames out;
     for (int p = 0; p < t->chList(list).count(); ++p)
@@ -663,7 +663,7 @@ namespace {
 std::unique_ptr<EditorTables> loadFile(const std::string& p)
 {
     auto t = std::make_unique<EditorTables>();
-    EXPECT_EQ(readDatabase(p, t->image.data()).status, ReadStatus::Current) << p;
+    EXPECT_EQ(readDatabase(p, t->image).status, ReadStatus::Current) << p;
     t->loadTables();
     return t;
 }

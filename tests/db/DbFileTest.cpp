@@ -77,7 +77,7 @@ TEST_F(DbFileTest, MagicDecidesHowTheFileIsRead)
     for (const Case& c : cases) {
         std::vector<std::uint8_t> image = previous;
         writeBytes(path("in.cdb"), c.bytes);
-        const ReadResult r = readDatabase(path("in.cdb"), image.data());
+        const ReadResult r = readDatabase(path("in.cdb"), image);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.missing, 0u) << c.what;
         EXPECT_TRUE(image == (c.read ? demo : previous)) << c.what;
@@ -97,12 +97,37 @@ TEST_F(DbFileTest, ShortFileIsReadOverAnErasedImageAndSaysWhatIsMissing)
     for (const Case& c : cases) {
         std::vector<std::uint8_t> image(kImageSize, 0x33); // a previous database
         writeBytes(path("short.cdb"), c.bytes);
-        const ReadResult r = readDatabase(path("short.cdb"), image.data());
+        const ReadResult r = readDatabase(path("short.cdb"), image);
         EXPECT_EQ(r.status, ReadStatus::Current);
         EXPECT_EQ(r.missing, c.missing);
         const std::size_t got = kImageSize - c.missing;
         EXPECT_TRUE(std::equal(image.begin(), image.begin() + got, c.bytes.begin() + 4));
         EXPECT_EQ(std::count(image.begin() + got, image.end(), 0xFF), c.missing);
+    }
+}
+
+// The bytes are read into a buffer that is swapped in and the replaced image reused by the
+// next read: whole and short files in turn, and refusals between them, each read exactly.
+TEST_F(DbFileTest, ReadsInTurnKeepNothingOfTheLastOne)
+{
+    std::vector<std::uint8_t> whole { 'Q', 'L', 'V', 'X' };
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        whole.push_back(static_cast<std::uint8_t>(i * 7 + 1));
+    const std::vector<std::uint8_t> shortFile(whole.begin(), whole.begin() + 1000);
+    std::vector<std::uint8_t> expectWhole(whole.begin() + 4, whole.end());
+    std::vector<std::uint8_t> expectShort(kImageSize, 0xFF);
+    std::copy(shortFile.begin() + 4, shortFile.end(), expectShort.begin());
+    std::vector<std::uint8_t> image(kImageSize, 0x33);
+    for (int round = 0; round < 2; ++round) {
+        writeBytes(path("whole.cdb"), whole);
+        ASSERT_EQ(readDatabase(path("whole.cdb"), image).status, ReadStatus::Current);
+        EXPECT_TRUE(image == expectWhole) << round;
+        writeBytes(path("short.cdb"), shortFile);
+        ASSERT_EQ(readDatabase(path("short.cdb"), image).status, ReadStatus::Current);
+        EXPECT_TRUE(image == expectShort) << round;
+        writeBytes(path("old.cdb"), { 'K', 'M', 'P', 'W', 1 });
+        EXPECT_EQ(readDatabase(path("old.cdb"), image).status, ReadStatus::OldFormat);
+        EXPECT_TRUE(image == expectShort) << round;
     }
 }
 
@@ -112,7 +137,7 @@ TEST_F(DbFileTest, ReadErrorsLeaveTheImageAlone)
     ASSERT_EQ(::mkfifo(path("fifo.cdb").c_str(), 0644), 0);
     // A FIFO or a device would block or never end: refused at once.
     for (const std::string& p : { path("missing.cdb"), dir_.string(), path("fifo.cdb"), std::string("/dev/zero") }) {
-        const ReadResult r = readDatabase(p, image.data());
+        const ReadResult r = readDatabase(p, image);
         EXPECT_EQ(r.status, ReadStatus::IoError) << p;
         EXPECT_FALSE(r.error.empty());
         EXPECT_EQ(image[0], 0x33);

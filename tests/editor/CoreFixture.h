@@ -106,17 +106,13 @@ using SatFields = dialogs::SatEditFields;
 using TpFields = dialogs::TpEditFields;
 using ChFields = dialogs::ChEditFields;
 
-// Every working table's bytes, to show that a refused command changed nothing.
+// Every byte of the document (EditorTables::regions: the image, each table, satCount), to
+// show that a refused command changed nothing and that undo restores everything.
 inline std::vector<std::uint8_t> snapshot(const EditorTables& t)
 {
-    std::vector<std::uint8_t> out(t.satTable.begin(), t.satTable.end());
-    out.insert(out.end(), t.tpTable.begin(), t.tpTable.end());
-    out.insert(out.end(), t.chLists.begin(), t.chLists.end());
-    out.insert(out.end(), t.tvChannels.begin(), t.tvChannels.end());
-    out.insert(out.end(), t.radioChannels.begin(), t.radioChannels.end());
-    out.insert(out.end(), t.favInfo.begin(), t.favInfo.end());
-    out.insert(out.end(), t.satIdUsed.begin(), t.satIdUsed.end());
-    out.push_back(static_cast<std::uint8_t>(t.satCount));
+    std::vector<std::uint8_t> out;
+    for (const auto region : t.regions())
+        out.insert(out.end(), region.begin(), region.end());
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The context menus, command ids, double clicks and keys: which operation each one reaches.
 #include "ContextMenus.h"
 #include "NavFixture.h"
+#include "Operations.h"
 
 #include <algorithm>
 
@@ -86,69 +87,125 @@ TEST(ContextMenus, FavSubmenusCarryTheTwoIdRanges)
         EXPECT_EQ(add.items[static_cast<std::size_t>(n)].text, text);
         EXPECT_EQ(show.items[static_cast<std::size_t>(n)].id, showIds[n]);
         EXPECT_EQ(show.items[static_cast<std::size_t>(n)].text, text);
-        EXPECT_EQ(commandRoute(addIds[n])->op, Operation::AddToFavList);
-        EXPECT_EQ(commandRoute(addIds[n])->favList, n);
-        EXPECT_EQ(commandRoute(showIds[n])->op, Operation::ShowFavList);
-        EXPECT_EQ(commandRoute(showIds[n])->favList, n);
+        // Each id runs its list's operation on list n.
+        for (const int* ids : { addIds, showIds }) {
+            const auto match = operationFor(ids[n]);
+            ASSERT_TRUE(match);
+            EXPECT_EQ(match->operation, operationFor(ids[0])->operation);
+            EXPECT_EQ(match->n, n);
+            EXPECT_EQ(favListOfCommand(ids[n]), n);
+        }
     }
+    EXPECT_EQ(operationFor(addIds[0])->operation->label.one(), u"Add Favourite");
+    EXPECT_TRUE(operationFor(showIds[0])->operation->label.leavesNoStep());
+    EXPECT_FALSE(favListOfCommand(cmd::ChMenuAdd));
 }
 
-TEST(CommandRoutes, MenuToolbarAndContextIdsReachTheSameOperations)
+struct OperationCase {
+    std::vector<int> ids; // every id of one operation
+    std::u16string_view label; // its undo label for one row; empty: it leaves no step
+};
+
+TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
 {
-    const std::pair<int, Operation> routes[] = {
-        { cmd::SatMenuAdd, Operation::AddSatellite },
-        { cmd::SatAdd, Operation::AddSatellite },
-        { cmd::SatMenuEdit, Operation::EditSatellite },
-        { cmd::SatEdit, Operation::EditSatellite },
-        { cmd::SatMenuDelete, Operation::DeleteSatellite },
-        { cmd::SatDelete, Operation::DeleteSatellite },
-        { cmd::TpMenuAdd, Operation::AddTransponder },
-        { cmd::TpAdd, Operation::AddTransponder },
-        { cmd::TpMenuEdit, Operation::EditTransponder },
-        { cmd::TpEdit, Operation::EditTransponder },
-        { cmd::TpMenuDelete, Operation::DeleteTransponder },
-        { cmd::TpDelete, Operation::DeleteTransponder },
-        { cmd::ChMenuAdd, Operation::AddChannel },
-        { cmd::ChAdd, Operation::AddChannel },
-        { cmd::ChMenuEdit, Operation::EditChannel },
-        { cmd::ChEdit, Operation::EditChannel },
-        { cmd::ChMenuDelete, Operation::DeleteChannel },
-        { cmd::ChDelete, Operation::DeleteChannel },
-        { cmd::ChMenuGoTo, Operation::GoTo },
-        { cmd::ChGoTo, Operation::GoTo },
-        { cmd::ChMenuMoveTo, Operation::MoveTo },
-        { cmd::ChMoveTo, Operation::MoveTo },
-        { cmd::ChMenuFind, Operation::Find },
-        { cmd::ChFind, Operation::Find },
-        { cmd::ChMenuCut, Operation::Cut },
-        { cmd::FavMenuCut, Operation::Cut },
-        { cmd::ChMenuCopy, Operation::Copy },
-        { cmd::FavMenuCopy, Operation::Copy },
-        { cmd::ChMenuPaste, Operation::Paste },
-        { cmd::FavMenuPaste, Operation::Paste },
-        { cmd::FavMenuDelete, Operation::DeleteFavSelection },
+    const OperationCase cases[] = {
+        { { cmd::SatMenuAdd, cmd::SatAdd }, u"Add Satellite" },
+        { { cmd::SatMenuEdit, cmd::SatEdit }, u"Edit Satellite" },
+        { { cmd::SatMenuDelete, cmd::SatDelete }, u"Delete Satellite" },
+        { { cmd::SatDeleteChannels }, u"Delete Channels" },
+        { { cmd::TpMenuAdd, cmd::TpAdd }, u"Add Transponder" },
+        { { cmd::TpMenuEdit, cmd::TpEdit }, u"Edit Transponder" },
+        { { cmd::TpMenuDelete, cmd::TpDelete }, u"Delete Transponder" },
+        { { cmd::TpDeleteChannels }, u"Delete Channels" },
+        { { cmd::ChMenuAdd, cmd::ChAdd }, u"Add Channel" },
+        { { cmd::ChMenuEdit, cmd::ChEdit }, u"Edit Channel" },
+        { { cmd::ChMenuDelete, cmd::ChDelete }, u"Delete Channel" },
+        { { cmd::ChMenuGoTo, cmd::ChGoTo }, u"" },
+        { { cmd::ChMenuMoveTo, cmd::ChMoveTo }, u"Move Channel" },
+        { { cmd::ChMenuFind, cmd::ChFind }, u"" },
+        { { cmd::ChMenuCut, cmd::FavMenuCut }, u"" },
+        { { cmd::ChMenuCopy }, u"" },
+        { { cmd::FavMenuCopy }, u"" },
+        { { cmd::ChMenuPaste, cmd::FavMenuPaste }, u"" },
+        { { cmd::FavMenuDelete }, u"Remove Favourite" },
+        { { cmd::ChSort }, u"Sort Channels" },
+        { { cmd::ChMoveToTop }, u"Move Channel" },
+        { { cmd::ChMoveToBottom }, u"Move Channel" },
+        { { cmd::ChLock }, u"Lock Channel" },
+        { { cmd::ChUnlock }, u"Unlock Channel" },
     };
-    for (const auto& [id, op] : routes) {
-        ASSERT_TRUE(commandRoute(id)) << id;
-        EXPECT_EQ(commandRoute(id)->op, op) << id;
+    std::vector<const Operation*> seen;
+    for (const OperationCase& k : cases) {
+        const auto first = operationFor(k.ids[0]);
+        ASSERT_TRUE(first) << k.ids[0];
+        const Operation* op = first->operation;
+        // The operation's ids are exactly these, and each reaches it.
+        EXPECT_EQ(std::vector<int>(op->ids.ids().begin(), op->ids.ids().end()), k.ids) << k.ids[0];
+        for (int id : k.ids)
+            EXPECT_EQ(operationFor(id)->operation, op) << id;
+        EXPECT_EQ(op->label.one(), k.label) << k.ids[0];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), op), 0) << "two cases reach one operation: " << k.ids[0];
+        seen.push_back(op);
     }
-    EXPECT_EQ(commandRoute(cmd::ChMenuFind)->op, Operation::Find);
-    EXPECT_EQ(commandRoute(cmd::ChMenuGoTo)->op, Operation::GoTo);
+    // The two favourite-list operations are the remaining rows.
+    EXPECT_EQ(seen.size() + 2, operations().size());
     for (int id :
         { 0, cmd::ChMenuAdd - 1, cmd::AddFavFirst + 7, int(cmd::SerialTransfer), cmd::ChFind + 1, cmd::AddFavEighth + 9 })
-        EXPECT_FALSE(commandRoute(id)) << id;
+        EXPECT_FALSE(operationFor(id)) << id;
 }
 
-TEST(CommandRoutes, EveryMenuCommandHasARoute)
+TEST(OperationTable, EveryIdRunsOneOperationAndEveryStepHasAName)
+{
+    std::vector<int> ids;
+    for (const Operation& op : operations()) {
+        ASSERT_FALSE(op.ids.ids().empty());
+        ids.insert(ids.end(), op.ids.ids().begin(), op.ids.ids().end());
+        EXPECT_NE(op.run, nullptr) << op.ids.ids()[0];
+        if (op.label.leavesNoStep()) {
+            EXPECT_TRUE(op.label.many().empty()) << op.ids.ids()[0];
+            continue;
+        }
+        // A label that changes with the selection says which list it counts.
+        EXPECT_FALSE(op.label.many().empty()) << op.ids.ids()[0];
+        EXPECT_EQ(op.label.counted().has_value(), op.label.one() != op.label.many()) << op.ids.ids()[0];
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an id in two rows";
+}
+
+TEST(OperationTable, EveryMenuCommandHasAnOperation)
 {
     for (ListId list : kAllLists) {
         for (const MenuItem& item : contextMenuFor(list).items) {
             if (item.kind == K::Command) {
-                EXPECT_TRUE(commandRoute(item.id)) << item.id;
+                EXPECT_TRUE(operationFor(item.id)) << item.id;
             }
             for (const MenuItem& sub : item.items) {
-                EXPECT_TRUE(commandRoute(sub.id)) << sub.id;
+                EXPECT_TRUE(operationFor(sub.id)) << sub.id;
             }
+        }
+    }
+}
+
+// An operation without an undo label must change no table: run with the selections and
+// answers that make each do its work, none leaves a step.
+TEST(OperationTable, OperationsWithoutALabelLeaveNoStep)
+{
+    for (const Operation& op : operations()) {
+        if (!op.label.leavesNoStep())
+            continue;
+        for (int id : op.ids.ids()) {
+            ImageBuilder b = numberedDb(4);
+            b.fav(0, 0, 1).fav(0, 0, 2);
+            CoreUnderTest c(b.image());
+            c.select(ListId::Channels, { 1, 2 });
+            c.select(ListId::Favourites, { 0 });
+            c.ui.numberAnswers.push_back(okWith<dialogs::NumberFields>([](auto& f) { f.text = u"3"; }));
+            const std::vector<std::uint8_t> before = snapshot(c.t());
+            ASSERT_TRUE(c.core.runCommand(id)) << id;
+            EXPECT_EQ(snapshot(c.t()), before) << id;
+            EXPECT_EQ(c.core.history().stepCount(), 0u) << id;
+            EXPECT_EQ(c.ui.modifiedCount, 0) << id;
         }
     }
 }

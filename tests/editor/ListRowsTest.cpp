@@ -117,19 +117,41 @@ TEST(ListRows, ChannelSatelliteAndTuningAreOneFact)
     }
 }
 
+// Every cell of every list on damaged samples (ASan sees a read outside a table). Numbers
+// stay the receiver's, and a row whose order entry lies outside its table shows only its
+// number.
 TEST(ListRows, AdversarialSamplesReadNothingOutside)
 {
-    for (const auto kind :
-        { sample::Kind::ReferencesOutOfRange, sample::Kind::Erased, sample::Kind::HighSatIds, sample::Kind::Full }) {
-        CoreUnderTest c(sample::image(kind));
+    struct Case {
+        sample::Kind kind;
+        std::vector<int> emptyTvRows; // rows whose entry is outside the TV table
+    };
+    const Case cases[] = {
+        { sample::Kind::ReferencesOutOfRange, { 1, 2 } },
+        { sample::Kind::Erased, {} },
+        { sample::Kind::HighSatIds, {} },
+        { sample::Kind::Full, {} },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        CoreUnderTest c(sample::image(k.kind));
+        int cells = 0;
         for (int s = -1; s < c.core.rowCount(ListId::Satellites); ++s) {
             if (s >= 0)
                 c.select(ListId::Satellites, { s });
             for (ListId list : kAllLists)
                 for (int r = 0; r < c.core.rowCount(list) && r < 300; ++r)
-                    for (int col = 0; col < static_cast<int>(listColumns(list).size()); ++col)
+                    for (int col = 0; col < static_cast<int>(listColumns(list).size()); ++col, ++cells)
                         (void)c.core.cellText(list, r, col);
         }
+        if (k.kind != sample::Kind::Erased) {
+            EXPECT_GT(cells, 0);
+        }
+        for (int r = 0; r < c.core.rowCount(ListId::Channels) && r < 300; ++r)
+            EXPECT_EQ(c.core.cellText(ListId::Channels, r, 0), decimalText16(r + 1)) << r;
+        for (int r : k.emptyTvRows)
+            for (int col = 1; col < 8; ++col)
+                EXPECT_EQ(c.cell(ListId::Channels, r, col), "") << r << ' ' << col;
     }
 }
 

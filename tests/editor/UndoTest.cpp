@@ -1,7 +1,9 @@
 // Undo and redo: every kind of command as one step (tables and view state before and
 // after), random sequences on the full sample, the clean point, and the memory bound.
+#include "ChannelOrder.h"
 #include "CommandIds.h"
 #include "ContextMenus.h"
+#include "DatabaseCheck.h"
 #include "NavFixture.h"
 #include "SampleDb.h"
 
@@ -13,15 +15,6 @@
 
 namespace quillon::test {
 namespace {
-
-// Every byte the history must restore: the image, each table, satCount.
-std::vector<std::uint8_t> tableBytes(const EditorTables& t)
-{
-    std::vector<std::uint8_t> out = snapshot(t);
-    out.insert(out.end(), t.image.begin(), t.image.end());
-    out.insert(out.end(), t.extraBlock.begin(), t.extraBlock.end());
-    return out;
-}
 
 std::size_t hashOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -83,11 +76,56 @@ ImageBuilder undoDb()
     return b;
 }
 
+// undoDb with the damage every fixable kind of the database check can mend here: a
+// repeated favourite entry, an order entry at a free record, a favourite bit no list
+// explains, and no satellite CRC marker.
+ImageBuilder damagedDb()
+{
+    ImageBuilder b = undoDb();
+    b.fav(0, 0, 1);
+    ChList tv = b.listAt(0);
+    tv.setEntry(tv.count(), 9);
+    tv.setCount(tv.count() + 1);
+    b.chAt(0, 4).setFavBits(0x20);
+    return b;
+}
+
+ImageBuilder lockedDb()
+{
+    ImageBuilder b = undoDb();
+    b.chAt(0, 1).setLocked(true);
+    b.chAt(0, 2).setLocked(true);
+    return b;
+}
+
+// An ORDER for the import: undoDb's TV list reversed, TV0 in favourite list 5.
+ChannelOrder reversedOrder()
+{
+    ImageBuilder b = undoDb();
+    ChList tv = b.listAt(0);
+    for (int p = 0; p < tv.count(); ++p)
+        tv.setEntry(p, static_cast<unsigned>(tv.count() - 1 - p));
+    b.fav(5, 0, 0);
+    OrderRead read = parseChannelOrder(sample::fileBytes(b.image()));
+    EXPECT_TRUE(read.order) << read.error;
+    return read.order ? *read.order : ChannelOrder {};
+}
+
+std::vector<CheckKind> fixableKinds()
+{
+    std::vector<CheckKind> kinds;
+    for (const CheckKindInfo& k : checkKinds())
+        if (isFixable(k.kind))
+            kinds.push_back(k.kind);
+    return kinds;
+}
+
 struct StepCase {
     const char* name;
     std::function<void(CoreUnderTest&)> setup;
     std::function<void(CoreUnderTest&)> run;
     std::u16string label;
+    ImageBuilder (*db)() = undoDb;
 };
 
 TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
@@ -188,30 +226,72 @@ TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
             [](CoreUnderTest& c) { c.core.loadReceivedImage(numberedDb(7, 2).image()); }, u"Download" },
         { "revert to backup", [](CoreUnderTest& c) { c.select(ListId::Channels, { 3 }); },
             [](CoreUnderTest& c) { c.core.loadBackupImage(numberedDb(7, 2).image()); }, u"Revert to Backup" },
+        // The bulk commands, the sort, the fixes and the import: every byte comes back too.
+        { "sort",
+            [](CoreUnderTest& c) {
+                c.select(ListId::Channels, { 1 });
+                c.ui.sortAnswer = SortRequest { SortKey::Name, false, true };
+            },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::ChSort); }, u"Sort Channels" },
+        { "move to top",
+            [](CoreUnderTest& c) {
+                c.select(ListId::Channels, { 2, 4 });
+            },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::ChMoveToTop); }, u"Move Channels" },
+        { "move to bottom", [](CoreUnderTest& c) { c.select(ListId::Channels, { 0 }); },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::ChMoveToBottom); }, u"Move Channel" },
+        { "lock",
+            [](CoreUnderTest& c) {
+                c.select(ListId::Channels, { 0, 3 });
+            },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::ChLock); }, u"Lock Channels" },
+        { "unlock", [](CoreUnderTest& c) { c.select(ListId::Channels, { 2 }); },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::ChUnlock); }, u"Unlock Channel", lockedDb },
+        { "delete the channels on a satellite",
+            [](CoreUnderTest& c) {
+                c.select(ListId::Satellites, { 1 });
+                c.ui.yesNoAnswers = { true };
+            },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::SatDeleteChannels); }, u"Delete Channels" },
+        { "delete the channels on a transponder",
+            [](CoreUnderTest& c) {
+                c.select(ListId::Satellites, { 0 });
+                c.select(ListId::Transponders, { 0 });
+                c.ui.yesNoAnswers = { true };
+            },
+            [](CoreUnderTest& c) { c.core.runCommand(cmd::TpDeleteChannels); }, u"Delete Channels" },
+        { "fix the database", [](CoreUnderTest& c) { c.select(ListId::Favourites, { 3 }); },
+            [](CoreUnderTest& c) {
+                const std::vector<CheckKind> kinds = fixableKinds();
+                EXPECT_GE(c.core.FixDatabase(kinds).size(), 4u);
+            },
+            u"Fix Database", damagedDb },
+        { "import a channel order with its favourites", [](CoreUnderTest& c) { c.select(ListId::Channels, { 0 }); },
+            [](CoreUnderTest& c) { c.core.ImportChannelOrder(reversedOrder(), true); }, u"Import Channel Order" },
     };
     for (const StepCase& k : cases) {
         SCOPED_TRACE(k.name);
-        CoreUnderTest c(undoDb().image());
+        CoreUnderTest c(k.db().image());
         k.setup(c);
-        const auto bytesBefore = tableBytes(c.t());
+        const auto bytesBefore = snapshot(c.t());
         const ViewState before = viewState(c.core);
         k.run(c);
         ASSERT_EQ(c.core.history().stepCount(), 1u);
         EXPECT_EQ(c.core.undoLabel(), k.label);
         EXPECT_TRUE(c.ui.modified);
-        const auto bytesAfter = tableBytes(c.t());
+        const auto bytesAfter = snapshot(c.t());
         const ViewState after = viewState(c.core);
         ASSERT_NE(bytesAfter, bytesBefore);
 
         c.core.Undo();
-        EXPECT_TRUE(tableBytes(c.t()) == bytesBefore);
+        EXPECT_TRUE(snapshot(c.t()) == bytesBefore);
         EXPECT_EQ(viewState(c.core), before);
         EXPECT_FALSE(c.ui.modified) << "back at the opened file";
         EXPECT_FALSE(c.core.canUndo());
         EXPECT_EQ(c.core.redoLabel(), k.label);
 
         c.core.Redo();
-        EXPECT_TRUE(tableBytes(c.t()) == bytesAfter);
+        EXPECT_TRUE(snapshot(c.t()) == bytesAfter);
         EXPECT_EQ(viewState(c.core), after);
         EXPECT_TRUE(c.ui.modified);
         EXPECT_FALSE(c.core.canRedo());
@@ -246,7 +326,7 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
     std::mt19937 rng(20261215);
     const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     // The hash of the tables at each history position; the view state after each step.
-    std::vector<std::size_t> snaps { hashOf(tableBytes(c.t())) };
+    std::vector<std::size_t> snaps { hashOf(snapshot(c.t())) };
     std::size_t pos = 0;
     const auto randomRows = [&](ListId list, int most) {
         std::vector<int> rows;
@@ -266,14 +346,14 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
             c.core.Undo();
             --pos;
             ++undos;
-            ASSERT_EQ(hashOf(tableBytes(c.t())), snaps[pos]) << "undo at " << i;
+            ASSERT_EQ(hashOf(snapshot(c.t())), snaps[pos]) << "undo at " << i;
             continue;
         }
         if (action < 5 && c.core.canRedo()) {
             c.core.Redo();
             ++pos;
             ++redos;
-            ASSERT_EQ(hashOf(tableBytes(c.t())), snaps[pos]) << "redo at " << i;
+            ASSERT_EQ(hashOf(snapshot(c.t())), snaps[pos]) << "redo at " << i;
             continue;
         }
         switch (action) {
@@ -319,7 +399,7 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
             c.ui.chAnswers.clear();
             break;
         }
-        const std::size_t h = hashOf(tableBytes(c.t()));
+        const std::size_t h = hashOf(snapshot(c.t()));
         if (c.core.history().position() != stepsBefore) {
             snaps.resize(pos + 1);
             snaps.push_back(h);

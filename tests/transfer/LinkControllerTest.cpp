@@ -5,6 +5,7 @@
 // anything later), and a line that vanishes.
 #include "LinkController.h"
 
+#include "Elapsed.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
@@ -23,7 +24,8 @@ namespace quillon {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
+using test::Clock;
+using test::msSince;
 
 // The owner's thread is the test's: post() queues, pump() runs the queue and the resend
 // timer, as an event loop would.
@@ -50,11 +52,6 @@ public:
         if (image)
             received = *image;
     }
-    std::size_t queued()
-    {
-        std::lock_guard lock(mutex_);
-        return queue_.size();
-    }
     void linkLost() override { lost = true; }
 
     // Runs posted calls and timer ticks until done() holds or ms have passed.
@@ -70,6 +67,12 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
+    }
+    // Calls posted and not yet run.
+    std::size_t waiting()
+    {
+        std::lock_guard lock(mutex_);
+        return queue_.size();
     }
     void runPosted()
     {
@@ -215,12 +218,15 @@ TEST(LinkController, DisconnectInMidTransferDropsWhatWasPosted)
     ASSERT_TRUE(link.connect(sim.devicePath()));
     link.startDownload();
     ASSERT_TRUE(owner.pump(link, 5000, [&] { return owner.progress > 0; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // let updates queue up unrun
-    ASSERT_GT(owner.queued(), 0u) << "the receive thread posted updates meanwhile";
+    // Let updates queue up unrun: without one waiting the case would show nothing.
+    const auto t0 = Clock::now();
+    while (owner.waiting() == 0 && msSince(t0) < 2000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(owner.waiting(), 0u);
 
     const auto t = Clock::now();
     link.disconnect();
-    EXPECT_LT(Clock::now() - t, std::chrono::seconds(1));
+    EXPECT_LT(msSince(t), 1000);
     EXPECT_FALSE(link.connected());
     EXPECT_TRUE(portIsFree(sim.devicePath()));
     const int progress = owner.progress;

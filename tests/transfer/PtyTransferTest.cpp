@@ -2,6 +2,7 @@
 // simulated receiver: bit-exact in every region, also over a damaged line, and ended by
 // Cancel or a vanished line within a short time.
 #include "EditorTables.h"
+#include "Elapsed.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
 #include "ResendTimer.h"
@@ -22,12 +23,8 @@ namespace quillon {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
-
-long msSince(Clock::time_point t)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using test::Clock;
+using test::msSince;
 
 // The full sample as the editor builds it for an upload.
 const Bytes& builtFull()

@@ -1,6 +1,7 @@
 // SerialPort on pseudo-terminals: names, opening, exclusive use, read time-outs, whole
 // writes, a vanished other end.
 #include "SerialPort.h"
+#include "Elapsed.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,8 @@
 namespace quillon {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-long msSince(Clock::time_point t)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using test::Clock;
+using test::msSince;
 
 // A pseudo-terminal whose slave path a SerialPort opens; the test plays the other end.
 struct Pty {

@@ -4,6 +4,7 @@
 // channels, and the verified transfers.
 #include "DbFile.h"
 #include "EditorTables.h"
+#include "Elapsed.h"
 #include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "ReceiverSim.h"
@@ -35,6 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+using test::Clock;
+using test::msSince;
 
 struct ToolRun {
     int exitCode = -1;
@@ -79,8 +82,8 @@ ToolRun runTool(const std::vector<std::string>& args, const std::function<bool()
         return run;
     posix_spawn_file_actions_destroy(&actions);
     if (interruptWhen) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!interruptWhen() && std::chrono::steady_clock::now() < giveUp)
+        const auto started = Clock::now();
+        while (!interruptWhen() && msSince(started) < 20000)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         kill(pid, SIGINT);
     }
@@ -114,7 +117,7 @@ TEST_F(TransferCommands, DownloadWritesTheReceivedDatabase)
     const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(run.exitCode, 0) << run.err;
     Bytes image(kImageSize);
-    ASSERT_EQ(readDatabase(path("out.cdb"), image.data()).status, ReadStatus::Current);
+    ASSERT_EQ(readDatabase(path("out.cdb"), image).status, ReadStatus::Current);
     EXPECT_EQ(std::memcmp(image.data() + kSatTableOffset, receiver.data() + kSatTableOffset, kSatTableSize), 0);
     EXPECT_EQ(std::memcmp(image.data() + kFavInfoOffset, receiver.data() + kFavInfoOffset, kFavInfoSize), 0);
 }
@@ -142,7 +145,7 @@ TEST_F(TransferCommands, DownloadBringsBackEveryChannelOfAScatteredFile)
     const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath() });
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EditorTables got;
-    ASSERT_EQ(readDatabase(path("out.cdb"), got.image.data()).status, ReadStatus::Current);
+    ASSERT_EQ(readDatabase(path("out.cdb"), got.image).status, ReadStatus::Current);
     got.loadTables();
     EditorTables want;
     want.image = file;
@@ -299,12 +302,12 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
     EXPECT_FALSE(fs::exists(path("out.cdb")));
 
     // The same receiver without Ctrl+C: given up after --timeout seconds without progress.
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const ToolRun timedOut = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--timeout", "1" });
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const long elapsed = msSince(start);
     EXPECT_EQ(timedOut.exitCode, 1) << timedOut.err;
     EXPECT_NE(timedOut.err.find("no progress from the receiver for 1 second;"), std::string::npos) << timedOut.err;
-    EXPECT_LT(elapsed, std::chrono::seconds(5));
+    EXPECT_LT(elapsed, 5000);
     EXPECT_FALSE(fs::exists(path("out.cdb")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
 }

@@ -85,7 +85,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
 {
     setWindowTitle(QString::fromUtf8(transfer_text::kDialogCaption));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-    setFont(dialogs::navDialogFont()); // template 150's font
+    setFont(dialogs::navDialogFont()); // the connection dialog's font (template 150)
     const dialogs::DialogUnits du(font());
 
     // A drop-down with an edit field: COM1 to COM4, the devices present, or a typed path.

@@ -55,7 +55,7 @@ public:
         std::function<void(const std::vector<std::uint8_t>& image)> imageDownloaded;
     };
 
-    // Control ids of template 150.
+    // Control ids of the connection dialog's controls (template 150).
     enum ControlId {
         IdCancel = 2,
         IdPortCombo = 1023,

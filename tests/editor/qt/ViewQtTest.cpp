@@ -65,7 +65,7 @@ protected:
     }
     void load(const std::vector<std::uint8_t>& image)
     {
-        std::memcpy(view.image(), image.data(), kImageSize);
+        std::memcpy(view.image().data(), image.data(), kImageSize);
         view.loadTables();
     }
     EditorCore& core() { return view.core(); }
@@ -700,6 +700,34 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     core().runCommand(cmd::ChMenuFind);
     ASSERT_NE(view.findDialog(), nullptr);
     EXPECT_TRUE(view.findDialog()->searchText().empty());
+}
+
+// Find in the editor folds case for every script, with the full foldings a user expects.
+TEST_F(ViewQtTest, FindFoldsCaseForEveryScript)
+{
+    ImageBuilder b;
+    b.sat(0, 0, "Astra").tp(0, 0, 11000);
+    const char* names[] = { "TVP Łódź", "İSTANBUL 1", "Straße TV", "ΣΚΑΪ", "Ǆ Kanal", "ﬁlm" };
+    for (int c = 0; c < 6; ++c)
+        b.channel(0, c, 0, names[c]);
+    load(b.image());
+    const struct {
+        std::u16string_view text;
+        int row;
+    } cases[] = {
+        { u"łódź", 0 },
+        { u"istanbul", 1 },
+        { u"strasse", 2 },
+        { u"STRASSE", 2 },
+        { u"σκαϊ", 3 },
+        { u"ǆ kanal", 4 },
+        { u"FILM", 5 },
+    };
+    for (const auto& k : cases) {
+        core().setSelection(ListId::Channels, {}, -1);
+        core().FindNextChannel(k.text);
+        EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int>({ k.row })) << toUtf8(std::u16string(k.text));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CCommDlg.h"
 #include "DialogUnits.h"
 #include "EditorTables.h"
+#include "Elapsed.h"
 #include "FakePortTree.h"
 #include "ImageLayout.h"
 #include "QtDialogSupport.h"
@@ -44,12 +45,8 @@ namespace quillon {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Clock = std::chrono::steady_clock;
-
-long msSince(Clock::time_point t)
-{
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count());
-}
+using test::Clock;
+using test::msSince;
 
 class CommDlgTest : public testing::Test {
 protected:
@@ -396,6 +393,7 @@ TEST_F(CommDlgTest, VanishedLineDisconnects)
     while (msSince(t) < 300)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     sim.reset();
+    // The same bound as the GUI-free transfers' (PtyTransferEnd, LinkController).
     t = Clock::now();
     while (dlg->connected() && msSince(t) < 2000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
