@@ -111,7 +111,7 @@ void CLineupDoc::warnDamagedCounts()
     // The load reads a damaged count as the behaviour says (out of range: 0), which hides
     // channels that are still there; the user hears of it once, with the way back.
     auto tables = std::make_unique<EditorTables>();
-    std::copy_n(view_.image(), kImageSize, tables->image.begin());
+    tables->image = view_.image();
     tables->loadTables();
     QStringList lines;
     for (int list = 0; list < 2; ++list)

@@ -1,6 +1,5 @@
 #include "CLineupView.h"
 
-#include "AppSettings.h"
 #include "CChEditDlg.h"
 #include "CFineChDlg.h"
 #include "CSatEditDlg.h"
@@ -40,7 +39,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace quillon {
@@ -125,90 +123,6 @@ void CLineupView::createList(ListId list)
     connect(sm, &QItemSelectionModel::currentChanged, this, [this, list] { userSelectionChanged(list); });
     s.table->installEventFilter(this);
     connect(s.table, &ListTable::columnsResized, this, &CLineupView::saveLayout);
-}
-
-void CLineupView::createSplitters()
-{
-    const std::pair<Splitter, Qt::Orientation> splitters[] = {
-        { Splitter::SatelliteColumn, Qt::Horizontal },
-        { Splitter::FavouritesColumn, Qt::Horizontal },
-        { Splitter::SatelliteHeight, Qt::Vertical },
-    };
-    for (const auto& [which, orientation] : splitters) {
-        auto* handle = new PaneHandle(orientation, this);
-        handle->setObjectName(QStringLiteral("splitter%1").arg(static_cast<int>(which)));
-        connect(handle, &PaneHandle::dragged, this, [this, which = which](int position) { splitterDragged(which, position); });
-        connect(handle, &PaneHandle::reset, this, [this, which = which] { splitterDragged(which, -1); });
-        handles_[static_cast<std::size_t>(which)] = handle;
-    }
-}
-
-void CLineupView::splitterDragged(Splitter which, int position)
-{
-    // position -1: the pane goes back to the form's own size.
-    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
-    PaneSizes panes = panes_;
-    switch (which) {
-    case Splitter::SatelliteColumn:
-        panes.satelliteWidth = position < 0 ? -1 : std::max(kMinPaneSize, position - f.satellites.x);
-        break;
-    case Splitter::FavouritesColumn:
-        panes.favouritesWidth = position < 0 ? -1 : std::max(kMinPaneSize, f.favourites.x + f.favourites.width - position);
-        break;
-    case Splitter::SatelliteHeight:
-        panes.satelliteHeight = position < 0 ? -1 : std::max(kMinPaneSize, position - f.satellites.y);
-        break;
-    }
-    setPaneSizes(panes);
-    saveLayout();
-}
-
-void CLineupView::setPaneSizes(const PaneSizes& panes)
-{
-    panes_ = panes;
-    layoutControls();
-}
-
-namespace {
-
-constexpr char kPanesKey[] = "Layout/Panes";
-constexpr char kColumnsKey[] = "Layout/Columns%1";
-
-} // namespace
-
-void CLineupView::restoreLayout()
-{
-    QSettings settings = appSettings();
-    const QStringList panes = settings.value(QLatin1String(kPanesKey)).toString().split(QLatin1Char(','));
-    if (panes.size() == 3)
-        panes_ = PaneSizes { panes[0].toInt(), panes[1].toInt(), panes[2].toInt() };
-    for (ListId list : kAllLists) {
-        const QStringList saved = settings.value(QString::fromLatin1(kColumnsKey).arg(static_cast<int>(list)))
-                                      .toString()
-                                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
-        std::vector<int> widths;
-        for (const QString& w : saved)
-            widths.push_back(w.toInt());
-        if (widths.size() == listColumns(list).size())
-            slot(list).table->setUserColumnWidths(widths);
-    }
-    rememberLayout_ = true;
-    layoutControls();
-}
-
-void CLineupView::saveLayout()
-{
-    if (!rememberLayout_)
-        return;
-    QSettings settings = appSettings();
-    settings.setValue(QLatin1String(kPanesKey),
-        QStringLiteral("%1,%2,%3").arg(panes_.satelliteWidth).arg(panes_.favouritesWidth).arg(panes_.satelliteHeight));
-    for (ListId list : kAllLists) {
-        QStringList widths;
-        for (int w : slot(list).table->userColumnWidths())
-            widths << QString::number(w);
-        settings.setValue(QString::fromLatin1(kColumnsKey).arg(static_cast<int>(list)), widths.join(QLatin1Char(',')));
-    }
 }
 
 QTableView* CLineupView::list(ListId id) const
@@ -322,51 +236,6 @@ void CLineupView::historyChanged()
     };
     update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
     update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
-}
-
-// ----- Layout
-
-void CLineupView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layoutControls();
-}
-
-void CLineupView::layoutControls()
-{
-    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
-    // Each list's columns share its visible width (inside the frame and any vertical scroll
-    // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
-    auto placeList = [this](ListId list, const ControlPlace& p) {
-        ListTable* table = slot(list).table;
-        table->setGeometry(p.x, p.y, p.width, p.height);
-        table->setColumnUnits(std::span<const int>(p.columnUnits.data(), static_cast<std::size_t>(p.columnCount)));
-    };
-    // A selector's given height is that of its closed box and open list together; the
-    // closed box keeps the height its font needs.
-    auto placeSelector = [](QComboBox* box, const ControlPlace& p) {
-        box->setGeometry(p.x, p.y, p.width, std::max(p.height, box->sizeHint().height()));
-    };
-    placeList(ListId::Satellites, f.satellites);
-    placeList(ListId::Transponders, f.transponders);
-    placeSelector(channelSelector_, f.channelSelector);
-    placeList(ListId::Channels, f.channels);
-    placeSelector(favChooser_, f.favChooser);
-    placeList(ListId::Favourites, f.favourites);
-
-    // The splitter handles lie on the borders between the panes, over their frames' edges
-    // where there is no gap.
-    const int t = PaneHandle::kThickness;
-    const int bottom = f.channels.y + f.channels.height;
-    const int satRight = f.satellites.x + f.satellites.width;
-    const int chanRight = f.channels.x + f.channels.width;
-    splitter(Splitter::SatelliteColumn)
-        ->setGeometry((satRight + f.channels.x) / 2 - t / 2, f.satellites.y, t, bottom - f.satellites.y);
-    splitter(Splitter::FavouritesColumn)
-        ->setGeometry((chanRight + f.favourites.x) / 2 - t / 2, f.favChooser.y, t, bottom - f.favChooser.y);
-    splitter(Splitter::SatelliteHeight)->setGeometry(f.satellites.x, f.transponders.y - t / 2, f.satellites.width, t);
-    for (PaneHandle* handle : handles_)
-        handle->raise();
 }
 
 // ----- Selection, both ways
