@@ -320,7 +320,8 @@ TEST(DatabaseCheck, DamagedCountIsRecoveredInItsOrder)
         { "radio below", 1, kRadioCapacity ^ 1024 },
     };
     const std::vector<std::uint8_t> full = sample::image(sample::Kind::Full);
-    auto intact = load(full);
+    // The intact database as a save writes it: the snapshot holds the image too.
+    auto intact = saveAndReload(*load(full));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> img = full;
