@@ -76,22 +76,8 @@ bool CLineupDoc::onOpenDocument(const QString& path)
         return false;
     }
     const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), view_.image());
-    switch (read.status) {
-    case ReadStatus::IoError:
-        // The image was not touched: the document keeps its file, tables and flag.
-        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+    if (!readAccepted(read, path))
         return false;
-    case ReadStatus::OldFormat:
-        // Refused like an unreadable file: taking its name over an erased image would let
-        // the next Save destroy it.
-        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
-        return false;
-    case ReadStatus::Unrecognised:
-        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(path)));
-        return false;
-    case ReadStatus::Current:
-        break;
-    }
     view_.loadTables();
     setModifiedFlag(false);
     setPathName(path);
@@ -157,6 +143,27 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     return true;
 }
 
+bool CLineupDoc::readAccepted(const ReadResult& read, const QString& path)
+{
+    switch (read.status) {
+    case ReadStatus::IoError:
+        // The image was not touched: the document keeps its file, tables and flag.
+        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+        return false;
+    case ReadStatus::OldFormat:
+        // Refused like an unreadable file: taking its name over an erased image would let
+        // the next Save destroy it.
+        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
+        return false;
+    case ReadStatus::Unrecognised:
+        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(path)));
+        return false;
+    case ReadStatus::Current:
+        break;
+    }
+    return true;
+}
+
 bool CLineupDoc::hasBackup() const
 {
     return !pathName_.isEmpty() && QFileInfo(backupOf(pathName_)).isFile();
@@ -169,19 +176,8 @@ bool CLineupDoc::revertToBackup()
     const QString backup = backupOf(pathName_);
     std::vector<std::uint8_t> image(kImageSize);
     const ReadResult read = readDatabase(QFile::encodeName(backup).toStdString(), image);
-    switch (read.status) {
-    case ReadStatus::IoError:
-        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+    if (!readAccepted(read, backup))
         return false;
-    case ReadStatus::OldFormat:
-        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
-        return false;
-    case ReadStatus::Unrecognised:
-        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(backup)));
-        return false;
-    case ReadStatus::Current:
-        break;
-    }
     view_.loadBackupImage(image.data());
     if (read.missing > 0)
         ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)

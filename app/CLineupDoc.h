@@ -10,6 +10,7 @@
 namespace quillon {
 
 class DocumentView;
+struct ReadResult;
 class DocumentUi;
 
 class CLineupDoc : public QObject {
@@ -64,6 +65,9 @@ signals:
 
 private:
     void setPathName(const QString& path);
+    // Whether a read of the database file at path went through; otherwise says why (an
+    // unreadable file, the old format, no database) and returns false.
+    bool readAccepted(const ReadResult& read, const QString& path);
     // After an open: says once when a list's count hides channels the check can recover.
     void warnDamagedCounts();
 
