@@ -95,13 +95,11 @@ bool CLineupDoc::onOpenDocument(const QString& path)
 void CLineupDoc::warnDamagedCounts()
 {
     // The load reads a damaged count as the behaviour says (out of range: 0), which hides
-    // channels that are still there; the user hears of it once, with the way back.
-    auto tables = std::make_unique<EditorTables>();
-    tables->image = view_.image();
-    tables->loadTables();
+    // channels that are still there; the user hears of it once, with the way back. The
+    // view's tables are the ones just loaded.
     QStringList lines;
     for (int list = 0; list < 2; ++list)
-        if (const int n = unlistedChannelCount(*tables, list); n > 0)
+        if (const int n = unlistedChannelCount(view_.tables(), list); n > 0)
             lines << QString::fromLatin1(msg::kDamagedCount).arg(list == 0 ? "TV" : "radio").arg(n);
     if (!lines.isEmpty())
         ui_.showMessage(lines.join('\n'));

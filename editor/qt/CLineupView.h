@@ -50,6 +50,7 @@ public:
     QWidget* widget() override { return this; }
     std::vector<std::uint8_t>& image() override;
     void loadTables() override;
+    const EditorTables& tables() const override { return core_->tables(); }
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable& commands) override;
     void documentSaved() override;

@@ -37,6 +37,8 @@ public:
     virtual std::vector<std::uint8_t>& image() = 0;
     // After New and Open: decode the image into the working tables and refill the lists.
     virtual void loadTables() = 0;
+    // The working tables, as loadTables left them and the edits since changed them.
+    virtual const EditorTables& tables() const = 0;
     // For Save: build an image from the working tables into out (kImageSize bytes). The
     // view's own image is not changed.
     virtual void rebuildImage(std::uint8_t* out) const = 0;

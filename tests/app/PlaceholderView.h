@@ -23,6 +23,7 @@ public:
 
     QWidget* widget() override { return this; }
     std::vector<std::uint8_t>& image() override;
+    const EditorTables& tables() const override { return *tables_; }
     void loadTables() override;
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable&) override { }
