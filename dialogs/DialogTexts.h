@@ -28,6 +28,35 @@ inline constexpr const auto& kDiseqcItems = kDiseqcTexts;
 inline constexpr std::u16string_view kOffOnItems[] = { u"OFF", u"ON" };
 inline constexpr std::u16string_view kSearchModeItems[] = { u"NORMAL", u"NIT" };
 
+// A typed satellite name with a character the code page has none for. %1: the character
+// set's title, %2: the character.
+inline constexpr std::u16string_view kPromptNameCodePage
+    = u"The character set %1 has no \"%2\": the receiver would show \"?\" in its place. Change the name, or choose "
+      u"another character set under View > Character Set.";
+
+// The character sets a user can choose for satellite names (View > Character Set), by
+// code page, in the order the menu lists them.
+struct CharacterSet {
+    const char* codePage;
+    std::u16string_view title;
+};
+inline constexpr CharacterSet kCharacterSets[] = {
+    { "CP1256", u"Arabic (Windows-1256)" },
+    { "CP1257", u"Baltic (Windows-1257)" },
+    { "CP1250", u"Central European (Windows-1250)" },
+    { "CP936", u"Chinese Simplified (GBK, 936)" },
+    { "CP950", u"Chinese Traditional (Big5, 950)" },
+    { "CP1251", u"Cyrillic (Windows-1251)" },
+    { "CP1253", u"Greek (Windows-1253)" },
+    { "CP1255", u"Hebrew (Windows-1255)" },
+    { "CP932", u"Japanese (Shift-JIS, 932)" },
+    { "CP949", u"Korean (949)" },
+    { "CP874", u"Thai (Windows-874)" },
+    { "CP1254", u"Turkish (Windows-1254)" },
+    { "CP1258", u"Vietnamese (Windows-1258)" },
+    { "CP1252", u"Western European (Windows-1252)" },
+};
+
 // Transponder dialog. %s is the satellite's name.
 inline constexpr std::u16string_view kTpEditCaption = u"TP Edit - %s";
 inline constexpr std::u16string_view kTpNewCaption = u"TP New - %s";
@@ -36,5 +65,11 @@ inline constexpr std::u16string_view kFecItems[] = { u"1/2", u"2/3", u"3/4", u"5
 
 // The prompt with %1 replaced by a and %2 by b (each once, as the platform does).
 std::u16string fillPrompt(std::u16string_view prompt, long long a, long long b = 0);
+// The same with texts.
+std::u16string fillPrompt(std::u16string_view prompt, std::u16string_view a, std::u16string_view b);
+
+// The title of a code page from kCharacterSets ("CP1251": "Cyrillic (Windows-1251)"), or
+// its name when the list has none.
+std::u16string characterSetTitle(std::string_view codePage);
 
 } // namespace quillon::dialogs

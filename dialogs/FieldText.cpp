@@ -1,6 +1,8 @@
 #include "FieldText.h"
 
+#include "CodePage.h"
 #include "DialogTexts.h"
+#include "NameText.h"
 
 namespace quillon::dialogs {
 
@@ -71,15 +73,30 @@ std::u16string decimalText(long long value)
 
 std::u16string fillPrompt(std::u16string_view prompt, long long a, long long b)
 {
+    return fillPrompt(prompt, decimalText(a), decimalText(b));
+}
+
+std::u16string fillPrompt(std::u16string_view prompt, std::u16string_view a, std::u16string_view b)
+{
     std::u16string out(prompt);
-    const auto replace = [&out](std::u16string_view key, const std::u16string& with) {
+    const auto replace = [&out](std::u16string_view key, std::u16string_view with) {
         const auto at = out.find(key);
         if (at != std::u16string::npos)
             out.replace(at, key.size(), with);
     };
-    replace(u"%1", decimalText(a));
-    replace(u"%2", decimalText(b));
+    replace(u"%1", a);
+    replace(u"%2", b);
     return out;
+}
+
+std::u16string characterSetTitle(std::string_view codePage)
+{
+    const std::string name = codePageSpelling(codePage);
+    for (const CharacterSet& set : kCharacterSets) {
+        if (name == set.codePage)
+            return std::u16string(set.title);
+    }
+    return fromUtf8(name);
 }
 
 } // namespace quillon::dialogs
