@@ -56,6 +56,16 @@ inline constexpr const char* kIndicatorCaps = "CAP";
 inline constexpr const char* kIndicatorNum = "NUM";
 inline constexpr const char* kIndicatorScroll = "SCRL";
 
+// View > Character Set: the code page of satellite names. %1: the character set that
+// Automatic stands for.
+inline constexpr const char* kCharacterSetMenu = "&Character Set";
+inline constexpr const char* kCharacterSetAutomatic = "&Automatic (from the language)";
+inline constexpr const char* kCharacterSetAutomaticTip
+    = "Read and write satellite names in the character set of your language: %1";
+inline constexpr const char* kCharacterSetTip = "Read and write satellite names in this character set";
+// Settings: the chosen code page, empty for Automatic.
+inline constexpr const char* kCharacterSetKey = "View/CharacterSet";
+
 // Settings: the recent-file list.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileEntry = "File%1";

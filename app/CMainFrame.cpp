@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "AppSettings.h"
+#include "CharacterSetMenu.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "FrameResources.h"
@@ -135,6 +136,13 @@ void CMainFrame::createMenus()
         }
         if (popup.items.front().id == cmd::FileNew)
             fileMenu_ = menu;
+        if (popup.items.front().id == cmd::ViewToolbar) {
+            menu->addSeparator();
+            addCharacterSetMenu(*menu, [this] {
+                if (view_)
+                    view_->codePageChanged();
+            });
+        }
     }
     setRecentFiles({});
 }
@@ -204,6 +212,7 @@ void CMainFrame::createStatusBar()
 
 void CMainFrame::setView(DocumentView* view)
 {
+    view_ = view;
     setCentralWidget(view->widget());
     view->bindCommands(commands_);
 }
