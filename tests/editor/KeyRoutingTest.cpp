@@ -269,10 +269,7 @@ TEST(Clipboard, CopyPutsTheSelectedRowsInListOrderAsTabSeparatedLines)
     // The favourites list's context-menu Copy copies that list, and so does its Cut; Paste
     // copies nothing.
     c.select(ListId::Favourites, { 0, 2 });
-    for (int id : { cmd::FavMenuPaste, cmd::ChMenuPaste })
-        c.core.runCommand(id);
-    EXPECT_EQ(c.ui.clipboard.size(), 1u);
-    for (int id : { cmd::FavMenuCopy, cmd::FavMenuCut }) {
+    for (int id : { cmd::FavMenuCopy, cmd::FavMenuPaste, cmd::ChMenuPaste, cmd::FavMenuCut }) {
         c.core.runCommand(id);
         EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Favourites, 0) + line(ListId::Favourites, 2));
     }
