@@ -81,8 +81,12 @@ void EditorCore::Paste(ListId list)
 
 int EditorCore::pasteRow(ListId list) const
 {
+    // A click below the last row empties the selection but may leave the focus: no row
+    // selected means the end.
     const ListSelection& sel = selection(list);
-    return sel.focus >= 0 ? sel.focus : sel.first();
+    if (sel.empty())
+        return -1;
+    return sel.contains(sel.focus) ? sel.focus : sel.first();
 }
 
 std::u16string EditorCore::pasteStepLabel(ListId list) const

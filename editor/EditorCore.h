@@ -218,10 +218,11 @@ public:
     void Copy(ListId list);
     // Cut marks the selected rows of the channel, favourites or satellite list (drawn dimmed)
     // and copies them as Copy does. Paste on the same list moves the marked rows before the
-    // list's focused row (or its first selected one), to the end when it has none, as one
-    // step, the moved rows selected. Channels cut or copied and pasted on the favourites list
-    // join the favourite list on show there, as a drop of them does. A paste in the channel
-    // list without cut channels changes nothing and says how channels are moved.
+    // list's selected focused row (or its first selected one), to the end when no row is
+    // selected, as one step, the moved rows selected. Channels cut or copied and pasted on
+    // the favourites list join the favourite list on show there, as a drop of them does. A
+    // paste in the channel list without cut channels changes nothing and says how channels
+    // are moved.
     // Escape, a new Cut or Copy, switching TV and radio, and any change of the tables (a
     // step, undo, redo, load) drop the mark.
     void Cut(ListId list);
@@ -445,7 +446,8 @@ protected:
     };
     std::optional<CutMark> cutMark_;
     void setCutMark(std::optional<CutMark> mark);
-    // The row a paste on list lands before: its focus, else its first selected row, else -1.
+    // The row a paste on list lands before: its focused row when selected, else its first
+    // selected row; -1 (the end) with no row selected.
     int pasteRow(ListId list) const;
     // Rewrites rows m.first .. of list in m's order and selects the moved rows; false when
     // no row moved.

@@ -5,6 +5,7 @@
 
 #include "Messages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillon {
@@ -76,8 +77,9 @@ bool EditorCore::applyRowMove(ListId list, const reorder::RowMove& m)
     notices_.cellsChanged(list, m.first, m.first + span - 1);
     // The moved rows stay selected; a focus on one of them goes along, else it takes the first.
     ListSelection& s = selectionRef(list);
-    const bool focusMoved = s.focus >= 0 && s.contains(s.focus);
-    s.focus = focusMoved ? m.newRowOf(s.focus) : m.landed.front();
+    const int focusLands = s.focus >= 0 ? m.newRowOf(s.focus) : -1;
+    const bool focusMoved = std::binary_search(m.landed.begin(), m.landed.end(), focusLands);
+    s.focus = focusMoved ? focusLands : m.landed.front();
     s.rows = m.landed;
     notices_.selectionChanged(list);
     // The whole block in view when it fits, its first row at least.
@@ -93,20 +95,11 @@ void EditorCore::reportDeleted(ListId list, int count)
 {
     if (count <= 0)
         return;
-    switch (list) {
-    case ListId::Channels:
-        ui_.statusMessage(msg::deletedRows(msg::kDeletedChannels, count));
-        break;
-    case ListId::Favourites:
-        ui_.statusMessage(msg::deletedRows(msg::kDeletedFavourites, count));
-        break;
-    case ListId::Satellites:
-        ui_.statusMessage(msg::deletedRows(msg::kDeletedSatellites, count));
-        break;
-    case ListId::Transponders:
-        ui_.statusMessage(msg::deletedRows(msg::kDeletedTransponders, count));
-        break;
-    }
+    const auto& forms = list == ListId::Channels ? msg::kDeletedChannels
+        : list == ListId::Favourites             ? msg::kDeletedFavourites
+        : list == ListId::Satellites             ? msg::kDeletedSatellites
+                                                 : msg::kDeletedTransponders;
+    ui_.statusMessage(msg::deletedRows(forms, count));
 }
 
 } // namespace quillon

@@ -86,6 +86,16 @@ TEST(RowMoves, MoveRowsBeforeLandsTheRowsInOrderBeforeTheTarget)
 
 // ----- Cut and paste
 
+// Six channels; satellites "Astra", "Hotbird", "Thor", "Eutelsat"; FAV 1 holds channels 0..4.
+std::vector<std::uint8_t> fourSatellitesFiveFavourites()
+{
+    ImageBuilder b = numberedDb(6);
+    b.sat(2, 2, "Thor").sat(3, 3, "Eutelsat");
+    for (int ch : { 0, 1, 2, 3, 4 })
+        b.fav(0, 0, ch);
+    return b.image();
+}
+
 // Channels 0..n-1, rows selected with the focus on the first.
 void select(CoreUnderTest& c, ListId list, std::vector<int> rows, int focus = -2)
 {
@@ -108,6 +118,7 @@ TEST(CutPaste, PasteMovesTheCutChannelsBeforeTheFocusedRowAsOneStep)
     ASSERT_TRUE(c.core.runCommand(cmd::ChMenuPaste));
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 5, 6, 1, 2, 3, 4, 7 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(c.core.selection(ListId::Channels).focus, 1); // not on the row pasted before
     EXPECT_EQ(c.core.undoLabel(), u"Move Channels");
     EXPECT_FALSE(c.core.cutList()); // the step dropped the mark
     EXPECT_EQ(c.ui.modifiedCount, 1);
@@ -120,7 +131,8 @@ TEST(CutPaste, WithoutATargetRowThePasteGoesToTheEnd)
     CoreUnderTest c(numberedDb(5).image());
     select(c, ListId::Channels, { 1 });
     c.core.runCommand(cmd::ChMenuCut);
-    select(c, ListId::Channels, {});
+    // A click below the last row: nothing selected, the focus left where it was.
+    c.core.setSelection(ListId::Channels, {}, 2);
     c.core.runCommand(cmd::ChMenuPaste);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 1 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
@@ -129,11 +141,7 @@ TEST(CutPaste, WithoutATargetRowThePasteGoesToTheEnd)
 
 TEST(CutPaste, FavouritesAndSatellitesMoveTheSameWay)
 {
-    ImageBuilder b = numberedDb(6);
-    b.sat(2, 2, "Thor").sat(3, 3, "Eutelsat");
-    for (int ch : { 0, 1, 2, 3, 4 })
-        b.fav(0, 0, ch);
-    CoreUnderTest c(b.image());
+    CoreUnderTest c(fourSatellitesFiveFavourites());
     select(c, ListId::Favourites, { 3, 4 });
     c.core.runCommand(cmd::FavMenuCut);
     select(c, ListId::Favourites, { 0 });
@@ -313,11 +321,7 @@ TEST(KeyMoves, ASaveOrAnotherCommandBetweenPressesStartsANewStep)
 
 TEST(KeyMoves, FavouritesAndSatellitesMoveByKeysToo)
 {
-    ImageBuilder b = numberedDb(6);
-    b.sat(2, 2, "Thor").sat(3, 3, "Eutelsat");
-    for (int ch : { 0, 1, 2, 3, 4 })
-        b.fav(0, 0, ch);
-    CoreUnderTest c(b.image());
+    CoreUnderTest c(fourSatellitesFiveFavourites());
     select(c, ListId::Favourites, { 1, 3 });
     c.core.runCommand(cmd::FavMoveUp);
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 0, 3, 2, 4 }));
