@@ -98,7 +98,8 @@ void startWalk(CLineupView& v)
 }
 
 // Alt+Down on one channel, again and again; at the bottom it starts again from the top.
-void altDownSteps(benchmark::State& state, const std::vector<std::uint8_t>* image)
+// Without paint, the events the key caused (the repaint above all) run outside the timing.
+void altDownSteps(benchmark::State& state, const std::vector<std::uint8_t>* image, bool paint = true)
 {
     CLineupView& v = fullView();
     if (image) {
@@ -117,7 +118,11 @@ void altDownSteps(benchmark::State& state, const std::vector<std::uint8_t>* imag
         }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
         QCoreApplication::sendEvent(channels, &press);
+        if (!paint)
+            state.PauseTiming();
         QCoreApplication::processEvents();
+        if (!paint)
+            state.ResumeTiming();
     }
     state.counters["rows"] = rows;
 }
@@ -129,6 +134,10 @@ void BM_AltDownFull(benchmark::State& state)
 void BM_AltDown112(benchmark::State& state)
 {
     altDownSteps(state, &image112());
+}
+void BM_AltDownFullNoPaint(benchmark::State& state)
+{
+    altDownSteps(state, nullptr, false);
 }
 
 // The core's part of one step on the full sample: the move and its undo step, no view.
@@ -148,6 +157,7 @@ BENCHMARK(BM_DeleteAllChannels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete112Channels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AltDownFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDown112)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AltDownFullNoPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDownCoreFull)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
