@@ -16,6 +16,16 @@ std::vector<char> selectedMask(int n, std::span<const int> selected)
     return mask;
 }
 
+// The selected rows that lie in a list of n rows.
+std::vector<int> rowsInside(int n, std::span<const int> selected)
+{
+    std::vector<int> rows;
+    for (int r : selected)
+        if (r >= 0 && r < n)
+            rows.push_back(r);
+    return rows;
+}
+
 } // namespace
 
 std::vector<int> moveTo(int n, std::span<const int> selected, int target)
@@ -83,10 +93,7 @@ ChannelDrop channelDrop(int n, std::span<const int> selected, int target)
 ListDrop listDrop(int n, std::span<const int> selected, int target)
 {
     ListDrop out;
-    std::vector<int> rows;
-    for (int r : selected)
-        if (r >= 0 && r < n)
-            rows.push_back(r);
+    const std::vector<int> rows = rowsInside(n, selected);
     out.count = static_cast<int>(rows.size());
     if (target < 0) {
         // Below the last row: to the end, in order.
@@ -155,10 +162,7 @@ int RowMove::newRowOf(int r) const
 RowMove stepRows(int n, std::span<const int> selected, int delta)
 {
     RowMove out;
-    std::vector<int> rows;
-    for (int r : selected)
-        if (r >= 0 && r < n)
-            rows.push_back(r);
+    const std::vector<int> rows = rowsInside(n, selected);
     if (rows.empty() || (delta != -1 && delta != 1))
         return out;
     // Only the rows from one before the first selected to one after the last can change.
@@ -191,10 +195,7 @@ RowMove stepRows(int n, std::span<const int> selected, int delta)
 RowMove moveRowsBefore(int n, std::span<const int> selected, int target)
 {
     RowMove out;
-    std::vector<int> rows;
-    for (int r : selected)
-        if (r >= 0 && r < n)
-            rows.push_back(r);
+    const std::vector<int> rows = rowsInside(n, selected);
     if (rows.empty())
         return out;
     const std::vector<char> sel = selectedMask(n, rows);
