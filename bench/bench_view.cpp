@@ -7,8 +7,9 @@
 // Alt+Down through the view as a held key sends it: a key press to the channel list, then
 // the events it caused (repaints included), one channel walking down the list. On the full
 // sample (5600 rows) beside the same database cut to 112 channels; the target is at most 5
-// times the small list's step, and one step under 2 ms. The core's step alone (the undo
-// step's copy and comparison of the tables included) is printed beside it.
+// times the small list's step, and one step under 2 ms. Beside them: the list scrolled by
+// one row alone (the repaint most steps include), the step without its repaint, and the
+// core's step alone (the undo step's copy and comparison of the tables included).
 #include "BenchRatio.h"
 
 #include "CLineupView.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <cstdlib>
@@ -140,6 +142,20 @@ void BM_AltDownFullNoPaint(benchmark::State& state)
     altDownSteps(state, nullptr, false);
 }
 
+// The floor of a step that scrolls: the list scrolled by one row, nothing else changed.
+void BM_ScrollOneRowFull(benchmark::State& state)
+{
+    CLineupView& v = fullView();
+    QTableView* channels = v.list(ListId::Channels);
+    QScrollBar* bar = channels->verticalScrollBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+        QCoreApplication::processEvents();
+    }
+}
+
 // The core's part of one step on the full sample: the move and its undo step, no view.
 void BM_AltDownCoreFull(benchmark::State& state)
 {
@@ -157,6 +173,7 @@ BENCHMARK(BM_DeleteAllChannels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete112Channels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AltDownFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDown112)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollOneRowFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDownFullNoPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDownCoreFull)->Unit(benchmark::kMicrosecond);
 
@@ -167,7 +184,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int result = quillon::bench::runWithRatios(argc, argv,
         { { "BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)" },
-            { "BM_AltDownFull", "BM_AltDown112", "Alt+Down 5600 / Alt+Down 112 (target <= 5x)" } });
+            { "BM_AltDownFull", "BM_AltDown112", "Alt+Down 5600 / Alt+Down 112 (target <= 5x)" },
+            { "BM_AltDownFull", "BM_ScrollOneRowFull", "Alt+Down 5600 / scroll one row" } });
     view.reset();
     return result;
 }
