@@ -32,7 +32,7 @@ constexpr FrameMenuItem kFileMenu[] = {
 constexpr FrameMenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
 // A text after the tab names the key that runs the command. Only the ones listed in
 // kAccelerators are the action's own shortcut; the others are keys of the focused list
-// (F2, Del, Alt+Home, Alt+End) or belong to another action (Ctrl+F, Ctrl+G), and two
+// (F2, Del, Alt with Up, Down, Home and End) or belong to another action (Ctrl+F, Ctrl+G), and two
 // actions on one key would make Qt run neither.
 constexpr FrameMenuItem kSatelliteMenu[] = {
     { "Add", cmd::SatAdd },
@@ -52,6 +52,8 @@ constexpr FrameMenuItem kChannelMenu[] = {
     { "Search Channel Name\tCtrl+F", cmd::ChFind },
     { nullptr, 0 },
     { "Sort...", cmd::ChSort },
+    { "Move Up\tAlt+Up", cmd::ChMoveUp },
+    { "Move Down\tAlt+Down", cmd::ChMoveDown },
     { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
     { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom },
     { "Lock", cmd::ChLock },
@@ -157,6 +159,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChMoveTo, "Channel Move to..\n Channel Move" },
     { cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name" },
     { cmd::ChSort, "Sort the channel list, or the selected channels, by name, satellite or service id\nSort Channels" },
+    { cmd::ChMoveUp, "Move the selected channels one row up\nMove Up" },
+    { cmd::ChMoveDown, "Move the selected channels one row down\nMove Down" },
     { cmd::ChMoveToTop, "Move the selected channels to the top of the list\nMove to Top" },
     { cmd::ChMoveToBottom, "Move the selected channels to the bottom of the list\nMove to Bottom" },
     { cmd::ChLock, "Set the parental lock of the selected channels\nLock" },

@@ -46,4 +46,9 @@ std::u16string noChannelsOn(std::u16string_view what)
     return u"There are no channels on " + std::u16string(what) + u".";
 }
 
+std::u16string deletedRows(const std::u16string_view (&forms)[2], int count)
+{
+    return u"Deleted " + decimalText16(count) + u" " + std::u16string(forms[count == 1 ? 0 : 1]) + u". Ctrl+Z takes it back.";
+}
+
 } // namespace quillon::msg

@@ -64,6 +64,18 @@ std::u16string deleteChannelsOn(std::u16string_view what, int count);
 // "There are no channels on %s."
 std::u16string noChannelsOn(std::u16string_view what);
 
+// Cut and paste.
+inline constexpr std::u16string_view kPasteMovesCut
+    = u"Channels are moved with Cut (Ctrl+X), then Paste (Ctrl+V) on the row they go before.";
+
+// The status-bar note of a delete: "Deleted 3 channels. Ctrl+Z takes it back." The forms are
+// what was deleted, one and several.
+inline constexpr std::u16string_view kDeletedChannels[] = { u"channel", u"channels" };
+inline constexpr std::u16string_view kDeletedFavourites[] = { u"favourite", u"favourites" };
+inline constexpr std::u16string_view kDeletedSatellites[] = { u"satellite", u"satellites" };
+inline constexpr std::u16string_view kDeletedTransponders[] = { u"transponder", u"transponders" };
+std::u16string deletedRows(const std::u16string_view (&forms)[2], int count);
+
 // Undo and redo: what a step is called in "Undo ..." and "Redo ...". A pair is the label
 // for one row and for several.
 inline constexpr std::u16string_view kStepAddSatellite = u"Add Satellite";
