@@ -191,7 +191,7 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
         if (cell(ListId::Channels, r, 1) == "Morning Show")
             renamed = r;
     ASSERT_GE(renamed, 0);
-    EXPECT_EQ(cell(ListId::Channels, renamed, 4), "1234");
+    EXPECT_EQ(cell(ListId::Channels, renamed, 6), "1234");
     EXPECT_EQ(rows(ListId::Channels), 19);
     EXPECT_EQ(rows(ListId::Satellites), 5);
 
@@ -495,7 +495,7 @@ TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)
     }
     EXPECT_EQ(transponders(), (QStringList { "10716/V", "10964/H", "11214/V", "11464/H", "11714/V", "10800/H" }));
     EXPECT_EQ(cell(ListId::Satellites, 0, 1), "6");
-    EXPECT_EQ(cell(ListId::Channels, 0, 7), "10716/V/22000") << "the channel on the moved transponder follows it";
+    EXPECT_EQ(cell(ListId::Channels, 0, 9), "10716/V/22000") << "the channel on the moved transponder follows it";
     EXPECT_TRUE(frame->windowTitle().endsWith("demo.cdb*"));
     EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Import Transponders\tCtrl+Z");
     trigger(cmd::EditUndo);

@@ -517,7 +517,7 @@ TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
     EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
     const QStringList lines = clipboard->text().split('\n');
     ASSERT_EQ(lines.size(), 3); // two rows, each ending in a line feed
-    EXPECT_EQ(lines[0].split('\t').size(), 8);
+    EXPECT_EQ(lines[0].split('\t').size(), 10);
     EXPECT_TRUE(lines[0].startsWith("2\t"));
     EXPECT_TRUE(lines[1].startsWith("4\t"));
 
