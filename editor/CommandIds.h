@@ -57,6 +57,10 @@ enum Id : int {
     SatImportTransponders = 33007,
     // Channel menu: the database check and its fixes.
     ChCheckDatabase = 32900,
+    // Channel menu: the filter bar over the channel list (Ctrl+I), and deleting every
+    // channel the filter hides.
+    ChFilter = 33040,
+    ChDeleteHidden = 33041,
 
     // The last toolbar button: the serial connection dialog (no menu entry).
     SerialTransfer = 32806,

@@ -15,6 +15,8 @@ bool EditorCore::runCommand(int id)
     const auto match = operationFor(id);
     if (!match)
         return false;
+    // Whatever the filter hid since the selection was made takes no part.
+    dropHiddenFromSelection();
     // Every command is one undo step; one that changes no table leaves none.
     EditStep step(*this, stepLabel(match->operation->label));
     match->operation->run(*this, match->n);
@@ -23,6 +25,7 @@ bool EditorCore::runCommand(int id)
 
 void EditorCore::Copy(ListId list)
 {
+    dropHiddenFromSelection();
     if (!selection(list).empty())
         ui_.setClipboardText(copyText(list));
 }

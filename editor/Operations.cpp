@@ -49,6 +49,7 @@ constexpr Operation kOperations[] = {
     { { cmd::ChMoveToBottom }, [](E& c, int) { c.MoveChannelsToEnd(false); }, StepLabel(msg::kStepMoveChannel, L::Channels) },
     { { cmd::ChLock }, [](E& c, int) { c.SetChannelsLocked(true); }, StepLabel(msg::kStepLockChannels, L::Channels) },
     { { cmd::ChUnlock }, [](E& c, int) { c.SetChannelsLocked(false); }, StepLabel(msg::kStepUnlockChannels, L::Channels) },
+    { { cmd::ChDeleteHidden }, [](E& c, int) { c.DeleteHiddenChannels(); }, StepLabel(msg::kStepDeleteHiddenChannels) },
 };
 
 } // namespace

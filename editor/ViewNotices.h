@@ -34,6 +34,8 @@ public:
     virtual void favChooserChanged() { }
     // The TV/radio selector's item changed (currentList).
     virtual void currentListChanged() { }
+    // The channel filter changed (a command cleared it); read EditorCore::channelFilter.
+    virtual void channelFilterChanged() { }
 
     // ----- Navigation and drag and drop
     // Give this list the keyboard focus.

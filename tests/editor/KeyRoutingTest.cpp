@@ -133,6 +133,7 @@ TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
         { { cmd::ChMoveToBottom }, u"Move Channel" },
         { { cmd::ChLock }, u"Lock Channel" },
         { { cmd::ChUnlock }, u"Unlock Channel" },
+        { { cmd::ChDeleteHidden }, u"Delete Channels Not Shown" },
     };
     std::vector<const Operation*> seen;
     for (const OperationCase& k : cases) {
