@@ -13,6 +13,7 @@
 #include "ContextMenus.h"
 #include "EditorTables.h"
 #include "Export.h"
+#include "FilterBar.h"
 #include "ModalScript.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
@@ -27,9 +28,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -138,6 +141,71 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
         EXPECT_NE(view().findDialog(), nullptr);
     }
     EXPECT_EQ(view().findChildren<dialogs::CFineChDlg*>().size(), 1);
+}
+
+TEST_F(EditorCommandsTest, FilterBarTakesTheKeysAndTheShownRowsTakeTheCommands)
+{
+    CMainFrame* frame = t.app->mainFrame();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QLineEdit* box = view().filterBar()->textBox();
+    const int total = rows(ListId::Channels);
+    // A fragment of the first name, typed in the other case, and the rows holding it.
+    const QString fragment = cell(ListId::Channels, 0, 1).mid(1, 3);
+    QStringList matching;
+    for (int r = 0; r < total; ++r)
+        if (cell(ListId::Channels, r, 1).contains(fragment, Qt::CaseInsensitive))
+            matching << cell(ListId::Channels, r, 1);
+    ASSERT_LT(matching.size(), total);
+    QStringList others;
+    for (int r = 0; r < total; ++r)
+        if (!matching.contains(cell(ListId::Channels, r, 1)))
+            others << cell(ListId::Channels, r, 1);
+
+    QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, fragment.toLower() == fragment ? fragment.toUpper() : fragment.toLower());
+    EXPECT_EQ(rows(ListId::Channels), matching.size());
+    const auto pane = [frame](const char* name) { return frame->statusBar()->findChild<QLabel*>(QString::fromLatin1(name)); };
+    ASSERT_NE(pane("shownPane"), nullptr);
+    EXPECT_EQ(pane("shownPane")->text(), QStringLiteral("shown %1 of %2").arg(matching.size()).arg(total));
+
+    // Inside the box the text keys edit the text, never the channels.
+    select(ListId::Channels, { 0 });
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(rows(ListId::Channels), total);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rows(ListId::Channels), matching.size());
+    EXPECT_FALSE(t.app->document()->isModified());
+    // Escape clears the text; typing again and Down go to the first shown row.
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(rows(ListId::Channels), total);
+    QTest::keyClicks(box, fragment);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTableView* channels = view().list(ListId::Channels);
+    EXPECT_EQ(QApplication::focusWidget(), channels);
+    EXPECT_EQ(channels->currentIndex().row(), 0);
+
+    // Select All selects the shown rows; Delete deletes exactly them.
+    QTest::keyClick(channels, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(
+        pane("countsPane")->text().section(QLatin1Char(','), 2).trimmed(), QStringLiteral("%1 selected").arg(matching.size()));
+    QTest::keyClick(channels, Qt::Key_Delete);
+    EXPECT_EQ(rows(ListId::Channels), 0);
+    view().filterBar()->clearButton()->click();
+    QStringList left;
+    for (int r = 0; r < rows(ListId::Channels); ++r)
+        left << cell(ListId::Channels, r, 1);
+    EXPECT_EQ(left, others);
+    EXPECT_FALSE(pane("shownPane")->isVisible());
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(rows(ListId::Channels), total);
 }
 
 TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)

@@ -55,7 +55,9 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { "Go to X\tCtrl+G", cmd::ChGoTo }, { "Move to X", cmd::ChMoveTo }, { "Search Channel Name\tCtrl+F", cmd::ChFind },
             { nullptr, 0 }, { "Sort...", cmd::ChSort }, { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
             { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock }, { "Unlock", cmd::ChUnlock },
-            { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
+            { nullptr, 0 }, { "Filter Channels\tCtrl+I", cmd::ChFilter },
+            { "Delete the channels not shown...", cmd::ChDeleteHidden }, { nullptr, 0 },
+            { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
