@@ -3,13 +3,23 @@
 // rows, and the command runs as its menu action does, with every notice the view turns
 // into model signals and selection updates. The target is a whole-selection delete that
 // costs at most 60 times the small one (one model reset, never one signal per row).
+//
+// Filtering the full sample's TV list (5600 rows) through the view: a typed character of a
+// name fragment, and a chosen satellite, each recomputing the shown rows and resetting the
+// list's model; beside a plain loop over the decoded names that folds each and looks for
+// the fragment, the least any name filter does. A typed character must stay under a frame
+// (16 ms) in absolute time too.
 #include "BenchRatio.h"
 
 #include "CLineupView.h"
 #include "CommandIds.h"
+#include "FilterBar.h"
+#include "NameText.h"
 #include "SampleDb.h"
+#include "SearchFold.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <cstdlib>
@@ -64,18 +74,69 @@ void BM_Delete112Channels(benchmark::State& state)
     deleteSelected(state, 50);
 }
 
+// The fragment typed one character further and back: each step filters the whole list.
+void BM_FilterTypedCharacter(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    QLineEdit* box = view.filterBar()->textBox();
+    const QString fragments[] = { QStringLiteral("v 12"), QStringLiteral("v 123") };
+    int n = 0;
+    for (auto _ : state) {
+        box->setText(fragments[n++ % 2]);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
+    }
+    box->clear();
+}
+
+void BM_FilterBySatellite(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    const EditorTables& t = view.core().tables();
+    int n = 0;
+    for (auto _ : state) {
+        ChannelFilterSpec spec;
+        spec.satId = static_cast<int>(t.sat(n++ % t.satRowCount()).satId());
+        view.core().setChannelFilter(spec);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
+    }
+    view.core().clearChannelFilter();
+}
+
+// The baseline: decode, fold and search every name of the TV list.
+void BM_DecodedNamesLoop(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    const EditorTables& t = view.core().tables();
+    const std::u16string key = foldForSearch(u"v 123");
+    for (auto _ : state) {
+        int hits = 0;
+        for (int p = 0; p < t.orderCount(0); ++p) {
+            const auto name = displayName(t.channel(0, t.chList(0).entry(p)).chName(), ChInfoView::kChNameSize);
+            hits += foldForSearch(name).find(key) != std::u16string::npos;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_DeleteAllChannels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Delete112Channels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterTypedCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterBySatellite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodedNamesLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int result = quillon::bench::runWithRatios(
-        argc, argv, { { "BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)" } });
+    const int result = quillon::bench::runWithRatios(argc, argv,
+        { { "BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)" },
+            { "BM_FilterTypedCharacter", "BM_DecodedNamesLoop", "typed character / plain name loop" },
+            { "BM_FilterBySatellite", "BM_DecodedNamesLoop", "satellite / plain name loop" } });
     view.reset();
     return result;
 }
