@@ -150,6 +150,10 @@ void EditorCore::ShownRows::rowsChanged(ListId list, RowsChange kind, int first,
 {
     if (list != ListId::Channels) {
         view_.rowsChanged(list, kind, first, count);
+        // Favourite entries came or went: the channels' favourite column (and a filter on
+        // a favourite list) follows, unless a change of the channel rows is under way.
+        if (list == ListId::Favourites && open_.empty() && core_.rowCount(ListId::Channels) > 0)
+            cellsChanged(ListId::Channels, 0, core_.rowCount(ListId::Channels) - 1);
         return;
     }
     const bool filtered = open_.empty() ? core_.filter_.active() : open_.back();

@@ -130,6 +130,18 @@ TEST(ChannelFilter, StaysWhenSwitchingListsAndFollowsChangedTables)
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "1", "2", "5", "6" }));
 }
 
+TEST(ChannelFilter, JoiningAFavouriteListUpdatesTheRows)
+{
+    CoreUnderTest c(filterDb().image());
+    ChannelFilterSpec inNone;
+    inNone.favList = ChannelFilterSpec::kNoFavList;
+    c.core.setChannelFilter(inNone);
+    c.core.setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
+    c.core.AddToFavList(5);
+    EXPECT_EQ(c.cell(ListId::Channels, 0, 4), "6");
+    EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "3", "5" }));
+}
+
 TEST(ChannelFilter, TheSelectionHoldsShownRowsOnly)
 {
     CoreUnderTest c(filterDb().image());
