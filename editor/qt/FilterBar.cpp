@@ -55,9 +55,9 @@ FilterBar::FilterBar(QWidget* parent)
     text_->installEventFilter(this);
     sat_ = choiceBox(this, "filterSatellite", { "All satellites" });
     tp_ = choiceBox(this, "filterTransponder", { "All TPs" });
-    scrambled_ = choiceBox(this, "filterScrambled", { "Scrambled or free", "Scrambled", "Free" });
-    lock_ = choiceBox(this, "filterLock", { "Locked or not", "Locked", "Unlocked" });
-    fav_ = choiceBox(this, "filterFav", { "Any favourites", "In no fav list" });
+    scrambled_ = choiceBox(this, "filterScrambled", { "Any CAS", "Scrambled", "Free" });
+    lock_ = choiceBox(this, "filterLock", { "Any lock", "Locked", "Unlocked" });
+    fav_ = choiceBox(this, "filterFav", { "Any FAV", "In no FAV" });
     for (int n = 1; n <= kFavLists; ++n)
         fav_->addItem(QStringLiteral("In FAV %1").arg(n), n - 1);
     fav_->setItemData(0, ChannelFilterSpec::kAny);
