@@ -59,6 +59,9 @@ constexpr FrameMenuItem kChannelMenu[] = {
     { "Lock", cmd::ChLock },
     { "Unlock", cmd::ChUnlock },
     { nullptr, 0 },
+    { "Filter Channels\tCtrl+I", cmd::ChFilter },
+    { "Delete the channels not shown...", cmd::ChDeleteHidden },
+    { nullptr, 0 },
     { "Check Database...", cmd::ChCheckDatabase },
 };
 constexpr FrameMenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
@@ -105,6 +108,7 @@ constexpr ToolbarButton kToolbar[] = {
 constexpr Accelerator kAccelerators[] = {
     { "Ctrl+F", cmd::ChMenuFind },
     { "Ctrl+G", cmd::ChMenuGoTo },
+    { "Ctrl+I", cmd::ChFilter },
     { "Ctrl+N", cmd::FileNew },
     { "Ctrl+O", cmd::FileOpen },
     { "Ctrl+P", cmd::FilePrint },
@@ -166,6 +170,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChLock, "Set the parental lock of the selected channels\nLock" },
     { cmd::ChUnlock, "Clear the parental lock of the selected channels\nUnlock" },
     { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
+    { cmd::ChFilter, "Filter the channel list by name, satellite, transponder, lock or favourite list\nFilter Channels" },
+    { cmd::ChDeleteHidden, "Delete every channel of the list that the filter hides\nDelete Channels Not Shown" },
     { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
     { cmd::FileCompare, "Show what differs between another database and the open one\nCompare With" },
 };

@@ -10,14 +10,24 @@
 // times the small list's step, and one step under 2 ms. Beside them: the list scrolled by
 // one row alone (the repaint most steps include), the step without its repaint, and the
 // core's step alone (the undo step's copy and comparison of the tables included).
+//
+// Filtering the full sample's TV list (5600 rows) through the view: a typed character of a
+// name fragment, and a chosen satellite, each recomputing the shown rows and resetting the
+// list's model; beside a plain loop over the decoded names that folds each and looks for
+// the fragment, the least any name filter does. A typed character must stay under a frame
+// (16 ms) in absolute time too.
 #include "BenchRatio.h"
 
 #include "CLineupView.h"
 #include "CommandIds.h"
+#include "FilterBar.h"
+#include "NameText.h"
 #include "SampleDb.h"
+#include "SearchFold.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -71,6 +81,52 @@ void BM_DeleteAllChannels(benchmark::State& state)
 void BM_Delete112Channels(benchmark::State& state)
 {
     deleteSelected(state, 50);
+}
+
+// The fragment typed one character further and back: each step filters the whole list.
+void BM_FilterTypedCharacter(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    QLineEdit* box = view.filterBar()->textBox();
+    const QString fragments[] = { QStringLiteral("v 12"), QStringLiteral("v 123") };
+    int n = 0;
+    for (auto _ : state) {
+        box->setText(fragments[n++ % 2]);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
+    }
+    box->clear();
+}
+
+void BM_FilterBySatellite(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    const EditorTables& t = view.core().tables();
+    int n = 0;
+    for (auto _ : state) {
+        ChannelFilterSpec spec;
+        spec.satId = static_cast<int>(t.sat(n++ % t.satRowCount()).satId());
+        view.core().setChannelFilter(spec);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
+    }
+    view.core().clearChannelFilter();
+}
+
+// The baseline: decode, fold and search every name of the TV list.
+void BM_DecodedNamesLoop(benchmark::State& state)
+{
+    CLineupView& view = fullView();
+    const EditorTables& t = view.core().tables();
+    const std::u16string key = foldForSearch(u"v 123");
+    for (auto _ : state) {
+        int hits = 0;
+        for (int p = 0; p < t.orderCount(0); ++p) {
+            const auto name = displayName(t.channel(0, t.chList(0).entry(p)).chName(), ChInfoView::kChNameSize);
+            hits += foldForSearch(name).find(key) != std::u16string::npos;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
 }
 
 } // namespace
@@ -176,6 +232,9 @@ BENCHMARK(BM_AltDown112)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollOneRowFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDownFullNoPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AltDownCoreFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FilterTypedCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterBySatellite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodedNamesLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -185,7 +244,10 @@ int main(int argc, char** argv)
     const int result = quillon::bench::runWithRatios(argc, argv,
         { { "BM_DeleteAllChannels", "BM_Delete112Channels", "delete 5600 / delete 112 (target <= 60x)" },
             { "BM_AltDownFull", "BM_AltDown112", "Alt+Down 5600 / Alt+Down 112 (target <= 5x)" },
-            { "BM_AltDownFull", "BM_ScrollOneRowFull", "Alt+Down 5600 / scroll one row" } });
+            { "BM_AltDownFull", "BM_ScrollOneRowFull", "Alt+Down 5600 / scroll one row" },
+
+            { "BM_FilterTypedCharacter", "BM_DecodedNamesLoop", "typed character / plain name loop" },
+            { "BM_FilterBySatellite", "BM_DecodedNamesLoop", "satellite / plain name loop" } });
     view.reset();
     return result;
 }

@@ -107,17 +107,22 @@ void EditorCore::SetChannelsLocked(bool locked)
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
-    bool changed = false;
+    // One notice for the rows from the first to the last changed one: a filter recomputes
+    // its rows once, not once per row.
+    int first = -1, last = -1;
     for (int r : selectedRowsBelow(selection(ListId::Channels), rowCount(ListId::Channels))) {
         const int c = t.chList(list).entry(r);
         if (c >= EditorTables::channelCapacity(list) || t.channel(list, c).locked() == locked)
             continue;
         t.channel(list, c).setLocked(locked);
-        notices_.cellsChanged(ListId::Channels, r, r);
-        changed = true;
+        if (first < 0)
+            first = r;
+        last = r;
     }
-    if (changed)
-        markModified();
+    if (first < 0)
+        return;
+    notices_.cellsChanged(ListId::Channels, first, last);
+    markModified();
 }
 
 void EditorCore::DeleteChannelsOnSatellite()

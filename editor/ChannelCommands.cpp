@@ -142,6 +142,8 @@ void EditorCore::AddChannel()
     notices_.cellsChanged(ListId::Channels, p, count);
     // Only the new channel is selected.
     selectOnly(ListId::Channels, p);
+    if (filter_.active() && filter_.shownRow(p) < 0)
+        ui_.statusMessage(msg::kNewChannelHidden);
     markModified();
 }
 

@@ -25,6 +25,8 @@ void EditorCore::ShowFinding(const CheckFinding& f)
     const auto show = [this](ListId list, int row) {
         if (row < 0 || row >= rowCount(list))
             return;
+        if (list == ListId::Channels)
+            revealChannel(row);
         selectOnly(list, row);
         notices_.scrollIntoView(list, row);
     };

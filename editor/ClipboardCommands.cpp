@@ -21,6 +21,7 @@ bool takesCut(ListId list)
 
 void EditorCore::Copy(ListId list)
 {
+    dropHiddenFromSelection();
     if (selection(list).empty())
         return;
     ui_.setClipboardText(copyText(list));
@@ -51,6 +52,7 @@ std::u16string EditorCore::copyText(ListId list) const
 
 void EditorCore::Cut(ListId list)
 {
+    dropHiddenFromSelection();
     if (!takesCut(list) || selection(list).empty())
         return;
     ui_.setClipboardText(copyText(list));

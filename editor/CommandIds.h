@@ -57,6 +57,10 @@ enum Id : int {
     SatImportTransponders = 33007,
     // Channel menu: the database check and its fixes.
     ChCheckDatabase = 32900,
+    // Channel menu: the filter bar over the channel list (Ctrl+I), and deleting every
+    // channel the filter hides.
+    ChFilter = 33042,
+    ChDeleteHidden = 33043,
 
     // Moving rows by keys (Alt+Up, Alt+Down, Alt+Home, Alt+End in the focused list) and the
     // satellite list's Cut and Paste keys; the channel list's up and down are also in the

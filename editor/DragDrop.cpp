@@ -30,6 +30,7 @@ void EditorCore::setHighlight(std::optional<DropHighlight> h)
 
 bool EditorCore::BeginListDrag(ListId list)
 {
+    dropHiddenFromSelection();
     // Only the channel, favourites and satellite lists, and only with a selection.
     if (dragging_ || !startsDrags(list) || selection(list).empty())
         return false;
@@ -52,9 +53,11 @@ void EditorCore::TrackDrag(std::optional<ListId> over, int row)
         dropIdx_ = -1;
         setHighlight(std::nullopt);
     }
-    // Over a list: its row under the cursor, or every row when there is none.
+    // Over a list: its row under the cursor, or every row when there is none. The view's
+    // row of a filtered channel list is a shown row: the drop goes before its position.
     if (over) {
         hoverList_ = *over;
+        row = viewPosition(*over, row);
         dropIdx_ = (row >= 0 && row < rowCount(*over)) ? row : -1;
         setHighlight(DropHighlight { *over, dropIdx_ });
     }

@@ -3,6 +3,7 @@
 #include "ContextMenus.h"
 #include "ListRows.h"
 #include "NameText.h"
+#include "ShownRows.h"
 
 #include <algorithm>
 
@@ -11,7 +12,9 @@ namespace quillon {
 EditorCore::EditorCore(EditorUi& ui, ViewNotices& notices)
     : tables_(std::make_unique<EditorTables>())
     , ui_(ui)
-    , notices_(notices)
+    , viewNotices_(notices)
+    , shownRows_(std::make_unique<ShownRows>(*this, notices))
+    , notices_(*shownRows_)
 {
 }
 
@@ -82,6 +85,8 @@ void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)
     const bool rowsChanged = sel.rows != rows;
     sel.rows = std::move(rows);
     sel.focus = (focus >= 0 && focus < count) ? focus : -1;
+    if (list == ListId::Channels)
+        dropHiddenFromSelection();
     if (list == ListId::Satellites && rowsChanged)
         RefreshTpList();
 }

@@ -43,12 +43,31 @@
 // no step. A command with an entry of its own instead (an import, say) opens an EditStep
 // with its label in that entry.
 //
+// The channel filter (FilterCommands.cpp; ChannelFilter.h): while a filter is on, the channel
+// list the view shows is the shown rows only. The core itself keeps speaking in order
+// positions: rowCount, cellText, selection and setSelection, every command and every test of
+// a command read and write full-list positions, so no command changed. The mapping lives in
+// one place, the view's side of the core:
+//   - the view reads viewRowCount / viewCellText / viewSelection and writes
+//     setViewSelection, all in shown rows (identical to the plain ones without a filter);
+//   - every notice the core sends goes through ShownRows, which recomputes the shown rows
+//     when the channel list's rows or cells changed and turns positions into shown rows
+//     (a change of the rows while filtered is a Reset; a range of cells becomes the shown
+//     rows inside it);
+//   - the channel selection holds no hidden position when a command starts: setSelection,
+//     every notice of a changed selection, a change of cells that hides rows, and runCommand
+//     and BeginListDrag before they start drop them, so a command on "the selected rows"
+//     acts on shown rows only. Commands that name a place in the whole list (Go to, Move to, Find, Move
+//     to Top/Bottom, whole-list Sort, Add) work on positions as ever; Go to, Find and a
+//     finding on a hidden channel clear the filter first.
+//
 // The commands are spread over one file per group: ListRefills.cpp, SatelliteCommands.cpp,
 // TransponderCommands.cpp, ChannelCommands.cpp, FavEntries.cpp (and the navigation,
 // drag-and-drop, favourites and key-routing groups).
 #pragma once
 
 #include "CaseFold.h"
+#include "ChannelFilter.h"
 #include "ChannelSort.h"
 #include "DatabaseCheck.h"
 #include "EditorTables.h"
@@ -160,6 +179,26 @@ public:
     // hands in a folding for every script.
     using CaseFolding = std::function<std::u16string(std::u16string_view)>;
     void setCaseFolding(CaseFolding fold) { caseFolding_ = std::move(fold); }
+
+    // ----- Channel filter (FilterCommands.cpp; see the top of this file)
+    // A new filter: the shown rows are recomputed, the channel list is one Reset, and the
+    // selection keeps its shown rows.
+    void setChannelFilter(ChannelFilterSpec spec);
+    void clearChannelFilter() { setChannelFilter({}); }
+    const ChannelFilterSpec& channelFilter() const { return filter_.spec(); }
+    bool filterActive() const { return filter_.active(); }
+    // The channel list as the view shows it: shown rows while a filter is on; the other
+    // lists as rowCount, cellText and selection have them.
+    int viewRowCount(ListId list) const;
+    std::u16string viewCellText(ListId list, int row, int column) const;
+    ListSelection viewSelection(ListId list) const;
+    void setViewSelection(ListId list, std::vector<int> rows, int focus);
+    // A position of list as the view's row (-1: hidden), and back.
+    int viewRow(ListId list, int position) const;
+    int viewPosition(ListId list, int row) const;
+    // After asking with the count, deletes every channel of the list on show that the filter
+    // hides (ChDeleteHidden).
+    void DeleteHiddenChannels();
 
     // ----- Favourite entries
     // Removes entry k of favourite list n and clears the list's bit in its channel's favBits.
@@ -384,9 +423,21 @@ protected:
     // Asks, then deletes every channel of both lists whose transponder slot passes test.
     void deleteChannelsWhere(std::u16string_view what, const std::function<bool(int tpIndex)>& test);
 
+    // ----- Channel filter state
+    class ShownRows; // FilterCommands.cpp
+    ChannelFilter filter_;
+    // Recomputes the shown rows (true: they changed) and drops hidden positions from the
+    // channel selection (true: it changed).
+    bool recomputeShown();
+    bool dropHiddenFromSelection();
+    // Clears the filter when it hides position p of the channel list.
+    void revealChannel(int p);
+
     std::unique_ptr<EditorTables> tables_;
     EditorUi& ui_;
-    ViewNotices& notices_;
+    ViewNotices& viewNotices_; // the view's
+    std::unique_ptr<ShownRows> shownRows_; // passes the view's notices on, in shown rows
+    ViewNotices& notices_; // *shownRows_: what every command sends to
     int favChoice_ = 0;
     int tpListSat_ = -1;
     bool dragging_ = false;

@@ -33,7 +33,7 @@ FormLayout layoutForm(const ClientRect& c, const PaneSizes& panes)
     f.satellites = place(c.left + g, c.top + 10, 8 * u, half, u, { 4, 4 });
     f.transponders = place(c.left + g, c.top + 10 + half, 8 * u, h / 2 - 15, u, { 2, 1, 2, 3 });
     f.channelSelector = place(c.left + 2 * g + 8 * u, c.top + 10, 22 * u, 15);
-    f.channels = place(c.left + 2 * g + 8 * u, c.top + 34, 22 * u, h - 44, u, { 2, 5, 1, 2, 2, 2, 4, 4 });
+    f.channels = place(c.left + 2 * g + 8 * u, c.top + 34, 22 * u, h - 44, u, { 2, 4, 1, 1, 2, 2, 2, 2, 3, 3 });
     f.favChooser = place(c.left + 2 * g + 30 * u, c.top + 10, 10 * u, 10);
     f.favourites = place(c.left + 2 * g + 30 * u, c.top + 34, 10 * u, h - 44, u, { 3, 7 });
     if (panes == PaneSizes {})

@@ -16,8 +16,8 @@ struct ClientRect {
 struct ControlPlace {
     int x = 0, y = 0, width = 0, height = 0;
     int columnCount = 0; // list columns (0 for the two selectors)
-    std::array<int, 8> columnWidths {}; // first columnCount used
-    std::array<int, 8> columnUnits {}; // the same widths in column units u
+    std::array<int, 10> columnWidths {}; // first columnCount used
+    std::array<int, 10> columnUnits {}; // the same widths in column units u
 };
 
 struct FormLayout {

@@ -12,6 +12,8 @@ bool EditorCore::runCommand(int id)
     const auto match = operationFor(id);
     if (!match)
         return false;
+    // Whatever the filter hid since the selection was made takes no part.
+    dropHiddenFromSelection();
     // Every command is one undo step; one that changes no table leaves none.
     EditStep step(*this, stepLabel(match->operation->label, match->n));
     match->operation->run(*this, match->n);

@@ -41,6 +41,12 @@ std::u16string deleteChannelsOn(std::u16string_view what, int count)
         + u"?";
 }
 
+std::u16string deleteHiddenChannels(std::u16string_view listName, int count)
+{
+    return u"Delete the " + decimalText16(count) + (count == 1 ? u" channel of the " : u" channels of the ")
+        + std::u16string(listName) + u" that the filter hides?";
+}
+
 std::u16string noChannelsOn(std::u16string_view what)
 {
     return u"There are no channels on " + std::u16string(what) + u".";

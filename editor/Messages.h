@@ -61,6 +61,12 @@ std::u16string onlyChannels(int count);
 // Bulk channel commands.
 // "Delete the %d channel(s) on %s?" (a satellite name, or a transponder's tuning text)
 std::u16string deleteChannelsOn(std::u16string_view what, int count);
+
+// The channel filter.
+inline constexpr std::u16string_view kNoHiddenChannels = u"The filter hides no channel.";
+inline constexpr std::u16string_view kNewChannelHidden = u"The new channel is not shown: the filter hides it.";
+// "Delete the 5540 channels of the TV list that the filter hides?"
+std::u16string deleteHiddenChannels(std::u16string_view listName, int count);
 // "There are no channels on %s."
 std::u16string noChannelsOn(std::u16string_view what);
 
@@ -101,6 +107,7 @@ inline constexpr std::u16string_view kStepImportTransponders = u"Import Transpon
 inline constexpr std::u16string_view kStepLockChannels[] = { u"Lock Channel", u"Lock Channels" };
 inline constexpr std::u16string_view kStepUnlockChannels[] = { u"Unlock Channel", u"Unlock Channels" };
 inline constexpr std::u16string_view kStepDeleteChannelsOn = u"Delete Channels";
+inline constexpr std::u16string_view kStepDeleteHiddenChannels = u"Delete Channels Not Shown";
 inline constexpr std::u16string_view kStepChange = u"Change";
 
 } // namespace quillon::msg

@@ -22,7 +22,19 @@ void EditorCore::MoveRows(ListId list, MoveKey key)
     switch (key) {
     case MoveKey::Up:
     case MoveKey::Down:
-        m = reorder::stepRows(n, sel.rows, key == MoveKey::Up ? -1 : 1);
+        if (list == ListId::Channels && filterActive()) {
+            // Filtered: the selected channels step over the shown rows only, past the hidden
+            // ones between them (the selection holds shown positions only).
+            const std::span<const int> shown = filter_.shown();
+            std::vector<int> selectedShown;
+            for (int p : sel.rows)
+                if (const auto it = std::lower_bound(shown.begin(), shown.end(), p); it != shown.end() && *it == p)
+                    selectedShown.push_back(static_cast<int>(it - shown.begin()));
+            m = reorder::spreadOver(
+                reorder::stepRows(static_cast<int>(shown.size()), selectedShown, key == MoveKey::Up ? -1 : 1), shown);
+        } else {
+            m = reorder::stepRows(n, sel.rows, key == MoveKey::Up ? -1 : 1);
+        }
         // A key held down (or pressed again) on the selection it left is one step.
         mergeWithLastStep();
         break;

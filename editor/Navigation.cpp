@@ -40,6 +40,8 @@ void EditorCore::GoToChannel(int number)
         message(msg::onlyChannels(rowCount(ListId::Channels)), kAppTitle, MessageIcon::Warning);
         return;
     }
+    // A channel the filter hides: the filter goes first.
+    revealChannel(number - 1);
     selectOnly(ListId::Channels, number - 1);
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }

@@ -61,6 +61,7 @@ constexpr Operation kOperations[] = {
         [](E& c, int n) { c.MoveRows(L::Satellites, kMoveKeys[n]); }, StepLabel(msg::kStepMoveSatellite, L::Satellites) },
     { { cmd::ChLock }, [](E& c, int) { c.SetChannelsLocked(true); }, StepLabel(msg::kStepLockChannels, L::Channels) },
     { { cmd::ChUnlock }, [](E& c, int) { c.SetChannelsLocked(false); }, StepLabel(msg::kStepUnlockChannels, L::Channels) },
+    { { cmd::ChDeleteHidden }, [](E& c, int) { c.DeleteHiddenChannels(); }, StepLabel(msg::kStepDeleteHiddenChannels) },
 };
 
 } // namespace

@@ -36,6 +36,8 @@ public:
     virtual void currentListChanged() { }
     // The rows marked by Cut changed in list (drawn dimmed); read EditorCore::isCut.
     virtual void cutMarkChanged(ListId /*list*/) { }
+    // The channel filter changed (a command cleared it); read EditorCore::channelFilter.
+    virtual void channelFilterChanged() { }
 
     // ----- Navigation and drag and drop
     // Give this list the keyboard focus.

@@ -27,7 +27,8 @@ std::u16string channelName(const EditorTables& t, int list, int index)
 std::span<const ColumnSpec> listColumns(ListId list)
 {
     static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40, u"5600" }, { u"Name", 120 }, { u"CAS", 30, u"$" },
-        { u"VID", 50, u"8191" }, { u"AID", 50, u"8191" }, { u"PCR", 50, u"8191" }, { u"Satellite Name", 100 }, { u"TP", 100 } };
+        { u"Lock", 30, u"L" }, { u"FAV", 60 }, { u"VID", 50, u"8191" }, { u"AID", 50, u"8191" }, { u"PCR", 50, u"8191" },
+        { u"Satellite Name", 100 }, { u"TP", 100 } };
     switch (list) {
     case ListId::Satellites:
         return kSatColumns;
@@ -131,19 +132,50 @@ std::u16string channelRecordCell(const EditorTables& t, int list, int index, int
     case 2:
         return ch.scrambled() ? u"$" : u"";
     case 3:
-        return decimalText16(ch.videoPid() & ChInfoView::kPidMask);
+        return ch.locked() ? u"L" : u"";
     case 4:
-        return decimalText16(ch.audioPid() & ChInfoView::kPidMask);
+        return favListsText(t, list, index);
     case 5:
+        return decimalText16(ch.videoPid() & ChInfoView::kPidMask);
+    case 6:
+        return decimalText16(ch.audioPid() & ChInfoView::kPidMask);
+    case 7:
         return decimalText16(ch.pcrPid() & ChInfoView::kPidMask);
-    case 6: {
+    case 8: {
         const int s = t.channelSatRow(list, index);
         return s >= 0 ? satName(t, s) : std::u16string {};
     }
-    case 7:
+    case 9:
         return tuningText(t, ch.tpIndex());
     }
     return {};
+}
+
+std::uint16_t favListsOf(const EditorTables& t, int list, int index)
+{
+    std::uint16_t lists = 0;
+    for (int n = 0; n < kFavLists; ++n)
+        for (int k = 0; k < t.favCount(n); ++k) {
+            const std::uint16_t e = t.fav().favEntry(n, k);
+            if (static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) == index) {
+                lists |= static_cast<std::uint16_t>(1u << n);
+                break;
+            }
+        }
+    return lists;
+}
+
+std::u16string favListsText(const EditorTables& t, int list, int index)
+{
+    const std::uint16_t lists = favListsOf(t, list, index);
+    std::u16string text;
+    for (int n = 0; n < kFavLists; ++n)
+        if (lists & (1u << n)) {
+            if (!text.empty())
+                text += u' ';
+            text += decimalText16(n + 1);
+        }
+    return text;
 }
 
 int favouriteRowCount(const EditorTables& t, int favList)

@@ -48,9 +48,15 @@ int channelRowCount(const EditorTables& t);
 // the channel table.
 int channelRowCount(const EditorTables& t, int list);
 std::u16string channelCell(const EditorTables& t, int row, int column);
-// Column 1 to 7 of the channel list for record index of channel table list (0 TV, 1 radio),
+// The channel list's columns: 0 No., 1 Name, 2 CAS ("$"), 3 Lock ("L"), 4 FAV (the
+// favourite lists the channel is in, "1 3 12"), 5 VID, 6 AID, 7 PCR, 8 Satellite Name, 9 TP.
+// Column 1 to 9 of the channel list for record index of channel table list (0 TV, 1 radio),
 // whichever list is current; empty for an index outside the table.
 std::u16string channelRecordCell(const EditorTables& t, int list, int index, int column);
+// The favourite lists (bit n: list n) with an entry for record index of channel table list.
+std::uint16_t favListsOf(const EditorTables& t, int list, int index);
+// Those lists' numbers, 1-based, separated by blanks ("1 3 12"); empty for none.
+std::u16string favListsText(const EditorTables& t, int list, int index);
 // The tuning text of a transponder slot, "%d/%c/%d" (frequency/H or V/symbol rate).
 std::u16string tuningText(const EditorTables& t, int tpIndex);
 

@@ -21,8 +21,8 @@ constexpr PrintColumn kColumns[kPrintColumnCount] = {
 // The channel list's columns that the printout takes, after the number.
 constexpr int kNameColumn = 1;
 constexpr int kScrambledColumn = 2;
-constexpr int kSatelliteColumn = 6;
-constexpr int kTuningColumn = 7;
+constexpr int kSatelliteColumn = 8;
+constexpr int kTuningColumn = 9;
 
 PrintRow channelRow(const EditorTables& t, int number, int list, int index)
 {

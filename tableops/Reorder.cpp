@@ -159,6 +159,26 @@ int RowMove::newRowOf(int r) const
     return r;
 }
 
+RowMove spreadOver(const RowMove& shownMove, std::span<const int> slots)
+{
+    RowMove out;
+    if (shownMove.order.empty())
+        return out;
+    const auto slot = [&](int i) { return slots[static_cast<std::size_t>(i)]; };
+    const int span = static_cast<int>(shownMove.order.size());
+    out.first = slot(shownMove.first);
+    const int last = slot(shownMove.first + span - 1);
+    out.order.resize(static_cast<std::size_t>(last - out.first + 1));
+    for (std::size_t i = 0; i < out.order.size(); ++i)
+        out.order[i] = out.first + static_cast<int>(i);
+    for (int i = 0; i < span; ++i)
+        out.order[static_cast<std::size_t>(slot(shownMove.first + i) - out.first)]
+            = slot(shownMove.order[static_cast<std::size_t>(i)]);
+    for (int row : shownMove.landed)
+        out.landed.push_back(slot(row));
+    return out;
+}
+
 RowMove stepRows(int n, std::span<const int> selected, int delta)
 {
     RowMove out;

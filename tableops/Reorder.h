@@ -64,6 +64,12 @@ RowMove stepRows(int n, std::span<const int> selected, int delta);
 // outside the list. A selected target stands for the first unselected row after it.
 RowMove moveRowsBefore(int n, std::span<const int> selected, int target);
 
+// A move computed over the rows of a filtered list, spread over the positions those rows
+// hold in the whole list (slots, ascending): the shown rows trade places among their slots
+// and every hidden position stays where it is. So a row steps past hidden rows to the next
+// shown position.
+RowMove spreadOver(const RowMove& shownMove, std::span<const int> slots);
+
 // Applies an order to n 16-bit entries (order-list or favourite entries): entry p takes
 // what entry order[p] held; read and write reach the entries. Returns whether any changed.
 template <class Read, class Write> bool applyOrder(int n, const std::vector<int>& order, Read read, Write write)

@@ -92,6 +92,7 @@ CLineupView::CLineupView(QWidget* parent)
 
     for (ListId list : kAllLists)
         createList(list);
+    createFilterBar();
     createSplitters();
     setMinimumSize(200, 150);
     layoutControls();
@@ -164,6 +165,8 @@ void CLineupView::bindCommands(CommandTable& commands)
     historyChanged();
     // The database check is a dialog of the view's own, over the core.
     commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+    commands.bind(cmd::ChFilter, this, [this] { focusFilter(); });
+    updateCounts();
 }
 
 void CLineupView::openCheckDialog()
@@ -247,7 +250,8 @@ void CLineupView::userSelectionChanged(ListId list)
         for (int r = range.top(); r <= range.bottom(); ++r)
             rows.push_back(r);
     const QModelIndex current = s.table->selectionModel()->currentIndex();
-    core_->setSelection(list, std::move(rows), current.isValid() ? current.row() : -1);
+    core_->setViewSelection(list, std::move(rows), current.isValid() ? current.row() : -1);
+    updateCounts();
 }
 
 void CLineupView::mirrorSelection(ListId list)
@@ -257,7 +261,7 @@ void CLineupView::mirrorSelection(ListId list)
     // change mirrors the selection (rowsChanged).
     if (s.changing > 0)
         return;
-    const ListSelection& sel = core_->selection(list);
+    const ListSelection sel = core_->viewSelection(list);
     const int lastColumn = s.model->columnCount() - 1;
     QItemSelection selection;
     // Runs of adjacent rows become one range each, so a whole list is one range.
@@ -306,16 +310,22 @@ void CLineupView::rowsChanged(ListId list, RowsChange kind, int first, int count
         s.pendingScroll = -1;
         scrollIntoView(list, row);
     }
+    if (list == ListId::Satellites || list == ListId::Transponders)
+        updateFilterChoices();
+    updateCounts();
 }
 
 void CLineupView::cellsChanged(ListId list, int firstRow, int lastRow)
 {
     slot(list).model->cellsChanged(firstRow, lastRow);
+    if (list == ListId::Satellites)
+        updateFilterChoices();
 }
 
 void CLineupView::selectionChanged(ListId list)
 {
     mirrorSelection(list);
+    updateCounts();
 }
 
 void CLineupView::scrollIntoView(ListId list, int row)
@@ -361,6 +371,7 @@ void CLineupView::fillFavChooser()
 void CLineupView::currentListChanged()
 {
     channelSelector_->setCurrentIndex(core_->currentList());
+    updateCounts();
 }
 
 void CLineupView::focusList(ListId list)
@@ -405,7 +416,7 @@ void CLineupView::dropHighlightChanged()
     for (ListId list : kAllLists) {
         int row = CoreListModel::kNoHighlight;
         if (h && h->list == list)
-            row = h->row < 0 ? CoreListModel::kHighlightAll : h->row;
+            row = h->row < 0 ? CoreListModel::kHighlightAll : core_->viewRow(list, h->row);
         slot(list).model->setDropHighlight(row);
     }
 }
@@ -544,8 +555,8 @@ std::optional<CLineupView::Hit> CLineupView::hitTest(QPoint viewPos) const
 QPixmap CLineupView::buildDragImage(ListId list) const
 {
     const ListSlot& s = slot(list);
-    return paintDragPicture(*s.table, core_->selection(list).rows,
-        [&](int row, int column) { return toQString(core_->cellText(list, row, column)); });
+    return paintDragPicture(*s.table, core_->viewSelection(list).rows,
+        [&](int row, int column) { return toQString(core_->viewCellText(list, row, column)); });
 }
 
 QPoint CLineupView::dragHotSpot(ListId list) const

@@ -24,12 +24,14 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QTableView;
 
 namespace quillon {
 
 class CoreListModel;
+class FilterBar;
 class ListTable;
 class PaneHandle;
 
@@ -45,6 +47,17 @@ public:
     QComboBox* channelSelector() const { return channelSelector_; }
     QComboBox* favChooser() const { return favChooser_; }
     dialogs::CFineChDlg* findDialog() const { return findDialog_; }
+
+    // ----- The channel filter and the counts (CLineupViewFilter.cpp)
+    FilterBar* filterBar() const { return filterBar_; }
+    // Ctrl+I: the cursor into the filter box, its text selected.
+    void focusFilter();
+    // "5600 TV, 1200 radio, 12 selected": the status bar's counts.
+    QString countsText() const;
+    // "shown 3 of 5600" while a filter is on, else empty.
+    QString shownText() const;
+    // The favourite count beside the chooser ("12 channels").
+    QLabel* favCountLabel() const { return favCount_; }
 
     // ----- DocumentView
     QWidget* widget() override { return this; }
@@ -127,6 +140,7 @@ private:
     void favChooserChanged() override;
     void currentListChanged() override;
     void cutMarkChanged(ListId list) override;
+    void channelFilterChanged() override;
     void focusList(ListId list) override;
     void dropHighlightChanged() override;
     void historyChanged() override;
@@ -164,11 +178,22 @@ private:
     void showContextMenu(ListId list);
     void startDrag(ListId list);
     void finishDragOutside();
+    // The filter bar: created over the channel list; the user's filter to the core; Down in
+    // the box to the first shown row; the bar's choices and the counts kept current.
+    void createFilterBar();
+    void leaveFilterDown();
+    void updateFilterChoices();
+    void updateCounts();
 
     std::unique_ptr<EditorCore> core_;
     std::array<ListSlot, 4> slots_;
     QComboBox* channelSelector_ = nullptr;
     QComboBox* favChooser_ = nullptr;
+    FilterBar* filterBar_ = nullptr;
+    QLabel* favCount_ = nullptr;
+    // The frame's status-bar panes of the counts, once the view sits in a frame.
+    QPointer<QLabel> shownPane_;
+    QPointer<QLabel> countsPane_;
     QPointer<dialogs::CFineChDlg> findDialog_;
     std::array<PaneHandle*, 3> handles_ {};
     PaneSizes panes_;

@@ -4,12 +4,14 @@
 #include "CLineupView.h"
 
 #include "AppSettings.h"
+#include "FilterBar.h"
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "ListTable.h"
 #include "PaneHandle.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSettings>
 
 #include <algorithm>
@@ -25,7 +27,18 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 
 void CLineupView::layoutControls()
 {
-    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    // The filter bar takes the top of the channel list's place; the favourite count, the
+    // right end of the chooser's.
+    filterBar_->setTwoRows(f.channels.width < 640);
+    const int barHeight = filterBar_->sizeHint().height();
+    filterBar_->setGeometry(f.channels.x, f.channels.y, f.channels.width, barHeight);
+    f.channels.y += barHeight + 2;
+    f.channels.height = std::max(0, f.channels.height - barHeight - 2);
+    const int countWidth
+        = std::min(f.favChooser.width / 2, favCount_->fontMetrics().horizontalAdvance(QStringLiteral("150 channels")) + 6);
+    f.favChooser.width -= countWidth;
+    favCount_->setGeometry(f.favChooser.x + f.favChooser.width, f.favChooser.y, countWidth, favChooser_->sizeHint().height());
     // Each list's columns share its visible width (inside the frame and any vertical scroll
     // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {

@@ -17,7 +17,7 @@ CoreListModel::CoreListModel(const EditorCore& core, ListId list, QObject* paren
 
 int CoreListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : core_.rowCount(list_);
+    return parent.isValid() ? 0 : core_.viewRowCount(list_);
 }
 
 int CoreListModel::columnCount(const QModelIndex& parent) const
@@ -31,7 +31,7 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return toQString(core_.cellText(list_, index.row(), index.column()));
+        return toQString(core_.viewCellText(list_, index.row(), index.column()));
     case Qt::TextAlignmentRole:
         // Columns are centred, except the first, which the list always aligns left.
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

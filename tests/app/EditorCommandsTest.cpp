@@ -13,6 +13,7 @@
 #include "ContextMenus.h"
 #include "EditorTables.h"
 #include "Export.h"
+#include "FilterBar.h"
 #include "ModalScript.h"
 #include "NameText.h"
 #include "SampleDb.h"
@@ -30,9 +31,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -143,6 +146,71 @@ TEST_F(EditorCommandsTest, EveryMenuCommandReachesTheView)
     EXPECT_EQ(view().findChildren<dialogs::CFineChDlg*>().size(), 1);
 }
 
+TEST_F(EditorCommandsTest, FilterBarTakesTheKeysAndTheShownRowsTakeTheCommands)
+{
+    CMainFrame* frame = t.app->mainFrame();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QLineEdit* box = view().filterBar()->textBox();
+    const int total = rows(ListId::Channels);
+    // A fragment of the first name, typed in the other case, and the rows holding it.
+    const QString fragment = cell(ListId::Channels, 0, 1).mid(1, 3);
+    QStringList matching;
+    for (int r = 0; r < total; ++r)
+        if (cell(ListId::Channels, r, 1).contains(fragment, Qt::CaseInsensitive))
+            matching << cell(ListId::Channels, r, 1);
+    ASSERT_LT(matching.size(), total);
+    QStringList others;
+    for (int r = 0; r < total; ++r)
+        if (!matching.contains(cell(ListId::Channels, r, 1)))
+            others << cell(ListId::Channels, r, 1);
+
+    QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, fragment.toLower() == fragment ? fragment.toUpper() : fragment.toLower());
+    EXPECT_EQ(rows(ListId::Channels), matching.size());
+    const auto pane = [frame](const char* name) { return frame->statusBar()->findChild<QLabel*>(QString::fromLatin1(name)); };
+    ASSERT_NE(pane("shownPane"), nullptr);
+    EXPECT_EQ(pane("shownPane")->text(), QStringLiteral("shown %1 of %2").arg(matching.size()).arg(total));
+
+    // Inside the box the text keys edit the text, never the channels.
+    select(ListId::Channels, { 0 });
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(rows(ListId::Channels), total);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(rows(ListId::Channels), matching.size());
+    EXPECT_FALSE(t.app->document()->isModified());
+    // Escape clears the text; typing again and Down go to the first shown row.
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(rows(ListId::Channels), total);
+    QTest::keyClicks(box, fragment);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTableView* channels = view().list(ListId::Channels);
+    EXPECT_EQ(QApplication::focusWidget(), channels);
+    EXPECT_EQ(channels->currentIndex().row(), 0);
+
+    // Select All selects the shown rows; Delete deletes exactly them.
+    QTest::keyClick(channels, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(
+        pane("countsPane")->text().section(QLatin1Char(','), 2).trimmed(), QStringLiteral("%1 selected").arg(matching.size()));
+    QTest::keyClick(channels, Qt::Key_Delete);
+    EXPECT_EQ(rows(ListId::Channels), 0);
+    view().filterBar()->clearButton()->click();
+    QStringList left;
+    for (int r = 0; r < rows(ListId::Channels); ++r)
+        left << cell(ListId::Channels, r, 1);
+    EXPECT_EQ(left, others);
+    EXPECT_FALSE(pane("shownPane")->isVisible());
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(rows(ListId::Channels), total);
+}
+
 TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
 {
     // The channel dialog: a new name and audio PID for channel 1.
@@ -194,7 +262,7 @@ TEST_F(EditorCommandsTest, OpenEditSaveReopenKeepsEveryChange)
         if (cell(ListId::Channels, r, 1) == "Morning Show")
             renamed = r;
     ASSERT_GE(renamed, 0);
-    EXPECT_EQ(cell(ListId::Channels, renamed, 4), "1234");
+    EXPECT_EQ(cell(ListId::Channels, renamed, 6), "1234");
     EXPECT_EQ(rows(ListId::Channels), 19);
     EXPECT_EQ(rows(ListId::Satellites), 5);
 
@@ -585,7 +653,7 @@ TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)
     }
     EXPECT_EQ(transponders(), (QStringList { "10716/V", "10964/H", "11214/V", "11464/H", "11714/V", "10800/H" }));
     EXPECT_EQ(cell(ListId::Satellites, 0, 1), "6");
-    EXPECT_EQ(cell(ListId::Channels, 0, 7), "10716/V/22000") << "the channel on the moved transponder follows it";
+    EXPECT_EQ(cell(ListId::Channels, 0, 9), "10716/V/22000") << "the channel on the moved transponder follows it";
     EXPECT_TRUE(frame->windowTitle().endsWith("demo.cdb*"));
     EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Import Transponders\tCtrl+Z");
     trigger(cmd::EditUndo);

@@ -281,7 +281,7 @@ TEST(SatelliteDrop, ReordersWholeRecordsAndTheTransponderListFollowsTheSelection
     EXPECT_EQ(c.core.rowCount(ListId::Transponders), 2);
     EXPECT_EQ(c.cell(ListId::Transponders, 1, 0), "11500");
     // Channels still find their satellite by id.
-    EXPECT_EQ(c.cell(ListId::Channels, 0, 6), "Hotbird");
+    EXPECT_EQ(c.cell(ListId::Channels, 0, 8), "Hotbird");
     EXPECT_EQ(c.ui.modifiedCount, 1);
 
     // The saved image holds the new order.

@@ -40,9 +40,9 @@ TEST(FormLayout, HeightsAndColumnWidths)
     EXPECT_EQ(f.channels.y, 41);
     EXPECT_EQ(f.channels.height, 256);
     EXPECT_EQ(f.satellites.x, 5);
-    ASSERT_EQ(f.channels.columnCount, 8);
-    const int channelCols[] = { 20, 50, 10, 20, 20, 20, 40, 40 };
-    for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(f.channels.columnCount, 10);
+    const int channelCols[] = { 20, 40, 10, 10, 20, 20, 20, 20, 30, 30 };
+    for (int i = 0; i < 10; ++i)
         EXPECT_EQ(f.channels.columnWidths[static_cast<std::size_t>(i)], channelCols[i]);
     ASSERT_EQ(f.transponders.columnCount, 4);
     EXPECT_EQ(f.transponders.columnWidths[1], 10);
@@ -50,8 +50,8 @@ TEST(FormLayout, HeightsAndColumnWidths)
     EXPECT_EQ(f.favourites.columnWidths[1], 70);
     EXPECT_EQ(f.channelSelector.columnCount, 0);
     // The same proportions in units, for any visible width.
-    const int channelUnits[] = { 2, 5, 1, 2, 2, 2, 4, 4 };
-    for (int i = 0; i < 8; ++i)
+    const int channelUnits[] = { 2, 4, 1, 1, 2, 2, 2, 2, 3, 3 };
+    for (int i = 0; i < 10; ++i)
         EXPECT_EQ(f.channels.columnUnits[static_cast<std::size_t>(i)], channelUnits[i]);
 }
 
@@ -83,7 +83,7 @@ TEST(FormLayout, UserPaneSizesWinAndStayInsideTheWindow)
         EXPECT_EQ(f.favChooser.x, k.favX) << k.name;
         EXPECT_EQ(f.favourites.width, k.favWidth) << k.name;
         // Column proportions stay; the lists fit them to their width.
-        EXPECT_EQ(f.channels.columnUnits[1], 5) << k.name;
+        EXPECT_EQ(f.channels.columnUnits[1], 4) << k.name;
     }
     // The satellite list's height; the transponder list ends where it did.
     const FormLayout plain = layoutForm({ 0, 0, 1000, 600 });

@@ -136,6 +136,7 @@ TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
         { { cmd::ChMoveUp, cmd::ChMoveDown }, u"Move Channel" },
         { { cmd::FavMoveUp, cmd::FavMoveDown, cmd::FavMoveToTop, cmd::FavMoveToBottom }, u"Move Favourite" },
         { { cmd::SatMoveUp, cmd::SatMoveDown, cmd::SatMoveToTop, cmd::SatMoveToBottom }, u"Move Satellite" },
+        { { cmd::ChDeleteHidden }, u"Delete Channels Not Shown" },
     };
     std::vector<const Operation*> seen;
     for (const OperationCase& k : cases) {

@@ -27,8 +27,8 @@ TEST(ListRows, SmallDatabaseRowsAndCells)
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 3), "3/4");
 
     ASSERT_EQ(c.core.rowCount(ListId::Channels), 5);
-    const std::vector<std::string> row2 = { "3", "TV2", "", "100", "101", "100", "Hotbird", "12000/V/30000" };
-    for (int col = 0; col < 8; ++col)
+    const std::vector<std::string> row2 = { "3", "TV2", "", "", "", "100", "101", "100", "Hotbird", "12000/V/30000" };
+    for (int col = 0; col < 10; ++col)
         EXPECT_EQ(c.cell(ListId::Channels, 2, col), row2[static_cast<std::size_t>(col)]) << "column " << col;
 
     EXPECT_EQ(c.core.rowCount(ListId::Favourites), 3);
@@ -47,9 +47,9 @@ TEST(ListRows, ChannelCellsFollowTheRecord)
     CoreUnderTest c(b.image());
     EXPECT_EQ(c.cell(ListId::Channels, 0, 2), "$");
     EXPECT_EQ(c.cell(ListId::Channels, 1, 2), "");
-    EXPECT_EQ(c.cell(ListId::Channels, 0, 3), "256");
-    EXPECT_EQ(c.cell(ListId::Channels, 4, 6), "");
-    EXPECT_EQ(c.cell(ListId::Channels, 4, 7), "11500/H/27500");
+    EXPECT_EQ(c.cell(ListId::Channels, 0, 5), "256");
+    EXPECT_EQ(c.cell(ListId::Channels, 4, 8), "");
+    EXPECT_EQ(c.cell(ListId::Channels, 4, 9), "11500/H/27500");
 }
 
 TEST(ListRows, TransponderListEmptyForSeveralOrNoneOrOverfullSatellites)
@@ -78,8 +78,8 @@ TEST(ListRows, ReferencesOutsideTheirTablesGiveEmptyCells)
     EXPECT_EQ(c.cell(ListId::Channels, 1, 0), "2");
     for (int col = 1; col < 8; ++col)
         EXPECT_EQ(c.cell(ListId::Channels, 1, col), "") << col;
-    EXPECT_EQ(c.cell(ListId::Channels, 2, 6), "");
-    EXPECT_EQ(c.cell(ListId::Channels, 2, 7), "");
+    EXPECT_EQ(c.cell(ListId::Channels, 2, 8), "");
+    EXPECT_EQ(c.cell(ListId::Channels, 2, 9), "");
     c.select(ListId::Satellites, { 0 });
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 3), "");
     EXPECT_EQ(c.cell(ListId::Transponders, 1, 0), "");
@@ -110,7 +110,7 @@ TEST(ListRows, ChannelSatelliteAndTuningAreOneFact)
     CoreUnderTest c(smallDb().image());
     const std::string json = exportDatabase(c.t(), true, "tv");
     for (int row = 0; row < c.core.rowCount(ListId::Channels); ++row) {
-        const std::string sat = c.cell(ListId::Channels, row, 6), tuning = c.cell(ListId::Channels, row, 7);
+        const std::string sat = c.cell(ListId::Channels, row, 8), tuning = c.cell(ListId::Channels, row, 9);
         ASSERT_FALSE(sat.empty());
         EXPECT_NE(json.find("\"satellite\": \"" + sat + "\""), std::string::npos) << sat;
         EXPECT_NE(json.find("\"tuning\": \"" + tuning + "\""), std::string::npos) << tuning;
@@ -166,7 +166,7 @@ TEST(ListRows, ErasedNamesShowEmptyAndKeepTheirBytes)
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "");
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "");
     EXPECT_EQ(c.cell(ListId::Channels, 0, 1), "");
-    EXPECT_EQ(c.cell(ListId::Channels, 2, 6), ""); // on the erased Hotbird
+    EXPECT_EQ(c.cell(ListId::Channels, 2, 8), ""); // on the erased Hotbird
     EXPECT_EQ(toUtf8(c.core.favChooserItem(1)), "FAV 2 : \n");
     // Showing them changes no stored byte.
     auto erased
@@ -183,8 +183,10 @@ TEST(ListRows, ErasedNamesShowEmptyAndKeepTheirBytes)
 
 TEST(ListRows, Columns)
 {
-    EXPECT_EQ(listColumns(ListId::Channels).size(), 8u);
-    EXPECT_EQ(listColumns(ListId::Channels)[6].title, u"Satellite Name");
+    EXPECT_EQ(listColumns(ListId::Channels).size(), 10u);
+    EXPECT_EQ(listColumns(ListId::Channels)[3].title, u"Lock");
+    EXPECT_EQ(listColumns(ListId::Channels)[4].title, u"FAV");
+    EXPECT_EQ(listColumns(ListId::Channels)[8].title, u"Satellite Name");
     EXPECT_EQ(listColumns(ListId::Transponders)[3].initialWidth, 50);
     EXPECT_EQ(listColumns(ListId::Favourites)[1].title, u"Fav Channel Name");
 }

@@ -139,7 +139,7 @@ TEST(EditSatellite, KeepsIdentityAndTransponders)
     EXPECT_EQ(c.ui.satLooks.at(0).caption, u"Satellite Edit");
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "Astra 2");
     // Channel rows show the new name at once.
-    EXPECT_EQ(c.cell(ListId::Channels, 0, 6), "Astra 2");
+    EXPECT_EQ(c.cell(ListId::Channels, 0, 8), "Astra 2");
     EXPECT_EQ(c.ui.modifiedCount, 1);
 }
 

@@ -165,7 +165,7 @@ TEST(EditTransponder, ChangesTuningInPlace)
     EXPECT_EQ(tp.tpState(), 2u);
     EXPECT_EQ(c.cell(ListId::Transponders, 0, 0), "12100");
     // Channel rows show the new tuning text at once.
-    EXPECT_EQ(c.cell(ListId::Channels, 2, 7), "12100/H/29900");
+    EXPECT_EQ(c.cell(ListId::Channels, 2, 9), "12100/H/29900");
     EXPECT_EQ(c.ui.modifiedCount, 1);
 }
 

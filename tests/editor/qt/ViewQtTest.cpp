@@ -6,6 +6,7 @@
 #include "ContextMenus.h"
 #include "CoreFixture.h"
 #include "CoreListModel.h"
+#include "FilterBar.h"
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "ListTable.h"
@@ -21,6 +22,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -137,7 +139,7 @@ TEST_F(ViewQtTest, ListsAskTheCoreForEveryCell)
     QAbstractItemModel* channels = table(ListId::Channels)->model();
     EXPECT_EQ(channels->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(channels->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
-    EXPECT_EQ(str(channels->index(2, 7).data().toString()), "12000/V/30000");
+    EXPECT_EQ(str(channels->index(2, 9).data().toString()), "12000/V/30000");
 
     // A cell shows the tables as they are, without a refill.
     ChInfo c = core().tables().channel(0, 0);
@@ -155,7 +157,13 @@ TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
     for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811), QSize(800, 420) }) {
         SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         view.resize(size);
-        const FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
+        FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
+        // The filter bar takes the top of the channel list's place.
+        const QRect bar = view.filterBar()->geometry();
+        EXPECT_EQ(bar.topLeft(), QPoint(f.channels.x, f.channels.y));
+        EXPECT_EQ(bar.width(), f.channels.width);
+        f.channels.y += bar.height() + 2;
+        f.channels.height -= bar.height() + 2;
         const std::pair<ListId, ControlPlace> lists[] = { { ListId::Satellites, f.satellites },
             { ListId::Transponders, f.transponders }, { ListId::Channels, f.channels }, { ListId::Favourites, f.favourites } };
         // Scroll bars come and go through queued calls; the columns follow them.
@@ -182,13 +190,16 @@ TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
         EXPECT_EQ(view.channelSelector()->geometry().topLeft(), QPoint(f.channelSelector.x, f.channelSelector.y));
         EXPECT_EQ(view.channelSelector()->width(), f.channelSelector.width);
         EXPECT_EQ(view.favChooser()->geometry().topLeft(), QPoint(f.favChooser.x, f.favChooser.y));
-        EXPECT_EQ(view.favChooser()->width(), f.favChooser.width);
+        // The favourite count takes the right end of the chooser's place.
+        EXPECT_EQ(view.favChooser()->width() + view.favCountLabel()->width(), f.favChooser.width);
+        EXPECT_EQ(view.favCountLabel()->geometry().right() + 1, f.favChooser.x + f.favChooser.width);
     }
     // 400 x 300: no gap; 439 wide: a gap of 13.
     view.resize(400, 300);
     EXPECT_EQ(table(ListId::Satellites)->geometry(), QRect(0, 10, 80, 145));
     EXPECT_EQ(table(ListId::Transponders)->geometry(), QRect(0, 155, 80, 135));
-    EXPECT_EQ(table(ListId::Channels)->geometry(), QRect(80, 34, 220, 256));
+    const int bar = view.filterBar()->height() + 2; // the filter bar over the channel list
+    EXPECT_EQ(table(ListId::Channels)->geometry(), QRect(80, 34 + bar, 220, 256 - bar));
     EXPECT_EQ(table(ListId::Favourites)->geometry(), QRect(300, 34, 100, 256));
     view.resize(439, 300);
     EXPECT_EQ(table(ListId::Channels)->x(), 106);
@@ -572,7 +583,7 @@ TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
     EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
     const QStringList lines = clipboard->text().split('\n');
     ASSERT_EQ(lines.size(), 3); // two rows, each ending in a line feed
-    EXPECT_EQ(lines[0].split('\t').size(), 8);
+    EXPECT_EQ(lines[0].split('\t').size(), 10);
     EXPECT_TRUE(lines[0].startsWith("2\t"));
     EXPECT_TRUE(lines[1].startsWith("4\t"));
 

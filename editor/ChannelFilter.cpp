@@ -1,0 +1,90 @@
+#include "ChannelFilter.h"
+
+#include "ListRows.h"
+#include "NameText.h"
+
+#include <algorithm>
+
+namespace quillon {
+
+void ChannelFilter::setSpec(ChannelFilterSpec spec, const CaseFolding& fold)
+{
+    spec_ = std::move(spec);
+    foldedText_ = spec_.text.empty() ? std::u16string {} : fold(spec_.text);
+}
+
+bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding& fold)
+{
+    std::vector<int> shown;
+    if (active()) {
+        // Favourite membership for the whole table at once: one pass over the entries
+        // instead of one per row.
+        std::vector<std::uint16_t> favLists;
+        if (spec_.favList != ChannelFilterSpec::kAny) {
+            favLists.assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
+            for (int n = 0; n < kFavLists; ++n)
+                for (int k = 0; k < t.favCount(n); ++k) {
+                    const std::uint16_t e = t.fav().favEntry(n, k);
+                    if (static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < static_cast<int>(favLists.size()))
+                        favLists[static_cast<std::size_t>(favEntryIndex(e))] |= static_cast<std::uint16_t>(1u << n);
+                }
+        }
+        const int capacity = EditorTables::channelCapacity(list);
+        const ChListView order = t.chList(list);
+        const int count = t.orderCount(list);
+        for (int p = 0; p < count; ++p) {
+            const int index = order.entry(p);
+            if (index >= capacity)
+                continue;
+            const std::uint16_t fav = favLists.empty() ? 0 : favLists[static_cast<std::size_t>(index)];
+            if (channelPasses(t, list, index, spec_, foldedText_, fav, fold))
+                shown.push_back(p);
+        }
+    }
+    if (shown == shown_)
+        return false;
+    shown_ = std::move(shown);
+    return true;
+}
+
+int ChannelFilter::position(int row) const
+{
+    if (!active())
+        return row;
+    return row >= 0 && row < static_cast<int>(shown_.size()) ? shown_[static_cast<std::size_t>(row)] : -1;
+}
+
+int ChannelFilter::shownRow(int position) const
+{
+    if (!active())
+        return position;
+    const auto at = std::lower_bound(shown_.begin(), shown_.end(), position);
+    return at != shown_.end() && *at == position ? static_cast<int>(at - shown_.begin()) : -1;
+}
+
+bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterSpec& spec, std::u16string_view foldedText,
+    std::uint16_t favLists, const ChannelFilter::CaseFolding& fold)
+{
+    using Flag = ChannelFilterSpec::Flag;
+    const ChInfoView ch = t.channel(list, index);
+    const auto flagPasses = [](Flag want, bool value) { return want == Flag::Any || (want == Flag::Set) == value; };
+    if (!flagPasses(spec.scrambled, ch.scrambled()) || !flagPasses(spec.locked, ch.locked()))
+        return false;
+    if (spec.tpIndex != ChannelFilterSpec::kAny && ch.tpIndex() != spec.tpIndex)
+        return false;
+    if (spec.satId != ChannelFilterSpec::kAny
+        && (ch.tpIndex() >= kTpCapacity || static_cast<int>(t.tp(ch.tpIndex()).satId()) != spec.satId))
+        return false;
+    if (spec.favList == ChannelFilterSpec::kNoFavList && favLists != 0)
+        return false;
+    if (spec.favList >= 0 && !(favLists & (1u << spec.favList)))
+        return false;
+    if (!foldedText.empty()) {
+        const std::u16string name = displayName(ch.chName(), ChInfoView::kChNameSize);
+        if (fold(name).find(foldedText) == std::u16string::npos)
+            return false;
+    }
+    return true;
+}
+
+} // namespace quillon

@@ -1,0 +1,65 @@
+// The channel list's filter: what the user asked for (ChannelFilterSpec) and the order
+// positions of the rows it shows, ascending, one int per shown row. Nothing else of a row is
+// kept; a shown row's cells are computed from its position as ever (ListRows.h). The list is
+// recomputed whenever the filter or the tables change (EditorCore's ShownRows).
+#pragma once
+
+#include "EditorTables.h"
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+struct ChannelFilterSpec {
+    enum class Flag { Any, Set, Clear };
+    static constexpr int kAny = -1; // satellite, transponder or favourite list: no choice
+    static constexpr int kNoFavList = -2; // favourite list: in none
+
+    std::u16string text; // a fragment of the name, as typed
+    int satId = kAny; // the satellite's id (as its transponders carry it)
+    int tpIndex = kAny; // a transponder slot
+    Flag scrambled = Flag::Any;
+    Flag locked = Flag::Any;
+    int favList = kAny; // 0..15, kNoFavList or kAny
+
+    bool active() const
+    {
+        return !text.empty() || satId != kAny || tpIndex != kAny || scrambled != Flag::Any || locked != Flag::Any
+            || favList != kAny;
+    }
+    bool operator==(const ChannelFilterSpec&) const = default;
+};
+
+class ChannelFilter {
+public:
+    using CaseFolding = std::function<std::u16string(std::u16string_view)>;
+
+    const ChannelFilterSpec& spec() const { return spec_; }
+    bool active() const { return spec_.active(); }
+    // A new spec; its text is folded with fold. Call recompute next.
+    void setSpec(ChannelFilterSpec spec, const CaseFolding& fold);
+    // The rows of order list `list` that pass. Returns whether the shown rows changed.
+    bool recompute(const EditorTables& t, int list, const CaseFolding& fold);
+
+    // Shown row -> order position, and back (-1: hidden). Without a filter both are the
+    // identity.
+    int shownCount(int fullCount) const { return active() ? static_cast<int>(shown_.size()) : fullCount; }
+    int position(int row) const;
+    int shownRow(int position) const;
+    std::span<const int> shown() const { return shown_; }
+
+private:
+    ChannelFilterSpec spec_;
+    std::u16string foldedText_;
+    std::vector<int> shown_;
+};
+
+// Whether record index of channel table list passes spec; foldedText is spec.text folded,
+// favLists the record's favourite lists (favListsOf).
+bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterSpec& spec, std::u16string_view foldedText,
+    std::uint16_t favLists, const ChannelFilter::CaseFolding& fold);
+
+} // namespace quillon

@@ -1,0 +1,221 @@
+#include "FilterBar.h"
+
+#include "ListRows.h"
+#include "NameText.h"
+#include "QtText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace quillon {
+
+namespace {
+
+using Flag = ChannelFilterSpec::Flag;
+
+QComboBox* choiceBox(QWidget* parent, const char* name, std::initializer_list<const char*> items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items)
+        box->addItem(QString::fromLatin1(item));
+    // Narrow lists squeeze the boxes rather than the text box.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(5);
+    return box;
+}
+
+Flag flagOf(const QComboBox* box)
+{
+    return static_cast<Flag>(std::max(0, box->currentIndex()));
+}
+
+int itemWithData(const QComboBox* box, int data)
+{
+    const int item = box->findData(data);
+    return item < 0 ? 0 : item;
+}
+
+} // namespace
+
+FilterBar::FilterBar(QWidget* parent)
+    : QWidget(parent)
+{
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("filterText"));
+    text_->setPlaceholderText(QStringLiteral("Filter (Ctrl+I)"));
+    text_->setClearButtonEnabled(true);
+    text_->installEventFilter(this);
+    sat_ = choiceBox(this, "filterSatellite", { "All satellites" });
+    tp_ = choiceBox(this, "filterTransponder", { "All TPs" });
+    scrambled_ = choiceBox(this, "filterScrambled", { "Any CAS", "Scrambled", "Free" });
+    lock_ = choiceBox(this, "filterLock", { "Any lock", "Locked", "Unlocked" });
+    fav_ = choiceBox(this, "filterFav", { "Any FAV", "In no FAV" });
+    for (int n = 1; n <= kFavLists; ++n)
+        fav_->addItem(QStringLiteral("In FAV %1").arg(n), n - 1);
+    fav_->setItemData(0, ChannelFilterSpec::kAny);
+    fav_->setItemData(1, ChannelFilterSpec::kNoFavList);
+    clear_ = new QToolButton(this);
+    clear_->setObjectName(QStringLiteral("filterClear"));
+    clear_->setText(QStringLiteral("Clear"));
+    clear_->setToolTip(QStringLiteral("Clear the filter"));
+
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(3);
+    arrange();
+
+    connect(text_, &QLineEdit::textChanged, this, &FilterBar::specChanged);
+    connect(sat_, &QComboBox::activated, this, [this] {
+        if (tables_)
+            fillTransponders(*tables_);
+        emit specChanged();
+    });
+    for (QComboBox* box : { tp_, scrambled_, lock_, fav_ })
+        connect(box, &QComboBox::activated, this, &FilterBar::specChanged);
+    connect(clear_, &QToolButton::clicked, this, [this] {
+        clearAll();
+        emit specChanged();
+    });
+}
+
+void FilterBar::setTwoRows(bool twoRows)
+{
+    if (twoRows == twoRows_)
+        return;
+    twoRows_ = twoRows;
+    arrange();
+}
+
+void FilterBar::arrange()
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { text_, sat_, tp_, scrambled_, lock_, fav_, clear_ })
+        grid_->removeWidget(w);
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        grid_->setColumnStretch(c, 0);
+    const QComboBox* boxes[] = { sat_, tp_, scrambled_, lock_, fav_ };
+    if (twoRows_) {
+        // The text and the clear button above, the choices below.
+        grid_->addWidget(text_, 0, 0, 1, 4);
+        grid_->addWidget(clear_, 0, 4);
+        for (int i = 0; i < 5; ++i) {
+            grid_->addWidget(const_cast<QComboBox*>(boxes[i]), 1, i);
+            grid_->setColumnStretch(i, 1);
+        }
+        return;
+    }
+    grid_->addWidget(text_, 0, 0);
+    grid_->setColumnStretch(0, 3);
+    for (int i = 0; i < 5; ++i) {
+        grid_->addWidget(const_cast<QComboBox*>(boxes[i]), 0, i + 1);
+        grid_->setColumnStretch(i + 1, 1);
+    }
+    grid_->addWidget(clear_, 0, 6);
+}
+
+void FilterBar::fillChoices(const EditorTables& t)
+{
+    tables_ = &t;
+    const QSignalBlocker block(sat_);
+    const QVariant chosen = sat_->currentData();
+    sat_->clear();
+    sat_->addItem(QStringLiteral("All satellites"), ChannelFilterSpec::kAny);
+    for (int s = 0; s < t.satRowCount(); ++s)
+        sat_->addItem(toQString(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize)), static_cast<int>(t.sat(s).satId()));
+    sat_->setCurrentIndex(chosen.isValid() ? itemWithData(sat_, chosen.toInt()) : 0);
+    fillTransponders(t);
+}
+
+void FilterBar::fillTransponders(const EditorTables& t)
+{
+    const QSignalBlocker block(tp_);
+    const QVariant chosen = tp_->currentData();
+    tp_->clear();
+    tp_->addItem(QStringLiteral("All TPs"), ChannelFilterSpec::kAny);
+    // The transponders of the chosen satellite.
+    const int satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterSpec::kAny;
+    const int s = satId == ChannelFilterSpec::kAny ? t.satRowCount() : t.findSatRow(satId);
+    if (s < t.satRowCount()) {
+        const int count = std::min<int>(t.sat(s).tpCount(), kSatTpCapacity);
+        for (int j = 0; j < count; ++j) {
+            const int slot = t.sat(s).tpList(j);
+            if (slot < kTpCapacity)
+                tp_->addItem(toQString(tuningText(t, slot)), slot);
+        }
+    }
+    tp_->setCurrentIndex(chosen.isValid() ? itemWithData(tp_, chosen.toInt()) : 0);
+    tp_->setEnabled(tp_->count() > 1);
+}
+
+ChannelFilterSpec FilterBar::spec() const
+{
+    ChannelFilterSpec spec;
+    spec.text = text_->text().toStdU16String();
+    spec.satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterSpec::kAny;
+    spec.tpIndex = tp_->currentData().isValid() ? tp_->currentData().toInt() : ChannelFilterSpec::kAny;
+    spec.scrambled = flagOf(scrambled_);
+    spec.locked = flagOf(lock_);
+    spec.favList = fav_->currentData().isValid() ? fav_->currentData().toInt() : ChannelFilterSpec::kAny;
+    return spec;
+}
+
+void FilterBar::showSpec(const ChannelFilterSpec& spec, const EditorTables& t)
+{
+    if (spec == this->spec())
+        return;
+    const QSignalBlocker blockText(text_);
+    text_->setText(toQString(spec.text));
+    {
+        const QSignalBlocker block(sat_);
+        sat_->setCurrentIndex(itemWithData(sat_, spec.satId));
+    }
+    fillTransponders(t);
+    const QSignalBlocker blockTp(tp_);
+    tp_->setCurrentIndex(itemWithData(tp_, spec.tpIndex));
+    scrambled_->setCurrentIndex(static_cast<int>(spec.scrambled));
+    lock_->setCurrentIndex(static_cast<int>(spec.locked));
+    fav_->setCurrentIndex(itemWithData(fav_, spec.favList));
+}
+
+void FilterBar::clearAll()
+{
+    const QSignalBlocker blockText(text_);
+    text_->clear();
+    for (QComboBox* box : { sat_, tp_, scrambled_, lock_, fav_ }) {
+        const QSignalBlocker block(box);
+        box->setCurrentIndex(0);
+    }
+    if (tables_)
+        fillTransponders(*tables_);
+}
+
+bool FilterBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            switch (key->key()) {
+            case Qt::Key_Escape:
+                text_->clear();
+                return true;
+            case Qt::Key_Down:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                emit leaveDown();
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quillon

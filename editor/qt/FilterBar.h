@@ -1,0 +1,68 @@
+// The filter bar over the channel list: a text box for a fragment of the name and choices
+// of satellite, transponder, scrambled or free, locked or unlocked and favourite list, with a
+// button that clears them all. It holds no rows: it reads the tables for its choices and
+// says what the user asked for (spec); the view hands that to the core.
+#pragma once
+
+#include "ChannelFilter.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QToolButton;
+
+namespace quillon {
+
+class FilterBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilterBar(QWidget* parent = nullptr);
+
+    QLineEdit* textBox() const { return text_; }
+    QComboBox* satelliteChoice() const { return sat_; }
+    QComboBox* transponderChoice() const { return tp_; }
+    QComboBox* scrambledChoice() const { return scrambled_; }
+    QComboBox* lockChoice() const { return lock_; }
+    QComboBox* favChoice() const { return fav_; }
+    QToolButton* clearButton() const { return clear_; }
+
+    // Two rows (the text above the choices) for a narrow list, else one.
+    void setTwoRows(bool twoRows);
+
+    // The satellites and transponders to choose from, as the tables have them now; a choice
+    // that is gone becomes "any".
+    void fillChoices(const EditorTables& t);
+    // What the user asked for, and showing a spec (a command cleared the filter) without
+    // telling back.
+    ChannelFilterSpec spec() const;
+    void showSpec(const ChannelFilterSpec& spec, const EditorTables& t);
+
+signals:
+    // The user changed the text or a choice.
+    void specChanged();
+    // Down, Enter or Return in the text box: on to the first shown row.
+    void leaveDown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void arrange();
+    void fillTransponders(const EditorTables& t);
+    void clearAll();
+
+    QLineEdit* text_ = nullptr;
+    QComboBox* sat_ = nullptr;
+    QComboBox* tp_ = nullptr;
+    QComboBox* scrambled_ = nullptr;
+    QComboBox* lock_ = nullptr;
+    QComboBox* fav_ = nullptr;
+    QToolButton* clear_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    bool twoRows_ = false;
+    const EditorTables* tables_ = nullptr;
+};
+
+} // namespace quillon
