@@ -2,74 +2,77 @@
 
 #include "AppMessages.h"
 #include "CommandIds.h"
+#include "UiText.h"
 
 namespace quillon {
 
 namespace {
 
 constexpr FrameMenuItem kFileMenu[] = {
-    { "&New\tCtrl+N", cmd::FileNew },
-    { "&Open...\tCtrl+O", cmd::FileOpen },
-    { "&Save\tCtrl+S", cmd::FileSave },
-    { "Save &As...", cmd::FileSaveAs },
-    { "&Revert to Backup...", cmd::FileRevertToBackup },
+    { QUILLON_TR8("MainFrame", "&New\tCtrl+N"), cmd::FileNew },
+    { QUILLON_TR8("MainFrame", "&Open...\tCtrl+O"), cmd::FileOpen },
+    { QUILLON_TR8("MainFrame", "&Save\tCtrl+S"), cmd::FileSave },
+    { QUILLON_TR8("MainFrame", "Save &As..."), cmd::FileSaveAs },
+    { QUILLON_TR8("MainFrame", "&Revert to Backup..."), cmd::FileRevertToBackup },
     { nullptr, 0 },
-    { "&Export...", cmd::FileExport },
-    { "&Import Channel Order...", cmd::FileImportOrder },
-    { "&Compare With...", cmd::FileCompare },
+    { QUILLON_TR8("MainFrame", "&Export..."), cmd::FileExport },
+    { QUILLON_TR8("MainFrame", "&Import Channel Order..."), cmd::FileImportOrder },
+    { QUILLON_TR8("MainFrame", "&Compare With..."), cmd::FileCompare },
     { nullptr, 0 },
-    { "&Print...\tCtrl+P", cmd::FilePrint },
-    { "Print Pre&view", cmd::FilePrintPreview },
-    { "Export P&DF...", cmd::FileExportPdf },
+    { QUILLON_TR8("MainFrame", "&Print...\tCtrl+P"), cmd::FilePrint },
+    { QUILLON_TR8("MainFrame", "Print Pre&view"), cmd::FilePrintPreview },
+    { QUILLON_TR8("MainFrame", "Export P&DF..."), cmd::FileExportPdf },
     { nullptr, 0 },
-    { "Serial &Transfer...\tCtrl+T", cmd::SerialTransfer },
+    { QUILLON_TR8("MainFrame", "Serial &Transfer...\tCtrl+T"), cmd::SerialTransfer },
     { nullptr, 0 },
     { msg::kRecentFilePlaceholder, cmd::FileMru1 },
     { nullptr, 0 },
-    { "E&xit", cmd::AppExit },
+    { QUILLON_TR8("MainFrame", "E&xit"), cmd::AppExit },
 };
 // The undo and redo items' texts name the step once there is one (CLineupView).
-constexpr FrameMenuItem kEditMenu[] = { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } };
+constexpr FrameMenuItem kEditMenu[] = { { QUILLON_TR8("MainFrame", "&Undo\tCtrl+Z"), cmd::EditUndo },
+    { QUILLON_TR8("MainFrame", "&Redo\tCtrl+Y"), cmd::EditRedo } };
 // A text after the tab names the key that runs the command. Only the ones listed in
 // kAccelerators are the action's own shortcut; the others are keys of the focused list
 // (F2, Del, Alt+Home, Alt+End) or belong to another action (Ctrl+F, Ctrl+G), and two
 // actions on one key would make Qt run neither.
 constexpr FrameMenuItem kSatelliteMenu[] = {
-    { "Add", cmd::SatAdd },
-    { "Edit\tF2", cmd::SatEdit },
-    { "Delete\tDel", cmd::SatDelete },
+    { QUILLON_TR8("MainFrame", "Add"), cmd::SatAdd },
+    { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::SatEdit },
+    { QUILLON_TR8("MainFrame", "Delete\tDel"), cmd::SatDelete },
     { nullptr, 0 },
-    { "Import Transponders...", cmd::SatImportTransponders },
+    { QUILLON_TR8("MainFrame", "Import Transponders..."), cmd::SatImportTransponders },
 };
-constexpr FrameMenuItem kTransponderMenu[]
-    = { { "Add", cmd::TpAdd }, { "Edit\tF2", cmd::TpEdit }, { "Delete\tDel", cmd::TpDelete } };
+constexpr FrameMenuItem kTransponderMenu[] = { { QUILLON_TR8("MainFrame", "Add"), cmd::TpAdd },
+    { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::TpEdit }, { QUILLON_TR8("MainFrame", "Delete\tDel"), cmd::TpDelete } };
 constexpr FrameMenuItem kChannelMenu[] = {
-    { "Add", cmd::ChAdd },
-    { "Edit\tF2", cmd::ChEdit },
-    { "Delete\tDel", cmd::ChDelete },
-    { "Go to X\tCtrl+G", cmd::ChGoTo },
-    { "Move to X", cmd::ChMoveTo },
-    { "Search Channel Name\tCtrl+F", cmd::ChFind },
+    { QUILLON_TR8("MainFrame", "Add"), cmd::ChAdd },
+    { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::ChEdit },
+    { QUILLON_TR8("MainFrame", "Delete\tDel"), cmd::ChDelete },
+    { QUILLON_TR8("MainFrame", "Go to X\tCtrl+G"), cmd::ChGoTo },
+    { QUILLON_TR8("MainFrame", "Move to X"), cmd::ChMoveTo },
+    { QUILLON_TR8("MainFrame", "Search Channel Name\tCtrl+F"), cmd::ChFind },
     { nullptr, 0 },
-    { "Sort...", cmd::ChSort },
-    { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
-    { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom },
-    { "Lock", cmd::ChLock },
-    { "Unlock", cmd::ChUnlock },
+    { QUILLON_TR8("MainFrame", "Sort..."), cmd::ChSort },
+    { QUILLON_TR8("MainFrame", "Move to Top\tAlt+Home"), cmd::ChMoveToTop },
+    { QUILLON_TR8("MainFrame", "Move to Bottom\tAlt+End"), cmd::ChMoveToBottom },
+    { QUILLON_TR8("MainFrame", "Lock"), cmd::ChLock },
+    { QUILLON_TR8("MainFrame", "Unlock"), cmd::ChUnlock },
     { nullptr, 0 },
-    { "Check Database...", cmd::ChCheckDatabase },
+    { QUILLON_TR8("MainFrame", "Check Database..."), cmd::ChCheckDatabase },
 };
-constexpr FrameMenuItem kViewMenu[] = { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } };
-constexpr FrameMenuItem kHelpMenu[] = { { "&About Tunerdesk", cmd::AppAbout } };
+constexpr FrameMenuItem kViewMenu[] = { { QUILLON_TR8("MainFrame", "&Toolbar"), cmd::ViewToolbar },
+    { QUILLON_TR8("MainFrame", "&Status Bar"), cmd::ViewStatusBar } };
+constexpr FrameMenuItem kHelpMenu[] = { { QUILLON_TR8("MainFrame", "&About Tunerdesk"), cmd::AppAbout } };
 
 constexpr MenuPopup kMainMenu[] = {
-    { "&File", kFileMenu },
-    { "&Edit", kEditMenu },
-    { "&Satellite", kSatelliteMenu },
-    { "&Transponder", kTransponderMenu },
-    { "&Channel", kChannelMenu },
-    { "&View", kViewMenu },
-    { "&Help", kHelpMenu },
+    { QUILLON_TR8("MainFrame", "&File"), kFileMenu },
+    { QUILLON_TR8("MainFrame", "&Edit"), kEditMenu },
+    { QUILLON_TR8("MainFrame", "&Satellite"), kSatelliteMenu },
+    { QUILLON_TR8("MainFrame", "&Transponder"), kTransponderMenu },
+    { QUILLON_TR8("MainFrame", "&Channel"), kChannelMenu },
+    { QUILLON_TR8("MainFrame", "&View"), kViewMenu },
+    { QUILLON_TR8("MainFrame", "&Help"), kHelpMenu },
 };
 
 constexpr ToolbarButton kToolbar[] = {
@@ -120,50 +123,56 @@ struct CommandString {
 
 // The string table: status-bar prompt, line break, tooltip.
 constexpr CommandString kCommandStrings[] = {
-    { cmd::FileNew, "Create a new document\nNew" },
-    { cmd::FileOpen, "Open an existing document\nOpen" },
-    { cmd::FileSave, "Save the active document\nSave" },
-    { cmd::FileSaveAs, "Save the active document with a new name\nSave As" },
-    { cmd::FileExport, "Export the database as CSV (one list) or JSON (every list)\nExport" },
+    { cmd::FileNew, QUILLON_TR8("MainFrame", "Create a new document\nNew") },
+    { cmd::FileOpen, QUILLON_TR8("MainFrame", "Open an existing document\nOpen") },
+    { cmd::FileSave, QUILLON_TR8("MainFrame", "Save the active document\nSave") },
+    { cmd::FileSaveAs, QUILLON_TR8("MainFrame", "Save the active document with a new name\nSave As") },
+    { cmd::FileExport, QUILLON_TR8("MainFrame", "Export the database as CSV (one list) or JSON (every list)\nExport") },
     { cmd::FileRevertToBackup,
-        "Load the backup kept by the first save over this file, as a change you can undo\nRevert to Backup" },
+        QUILLON_TR8(
+            "MainFrame", "Load the backup kept by the first save over this file, as a change you can undo\nRevert to Backup") },
     { cmd::FileImportOrder,
-        "Put the channels in the order of a channel list exported as CSV or of another database\nImport Channel Order" },
-    { cmd::FilePrint, "Print the channel lists\nPrint" },
-    { cmd::FilePrintPreview, "Show the pages the channel lists print on\nPrint Preview" },
-    { cmd::FileExportPdf, "Save the printed channel lists as a PDF file\nExport PDF" },
-    { cmd::FileMru1, "Open this document" },
-    { cmd::FileMru1 + 1, "Open this document" },
-    { cmd::FileMru1 + 2, "Open this document" },
-    { cmd::FileMru1 + 3, "Open this document" },
-    { cmd::AppExit, "Quit the application; prompts to save documents\nExit" },
-    { cmd::AppAbout, "Display program information, version number and copyright\nAbout" },
-    { cmd::EditUndo, "Undo the last change\nUndo" },
-    { cmd::EditRedo, "Redo the change undone last\nRedo" },
-    { cmd::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar" },
-    { cmd::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar" },
-    { cmd::SatAdd, "Create a new Satellite\nNew Satellite" },
-    { cmd::SatEdit, "Edit Seleted Satellite\nEdit Satellite" },
-    { cmd::SatDelete, "Delete Selected Satellite(s)\nDel Satellite" },
+        QUILLON_TR8("MainFrame",
+            "Put the channels in the order of a channel list exported as CSV or of another database\nImport Channel Order") },
+    { cmd::FilePrint, QUILLON_TR8("MainFrame", "Print the channel lists\nPrint") },
+    { cmd::FilePrintPreview, QUILLON_TR8("MainFrame", "Show the pages the channel lists print on\nPrint Preview") },
+    { cmd::FileExportPdf, QUILLON_TR8("MainFrame", "Save the printed channel lists as a PDF file\nExport PDF") },
+    { cmd::FileMru1, QUILLON_TR8("MainFrame", "Open this document") },
+    { cmd::FileMru1 + 1, QUILLON_TR8("MainFrame", "Open this document") },
+    { cmd::FileMru1 + 2, QUILLON_TR8("MainFrame", "Open this document") },
+    { cmd::FileMru1 + 3, QUILLON_TR8("MainFrame", "Open this document") },
+    { cmd::AppExit, QUILLON_TR8("MainFrame", "Quit the application; prompts to save documents\nExit") },
+    { cmd::AppAbout, QUILLON_TR8("MainFrame", "Display program information, version number and copyright\nAbout") },
+    { cmd::EditUndo, QUILLON_TR8("MainFrame", "Undo the last change\nUndo") },
+    { cmd::EditRedo, QUILLON_TR8("MainFrame", "Redo the change undone last\nRedo") },
+    { cmd::ViewToolbar, QUILLON_TR8("MainFrame", "Show or hide the toolbar\nToggle ToolBar") },
+    { cmd::ViewStatusBar, QUILLON_TR8("MainFrame", "Show or hide the status bar\nToggle StatusBar") },
+    { cmd::SatAdd, QUILLON_TR8("MainFrame", "Create a new Satellite\nNew Satellite") },
+    { cmd::SatEdit, QUILLON_TR8("MainFrame", "Edit Seleted Satellite\nEdit Satellite") },
+    { cmd::SatDelete, QUILLON_TR8("MainFrame", "Delete Selected Satellite(s)\nDel Satellite") },
     { cmd::SatImportTransponders,
-        "Update the selected satellite's transponders from a satellites.xml or .ini transponder list\nImport Transponders" },
-    { cmd::TpAdd, "Create a new Transponder\nNew Transponder" },
-    { cmd::TpEdit, "Edit Selected Transponder\nEdit Transponder" },
-    { cmd::TpDelete, "Delete Selected Transponder(s)\nDel Transponder" },
-    { cmd::ChAdd, "Create a new Channel\nNew Channel" },
-    { cmd::ChEdit, "Edit Selected Channel\nEdit Channel" },
-    { cmd::ChDelete, "Del Selected Channel(s)\nDel Channel" },
-    { cmd::ChGoTo, "Go to Channel By Number\nGo to Channel" },
-    { cmd::ChMoveTo, "Channel Move to..\n Channel Move" },
-    { cmd::ChFind, "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name" },
-    { cmd::ChSort, "Sort the channel list, or the selected channels, by name, satellite or service id\nSort Channels" },
-    { cmd::ChMoveToTop, "Move the selected channels to the top of the list\nMove to Top" },
-    { cmd::ChMoveToBottom, "Move the selected channels to the bottom of the list\nMove to Bottom" },
-    { cmd::ChLock, "Set the parental lock of the selected channels\nLock" },
-    { cmd::ChUnlock, "Clear the parental lock of the selected channels\nUnlock" },
-    { cmd::SerialTransfer, "Data Exchageing Tool\n Serial Transfer Tool" },
-    { cmd::ChCheckDatabase, "Check the database and fix what can be fixed safely\nCheck Database" },
-    { cmd::FileCompare, "Show what differs between another database and the open one\nCompare With" },
+        QUILLON_TR8("MainFrame",
+            "Update the selected satellite's transponders from a satellites.xml or .ini transponder list\nImport Transponders") },
+    { cmd::TpAdd, QUILLON_TR8("MainFrame", "Create a new Transponder\nNew Transponder") },
+    { cmd::TpEdit, QUILLON_TR8("MainFrame", "Edit Selected Transponder\nEdit Transponder") },
+    { cmd::TpDelete, QUILLON_TR8("MainFrame", "Delete Selected Transponder(s)\nDel Transponder") },
+    { cmd::ChAdd, QUILLON_TR8("MainFrame", "Create a new Channel\nNew Channel") },
+    { cmd::ChEdit, QUILLON_TR8("MainFrame", "Edit Selected Channel\nEdit Channel") },
+    { cmd::ChDelete, QUILLON_TR8("MainFrame", "Del Selected Channel(s)\nDel Channel") },
+    { cmd::ChGoTo, QUILLON_TR8("MainFrame", "Go to Channel By Number\nGo to Channel") },
+    { cmd::ChMoveTo, QUILLON_TR8("MainFrame", "Channel Move to..\n Channel Move") },
+    { cmd::ChFind,
+        QUILLON_TR8("MainFrame", "Find Channel By Name\nFind Channel By Name\nFind Channel By Name\nFind Channel By Name") },
+    { cmd::ChSort,
+        QUILLON_TR8(
+            "MainFrame", "Sort the channel list, or the selected channels, by name, satellite or service id\nSort Channels") },
+    { cmd::ChMoveToTop, QUILLON_TR8("MainFrame", "Move the selected channels to the top of the list\nMove to Top") },
+    { cmd::ChMoveToBottom, QUILLON_TR8("MainFrame", "Move the selected channels to the bottom of the list\nMove to Bottom") },
+    { cmd::ChLock, QUILLON_TR8("MainFrame", "Set the parental lock of the selected channels\nLock") },
+    { cmd::ChUnlock, QUILLON_TR8("MainFrame", "Clear the parental lock of the selected channels\nUnlock") },
+    { cmd::SerialTransfer, QUILLON_TR8("MainFrame", "Data Exchageing Tool\n Serial Transfer Tool") },
+    { cmd::ChCheckDatabase, QUILLON_TR8("MainFrame", "Check the database and fix what can be fixed safely\nCheck Database") },
+    { cmd::FileCompare, QUILLON_TR8("MainFrame", "Show what differs between another database and the open one\nCompare With") },
 };
 
 } // namespace

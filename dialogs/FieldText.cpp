@@ -69,17 +69,9 @@ std::u16string decimalText(long long value)
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string fillPrompt(std::u16string_view prompt, long long a, long long b)
+UiText fillPrompt(std::u16string_view prompt, long long a, long long b)
 {
-    std::u16string out(prompt);
-    const auto replace = [&out](std::u16string_view key, const std::u16string& with) {
-        const auto at = out.find(key);
-        if (at != std::u16string::npos)
-            out.replace(at, key.size(), with);
-    };
-    replace(u"%1", decimalText(a));
-    replace(u"%2", decimalText(b));
-    return out;
+    return UiText(prompt, { UiText::number(a), UiText::number(b) });
 }
 
 } // namespace quillon::dialogs

@@ -14,7 +14,7 @@ SatEditLook openSatEdit(SatEditData& data)
     const bool shownAgain = data.editLook.has_value();
     if (!shownAgain)
         data.editLook = !data.satName.empty();
-    look.caption = std::u16string(*data.editLook ? kSatEditCaption : kSatAddCaption);
+    look.caption = UiText(*data.editLook ? kSatEditCaption : kSatAddCaption);
     if (!shownAgain && !*data.editLook) {
         // Add look: universal LNB, every switch on its first item.
         look.lnbTypeItem = kLnbUniversal;
@@ -110,7 +110,7 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
     // The "LNB Freq" box is checked also while it is disabled.
     const auto entry = parseUnsignedField(fields.lnbFreq);
     if (!entry)
-        return FieldError { kLnbFreqBox, std::u16string(kPromptPositiveInteger) };
+        return FieldError { kLnbFreqBox, UiText(kPromptPositiveInteger) };
     if (*entry > kLnbFreqMax)
         return FieldError { kLnbFreqBox, fillPrompt(kPromptIntegerBetween, 0, kLnbFreqMax) };
     data.lnbFreqEntry = *entry;

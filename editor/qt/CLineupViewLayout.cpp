@@ -10,6 +10,7 @@
 #include "PaneHandle.h"
 
 #include <QComboBox>
+#include <QRect>
 #include <QSettings>
 
 #include <algorithm>
@@ -25,7 +26,11 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 
 void CLineupView::layoutControls()
 {
-    const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    const ClientRect client { 0, 0, width(), height() };
+    const FormLayout ltr = layoutForm(client, panes_);
+    // A right-to-left language reads the form from the right: the arithmetic places it left
+    // to right, and the places are mirrored.
+    const FormLayout f = isRightToLeft() ? mirrored(ltr, client) : ltr;
     // Each list's columns share its visible width (inside the frame and any vertical scroll
     // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {
@@ -46,16 +51,21 @@ void CLineupView::layoutControls()
     placeList(ListId::Favourites, f.favourites);
 
     // The splitter handles lie on the borders between the panes, over their frames' edges
-    // where there is no gap.
+    // where there is no gap; placed by the left-to-right form, then mirrored with it.
     const int t = PaneHandle::kThickness;
-    const int bottom = f.channels.y + f.channels.height;
-    const int satRight = f.satellites.x + f.satellites.width;
-    const int chanRight = f.channels.x + f.channels.width;
-    splitter(Splitter::SatelliteColumn)
-        ->setGeometry((satRight + f.channels.x) / 2 - t / 2, f.satellites.y, t, bottom - f.satellites.y);
-    splitter(Splitter::FavouritesColumn)
-        ->setGeometry((chanRight + f.favourites.x) / 2 - t / 2, f.favChooser.y, t, bottom - f.favChooser.y);
-    splitter(Splitter::SatelliteHeight)->setGeometry(f.satellites.x, f.transponders.y - t / 2, f.satellites.width, t);
+    const int bottom = ltr.channels.y + ltr.channels.height;
+    const int satRight = ltr.satellites.x + ltr.satellites.width;
+    const int chanRight = ltr.channels.x + ltr.channels.width;
+    const auto place = [&](Splitter which, QRect r) {
+        if (isRightToLeft())
+            r.moveLeft(width() - r.x() - r.width());
+        splitter(which)->setGeometry(r);
+    };
+    place(Splitter::SatelliteColumn,
+        QRect((satRight + ltr.channels.x) / 2 - t / 2, ltr.satellites.y, t, bottom - ltr.satellites.y));
+    place(Splitter::FavouritesColumn,
+        QRect((chanRight + ltr.favourites.x) / 2 - t / 2, ltr.favChooser.y, t, bottom - ltr.favChooser.y));
+    place(Splitter::SatelliteHeight, QRect(ltr.satellites.x, ltr.transponders.y - t / 2, ltr.satellites.width, t));
     for (PaneHandle* handle : handles_)
         handle->raise();
 }
@@ -78,8 +88,11 @@ void CLineupView::createSplitters()
 
 void CLineupView::splitterDragged(Splitter which, int position)
 {
-    // position -1: the pane goes back to the form's own size.
+    // position -1: the pane goes back to the form's own size. A right-to-left form is the
+    // mirror image: a column handle's place is mirrored back to the arithmetic's.
     const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    if (position >= 0 && isRightToLeft() && which != Splitter::SatelliteHeight)
+        position = width() - position;
     PaneSizes panes = panes_;
     switch (which) {
     case Splitter::SatelliteColumn:

@@ -56,7 +56,7 @@ QVariant CoreListModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return toQString(columns[static_cast<std::size_t>(section)].title);
+        return trText(columns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
