@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <vector>
+
 namespace quillon {
 
 namespace {
@@ -31,6 +33,8 @@ constexpr Language kLanguages[] = {
 constexpr char kLanguageKey[] = "Settings/Language";
 
 QString current = QStringLiteral("en");
+// The translators installLanguage put on the application, removed by the next call.
+std::vector<QTranslator*> installed;
 
 bool shipped(const QString& code)
 {
@@ -111,22 +115,30 @@ QString startLanguage()
 
 bool installLanguage(const QString& code)
 {
+    for (QTranslator* t : installed) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    installed.clear();
     current = shipped(code) ? code : QStringLiteral("en");
     QApplication::setLayoutDirection(current == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     if (current == QLatin1String("en"))
         return true;
     // Qt's own texts first, so the editor's take precedence where both have one.
     auto* qt = new QTranslator(qApp);
-    if (qt->load(QStringLiteral("qtbase_") + current, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QStringLiteral("qtbase_") + current, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
-    else
+        installed.push_back(qt);
+    } else {
         delete qt;
+    }
     auto* editor = new QTranslator(qApp);
     if (!loadEditorTranslation(*editor, current)) {
         delete editor;
         return false;
     }
     QCoreApplication::installTranslator(editor);
+    installed.push_back(editor);
     return true;
 }
 

@@ -37,7 +37,8 @@ QString startLanguage();
 
 // Installs the editor's translation and Qt's own (qtbase_XX.qm, so standard dialogs and
 // buttons match) for code on the application, and the layout direction the language
-// reads in. English installs none. Returns false when the editor's translation is missing.
+// reads in. English installs none; each call replaces what the last one installed. Returns
+// false when the editor's translation is missing.
 bool installLanguage(const QString& code);
 // Looks for the compiled translations only in dir (tests); empty: where the program is.
 void setTranslationsFolder(const QString& dir);

@@ -186,7 +186,7 @@ void CompareWindow::showItem(QTreeWidgetItem* item)
     // transponder or channel record), so edits made since the comparison do not mislead.
     const EditorTables& now = core_.tables();
     const nlohmann::ordered_json o = diff_->object(d, true);
-    CheckFinding place { CheckKind {}, CheckArea::Image, -1, -1, -1, {} };
+    CheckFinding place { CheckKind {}, CheckArea::Image, -1, -1, -1, {}, {} };
     switch (d.area) {
     case DiffArea::Satellites:
         place.area = CheckArea::Satellites;

@@ -29,7 +29,7 @@ namespace {
 
 struct ExpectedItem {
     const char* text; // null for a separator
-    int id;
+    int id; // 0 for a submenu
 };
 struct ExpectedPopup {
     const char* title;
@@ -56,7 +56,7 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { nullptr, 0 }, { "Sort...", cmd::ChSort }, { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
             { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock }, { "Unlock", cmd::ChUnlock },
             { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
-    { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar } } },
+    { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { "&Language", 0 } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
 
@@ -114,6 +114,10 @@ TEST_F(FrameTest, MenuHasEveryItemWithTextAndId)
                 continue;
             }
             EXPECT_EQ(items[i]->text(), want.items[i].text);
+            if (want.items[i].id == 0) {
+                EXPECT_NE(items[i]->menu(), nullptr) << i;
+                continue;
+            }
             EXPECT_EQ(items[i]->data().toInt(), want.items[i].id);
             EXPECT_EQ(frame()->action(want.items[i].id), items[i]);
         }
