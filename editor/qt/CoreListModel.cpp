@@ -30,8 +30,14 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return toQString(core_.cellText(list_, index.row(), index.column()));
+    case Qt::DisplayRole: {
+        const QString text = toQString(core_.cellText(list_, index.row(), index.column()));
+        // In a right-to-left window a cell still reads left to right from its start
+        // ("10714/V/22000", not "V/22000/10714"): a left-to-right mark opens it.
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft && !text.isEmpty())
+            return QString(QChar(0x200E)) + text;
+        return text;
+    }
     case Qt::TextAlignmentRole:
         // Columns are centred, except the first, which the list always aligns left.
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
