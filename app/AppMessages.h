@@ -60,6 +60,17 @@ inline constexpr const char* kIndicatorCaps = QUILLON_TR8("AppMessages", "CAP");
 inline constexpr const char* kIndicatorNum = QUILLON_TR8("AppMessages", "NUM");
 inline constexpr const char* kIndicatorScroll = QUILLON_TR8("AppMessages", "SCRL");
 
+// View > Character Set: the code page of satellite names. %1: the character set that
+// Automatic stands for.
+inline constexpr const char* kCharacterSetMenu = QUILLON_TR8("AppMessages", "&Character Set");
+inline constexpr const char* kCharacterSetAutomatic = QUILLON_TR8("AppMessages", "&Automatic (from the language)");
+inline constexpr const char* kCharacterSetAutomaticTip
+    = QUILLON_TR8("AppMessages", "Read and write satellite names in the character set of your language: %1");
+inline constexpr const char* kCharacterSetTip
+    = QUILLON_TR8("AppMessages", "Read and write satellite names in this character set");
+// Settings: the chosen code page, empty for Automatic.
+inline constexpr const char* kCharacterSetKey = "View/CharacterSet";
+
 // Settings: the recent-file list.
 inline constexpr const char* kRecentFileSection = "Recent File List";
 inline constexpr const char* kRecentFileEntry = "File%1";

@@ -2,6 +2,7 @@
 
 #include "AppMessages.h"
 #include "AppSettings.h"
+#include "CharacterSetMenu.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "FrameResources.h"
@@ -139,8 +140,13 @@ void CMainFrame::createMenus()
         }
         if (popup.items.front().id == cmd::FileNew)
             fileMenu_ = menu;
-        // View > Language: the editor's languages by their own names.
         if (popup.items.front().id == cmd::ViewToolbar) {
+            menu->addSeparator();
+            addCharacterSetMenu(*menu, [this] {
+                if (view_)
+                    view_->codePageChanged();
+            });
+            // View > Language: the editor's languages by their own names.
             QMenu* languages = menu->addMenu(QCoreApplication::translate("Languages", "&Language"));
             languages->setObjectName(QStringLiteral("languageMenu"));
             fillLanguageMenu(*languages, this);
@@ -214,6 +220,7 @@ void CMainFrame::createStatusBar()
 
 void CMainFrame::setView(DocumentView* view)
 {
+    view_ = view;
     setCentralWidget(view->widget());
     view->bindCommands(commands_);
 }

@@ -1,6 +1,7 @@
 // The main window: the main menu, the toolbar and the accelerators (resources 128), the
 // status bar with "Ready" and the CAP / NUM / SCRL panes, the recent-file entries of the File
-// menu, and files dropped on the window. Every command is a QAction in the CommandTable,
+// menu, files dropped on the window, and View > Character Set (CharacterSetMenu.h), after
+// which the view shows its names again. Every command is a QAction in the CommandTable,
 // found by id.
 // The file commands are handled by CLineupApp; the editing commands by the view.
 #pragma once
@@ -70,6 +71,7 @@ private:
     void updateCaption();
 
     CommandTable commands_;
+    DocumentView* view_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::function<bool()> closeGuard_;

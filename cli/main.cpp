@@ -5,6 +5,7 @@
 #include "DbFile.h"
 #include "Export.h"
 #include "ImageLayout.h"
+#include "NameText.h"
 #include "TransponderImport.h"
 
 #include <CLI/CLI.hpp>
@@ -69,6 +70,20 @@ int main(int argc, char** argv)
     CLI::App app { "Reads, checks, converts and transfers channel databases (.cdb) of the receiver.", "quillon-tool" };
     app.set_version_flag("--version", "quillon-tool " QUILLON_VERSION);
     app.require_subcommand(1);
+    // Global options may also follow the command.
+    app.fallthrough();
+    bool codePageRefused = false; // the hint then names the help that lists --codepage
+    app.add_option_function<std::string>(
+           "--codepage",
+           [&codePageRefused](const std::string& name) {
+               codePageRefused = !quillon::setCodePage(name);
+               if (codePageRefused)
+                   throw CLI::ValidationError("--codepage", "unknown code page '" + name + "'");
+           },
+           "the code page of satellite names: CP1251 or 1251, or any name iconv knows (default: QUILLON_CODEPAGE, "
+           "else the one of the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: CP1251 for Russian, CP1250 "
+           "for Polish, CP1254 for Turkish, CP1252 for the Western languages and the C locale)")
+        ->type_name("NAME");
 
     std::string file;
     std::string out;
@@ -217,15 +232,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillon-tool: no command given (run 'quillon-tool --help' for the commands)\n");
         return kUsageExit;
     }
-    // The command's name, when the first argument names one, for the hint after an error.
+    // The command's name, when the first argument after the global options names one, for
+    // the hint after an error.
+    int first = 1;
+    if (std::strcmp(argv[first], "--codepage") == 0)
+        first += 2;
+    else if (std::strncmp(argv[first], "--codepage=", 11) == 0)
+        first += 1;
     std::string command;
-    if (argv[1][0] != '-') {
-        command = argv[1];
+    if (first < argc && argv[first][0] != '-') {
+        command = argv[first];
         bool known = false;
         for (const CLI::App* sub : app.get_subcommands({}))
             known = known || sub->get_name() == command;
         if (!known) {
-            std::fprintf(stderr, "quillon-tool: unknown command '%s' (run 'quillon-tool --help' for the commands)\n", argv[1]);
+            std::fprintf(
+                stderr, "quillon-tool: unknown command '%s' (run 'quillon-tool --help' for the commands)\n", argv[first]);
             return kUsageExit;
         }
     }
@@ -239,7 +261,8 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForVersion& e) {
         return finishOutput(app.exit(e));
     } catch (const CLI::ParseError& e) {
-        const std::string help = command.empty() ? "quillon-tool --help" : "quillon-tool " + command + " --help";
+        const std::string help
+            = command.empty() || codePageRefused ? "quillon-tool --help" : "quillon-tool " + command + " --help";
         std::fprintf(stderr, "quillon-tool: %s (run '%s' for help)\n", e.what(), help.c_str());
         return kUsageExit;
     }

@@ -1,9 +1,13 @@
 #include "NameText.h"
 
+#include "CodePage.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #ifdef _WIN32
@@ -23,17 +27,45 @@ void swapNamePairs(std::uint8_t* buf, std::size_t length)
         std::swap(buf[i], buf[i + 1]);
 }
 
+namespace {
+
+// The user's choice of code page, empty for the default. Each change counts up the
+// generation, which tells the per-thread converters to open again.
+std::mutex g_choiceMutex;
+std::string g_choice;
+std::atomic<unsigned> g_generation { 1 };
+
+std::string chosenCodePage()
+{
+    const std::lock_guard<std::mutex> lock(g_choiceMutex);
+    return g_choice;
+}
+
+} // namespace
+
 std::string codePageName()
+{
+    std::string chosen = chosenCodePage();
+    return chosen.empty() ? automaticCodePageName() : chosen;
+}
+
+std::string automaticCodePageName()
 {
 #ifdef _WIN32
     return "CP" + std::to_string(GetACP());
 #else
-    const char* env = std::getenv("QUILLON_CODEPAGE");
-    return env && *env ? env : "CP1252";
+    // The environment is read once: the process's locale does not change while it runs.
+    static const std::string fallback = defaultCodePage([](const char* name) { return std::getenv(name); });
+    return fallback;
 #endif
 }
 
 namespace {
+
+bool isSurrogatePair(char16_t high, char16_t low)
+{
+    return high >= 0xD800 && high < 0xDC00 && low >= 0xDC00 && low < 0xE000;
+}
 
 #ifndef _WIN32
 // One iconv conversion descriptor for the lifetime of a call.
@@ -57,12 +89,17 @@ private:
     iconv_t cd_;
 };
 
-// The code page to use; an unknown name falls back to CP1252 so names still show.
+bool iconvKnows(const std::string& cp)
+{
+    return Iconv("UTF-16LE", cp.c_str()).ok() && Iconv(cp.c_str(), "UTF-16LE").ok();
+}
+
+// The code page to use; an unknown name (from QUILLON_CODEPAGE) falls back to CP1252 so
+// names still show.
 std::string usableCodePage()
 {
     std::string cp = codePageName();
-    Iconv probe("UTF-16LE", cp.c_str());
-    return probe.ok() ? cp : "CP1252";
+    return iconvKnows(cp) ? cp : "CP1252";
 }
 
 // The five bytes that iconv's CP1252 table leaves undefined. The receiver's home platform
@@ -83,7 +120,7 @@ bool namesCp1252(const std::string& cp)
 
 // The per-thread converter for one direction, opened again only when the code page changes.
 struct Converter {
-    std::string codePage; // as asked for
+    unsigned generation = 0; // of the choice it was opened for
     std::unique_ptr<Iconv> cd;
     bool cp1252 = false; // the code page in use is CP1252
 };
@@ -92,14 +129,28 @@ Converter& cachedConverter(bool toUtf16)
 {
     static thread_local Converter caches[2];
     Converter& c = caches[toUtf16 ? 1 : 0];
-    const std::string cp = codePageName();
-    if (!c.cd || c.codePage != cp) {
+    const unsigned generation = g_generation.load(std::memory_order_acquire);
+    if (!c.cd || c.generation != generation) {
         const std::string use = usableCodePage();
         c.cd = toUtf16 ? std::make_unique<Iconv>("UTF-16LE", use.c_str()) : std::make_unique<Iconv>(use.c_str(), "UTF-16LE");
-        c.codePage = cp;
+        c.generation = generation;
         c.cp1252 = namesCp1252(use);
     }
     return c;
+}
+#else
+// The Win32 code page in use: the chosen one's number, else the system's ANSI code page.
+UINT activeCodePage()
+{
+    static thread_local unsigned cachedGeneration = 0;
+    static thread_local UINT cached = CP_ACP;
+    const unsigned generation = g_generation.load(std::memory_order_acquire);
+    if (cachedGeneration != generation) {
+        const std::string chosen = chosenCodePage();
+        cached = chosen.size() > 2 ? static_cast<UINT>(std::stoul(chosen.substr(2))) : CP_ACP;
+        cachedGeneration = generation;
+    }
+    return cached;
 }
 #endif
 
@@ -108,10 +159,11 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
 {
     std::u16string out;
 #ifdef _WIN32
-    int n = MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), nullptr, 0);
+    const UINT cp = activeCodePage();
+    int n = MultiByteToWideChar(cp, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), nullptr, 0);
     out.resize(static_cast<std::size_t>(n));
     MultiByteToWideChar(
-        CP_ACP, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), reinterpret_cast<wchar_t*>(out.data()), n);
+        cp, 0, reinterpret_cast<const char*>(bytes), static_cast<int>(length), reinterpret_cast<wchar_t*>(out.data()), n);
 #else
     Converter& conv = cachedConverter(true);
     Iconv& cd = *conv.cd;
@@ -148,20 +200,30 @@ std::u16string codePageToUtf16(const std::uint8_t* bytes, std::size_t length)
 }
 
 // One character (one code unit, or a surrogate pair) in the code page; '?' when the code
-// page has no bytes for it.
-std::string codePageChar(std::u16string_view ch)
+// page has no bytes for it, and then held is set to false.
+std::string codePageChar(std::u16string_view ch, bool& held)
 {
+    held = true;
 #ifdef _WIN32
     char buf[16];
     BOOL usedDefault = FALSE;
-    int n = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()), buf,
-        sizeof buf, nullptr, &usedDefault);
+    const UINT cp = activeCodePage();
+    int n = WideCharToMultiByte(
+        cp, 0, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()), buf, sizeof buf, nullptr, &usedDefault);
+    // Without the best-fit table, to learn whether the character itself has bytes.
+    BOOL lost = FALSE;
+    char exact[16];
+    held = WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(ch.data()), static_cast<int>(ch.size()),
+               exact, sizeof exact, nullptr, &lost)
+            > 0
+        && !lost;
     return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string("?");
 #else
     Converter& conv = cachedConverter(false);
     if (conv.cp1252 && ch.size() == 1 && isCp1252Gap(ch[0]))
         return std::string(1, static_cast<char>(ch[0]));
     Iconv& cd = *conv.cd;
+    held = false;
     if (!cd.ok())
         return "?";
     iconv(cd.get(), nullptr, nullptr, nullptr, nullptr);
@@ -179,6 +241,7 @@ std::string codePageChar(std::u16string_view ch)
         return "?";
     // Flush any shift state so stateful code pages end cleanly.
     iconv(cd.get(), nullptr, nullptr, &outp, &outLeft);
+    held = true;
     return std::string(outBuf, sizeof outBuf - outLeft);
 #endif
 }
@@ -239,10 +302,9 @@ void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text)
     std::uint8_t* name = satRecord + 1;
     std::size_t used = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const bool pair
-            = i + 1 < text.size() && text[i] >= 0xD800 && text[i] < 0xDC00 && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
-        const std::size_t len = pair ? 2 : 1;
-        const std::string bytes = codePageChar(text.substr(i, len));
+        const std::size_t len = i + 1 < text.size() && isSurrogatePair(text[i], text[i + 1]) ? 2 : 1;
+        bool held = true;
+        const std::string bytes = codePageChar(text.substr(i, len), held);
         i += len;
         if (bytes.empty() || (bytes.size() == 1 && bytes[0] == '\0'))
             break; // an embedded zero ends the text as the terminator would
@@ -253,6 +315,41 @@ void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text)
     }
     name[used] = 0;
     satRecord[16] = 0;
+}
+
+std::u16string unheldCharacter(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = i + 1 < text.size() && isSurrogatePair(text[i], text[i + 1]) ? 2 : 1;
+        bool held = true;
+        codePageChar(text.substr(i, len), held);
+        if (!held)
+            return std::u16string(text.substr(i, len));
+        i += len;
+    }
+    return {};
+}
+
+bool setCodePage(std::string_view name)
+{
+    const std::string cp = name.empty() ? std::string() : codePageSpelling(name);
+    if (!cp.empty()) {
+#ifdef _WIN32
+        const bool number = cp.size() > 2 && cp.compare(0, 2, "CP") == 0
+            && std::all_of(cp.begin() + 2, cp.end(), [](char c) { return c >= '0' && c <= '9'; }) && cp.size() < 8;
+        if (!number || !IsValidCodePage(static_cast<UINT>(std::stoul(cp.substr(2)))))
+            return false;
+#else
+        if (!iconvKnows(cp))
+            return false;
+#endif
+    }
+    {
+        const std::lock_guard<std::mutex> lock(g_choiceMutex);
+        g_choice = cp;
+    }
+    g_generation.fetch_add(1, std::memory_order_acq_rel);
+    return true;
 }
 
 std::string toUtf8(std::u16string_view text)

@@ -2,9 +2,10 @@
 // favourite-list names (16 bytes). A field holds either the 0x11 form (0x11, then UCS-2
 // big-endian) or code-page text. Display text is UTF-16.
 //
-// The code page stands in for the system's ANSI code page: on Windows it is CP_ACP; elsewhere
-// iconv with the code page named by the environment variable QUILLON_CODEPAGE, CP1252 when
-// unset. Both directions always use the same one. In CP1252 the five bytes that iconv
+// The code page stands in for the system's ANSI code page: the one the user chose
+// (setCodePage), else on Windows CP_ACP and elsewhere defaultCodePage (CodePage.h):
+// QUILLON_CODEPAGE, else the code page of the user's language. Elsewhere iconv converts.
+// Both directions always use the same one, in every thread. In CP1252 the five bytes that iconv
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls U+0081 ...
 // U+009D, as on the receiver's home platform, so every stored byte survives a round trip.
 #pragma once
@@ -38,8 +39,20 @@ void encodeName(std::uint8_t* field, const char16_t* text, std::size_t nBytes);
 // byte for become '?'.
 void encodeCodePageName(std::uint8_t* satRecord, std::u16string_view text);
 
-// The name of the code page in use (for messages and tests).
+// The first character of text (one code unit, or a surrogate pair) that the code page has
+// no bytes for, which encodeCodePageName would store as '?'; empty when it holds them all.
+std::u16string unheldCharacter(std::u16string_view text);
+
+// The name of the code page in use ("CP1251"; for messages, menus and tests).
 std::string codePageName();
+// The one in use when none is chosen: CP_ACP's on Windows, else defaultCodePage.
+std::string automaticCodePageName();
+
+// Chooses the code page for every thread from now on ("CP1251", "1251", or any name iconv
+// knows; on Windows "CPnnnn" of an installed code page); empty returns to the default.
+// Names already shown are decoded again when shown next. False, and nothing changes, when
+// the code page is not known.
+bool setCodePage(std::string_view name);
 
 // UTF-8 <-> UTF-16 for the command line and the GUI-free tests.
 std::string toUtf8(std::u16string_view text);

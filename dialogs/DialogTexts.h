@@ -29,6 +29,35 @@ inline constexpr const auto& kDiseqcItems = kDiseqcTexts;
 inline constexpr std::u16string_view kOffOnItems[] = { u"OFF", u"ON" };
 inline constexpr std::u16string_view kSearchModeItems[] = { u"NORMAL", u"NIT" };
 
+// A typed satellite name with a character the code page has none for. %1: the character
+// set's title, %2: the character.
+inline constexpr std::u16string_view kPromptNameCodePage = QUILLON_TR("DialogTexts",
+    "The character set %1 has no \"%2\": the receiver would show \"?\" in its place. Change the name, or choose "
+    "another character set under View > Character Set.");
+
+// The character sets a user can choose for satellite names (View > Character Set), by
+// code page, in the order the menu lists them.
+struct CharacterSet {
+    const char* codePage;
+    std::u16string_view title;
+};
+inline constexpr CharacterSet kCharacterSets[] = {
+    { "CP1256", QUILLON_TR("DialogTexts", "Arabic (Windows-1256)") },
+    { "CP1257", QUILLON_TR("DialogTexts", "Baltic (Windows-1257)") },
+    { "CP1250", QUILLON_TR("DialogTexts", "Central European (Windows-1250)") },
+    { "CP936", QUILLON_TR("DialogTexts", "Chinese Simplified (GBK, 936)") },
+    { "CP950", QUILLON_TR("DialogTexts", "Chinese Traditional (Big5, 950)") },
+    { "CP1251", QUILLON_TR("DialogTexts", "Cyrillic (Windows-1251)") },
+    { "CP1253", QUILLON_TR("DialogTexts", "Greek (Windows-1253)") },
+    { "CP1255", QUILLON_TR("DialogTexts", "Hebrew (Windows-1255)") },
+    { "CP932", QUILLON_TR("DialogTexts", "Japanese (Shift-JIS, 932)") },
+    { "CP949", QUILLON_TR("DialogTexts", "Korean (949)") },
+    { "CP874", QUILLON_TR("DialogTexts", "Thai (Windows-874)") },
+    { "CP1254", QUILLON_TR("DialogTexts", "Turkish (Windows-1254)") },
+    { "CP1258", QUILLON_TR("DialogTexts", "Vietnamese (Windows-1258)") },
+    { "CP1252", QUILLON_TR("DialogTexts", "Western European (Windows-1252)") },
+};
+
 // Transponder dialog. %1 is the satellite's name.
 inline constexpr std::u16string_view kTpEditCaption = QUILLON_TR("DialogTexts", "TP Edit - %1");
 inline constexpr std::u16string_view kTpNewCaption = QUILLON_TR("DialogTexts", "TP New - %1");
@@ -38,5 +67,11 @@ inline constexpr std::u16string_view kFecItems[] = { u"1/2", u"2/3", u"3/4", u"5
 
 // The prompt with %1 replaced by a and %2 by b.
 UiText fillPrompt(std::u16string_view prompt, long long a, long long b = 0);
+// The same with texts (a marked text is translated with the prompt).
+UiText fillPrompt(std::u16string_view prompt, UiText a, UiText b);
+
+// The title of a code page from kCharacterSets ("CP1251": "Cyrillic (Windows-1251)", a
+// marked text), or its name when the list has none.
+std::u16string characterSetTitle(std::string_view codePage);
 
 } // namespace quillon::dialogs

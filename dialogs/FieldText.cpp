@@ -1,6 +1,8 @@
 #include "FieldText.h"
 
+#include "CodePage.h"
 #include "DialogTexts.h"
+#include "NameText.h"
 
 namespace quillon::dialogs {
 
@@ -72,6 +74,21 @@ std::u16string decimalText(long long value)
 UiText fillPrompt(std::u16string_view prompt, long long a, long long b)
 {
     return UiText(prompt, { UiText::number(a), UiText::number(b) });
+}
+
+UiText fillPrompt(std::u16string_view prompt, UiText a, UiText b)
+{
+    return UiText(prompt, { std::move(a), std::move(b) });
+}
+
+std::u16string characterSetTitle(std::string_view codePage)
+{
+    const std::string name = codePageSpelling(codePage);
+    for (const CharacterSet& set : kCharacterSets) {
+        if (name == set.codePage)
+            return std::u16string(set.title);
+    }
+    return fromUtf8(name);
 }
 
 } // namespace quillon::dialogs

@@ -1,6 +1,7 @@
 #include "SatEditRules.h"
 
 #include "DialogTexts.h"
+#include "NameText.h"
 
 namespace quillon::dialogs {
 
@@ -106,6 +107,14 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
     // The edit boxes, in control order. An empty name passes; the command refuses it.
     if (static_cast<int>(fields.satName.size()) > kSatNameMaxLength)
         return FieldError { kSatNameBox, fillPrompt(kPromptMaxCharacters, kSatNameMaxLength) };
+    // A typed name must fit the code page, or the record would hold '?' in its place. The
+    // name the dialog opened with passes as it is, whatever its characters.
+    if (fields.satName != data.satName) {
+        const std::u16string unheld = unheldCharacter(fields.satName);
+        if (!unheld.empty())
+            return FieldError { kSatNameBox,
+                fillPrompt(kPromptNameCodePage, UiText(characterSetTitle(codePageName())), UiText::value(unheld)) };
+    }
     data.satName = fields.satName;
     // The "LNB Freq" box is checked also while it is disabled.
     const auto entry = parseUnsignedField(fields.lnbFreq);

@@ -87,7 +87,8 @@ SatEditFields fieldsOf(const SatEditLook& look);
 void changeLnbType(SatEditData& data, SatEditLook& look, int item);
 
 // OK processing: LNB, switches, DiSEqC, then the checks of the name and "LNB Freq" boxes.
-// On a failure data keeps what the steps before stored and the dialog stays open.
+// On a failure data keeps what the steps before stored and the dialog stays open. A name
+// other than data's with a character the code page has no bytes for is refused.
 std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& fields);
 
 } // namespace quillon::dialogs

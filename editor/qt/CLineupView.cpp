@@ -338,6 +338,15 @@ void CLineupView::favChooserChanged()
     fillFavChooser();
 }
 
+void CLineupView::codePageChanged()
+{
+    // The models decode names when a cell is shown: every row shows its cells again, the
+    // selections stay.
+    for (const ListSlot& s : slots_)
+        s.model->cellsChanged(0, s.model->rowCount() - 1);
+    fillFavChooser();
+}
+
 void CLineupView::fillFavChooser()
 {
     favChooser_->clear();

@@ -60,6 +60,7 @@ public:
     void compareWith(std::unique_ptr<EditorTables> before, const QString& name) override;
     bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
     void restoreLayout() override;
+    void codePageChanged() override;
 
     // ----- Panes: the splitter handles between the satellite column, the channel list and
     // the favourites, and between the satellite and transponder lists.

@@ -66,6 +66,10 @@ public:
         notifyModified();
     }
 
+    // The code page of names changed (View > Character Set): the lists and choosers show
+    // the names decoded again.
+    virtual void codePageChanged() { }
+
     // Import Channel Order: the channel lists (and, with favourites, the favourite lists) take
     // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).
     virtual OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) = 0;

@@ -14,6 +14,7 @@
 #include "EditorTables.h"
 #include "Export.h"
 #include "ModalScript.h"
+#include "NameText.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
 
@@ -24,9 +25,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -346,6 +349,93 @@ TEST_F(EditorCommandsTest, ExportWritesWhatTheToolExportsFromTheSavedFile)
     EXPECT_TRUE(ui.messages[0].startsWith("Failed to export the database.\n")) << ui.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir + "/no/such/folder/x.csv"));
     EXPECT_FALSE(t.app->onFileExport());
+}
+
+// View > Character Set: the code page of satellite names, remembered, applied to the lists at
+// once; the satellite dialog refuses a name the chosen one cannot hold.
+TEST_F(EditorCommandsTest, CharacterSetMenuChoosesTheCodePageOfSatelliteNames)
+{
+    struct Restore {
+        ~Restore() { setCodePage({}); }
+    } restore;
+    const QString sputnik = QString::fromUtf8("\xD0\xA1\xD0\xBF\xD1\x83\xD1\x82\xD0\xBD\xD0\xB8\xD0\xBA"); // in Cyrillic
+    // The character set submenu of View, and its items by code page ("" for Automatic).
+    auto characterSets = [](CMainFrame& frame) {
+        QMenu* view = nullptr;
+        for (QAction* a : frame.menuBar()->actions())
+            if (a->text() == "&View")
+                view = a->menu();
+        QMenu* sets = nullptr;
+        for (QAction* a : view ? view->actions() : QList<QAction*> {})
+            if (a->menu() && a->text() == "&Character Set")
+                sets = a->menu();
+        QMap<QString, QAction*> items;
+        for (QAction* a : sets ? sets->actions() : QList<QAction*> {})
+            if (!a->isSeparator())
+                items.insert(a->data().toString(), a);
+        return items;
+    };
+    const QMap<QString, QAction*> items = characterSets(*t.app->mainFrame());
+    ASSERT_EQ(items.size(), 15);
+    EXPECT_EQ(items[""]->text(), "&Automatic (from the language)");
+    EXPECT_EQ(items["CP1251"]->text(), "Cyrillic (Windows-1251)");
+    EXPECT_TRUE(items[""]->isChecked());
+    EXPECT_EQ(items[""]->statusTip(),
+        "Read and write satellite names in the character set of your language: Western European (Windows-1252)");
+
+    // Adds a satellite through the dialog; the script answers a refusal and cancels.
+    auto addSatellite = [this, &sputnik](QStringList& seen) {
+        select(ListId::Satellites, { 0 });
+        ModalScript script;
+        script.then([&sputnik](QWidget* w) {
+            w->findChild<QLineEdit*>("1009")->setText(sputnik);
+            ModalScript::accept(w);
+        });
+        script.ok();
+        script.cancel();
+        trigger(cmd::SatAdd);
+        seen = script.seen;
+    };
+    const int satellites = rows(ListId::Satellites);
+    QStringList seen;
+    addSatellite(seen);
+    ASSERT_EQ(seen.size(), 3) << seen.join('\n').toStdString();
+    EXPECT_EQ(seen[1],
+        "Quillon | The character set Western European (Windows-1252) has no \"" + sputnik.left(1)
+            + "\": the receiver would show \"?\" in its place. Change the name, or choose another character set under "
+              "View > Character Set.");
+    EXPECT_EQ(rows(ListId::Satellites), satellites);
+
+    items["CP1251"]->trigger();
+    EXPECT_EQ(codePageName(), "CP1251");
+    EXPECT_TRUE(items["CP1251"]->isChecked());
+    EXPECT_FALSE(items[""]->isChecked());
+    addSatellite(seen);
+    ASSERT_EQ(seen.size(), 1) << seen.join('\n').toStdString();
+    ASSERT_EQ(rows(ListId::Satellites), satellites + 1);
+    EXPECT_EQ(cell(ListId::Satellites, 0, 0), sputnik);
+    trigger(cmd::FileSave);
+    const QByteArray exported = toolExport(path, "--codepage CP1251");
+    EXPECT_TRUE(exported.contains("\"name\": \"" + sputnik.toUtf8() + "\"")) << exported.left(300).toStdString();
+
+    // Another choice shows the same bytes at once in its letters; the selection stays.
+    select(ListId::Satellites, { 0 });
+    QSignalSpy shown(view().list(ListId::Satellites)->model(), &QAbstractItemModel::dataChanged);
+    items["CP1252"]->trigger();
+    EXPECT_EQ(shown.count(), 1) << "the list draws its names again";
+    EXPECT_EQ(cell(ListId::Satellites, 0, 0), QString::fromUtf8("\xC3\x91\xC3\xAF\xC3\xB3\xC3\xB2\xC3\xAD\xC3\xA8\xC3\xAA"));
+    EXPECT_EQ(view().core().selection(ListId::Satellites).first(), 0);
+
+    // The choice is remembered: the next window starts with it.
+    items["CP1251"]->trigger();
+    setCodePage({});
+    CMainFrame next;
+    EXPECT_EQ(codePageName(), "CP1251");
+    EXPECT_TRUE(characterSets(next)["CP1251"]->isChecked());
+    characterSets(next)[""]->trigger();
+    EXPECT_EQ(codePageName(), "CP1252");
+    CMainFrame third;
+    EXPECT_TRUE(characterSets(third)[""]->isChecked());
 }
 
 TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)

@@ -56,7 +56,9 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { nullptr, 0 }, { "Sort...", cmd::ChSort }, { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
             { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock }, { "Unlock", cmd::ChUnlock },
             { nullptr, 0 }, { "Check Database...", cmd::ChCheckDatabase } } },
-    { "&View", { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { "&Language", 0 } } },
+    { "&View",
+        { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { nullptr, 0 }, { "&Character Set", 0 },
+            { "&Language", 0 } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
 
@@ -115,7 +117,7 @@ TEST_F(FrameTest, MenuHasEveryItemWithTextAndId)
             }
             EXPECT_EQ(items[i]->text(), want.items[i].text);
             if (want.items[i].id == 0) {
-                EXPECT_NE(items[i]->menu(), nullptr) << i;
+                EXPECT_TRUE(items[i]->menu()) << i;
                 continue;
             }
             EXPECT_EQ(items[i]->data().toInt(), want.items[i].id);

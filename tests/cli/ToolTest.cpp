@@ -1,5 +1,6 @@
 // quillon-tool run as a user runs it: real files in a temporary folder, exit codes, output.
 #include "ChannelSort.h"
+#include "ChosenCodePage.h"
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "ImageLayout.h"
@@ -308,6 +309,8 @@ TEST_F(ToolTest, HelpAndVersion)
     for (const char* command : { "info", "export", "normalize", "new", "upload", "download", "check", "fix" })
         EXPECT_NE(r.out.find(std::string("\n  ") + command + " "), std::string::npos) << command << " in\n" << r.out;
 
+    EXPECT_NE(r.out.find("--codepage"), std::string::npos) << r.out;
+
     r = run("download --help");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("--timeout"), std::string::npos) << r.out;
@@ -378,6 +381,53 @@ TEST_F(ToolTest, ExportedNamesSurviveAnyCharacters)
         ASSERT_EQ(csv[i + 1].size(), csv[0].size()) << i;
         EXPECT_EQ(csv[i + 1][2], expected) << i;
     }
+}
+
+// A satellite named in Cyrillic, written in CP1251, reads the same wherever the code page is
+// CP1251: chosen with --codepage, or from the user's language.
+TEST_F(ToolTest, CodePageFollowsTheLanguageAndCodepageChoosesAnother)
+{
+    const std::string sputnik = "\xD0\xA1\xD0\xBF\xD1\x83\xD1\x82\xD0\xBD\xD0\xB8\xD0\xBA"; // in Cyrillic
+    auto t = std::make_unique<EditorTables>();
+    t->image = sample::image(sample::Kind::Demo);
+    t->loadTables();
+    {
+        ChosenCodePage cp("CP1251");
+        encodeCodePageName(t->satTable.data(), fromUtf8(sputnik));
+    }
+    std::vector<std::uint8_t> image(kImageSize);
+    t->rebuildImage(image.data());
+    sample::writeFile(path("ru.cdb"), image);
+    const std::string file = path("ru.cdb");
+
+    // Only the language's variables as given: the tests' own QUILLON_CODEPAGE goes too.
+    const std::string clean = "env -u QUILLON_CODEPAGE -u LANGUAGE -u LC_ALL -u LC_MESSAGES ";
+    struct Case {
+        const char* what;
+        std::string prefix, args;
+        std::string name;
+    };
+    const Case cases[] = {
+        { "--codepage CP1251", "", "--codepage CP1251 export " + file, sputnik },
+        { "--codepage after the command", "", "export " + file + " --codepage=1251", sputnik },
+        { "Russian LANG", clean + "LANG=ru_RU.UTF-8 ", "export " + file, sputnik },
+        { "Russian first in LANGUAGE", clean + "LANGUAGE=ru:en LANG=en_US.UTF-8 ", "export " + file, sputnik },
+        { "--codepage over the language", clean + "LANG=ru_RU.UTF-8 ", "export " + file + " --codepage CP1252",
+            "\xC3\x91\xC3\xAF\xC3\xB3\xC3\xB2\xC3\xAD\xC3\xA8\xC3\xAA" },
+        { "C locale", clean + "LANG=C ", "export " + file, "\xC3\x91\xC3\xAF\xC3\xB3\xC3\xB2\xC3\xAD\xC3\xA8\xC3\xAA" },
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args, c.prefix);
+        ASSERT_EQ(r.exitCode, 0) << c.what << ": " << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["satellites"][0]["name"], c.name) << c.what;
+    }
+
+    const ToolRun bad = run("--codepage NOPE-99 export " + file);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--codepage: unknown code page 'NOPE-99'"), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.out.empty());
+    const ToolRun unknown = run("--codepage 1251 frobnicate");
+    EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos) << unknown.err;
 }
 
 TEST_F(ToolTest, CheckStatusAndFixLeavesNothingToFix)

@@ -1,41 +1,17 @@
 #include "NameText.h"
+#include "ChosenCodePage.h"
+#include "CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
+#include <map>
 
 using namespace quillon;
 
-namespace {
-
-// Runs a test body with QUILLON_CODEPAGE set, restoring the previous value afterwards.
-class CodePage {
-public:
-    explicit CodePage(const char* name)
-    {
-        const char* old = std::getenv("QUILLON_CODEPAGE");
-        had_ = old != nullptr;
-        if (had_)
-            old_ = old;
-        setenv("QUILLON_CODEPAGE", name, 1);
-    }
-    ~CodePage()
-    {
-        if (had_)
-            setenv("QUILLON_CODEPAGE", old_.c_str(), 1);
-        else
-            unsetenv("QUILLON_CODEPAGE");
-    }
-
-private:
-    bool had_ = false;
-    std::string old_;
-};
-
-} // namespace
+using CodePage = ChosenCodePage;
 
 TEST(SwapNamePairs, SwapsPairsBeforeTheLastTwoBytes)
 {
@@ -226,4 +202,122 @@ TEST(Utf8, RoundTrip)
     const std::u16string text = u"Caf\u00E9 \u65E5 \U0001F600";
     EXPECT_EQ(fromUtf8(toUtf8(text)), text);
     EXPECT_EQ(fromUtf8("\xFF"), u"\uFFFD");
+}
+
+TEST(CodePageForLocale, TheHomePlatformsCodePageOfTheLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* codePage;
+    };
+    const Case cases[] = {
+        { "ru_RU.UTF-8", "CP1251" },
+        { "uk_UA", "CP1251" },
+        { "bg", "CP1251" },
+        { "pl_PL.UTF-8", "CP1250" },
+        { "cs_CZ.ISO-8859-2", "CP1250" },
+        { "sr_RS.UTF-8", "CP1251" },
+        { "sr_RS.UTF-8@latin", "CP1250" },
+        { "tr_TR.UTF-8", "CP1254" },
+        { "ar_EG.UTF-8", "CP1256" },
+        { "fa_IR", "CP1256" },
+        { "el_GR.UTF-8", "CP1253" },
+        { "he_IL.UTF-8", "CP1255" },
+        { "lt_LT", "CP1257" },
+        { "vi_VN", "CP1258" },
+        { "th_TH.UTF-8", "CP874" },
+        { "ja_JP.eucJP", "CP932" },
+        { "ko_KR.UTF-8", "CP949" },
+        { "zh_CN.UTF-8", "CP936" },
+        { "zh_TW.UTF-8", "CP950" },
+        { "zh_HK", "CP950" },
+        { "zh-TW", "CP950" },
+        { "de_DE.UTF-8@euro", "CP1252" },
+        { "en_US.UTF-8", "CP1252" },
+        { "C", "CP1252" },
+        { "C.UTF-8", "CP1252" },
+        { "POSIX", "CP1252" },
+        { "", "CP1252" },
+        { "xx_YY", "CP1252" },
+        { "RU_ru", "CP1251" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codePageForLocale(c.locale), c.codePage) << c.locale;
+}
+
+TEST(CodePageForLocale, TheUsersLanguageComesFromTheEnvironmentInOrder)
+{
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        Env env;
+        const char* codePage;
+    };
+    const Case cases[] = {
+        { "nothing set", {}, "CP1252" },
+        { "LANG", { { "LANG", "ru_RU.UTF-8" } }, "CP1251" },
+        { "LC_ALL over LANG", { { "LC_ALL", "pl_PL.UTF-8" }, { "LANG", "ru_RU.UTF-8" } }, "CP1250" },
+        { "LC_MESSAGES over LANG", { { "LC_MESSAGES", "tr_TR" }, { "LANG", "en_US" } }, "CP1254" },
+        { "LC_ALL over LC_MESSAGES", { { "LC_ALL", "el_GR" }, { "LC_MESSAGES", "tr_TR" } }, "CP1253" },
+        { "LC_CTYPE is not the language", { { "LC_CTYPE", "ru_RU.UTF-8" }, { "LANG", "en_GB" } }, "CP1252" },
+        { "first of LANGUAGE", { { "LANGUAGE", "uk:de:en" }, { "LC_ALL", "fr_FR" } }, "CP1251" },
+        { "LANGUAGE skips empty entries", { { "LANGUAGE", "::ar_EG" }, { "LANG", "ru_RU" } }, "CP1256" },
+        { "empty LANGUAGE", { { "LANGUAGE", "" }, { "LANG", "ru_RU" } }, "CP1251" },
+        { "empty LC_ALL", { { "LC_ALL", "" }, { "LANG", "ru_RU" } }, "CP1251" },
+        { "C locale", { { "LC_ALL", "C" }, { "LANG", "ru_RU" } }, "CP1252" },
+        { "QUILLON_CODEPAGE over the locale", { { "QUILLON_CODEPAGE", "CP932" }, { "LANG", "ru_RU" } }, "CP932" },
+        { "QUILLON_CODEPAGE by number", { { "QUILLON_CODEPAGE", "1250" } }, "CP1250" },
+        { "empty QUILLON_CODEPAGE", { { "QUILLON_CODEPAGE", "" }, { "LANG", "he_IL" } }, "CP1255" },
+    };
+    for (const Case& c : cases) {
+        const auto lookup = [&c](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(defaultCodePage(lookup), c.codePage) << c.what;
+    }
+}
+
+TEST(SetCodePage, ChoosesByNameOrNumberRefusesTheUnknownAndGoesBack)
+{
+    const std::string automatic = codePageName();
+    EXPECT_EQ(automatic, automaticCodePageName());
+    std::array<std::uint8_t, 436> rec {};
+    {
+        CodePage cp("1251");
+        EXPECT_EQ(codePageName(), "CP1251");
+        EXPECT_FALSE(setCodePage("no-such-code-page"));
+        EXPECT_EQ(codePageName(), "CP1251") << "a refused name changes nothing";
+        encodeCodePageName(rec.data(), u"\u0421\u043F\u0443\u0442\u043D\u0438\u043A"); // "Sputnik" in Cyrillic
+        EXPECT_EQ(rec[1], 0xD1);
+        EXPECT_TRUE(setCodePage("windows-1251"));
+        EXPECT_EQ(codePageName(), "CP1251");
+    }
+    EXPECT_EQ(codePageName(), automatic);
+    // The same bytes read in CP1252 are Latin letters.
+    CodePage latin("CP1252");
+    EXPECT_EQ(decodeName(rec.data() + 1, 16), u"\u00D1\u00EF\u00F3\u00F2\u00ED\u00E8\u00EA");
+}
+
+TEST(UnheldCharacter, TheFirstCharacterTheCodePageHasNoBytesFor)
+{
+    struct Case {
+        const char* codePage;
+        std::u16string text;
+        std::u16string unheld;
+    };
+    const Case cases[] = {
+        { "CP1252", u"Astra 19.2E", u"" },
+        { "CP1252", u"T\u00FCrksat \u20AC", u"" },
+        { "CP1252", u"A\u0081\u009D", u"" }, // the C1 controls of the five undefined bytes
+        { "CP1252", u"Sat \u0421\u043F\u0443\u0442\u043D\u0438\u043A", u"\u0421" },
+        { "CP1251", u"\u0421\u043F\u0443\u0442\u043D\u0438\u043A", u"" },
+        { "CP1251", u"\u0421\u043F\u0443\u0442\u043D\u0438\u043A T\u00FCrk", u"\u00FC" },
+        { "CP1251", u"Sat \U0001F600", u"\U0001F600" }, // a surrogate pair, whole
+        { "CP932", u"\u65E5\u672C", u"" },
+    };
+    for (const Case& c : cases) {
+        CodePage cp(c.codePage);
+        EXPECT_EQ(unheldCharacter(c.text), c.unheld) << c.codePage << " " << toUtf8(c.text);
+    }
 }

@@ -1,5 +1,6 @@
 // Opening looks and OK processing of the channel, satellite and transponder dialogs.
 #include "ChEditRules.h"
+#include "ChosenCodePage.h"
 #include "DialogTexts.h"
 #include "SatEditRules.h"
 #include "TpEditRules.h"
@@ -130,6 +131,51 @@ TEST(SatEditRules, AddLookAndItsOk)
     EXPECT_EQ(d.diseqcPort, 0);
     EXPECT_EQ(d.lnbPower + d.tone22k + d.switch12v, 0);
     EXPECT_EQ(d.satName, u"Nova");
+}
+
+TEST(SatEditRules, RefusesATypedNameTheCodePageCannotHold)
+{
+    const std::u16string sputnik = u"\u0421\u043F\u0443\u0442\u043D\u0438\u043A"; // in Cyrillic letters
+    struct Case {
+        const char* codePage;
+        std::u16string opened; // the name the dialog opened with
+        std::u16string typed;
+        std::u16string message; // empty: accepted
+    };
+    const Case cases[] = {
+        { "CP1252", u"", sputnik,
+            u"The character set Western European (Windows-1252) has no \"\u0421\": the receiver would show \"?\" in its "
+            u"place. Change the name, or choose another character set under View > Character Set." },
+        { "CP1251", u"", sputnik, u"" },
+        { "CP1251", u"Astra", u"T\u00FCrksat",
+            u"The character set Cyrillic (Windows-1251) has no \"\u00FC\": the receiver would show \"?\" in its place. "
+            u"Change the name, or choose another character set under View > Character Set." },
+        { "CP1252", u"T\u00FCrksat", u"T\u00FCrksat", u"" },
+        // A name read from the file that the code page cannot write back is left as it is.
+        { "CP1252", u"Sat \uFFFD", u"Sat \uFFFD", u"" },
+        { "CP1252", u"Sat \uFFFD", u"Sat \uFFFD2", u"\uFFFD" },
+    };
+    for (const Case& k : cases) {
+        const std::string what = std::string(k.codePage) + " " + std::to_string(&k - cases);
+        ChosenCodePage cp(k.codePage);
+        SatEditData d;
+        d.satName = k.opened;
+        SatEditFields f = fieldsOf(openSatEdit(d));
+        f.satName = k.typed;
+        const auto error = acceptSatEdit(d, f);
+        if (k.message.empty()) {
+            EXPECT_FALSE(error) << what;
+            EXPECT_EQ(d.satName, k.typed) << what;
+            continue;
+        }
+        ASSERT_TRUE(error) << what;
+        EXPECT_EQ(error->controlId, kSatNameBox) << what;
+        if (k.message.size() == 1)
+            EXPECT_NE(error->message.english().find(k.message), std::u16string::npos) << what;
+        else
+            EXPECT_EQ(error->message, k.message) << what;
+        EXPECT_EQ(d.satName, k.opened) << what << ": the refused name is not taken";
+    }
 }
 
 TEST(SatEditRules, EditLookFromTheValues)
