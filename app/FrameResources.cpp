@@ -34,7 +34,7 @@ constexpr FrameMenuItem kEditMenu[] = { { QUILLON_TR8("MainFrame", "&Undo\tCtrl+
     { QUILLON_TR8("MainFrame", "&Redo\tCtrl+Y"), cmd::EditRedo } };
 // A text after the tab names the key that runs the command. Only the ones listed in
 // kAccelerators are the action's own shortcut; the others are keys of the focused list
-// (F2, Del, Alt+Home, Alt+End) or belong to another action (Ctrl+F, Ctrl+G), and two
+// (F2, Del, Alt with Up, Down, Home and End) or belong to another action (Ctrl+F, Ctrl+G), and two
 // actions on one key would make Qt run neither.
 constexpr FrameMenuItem kSatelliteMenu[] = {
     { QUILLON_TR8("MainFrame", "Add"), cmd::SatAdd },
@@ -54,6 +54,8 @@ constexpr FrameMenuItem kChannelMenu[] = {
     { QUILLON_TR8("MainFrame", "Search Channel Name\tCtrl+F"), cmd::ChFind },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "Sort..."), cmd::ChSort },
+    { QUILLON_TR8("MainFrame", "Move Up\tAlt+Up"), cmd::ChMoveUp },
+    { QUILLON_TR8("MainFrame", "Move Down\tAlt+Down"), cmd::ChMoveDown },
     { QUILLON_TR8("MainFrame", "Move to Top\tAlt+Home"), cmd::ChMoveToTop },
     { QUILLON_TR8("MainFrame", "Move to Bottom\tAlt+End"), cmd::ChMoveToBottom },
     { QUILLON_TR8("MainFrame", "Lock"), cmd::ChLock },
@@ -166,6 +168,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChSort,
         QUILLON_TR8(
             "MainFrame", "Sort the channel list, or the selected channels, by name, satellite or service id\nSort Channels") },
+    { cmd::ChMoveUp, QUILLON_TR8("MainFrame", "Move the selected channels one row up\nMove Up") },
+    { cmd::ChMoveDown, QUILLON_TR8("MainFrame", "Move the selected channels one row down\nMove Down") },
     { cmd::ChMoveToTop, QUILLON_TR8("MainFrame", "Move the selected channels to the top of the list\nMove to Top") },
     { cmd::ChMoveToBottom, QUILLON_TR8("MainFrame", "Move the selected channels to the bottom of the list\nMove to Bottom") },
     { cmd::ChLock, QUILLON_TR8("MainFrame", "Set the parental lock of the selected channels\nLock") },

@@ -223,6 +223,7 @@ void EditorCore::DeleteChannel()
     selectOnly(ListId::Channels, r < newCount ? r : -1);
     // The favourite list on show loses the deleted channels' entries.
     RefreshFavList();
+    reportDeleted(ListId::Channels, static_cast<int>(rowsToDelete.size()));
     markModified();
 }
 

@@ -58,6 +58,22 @@ enum Id : int {
     // Channel menu: the database check and its fixes.
     ChCheckDatabase = 32900,
 
+    // Moving rows by keys (Alt+Up, Alt+Down, Alt+Home, Alt+End in the focused list) and the
+    // satellite list's Cut and Paste keys; the channel list's up and down are also in the
+    // Channel menu.
+    ChMoveUp = 33030,
+    ChMoveDown = 33031,
+    FavMoveUp = 33032,
+    FavMoveDown = 33033,
+    FavMoveToTop = 33034,
+    FavMoveToBottom = 33035,
+    SatMoveUp = 33036,
+    SatMoveDown = 33037,
+    SatMoveToTop = 33038,
+    SatMoveToBottom = 33039,
+    SatCut = 33040,
+    SatPaste = 33041,
+
     // The last toolbar button: the serial connection dialog (no menu entry).
     SerialTransfer = 32806,
 

@@ -131,4 +131,27 @@ int deleteKeyCommand(ListId list)
     return cmd::FavMenuDelete;
 }
 
+std::optional<int> listKeyCommand(ListId list, ListKey key)
+{
+    // By ListKey: cut, paste, up, down, top, bottom.
+    static constexpr int kChannelKeys[]
+        = { cmd::ChMenuCut, cmd::ChMenuPaste, cmd::ChMoveUp, cmd::ChMoveDown, cmd::ChMoveToTop, cmd::ChMoveToBottom };
+    static constexpr int kFavKeys[]
+        = { cmd::FavMenuCut, cmd::FavMenuPaste, cmd::FavMoveUp, cmd::FavMoveDown, cmd::FavMoveToTop, cmd::FavMoveToBottom };
+    static constexpr int kSatKeys[]
+        = { cmd::SatCut, cmd::SatPaste, cmd::SatMoveUp, cmd::SatMoveDown, cmd::SatMoveToTop, cmd::SatMoveToBottom };
+    const auto k = static_cast<std::size_t>(key);
+    switch (list) {
+    case ListId::Channels:
+        return kChannelKeys[k];
+    case ListId::Favourites:
+        return kFavKeys[k];
+    case ListId::Satellites:
+        return kSatKeys[k];
+    case ListId::Transponders:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace quillon

@@ -53,5 +53,9 @@ const ContextMenu& contextMenuFor(ListId list);
 std::optional<int> doubleClickCommand(ListId list);
 // The command the Delete key runs while list has the keyboard focus.
 int deleteKeyCommand(ListId list);
+// The commands of the keys that cut, paste and move rows (Ctrl+X, Ctrl+V, Alt+Up, Alt+Down,
+// Alt+Home, Alt+End) while list has the keyboard focus; none in the transponder list.
+enum class ListKey { Cut, Paste, MoveUp, MoveDown, MoveToTop, MoveToBottom };
+std::optional<int> listKeyCommand(ListId list, ListKey key);
 
 } // namespace quillon

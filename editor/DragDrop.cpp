@@ -134,8 +134,13 @@ void EditorCore::dropChannelsOnChannels(int t)
 // selection stays.
 void EditorCore::dropChannelsOnFavourites(int t)
 {
+    addChannelsToFavourites(t, selection(ListId::Channels).rows);
+}
+
+void EditorCore::addChannelsToFavourites(int t, std::span<const int> rows)
+{
     const int count = tables_->fav().favCount(favChoice_);
-    joinSelectionToFavList(favChoice_, t < 0 || t > count ? count : t);
+    joinChannelsToFavList(favChoice_, t < 0 || t > count ? count : t, rows);
 }
 
 // Reorder favourites within the current list; membership bits stay.

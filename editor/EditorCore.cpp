@@ -19,6 +19,7 @@ EditorCore::~EditorCore() = default;
 
 void EditorCore::loadTables()
 {
+    clearCutMark();
     tables_->loadTables();
     refillAll();
     // A new document: nothing to undo, and its tables are the file's.
@@ -89,6 +90,8 @@ void EditorCore::selectChannelList(int list)
 {
     if (list != 0 && list != 1)
         return;
+    if (list != tables_->currentList)
+        clearCutMark();
     tables_->currentList = list;
     notices_.currentListChanged();
     RefreshChannelList();
@@ -98,6 +101,9 @@ void EditorCore::chooseFavList(int n)
 {
     if (n < 0 || n >= kFavLists)
         return;
+    // Marked favourite entries are rows of the list on show.
+    if (n != favChoice_ && cutMark_ && cutMark_->list == ListId::Favourites)
+        clearCutMark();
     favChoice_ = n;
     notices_.favChooserChanged();
     RefreshFavList();

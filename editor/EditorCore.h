@@ -54,6 +54,7 @@
 #include "EditorTables.h"
 #include "EditorUi.h"
 #include "ListSelection.h"
+#include "Reorder.h"
 #include "UndoHistory.h"
 #include "ViewNotices.h"
 
@@ -210,15 +211,38 @@ public:
     void FinishDrag(std::optional<ListId> over, int row);
     // Applies a drop of source's selection on target at dropIdx.
     void DropSelection(ListId source, ListId target);
-    // The clipboard commands and keys. Copy puts the selected rows of list on the clipboard
-    // (copyText); with no row selected the clipboard keeps what it holds. Cut and Paste are
-    // accepted and do nothing.
-    void Cut() { }
+    // ----- Cut, copy and paste (ClipboardCommands.cpp)
+    // Copy puts the selected rows of list on the clipboard (copyText); with no row selected
+    // the clipboard keeps what it holds. Copied channels are remembered (not drawn) for a
+    // paste into the favourites.
     void Copy(ListId list);
-    void Paste() { }
+    // Cut marks the selected rows of the channel, favourites or satellite list (drawn dimmed)
+    // and copies them as Copy does. Paste on the same list moves the marked rows before the
+    // list's selected focused row (or its first selected one), to the end when no row is
+    // selected, as one step, the moved rows selected. Channels cut or copied and pasted on
+    // the favourites list join the favourite list on show there, as a drop of them does. A
+    // paste in the channel list without cut channels changes nothing and says how channels
+    // are moved.
+    // Escape, a new Cut or Copy, switching TV and radio, and any change of the tables (a
+    // step, undo, redo, load) drop the mark.
+    void Cut(ListId list);
+    void Paste(ListId list);
+    void clearCutMark();
+    // Rows marked by Cut: the list and whether row is one of them.
+    std::optional<ListId> cutList() const;
+    bool isCut(ListId list, int row) const;
+    // The undo label of Paste on list (what it would do with the present mark).
+    std::u16string pasteStepLabel(ListId list) const;
     // The selected rows of list in list order, one line each ending in a line feed, the cells
     // separated by tabs (tabs and line breaks inside a cell become blanks).
     std::u16string copyText(ListId list) const;
+
+    // ----- Moving rows by keys (MoveCommands.cpp)
+    // Alt+Up / Alt+Down move the selected rows of the channel, favourites or satellite list
+    // one row (stepRows in Reorder.h), Alt+Home / Alt+End to the top / bottom; the moved rows
+    // stay selected and in view. Presses in a row on the same selection are one undo step.
+    enum class MoveKey { Up, Down, Top, Bottom };
+    void MoveRows(ListId list, MoveKey key);
 
     // ----- Favourites (Favourites.cpp)
     // Appends the selected channels to favourite list n (0..15), skipping members, duplicates
@@ -309,7 +333,7 @@ protected:
         bool outermost_;
     };
     // The label of the step an operation makes, from the selection it starts from.
-    std::u16string stepLabel(const StepLabel& label) const;
+    std::u16string stepLabel(const StepLabel& label, int n) const;
     // The view state a step keeps, and putting one back after the tables were restored.
     UiState uiState() const;
     void restoreUiState(const UiState& state);
@@ -374,6 +398,7 @@ protected:
     UndoHistory history_;
     int stepDepth_ = 0;
     bool stepMarked_ = false; // the command called markModified
+    bool stepMerges_ = false; // mergeWithLastStep
     std::u16string stepLabel_;
     UiState stepBefore_;
 
@@ -406,9 +431,31 @@ protected:
     // After channels were added to favourite list n: a warning box when some did not fit,
     // a status-bar note when some were already in the list.
     void reportFavSkips(int n, int added, int full, int alreadyIn);
-    // The selected channels, in row order, join favourite list n from position k on (those
+    // The channels of rows (row order), join favourite list n from position k on (those
     // that may); then the favourites list is refilled and the skips are reported.
-    void joinSelectionToFavList(int n, int k);
+    void joinChannelsToFavList(int n, int k, std::span<const int> rows);
+    void joinSelectionToFavList(int n, int k) { joinChannelsToFavList(n, k, selection(ListId::Channels).rows); }
+    // Channel rows join the favourite list on show before row t (at its end for t -1).
+    void addChannelsToFavourites(int t, std::span<const int> rows);
+
+    // ----- Cut mark: rows marked by Cut (cut) or channels copied (not cut), of list.
+    struct CutMark {
+        ListId list;
+        bool cut;
+        std::vector<int> rows;
+    };
+    std::optional<CutMark> cutMark_;
+    void setCutMark(std::optional<CutMark> mark);
+    // The row a paste on list lands before: its focused row when selected, else its first
+    // selected row; -1 (the end) with no row selected.
+    int pasteRow(ListId list) const;
+    // Rewrites rows m.first .. of list in m's order and selects the moved rows; false when
+    // no row moved.
+    bool applyRowMove(ListId list, const reorder::RowMove& m);
+    // The step being recorded may join the last one (UndoHistory::commit's merge).
+    void mergeWithLastStep() { stepMerges_ = true; }
+    // A status-bar note that count rows of list were deleted.
+    void reportDeleted(ListId list, int count);
 };
 
 } // namespace quillon

@@ -57,13 +57,13 @@ void EditorCore::AddToFavList(int n)
     joinSelectionToFavList(n, tables_->fav().favCount(n));
 }
 
-void EditorCore::joinSelectionToFavList(int n, int k)
+void EditorCore::joinChannelsToFavList(int n, int k, std::span<const int> rows)
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
     int added = 0, full = 0, alreadyIn = 0;
-    // Selected rows in order, each channel found through the order list.
-    for (int r : selection(ListId::Channels).rows) {
+    // The rows in order, each channel found through the order list.
+    for (int r : rows) {
         const int c = t.chList(list).entry(r);
         switch (canJoinFavList(n, list, c)) {
         case FavJoin::Joins:
@@ -90,17 +90,19 @@ void EditorCore::joinSelectionToFavList(int n, int k)
 void EditorCore::DeleteFavSelection()
 {
     const int n = favChoice_;
-    bool removed = false;
+    int removed = 0;
     // The first selected row afresh after each removal, so rows stay entry positions.
     while (!selection(ListId::Favourites).empty()) {
         const int k = selection(ListId::Favourites).first();
         RemoveFavEntry(n, k);
         selectionRef(ListId::Favourites).shiftForRemove(k);
-        removed = true;
+        ++removed;
     }
     RefreshFavList();
-    if (removed)
+    if (removed > 0) {
+        reportDeleted(ListId::Favourites, removed);
         markModified();
+    }
 }
 
 void EditorCore::ShowFavList(int n)

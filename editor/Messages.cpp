@@ -48,4 +48,9 @@ UiText noChannelsOn(std::u16string_view what)
     return UiText(QUILLON_TR("Messages", "There are no channels on %1."), { UiText::value(what) });
 }
 
+UiText deletedRows(const std::u16string_view (&forms)[2], int count)
+{
+    return UiText(forms[count == 1 ? 0 : 1], { UiText::number(count) });
+}
+
 } // namespace quillon::msg

@@ -60,6 +60,25 @@ UiText onlyChannels(int count);
 UiText deleteChannelsOn(std::u16string_view what, int count);
 UiText noChannelsOn(std::u16string_view what);
 
+// Cut and paste.
+inline constexpr std::u16string_view kPasteMovesCut
+    = QUILLON_TR("Messages", "Channels are moved with Cut (Ctrl+X), then Paste (Ctrl+V) on the row they go before.");
+
+// The status-bar note of a delete: "Deleted 3 channels. Ctrl+Z takes it back." The forms are
+// the note for one row and for several.
+inline constexpr std::u16string_view kDeletedChannels[] = { QUILLON_TR("Messages", "Deleted %1 channel. Ctrl+Z takes it back."),
+    QUILLON_TR("Messages", "Deleted %1 channels. Ctrl+Z takes it back.") };
+inline constexpr std::u16string_view kDeletedFavourites[]
+    = { QUILLON_TR("Messages", "Deleted %1 favourite. Ctrl+Z takes it back."),
+          QUILLON_TR("Messages", "Deleted %1 favourites. Ctrl+Z takes it back.") };
+inline constexpr std::u16string_view kDeletedSatellites[]
+    = { QUILLON_TR("Messages", "Deleted %1 satellite. Ctrl+Z takes it back."),
+          QUILLON_TR("Messages", "Deleted %1 satellites. Ctrl+Z takes it back.") };
+inline constexpr std::u16string_view kDeletedTransponders[]
+    = { QUILLON_TR("Messages", "Deleted %1 transponder. Ctrl+Z takes it back."),
+          QUILLON_TR("Messages", "Deleted %1 transponders. Ctrl+Z takes it back.") };
+UiText deletedRows(const std::u16string_view (&forms)[2], int count);
+
 // Undo and redo: what a step is called in "Undo ..." and "Redo ...". A pair is the label
 // for one row and for several.
 inline constexpr std::u16string_view kStepAddSatellite = QUILLON_TR("Steps", "Add Satellite");

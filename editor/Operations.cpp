@@ -12,6 +12,9 @@ namespace {
 using L = ListId;
 using E = EditorCore;
 
+constexpr ListId kClipboardLists[] = { L::Channels, L::Favourites, L::Satellites };
+constexpr E::MoveKey kMoveKeys[] = { E::MoveKey::Up, E::MoveKey::Down, E::MoveKey::Top, E::MoveKey::Bottom };
+
 constexpr Operation kOperations[] = {
     // Satellites: the satellite list's context menu, the main menu's "Satellite".
     { { cmd::SatMenuAdd, cmd::SatAdd }, [](E& c, int) { c.AddSatellite(); }, StepLabel(msg::kStepAddSatellite) },
@@ -33,11 +36,13 @@ constexpr Operation kOperations[] = {
     { { cmd::ChMenuGoTo, cmd::ChGoTo }, [](E& c, int) { c.GoToCommand(); }, StepLabel::none() },
     { { cmd::ChMenuMoveTo, cmd::ChMoveTo }, [](E& c, int) { c.MoveToCommand(); }, StepLabel(msg::kStepMoveChannel, L::Channels) },
     { { cmd::ChMenuFind, cmd::ChFind }, [](E& c, int) { c.FindCommand(); }, StepLabel::none() },
-    // The clipboard items of the channel and favourites lists' context menus.
-    { { cmd::ChMenuCut, cmd::FavMenuCut }, [](E& c, int) { c.Cut(); }, StepLabel::none() },
+    // The clipboard items of the channel and favourites lists' context menus, and the
+    // satellite list's keys; the id's place picks the list.
+    { { cmd::ChMenuCut, cmd::FavMenuCut, cmd::SatCut }, [](E& c, int n) { c.Cut(kClipboardLists[n]); }, StepLabel::none() },
     { { cmd::ChMenuCopy }, [](E& c, int) { c.Copy(L::Channels); }, StepLabel::none() },
     { { cmd::FavMenuCopy }, [](E& c, int) { c.Copy(L::Favourites); }, StepLabel::none() },
-    { { cmd::ChMenuPaste, cmd::FavMenuPaste }, [](E& c, int) { c.Paste(); }, StepLabel::none() },
+    { { cmd::ChMenuPaste, cmd::FavMenuPaste, cmd::SatPaste }, [](E& c, int n) { c.Paste(kClipboardLists[n]); },
+        StepLabel::named([](const E& c, int n) { return c.pasteStepLabel(kClipboardLists[n]); }) },
     // Favourites: "Add to Fav List" of the channel list's menu, the favourites list's menu.
     { OperationIds::favLists(addToFavCommand), [](E& c, int n) { c.AddToFavList(n); },
         StepLabel(msg::kStepAddFavourite, L::Channels) },
@@ -47,6 +52,13 @@ constexpr Operation kOperations[] = {
     { { cmd::ChSort }, [](E& c, int) { c.SortCommand(); }, StepLabel(msg::kStepSortChannels) },
     { { cmd::ChMoveToTop }, [](E& c, int) { c.MoveChannelsToEnd(true); }, StepLabel(msg::kStepMoveChannel, L::Channels) },
     { { cmd::ChMoveToBottom }, [](E& c, int) { c.MoveChannelsToEnd(false); }, StepLabel(msg::kStepMoveChannel, L::Channels) },
+    // Moving rows by keys: the id's place picks the move (up, down, top, bottom).
+    { { cmd::ChMoveUp, cmd::ChMoveDown }, [](E& c, int n) { c.MoveRows(L::Channels, kMoveKeys[n]); },
+        StepLabel(msg::kStepMoveChannel, L::Channels) },
+    { { cmd::FavMoveUp, cmd::FavMoveDown, cmd::FavMoveToTop, cmd::FavMoveToBottom },
+        [](E& c, int n) { c.MoveRows(L::Favourites, kMoveKeys[n]); }, StepLabel(msg::kStepMoveFavourite, L::Favourites) },
+    { { cmd::SatMoveUp, cmd::SatMoveDown, cmd::SatMoveToTop, cmd::SatMoveToBottom },
+        [](E& c, int n) { c.MoveRows(L::Satellites, kMoveKeys[n]); }, StepLabel(msg::kStepMoveSatellite, L::Satellites) },
     { { cmd::ChLock }, [](E& c, int) { c.SetChannelsLocked(true); }, StepLabel(msg::kStepLockChannels, L::Channels) },
     { { cmd::ChUnlock }, [](E& c, int) { c.SetChannelsLocked(false); }, StepLabel(msg::kStepUnlockChannels, L::Channels) },
 };

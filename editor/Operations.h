@@ -69,8 +69,18 @@ public:
     // An operation that changes no table (navigation, the clipboard, showing a list): it
     // never leaves a step, so it has no name.
     static constexpr StepLabel none() { return StepLabel(); }
+    // A name the core gives when the operation runs (n as in Operation::run), for an
+    // operation whose step depends on more than a selection (Paste: what was cut).
+    using Namer = std::u16string (*)(const EditorCore& core, int n);
+    static constexpr StepLabel named(Namer namer)
+    {
+        StepLabel out;
+        out.namer_ = namer;
+        return out;
+    }
 
-    bool leavesNoStep() const { return one_.empty(); }
+    bool leavesNoStep() const { return one_.empty() && !namer_; }
+    Namer namer() const { return namer_; }
     std::u16string_view one() const { return one_; }
     std::u16string_view many() const { return many_; }
     std::optional<ListId> counted() const { return counted_; }
@@ -82,6 +92,7 @@ private:
     std::u16string_view one_;
     std::u16string_view many_;
     std::optional<ListId> counted_;
+    Namer namer_ = nullptr;
 };
 
 struct Operation {

@@ -184,6 +184,7 @@ void EditorCore::DeleteSatellite()
     RefreshTpList();
     // With duplicate ids in loaded data another satellite may now lend its name.
     channelCellsChanged();
+    reportDeleted(ListId::Satellites, deleted);
     markModified();
 }
 

@@ -229,6 +229,7 @@ void EditorCore::DeleteTransponder()
         sel.add(j);
     selectionRef(ListId::Transponders) = std::move(sel);
     notices_.selectionChanged(ListId::Transponders);
+    reportDeleted(ListId::Transponders, deleted);
     markModified();
 }
 

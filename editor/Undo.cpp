@@ -16,6 +16,7 @@ EditorCore::EditStep::EditStep(EditorCore& core, std::u16string label)
         return;
     core_.stepLabel_ = std::move(label);
     core_.stepMarked_ = false;
+    core_.stepMerges_ = false;
     core_.stepBefore_ = core_.uiState();
     core_.history_.begin(*core_.tables_);
 }
@@ -25,19 +26,24 @@ EditorCore::EditStep::~EditStep()
     --core_.stepDepth_;
     if (!outermost_)
         return;
-    if (!core_.history_.commit(*core_.tables_, std::move(core_.stepLabel_), core_.stepBefore_, core_.uiState())) {
+    if (!core_.history_.commit(
+            *core_.tables_, std::move(core_.stepLabel_), core_.stepBefore_, core_.uiState(), core_.stepMerges_)) {
         // Marked but no byte changed: the document is modified as the command said, with
         // nothing to undo.
         if (core_.stepMarked_)
             core_.ui_.documentModified();
         return;
     }
+    // Rows marked by Cut are rows of the tables before the change.
+    core_.clearCutMark();
     core_.ui_.setDocumentModified(core_.history_.isModified());
     core_.notices_.historyChanged();
 }
 
-std::u16string EditorCore::stepLabel(const StepLabel& label) const
+std::u16string EditorCore::stepLabel(const StepLabel& label, int n) const
 {
+    if (label.namer())
+        return label.namer()(*this, n);
     // An operation that changes no table leaves no step; the label is never shown.
     if (label.leavesNoStep())
         return std::u16string(msg::kStepChange);
@@ -89,6 +95,7 @@ void EditorCore::Undo()
 {
     if (!canUndo() || stepDepth_ > 0)
         return;
+    clearCutMark();
     const UndoHistory::Step* step = history_.undo(*tables_);
     restoreUiState(step->before);
     ui_.setDocumentModified(history_.isModified());
@@ -99,6 +106,7 @@ void EditorCore::Redo()
 {
     if (!canRedo() || stepDepth_ > 0)
         return;
+    clearCutMark();
     const UndoHistory::Step* step = history_.redo(*tables_);
     restoreUiState(step->after);
     ui_.setDocumentModified(history_.isModified());

@@ -59,13 +59,38 @@ void UndoHistory::begin(EditorTables& t)
     }
 }
 
-bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& before, const UiState& after)
+bool UndoHistory::joinsLast(std::u16string_view label, const UiState& before) const
 {
+    if (position_ == 0 || position_ != steps_.size() || clean_ == position_)
+        return false;
+    const Step& last = steps_[position_ - 1];
+    return last.mergeable && last.label == label && last.after == before;
+}
+
+bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& beforeState, const UiState& after, bool merge)
+{
+    const auto regions = t.regions();
+    UiState before = beforeState;
+    bool joined = false;
+    if (merge && joinsLast(label, before)) {
+        // The copy goes back to the tables as they were before the last step, which this
+        // step then replaces.
+        const Step& last = steps_[position_ - 1];
+        std::vector<std::size_t> regionStart(regions.size(), 0);
+        for (std::size_t ri = 1; ri < regions.size(); ++ri)
+            regionStart[ri] = regionStart[ri - 1] + regions[ri - 1].size();
+        for (const Step::Range& r : last.ranges)
+            std::memcpy(before_.data() + regionStart[r.region] + r.offset, last.bytes.data() + r.data, r.length);
+        before = last.before;
+        memory_ -= last.memoryUsed();
+        steps_.pop_back();
+        --position_;
+        joined = true;
+    }
     Step step;
     // Ranges first, bytes after, so the byte buffer is sized once.
     std::size_t at = 0;
     std::size_t dataSize = 0;
-    const auto regions = t.regions();
     for (std::size_t ri = 0; ri < regions.size(); ++ri) {
         const std::uint8_t* a = before_.data() + at;
         const std::uint8_t* b = regions[ri].data();
@@ -103,7 +128,7 @@ bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& b
         at += n;
     }
     if (step.ranges.empty())
-        return false;
+        return joined;
 
     step.bytes.resize(dataSize);
     std::size_t regionStart = 0;
@@ -118,6 +143,7 @@ bool UndoHistory::commit(EditorTables& t, std::u16string label, const UiState& b
     step.label = std::move(label);
     step.before = before;
     step.after = after;
+    step.mergeable = merge;
 
     // The steps that could be redone are gone, and with them a clean point among them.
     while (steps_.size() > position_) {

@@ -26,6 +26,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
         UiState after;
         std::vector<Range> ranges;
         std::vector<std::uint8_t> bytes;
+        // A step of a command repeated in a row (a key held down): the next repetition may
+        // join it (commit's merge).
+        bool mergeable = false;
 
         // What the step holds in memory, its bookkeeping included.
         std::size_t memoryUsed() const;
@@ -74,7 +78,13 @@ public:
     void begin(EditorTables& t);
     // Compares the tables with the copy begin took. Nothing changed: false, and no step.
     // Otherwise a new step at the position, replacing any steps that could be redone.
-    bool commit(EditorTables& t, std::u16string label, const UiState& before, const UiState& after);
+    //
+    // With merge, the step joins the last one instead when that one was also committed
+    // with merge, has the same label, ended in the view state this one starts from, and is
+    // not the clean point: the joined step goes from the last step's start to the present
+    // tables (and vanishes when they are back as they were). True whenever the history
+    // changed.
+    bool commit(EditorTables& t, std::u16string label, const UiState& before, const UiState& after, bool merge = false);
 
     bool canUndo() const { return position_ > 0; }
     bool canRedo() const { return position_ < steps_.size(); }
@@ -102,6 +112,7 @@ public:
 
 private:
     void apply(EditorTables& t, const Step& step, bool after);
+    bool joinsLast(std::u16string_view label, const UiState& before) const;
     void dropOldest();
 
     std::deque<Step> steps_;

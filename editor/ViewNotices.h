@@ -34,6 +34,8 @@ public:
     virtual void favChooserChanged() { }
     // The TV/radio selector's item changed (currentList).
     virtual void currentListChanged() { }
+    // The rows marked by Cut changed in list (drawn dimmed); read EditorCore::isCut.
+    virtual void cutMarkChanged(ListId /*list*/) { }
 
     // ----- Navigation and drag and drop
     // Give this list the keyboard focus.

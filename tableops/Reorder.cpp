@@ -16,6 +16,16 @@ std::vector<char> selectedMask(int n, std::span<const int> selected)
     return mask;
 }
 
+// The selected rows that lie in a list of n rows.
+std::vector<int> rowsInside(int n, std::span<const int> selected)
+{
+    std::vector<int> rows;
+    for (int r : selected)
+        if (r >= 0 && r < n)
+            rows.push_back(r);
+    return rows;
+}
+
 } // namespace
 
 std::vector<int> moveTo(int n, std::span<const int> selected, int target)
@@ -83,10 +93,7 @@ ChannelDrop channelDrop(int n, std::span<const int> selected, int target)
 ListDrop listDrop(int n, std::span<const int> selected, int target)
 {
     ListDrop out;
-    std::vector<int> rows;
-    for (int r : selected)
-        if (r >= 0 && r < n)
-            rows.push_back(r);
+    const std::vector<int> rows = rowsInside(n, selected);
     out.count = static_cast<int>(rows.size());
     if (target < 0) {
         // Below the last row: to the end, in order.
@@ -133,6 +140,82 @@ ListDrop listDrop(int n, std::span<const int> selected, int target)
         first = false;
     }
     out.first = s0;
+    return out;
+}
+
+bool RowMove::moves() const
+{
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] != first + static_cast<int>(i))
+            return true;
+    return false;
+}
+
+int RowMove::newRowOf(int r) const
+{
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == r)
+            return first + static_cast<int>(i);
+    return r;
+}
+
+RowMove stepRows(int n, std::span<const int> selected, int delta)
+{
+    RowMove out;
+    const std::vector<int> rows = rowsInside(n, selected);
+    if (rows.empty() || (delta != -1 && delta != 1))
+        return out;
+    // Only the rows from one before the first selected to one after the last can change.
+    const int lo = std::max(rows.front() - 1, 0);
+    const int hi = std::min(rows.back() + 1, n - 1);
+    out.first = lo;
+    out.order.resize(static_cast<std::size_t>(hi - lo + 1));
+    std::vector<char> sel(out.order.size(), 0);
+    for (int i = 0; i <= hi - lo; ++i)
+        out.order[static_cast<std::size_t>(i)] = lo + i;
+    for (int r : rows)
+        sel[static_cast<std::size_t>(r - lo)] = 1;
+    // Rows nearest the direction of travel go first, so a row stuck at the edge holds back
+    // the rows behind it.
+    const int span = hi - lo + 1;
+    for (int k = 0; k < span; ++k) {
+        const int i = delta < 0 ? k : span - 1 - k;
+        const int j = i + delta;
+        if (!sel[static_cast<std::size_t>(i)] || j < 0 || j >= span || sel[static_cast<std::size_t>(j)])
+            continue;
+        std::swap(out.order[static_cast<std::size_t>(i)], out.order[static_cast<std::size_t>(j)]);
+        std::swap(sel[static_cast<std::size_t>(i)], sel[static_cast<std::size_t>(j)]);
+    }
+    for (int i = 0; i < span; ++i)
+        if (sel[static_cast<std::size_t>(i)])
+            out.landed.push_back(lo + i);
+    return out;
+}
+
+RowMove moveRowsBefore(int n, std::span<const int> selected, int target)
+{
+    RowMove out;
+    const std::vector<int> rows = rowsInside(n, selected);
+    if (rows.empty())
+        return out;
+    const std::vector<char> sel = selectedMask(n, rows);
+    int t = target < 0 || target > n ? n : target;
+    while (t < n && sel[static_cast<std::size_t>(t)])
+        ++t;
+    // Rows outside lo .. hi keep their place.
+    const int lo = std::min(rows.front(), t);
+    const int hi = std::max(rows.back(), t - 1);
+    out.first = lo;
+    for (int r = lo; r < t; ++r)
+        if (!sel[static_cast<std::size_t>(r)])
+            out.order.push_back(r);
+    const int landedAt = lo + static_cast<int>(out.order.size());
+    out.order.insert(out.order.end(), rows.begin(), rows.end());
+    for (int r = t; r <= hi; ++r)
+        if (!sel[static_cast<std::size_t>(r)])
+            out.order.push_back(r);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out.landed.push_back(landedAt + static_cast<int>(i));
     return out;
 }
 

@@ -41,6 +41,29 @@ struct ListDrop {
 // row) the selected rows go to the end in their order and stay selected there.
 ListDrop listDrop(int n, std::span<const int> selected, int target);
 
+// Rows of a list moved by a key or a paste. Only the rows first .. first + order.size() - 1
+// change: new row first + i shows old row order[i]; every other row keeps its place. The
+// moved rows end at landed (ascending).
+struct RowMove {
+    int first = 0;
+    std::vector<int> order;
+    std::vector<int> landed;
+
+    // Whether any row changes place.
+    bool moves() const;
+    // Where old row r ends (r itself when it lies outside the span).
+    int newRowOf(int r) const;
+};
+
+// The selected rows move one row up (delta -1) or down (+1). Each row moves past its
+// unselected neighbour; a row at the list's edge, or behind a selected row that cannot move,
+// stays. So a block at the top (bottom) stays whole, and a gapped selection closes up.
+RowMove stepRows(int n, std::span<const int> selected, int delta);
+
+// The selected rows go, in their order, before row target, or to the end when target is
+// outside the list. A selected target stands for the first unselected row after it.
+RowMove moveRowsBefore(int n, std::span<const int> selected, int target);
+
 // Applies an order to n 16-bit entries (order-list or favourite entries): entry p takes
 // what entry order[p] held; read and write reach the entries. Returns whether any changed.
 template <class Read, class Write> bool applyOrder(int n, const std::vector<int>& order, Read read, Write write)

@@ -8,7 +8,6 @@
 #include "CommandIds.h"
 #include "CommandTable.h"
 #include "CompareWindow.h"
-#include "ContextMenuBuilder.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
 #include "DragPicture.h"
@@ -32,9 +31,7 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -522,77 +519,6 @@ void CLineupView::statusMessage(const UiText& text)
 void CLineupView::setDocumentModified(bool modified)
 {
     notifyModified(modified);
-}
-
-// ----- Keys, menus
-
-std::optional<ListId> CLineupView::focusedList() const
-{
-    const QWidget* focus = QApplication::focusWidget();
-    for (ListId list : kAllLists) {
-        const QTableView* table = slot(list).table;
-        if (focus && (focus == table || table->isAncestorOf(focus)))
-            return list;
-    }
-    return std::nullopt;
-}
-
-bool CLineupView::eventFilter(QObject* watched, QEvent* event)
-{
-    // Every key press in the view's controls: Enter and F2 edit in a list; Delete goes to
-    // the focused list's delete and
-    // then on as usual. Ctrl+C/X/V go to the clipboard operations and stop there: the list's
-    // own copy would replace the rows just copied with the text of one cell.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        // Key presses reach the control with the keyboard focus: a list's keys are its own.
-        const auto* table = qobject_cast<ListTable*>(watched);
-        // Enter and F2 edit the list's current row, as a double click does.
-        if (table && key->modifiers() == Qt::NoModifier
-            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
-            core_->doubleClick(table->list());
-            return true;
-        }
-        // Alt+Home and Alt+End move the selected channels to the top or bottom of the list.
-        if (table && table->list() == ListId::Channels && key->modifiers() == Qt::AltModifier
-            && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
-            core_->runCommand(key->key() == Qt::Key_Home ? cmd::ChMoveToTop : cmd::ChMoveToBottom);
-            return true;
-        }
-        if (key->key() == Qt::Key_Delete) {
-            core_->deleteKey(focusedList());
-        } else if (key->modifiers() & Qt::ControlModifier) {
-            switch (key->key()) {
-            case Qt::Key_C:
-                if (const auto list = focusedList())
-                    core_->Copy(*list);
-                return true;
-            case Qt::Key_X:
-                core_->Cut();
-                return true;
-            case Qt::Key_V:
-                core_->Paste();
-                return true;
-            default:
-                break;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
-{
-    return buildContextMenu(
-        contextMenuFor(list), this, [this](int id, std::u16string_view text) { return core_->menuItemText(id, text); },
-        [this](int id) { core_->runCommand(id); });
-}
-
-void CLineupView::showContextMenu(ListId list)
-{
-    menuPoint_ = QCursor::pos();
-    const std::unique_ptr<QMenu> menu = contextMenu(list);
-    menu->exec(menuPoint_);
 }
 
 // ----- Drag and drop

@@ -126,6 +126,7 @@ private:
     void scrollIntoView(ListId list, int row) override;
     void favChooserChanged() override;
     void currentListChanged() override;
+    void cutMarkChanged(ListId list) override;
     void focusList(ListId list) override;
     void dropHighlightChanged() override;
     void historyChanged() override;

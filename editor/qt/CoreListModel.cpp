@@ -49,6 +49,8 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
         if (isHighlighted(index.row()))
             return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
         return {};
+    case kCutRole:
+        return core_.isCut(list_, index.row());
     default:
         return {};
     }
@@ -117,6 +119,13 @@ void CoreListModel::cellsChanged(int firstRow, int lastRow)
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, rows - 1);
     emit dataChanged(index(firstRow, 0), index(lastRow, columnCount() - 1), { Qt::DisplayRole });
+}
+
+void CoreListModel::cutMarkChanged()
+{
+    const int rows = rowCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), { kCutRole });
 }
 
 void CoreListModel::setDropHighlight(int row)

@@ -16,6 +16,8 @@ class CoreListModel : public QAbstractTableModel {
 public:
     inline static constexpr int kNoHighlight = -2;
     inline static constexpr int kHighlightAll = -1;
+    // True for a row marked by Cut (drawn dimmed).
+    inline static constexpr int kCutRole = Qt::UserRole + 1;
 
     CoreListModel(const EditorCore& core, ListId list, QObject* parent = nullptr);
 
@@ -31,6 +33,8 @@ public:
     void beginChange(RowsChange kind, int first, int count);
     void endChange(RowsChange kind, int first, int count);
     void cellsChanged(int firstRow, int lastRow);
+    // The rows marked by Cut changed: every row repaints.
+    void cutMarkChanged();
 
     // The drop highlight: a row, every row (kHighlightAll) or none (kNoHighlight).
     void setDropHighlight(int row);

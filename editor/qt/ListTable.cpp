@@ -1,6 +1,7 @@
 #include "ListTable.h"
 
 #include "CLineupView.h"
+#include "CoreListModel.h"
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "QtText.h"
@@ -51,9 +52,17 @@ public:
         else if (background.isValid())
             painter->fillRect(option.rect, background.value<QBrush>());
         const QVariant foreground = index.data(Qt::ForegroundRole);
-        painter->setPen(selected       ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
-                : foreground.isValid() ? foreground.value<QBrush>().color()
-                                       : option.palette.color(QPalette::Active, QPalette::Text));
+        QColor pen = selected      ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
+            : foreground.isValid() ? foreground.value<QBrush>().color()
+                                   : option.palette.color(QPalette::Active, QPalette::Text);
+        // A row marked by Cut: its text halfway to the colour behind it.
+        if (index.data(CoreListModel::kCutRole).toBool()) {
+            const QColor behind = selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
+                : background.isValid()     ? background.value<QBrush>().color()
+                                           : option.palette.color(QPalette::Active, QPalette::Base);
+            pen = QColor((pen.red() + behind.red()) / 2, (pen.green() + behind.green()) / 2, (pen.blue() + behind.blue()) / 2);
+        }
+        painter->setPen(pen);
         const QRect text = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);
         const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
         painter->drawText(text, static_cast<int>(alignment) | Qt::TextSingleLine,

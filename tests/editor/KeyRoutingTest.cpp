@@ -123,16 +123,19 @@ TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
         { { cmd::ChMenuGoTo, cmd::ChGoTo }, u"" },
         { { cmd::ChMenuMoveTo, cmd::ChMoveTo }, u"Move Channel" },
         { { cmd::ChMenuFind, cmd::ChFind }, u"" },
-        { { cmd::ChMenuCut, cmd::FavMenuCut }, u"" },
+        { { cmd::ChMenuCut, cmd::FavMenuCut, cmd::SatCut }, u"" },
         { { cmd::ChMenuCopy }, u"" },
         { { cmd::FavMenuCopy }, u"" },
-        { { cmd::ChMenuPaste, cmd::FavMenuPaste }, u"" },
+        { { cmd::ChMenuPaste, cmd::FavMenuPaste, cmd::SatPaste }, u"" }, // named when it runs
         { { cmd::FavMenuDelete }, u"Remove Favourite" },
         { { cmd::ChSort }, u"Sort Channels" },
         { { cmd::ChMoveToTop }, u"Move Channel" },
         { { cmd::ChMoveToBottom }, u"Move Channel" },
         { { cmd::ChLock }, u"Lock Channel" },
         { { cmd::ChUnlock }, u"Unlock Channel" },
+        { { cmd::ChMoveUp, cmd::ChMoveDown }, u"Move Channel" },
+        { { cmd::FavMoveUp, cmd::FavMoveDown, cmd::FavMoveToTop, cmd::FavMoveToBottom }, u"Move Favourite" },
+        { { cmd::SatMoveUp, cmd::SatMoveDown, cmd::SatMoveToTop, cmd::SatMoveToBottom }, u"Move Satellite" },
     };
     std::vector<const Operation*> seen;
     for (const OperationCase& k : cases) {
@@ -161,7 +164,7 @@ TEST(OperationTable, EveryIdRunsOneOperationAndEveryStepHasAName)
         ASSERT_FALSE(op.ids.ids().empty());
         ids.insert(ids.end(), op.ids.ids().begin(), op.ids.ids().end());
         EXPECT_NE(op.run, nullptr) << op.ids.ids()[0];
-        if (op.label.leavesNoStep()) {
+        if (op.label.leavesNoStep() || op.label.namer()) {
             EXPECT_TRUE(op.label.many().empty()) << op.ids.ids()[0];
             continue;
         }
@@ -225,11 +228,10 @@ TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothi
     c.select(ListId::Favourites, { 0 });
     c.select(ListId::Satellites, { 0 });
     const std::vector<std::uint8_t> before = snapshot(c.t());
-    for (int id : { cmd::ChMenuCut, cmd::ChMenuCopy, cmd::ChMenuPaste, cmd::FavMenuCut, cmd::FavMenuCopy, cmd::FavMenuPaste })
+    // Nothing cut: pastes move nothing.
+    for (int id : { cmd::ChMenuPaste, cmd::FavMenuPaste, cmd::SatPaste, cmd::ChMenuCopy, cmd::FavMenuCopy, cmd::FavMenuCut })
         c.core.runCommand(id);
-    c.core.Cut();
     c.core.Copy(ListId::Satellites);
-    c.core.Paste();
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 0 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -264,17 +266,17 @@ TEST(Clipboard, CopyPutsTheSelectedRowsInListOrderAsTabSeparatedLines)
     EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Channels, 0) + line(ListId::Channels, tabRow));
     EXPECT_EQ(line(ListId::Channels, 0).substr(0, 2), "1\t");
 
-    // The favourites list's context-menu Copy copies that list; Cut and Paste copy nothing.
+    // The favourites list's context-menu Copy copies that list, and so does its Cut; Paste
+    // copies nothing.
     c.select(ListId::Favourites, { 0, 2 });
-    for (int id : { cmd::FavMenuCut, cmd::FavMenuPaste, cmd::ChMenuCut, cmd::ChMenuPaste })
+    for (int id : { cmd::FavMenuCopy, cmd::FavMenuPaste, cmd::ChMenuPaste, cmd::FavMenuCut }) {
         c.core.runCommand(id);
-    EXPECT_EQ(c.ui.clipboard.size(), 1u);
-    c.core.runCommand(cmd::FavMenuCopy);
-    ASSERT_EQ(c.ui.clipboard.size(), 2u);
-    EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Favourites, 0) + line(ListId::Favourites, 2));
-    c.core.runCommand(cmd::ChMenuCopy);
+        EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Favourites, 0) + line(ListId::Favourites, 2));
+    }
     ASSERT_EQ(c.ui.clipboard.size(), 3u);
-    EXPECT_EQ(c.ui.clipboard[2], c.ui.clipboard[0]);
+    c.core.runCommand(cmd::ChMenuCopy);
+    ASSERT_EQ(c.ui.clipboard.size(), 4u);
+    EXPECT_EQ(c.ui.clipboard[3], c.ui.clipboard[0]);
 }
 
 TEST(ContextMenuTexts, FavouriteListItemsCarryTheListNames)

@@ -471,6 +471,61 @@ TEST_F(ViewQtTest, AltHomeAndAltEndMoveTheSelectedChannels)
     EXPECT_EQ(order(), std::vector<int>({ 3, 1, 2, 4, 5, 0 }));
 }
 
+// The darkest grey of a row's pixels in the list's viewport: the text colour.
+int darkest(QTableView* t, int row)
+{
+    const QImage shot = t->viewport()->grab().toImage();
+    const QRect r = t->visualRect(t->model()->index(row, 1)).intersected(shot.rect());
+    int out = 255;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out = std::min(out, qGray(shot.pixel(x, y)));
+    return out;
+}
+
+TEST_F(ViewQtTest, CutPasteAndAltArrowsReachTheCoreAndCutRowsAreDimmed)
+{
+    load(sixChannels());
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTableView* channels = table(ListId::Channels);
+    channels->setFocus();
+    select(ListId::Channels, { 4 });
+    QTest::keyClick(channels, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(core().isCut(ListId::Channels, 4));
+    select(ListId::Channels, { 1 });
+    // The cut row's text is lighter than its neighbour's, and plain again after Escape.
+    const int plain = darkest(channels, 3);
+    EXPECT_GT(darkest(channels, 4), plain + 40);
+    QTest::keyClick(channels, Qt::Key_Escape);
+    EXPECT_FALSE(core().cutList());
+    EXPECT_EQ(darkest(channels, 4), plain);
+
+    select(ListId::Channels, { 4 });
+    QTest::keyClick(channels, Qt::Key_X, Qt::ControlModifier);
+    select(ListId::Channels, { 1 });
+    QTest::keyClick(channels, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
+    EXPECT_TRUE(channels->selectionModel()->isRowSelected(1, {}));
+    // Alt+Down three times: three rows further, one undo step, the table's selection along.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(channels, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 0, 1, 2, 3, 4, 5 }));
+    EXPECT_TRUE(channels->selectionModel()->isRowSelected(4, {}));
+    EXPECT_EQ(channels->currentIndex().row(), 4);
+    EXPECT_EQ(core().history().stepCount(), 2u);
+    QTest::keyClick(channels, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(order(), std::vector<int>({ 0, 1, 2, 4, 3, 5 }));
+    // The transponder list has no moves: the keys change nothing there.
+    QTableView* tps = table(ListId::Transponders);
+    select(ListId::Satellites, { 0 });
+    select(ListId::Transponders, { 0 });
+    tps->setFocus();
+    const auto before = snapshot(core().tables());
+    QTest::keyClick(tps, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(snapshot(core().tables()), before);
+}
+
 TEST_F(ViewQtTest, DeleteKeyActsOnTheFocusedListOnly)
 {
     view.activateWindow();
@@ -510,8 +565,8 @@ TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
     select(ListId::Channels, { 3, 1 });
     // The current cell is in the name column, whose text alone the list would copy.
     channels->selectionModel()->setCurrentIndex(channels->model()->index(1, 1), QItemSelectionModel::NoUpdate);
-    for (Qt::Key key : { Qt::Key_X, Qt::Key_V })
-        QTest::keyClick(channels, key, Qt::ControlModifier);
+    // Paste with nothing cut leaves the clipboard and the list alone.
+    QTest::keyClick(channels, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), "the user's text");
     QTest::keyClick(channels, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
