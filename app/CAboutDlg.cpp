@@ -3,7 +3,9 @@
 #include "AppMessages.h"
 #include "DialogUnits.h"
 #include "Icons.h"
+#include "NameText.h"
 #include "QtDialogSupport.h"
+#include "QtText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +15,7 @@ namespace quillon {
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(msg::kAboutCaption));
+    setWindowTitle(trText(msg::kAboutCaption));
     setModal(true);
     // The About box's font (template 100), the one the navigation dialogs use too.
     setFont(dialogs::navDialogFont());
@@ -27,13 +29,16 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* line1 = new QLabel(QString::fromLatin1(msg::kAboutLine1), this);
     line1->setGeometry(du.rect(40, 10, 119, 8));
-    auto* line2 = new QLabel(QString::fromLatin1(msg::kAboutLine2), this);
+    auto* line2 = new QLabel(trText(msg::kAboutLine2), this);
+    dialogs::setSourceText(line2, fromUtf8(msg::kAboutLine2));
     line2->setGeometry(du.rect(40, 25, 119, 8));
 
-    auto* ok = new QPushButton(QString::fromLatin1(msg::kOk), this);
+    auto* ok = new QPushButton(trText(msg::kOk), this);
+    dialogs::setSourceText(ok, fromUtf8(msg::kOk));
     ok->setGeometry(du.rect(178, 7, 50, 16));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    dialogs::fitTemplate(*this);
 }
 
 } // namespace quillon

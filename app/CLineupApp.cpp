@@ -164,8 +164,7 @@ bool CLineupApp::openDocumentFile(const QString& path)
     // The document's own file again: read it anew, so that the user can go back to what
     // was saved; unsaved changes go only when the user agrees.
     if (!doc_->pathName().isEmpty() && QFileInfo(path).absoluteFilePath() == doc_->pathName()) {
-        if (doc_->isModified()
-            && !ui_->askYesNo(QString::fromLatin1(msg::kReloadPrompt).arg(QDir::toNativeSeparators(doc_->pathName()))))
+        if (doc_->isModified() && !ui_->askYesNo(trText(msg::kReloadPrompt).arg(QDir::toNativeSeparators(doc_->pathName()))))
             return false;
         return doc_->onOpenDocument(doc_->pathName());
     }
@@ -203,7 +202,7 @@ bool CLineupApp::onFileExport()
     if (!writeFileBytes(QFile::encodeName(choice->path).toStdString(),
             std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error, &refused)) {
         const QString why = QString::fromLocal8Bit(error.c_str());
-        ui_->showMessage(refused ? why : QString::fromLatin1(msg::kExportFailed) + '\n' + why);
+        ui_->showMessage(refused ? why : trText(msg::kExportFailed) + '\n' + why);
         return false;
     }
     return true;
@@ -217,13 +216,12 @@ bool CLineupApp::onImportChannelOrder()
     const OrderRead read = readChannelOrder(QFile::encodeName(path).toStdString());
     const QString shown = QDir::toNativeSeparators(path);
     if (!read.order) {
-        ui_->showMessage(QString::fromLatin1(msg::kImportOrderFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
+        ui_->showMessage(trText(msg::kImportOrderFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
         return false;
     }
-    const bool favourites
-        = read.order->fromDatabase && ui_->askYesNo(QString::fromLatin1(msg::kImportFavouritesPrompt).arg(shown));
+    const bool favourites = read.order->fromDatabase && ui_->askYesNo(trText(msg::kImportFavouritesPrompt).arg(shown));
     const OrderReport report = view_->importChannelOrder(*read.order, favourites);
-    ui_->showInformation(toQString(orderReportText(report, msg::kReportNames)));
+    ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
 }
 
@@ -245,13 +243,13 @@ bool CLineupApp::onCompareWith()
     const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), other->image);
     switch (read.status) {
     case ReadStatus::IoError:
-        ui_->showMessage(QString::fromLatin1(msg::kCompareFailed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));
+        ui_->showMessage(trText(msg::kCompareFailed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));
         return false;
     case ReadStatus::OldFormat:
-        ui_->showMessage(QString::fromLatin1(kOldFormatMessage));
+        ui_->showMessage(trText(kOldFormatMessage));
         return false;
     case ReadStatus::Unrecognised:
-        ui_->showMessage(QString::fromLatin1(msg::kNotADatabase).arg(shown));
+        ui_->showMessage(trText(msg::kNotADatabase).arg(shown));
         return false;
     case ReadStatus::Current:
         break;
@@ -271,8 +269,7 @@ bool CLineupApp::onImportTransponders()
         SourceRead read = readTransponderSource(QFile::encodeName(path).toStdString());
         const QString shown = QDir::toNativeSeparators(path);
         if (!read.source) {
-            ui_->showMessage(
-                QString::fromLatin1(msg::kImportTranspondersFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
+            ui_->showMessage(trText(msg::kImportTranspondersFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
             return std::nullopt;
         }
         return DocumentView::TransponderList { std::move(*read.source), QFileInfo(path).fileName() };
@@ -288,7 +285,7 @@ void CLineupApp::onAppAbout()
 void CLineupApp::onFilePrint()
 {
     if (!printReport(makeChannelReport(*view_, doc_->title()), frame_))
-        ui_->showMessage(QString::fromLatin1(msg::kPrintFailed));
+        ui_->showMessage(trText(msg::kPrintFailed));
 }
 
 void CLineupApp::onFilePrintPreview()
@@ -305,7 +302,7 @@ void CLineupApp::onFileExportPdf()
         return;
     QString error;
     if (!writeReportPdf(makeChannelReport(*view_, doc_->title()), path, defaultPageSize(), &error))
-        ui_->showMessage(QString::fromLatin1(msg::kPdfWriteFailed).arg(QDir::toNativeSeparators(path), error));
+        ui_->showMessage(trText(msg::kPdfWriteFailed).arg(QDir::toNativeSeparators(path), error));
 }
 
 void CLineupApp::onSerialTransfer()
@@ -332,8 +329,8 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
     std::unique_ptr<EditorTables> before = savedTables();
     view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
-    if (ui_->askYesNo(QString::fromLatin1(msg::kCompareDownloadPrompt)))
-        view_->compareWith(std::move(before), QString::fromLatin1(msg::kBeforeDownload));
+    if (ui_->askYesNo(trText(msg::kCompareDownloadPrompt)))
+        view_->compareWith(std::move(before), trText(msg::kBeforeDownload));
 }
 
 } // namespace quillon

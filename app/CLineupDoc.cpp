@@ -7,6 +7,7 @@
 #include "DocumentUi.h"
 #include "DocumentView.h"
 #include "ImageLayout.h"
+#include "QtText.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ CLineupDoc::CLineupDoc(DocumentView& view, DocumentUi& ui, QObject* parent)
 
 QString CLineupDoc::title() const
 {
-    return pathName_.isEmpty() ? QString::fromLatin1(msg::kUntitled) : QFileInfo(pathName_).fileName();
+    return pathName_.isEmpty() ? trText(msg::kUntitled) : QFileInfo(pathName_).fileName();
 }
 
 void CLineupDoc::setModifiedFlag(bool modified)
@@ -72,7 +73,7 @@ bool CLineupDoc::onOpenDocument(const QString& path)
     // A FIFO or a device would block the editor or never end: only files are read.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + path + QString::fromLatin1(msg::kNotAFile));
+        ui_.showMessage(trText(msg::kOpenFailed) + '\n' + trText(msg::kNotAFile).arg(path));
         return false;
     }
     const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), view_.image());
@@ -85,9 +86,8 @@ bool CLineupDoc::onOpenDocument(const QString& path)
     emit pathTaken(pathName_);
     emit backupChanged(hasBackup());
     if (read.missing > 0)
-        ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
-                            .arg(QDir::toNativeSeparators(path))
-                            .arg(static_cast<qulonglong>(read.missing)));
+        ui_.showMessage(
+            trText(msg::kShortDatabase).arg(QDir::toNativeSeparators(path)).arg(static_cast<qulonglong>(read.missing)));
     warnDamagedCounts();
     return true;
 }
@@ -100,7 +100,9 @@ void CLineupDoc::warnDamagedCounts()
     QStringList lines;
     for (int list = 0; list < 2; ++list)
         if (const int n = unlistedChannelCount(view_.tables(), list); n > 0)
-            lines << QString::fromLatin1(msg::kDamagedCount).arg(list == 0 ? "TV" : "radio").arg(n);
+            lines << trText(msg::kDamagedCount)
+                         .arg(list == 0 ? trText(QUILLON_TR8("AppMessages", "TV")) : trText(QUILLON_TR8("AppMessages", "radio")))
+                         .arg(n);
     if (!lines.isEmpty())
         ui_.showMessage(lines.join('\n'));
 }
@@ -116,7 +118,7 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     // it is refused before any backup is taken.
     auto failed = [&] {
         const QString why = QString::fromLocal8Bit(error.c_str());
-        ui_.showMessage(save.refused() ? why : QString::fromLatin1(msg::kSaveFailed) + '\n' + why);
+        ui_.showMessage(save.refused() ? why : trText(msg::kSaveFailed) + '\n' + why);
         return false;
     };
     if (!save.begin(&error))
@@ -125,8 +127,8 @@ bool CLineupDoc::onSaveDocument(const QString& path)
     if (absolute != backedUp_ && QFileInfo(path).isFile()) {
         if (!keepBackup(QFile::encodeName(path).toStdString(), &error)) {
             save.cancel();
-            ui_.showMessage(QString::fromLatin1(msg::kSaveFailed) + '\n' + QString::fromLatin1(msg::kBackupFailed)
-                + QString::fromLocal8Bit(error.c_str()));
+            ui_.showMessage(
+                trText(msg::kSaveFailed) + '\n' + trText(msg::kBackupFailed).arg(QString::fromLocal8Bit(error.c_str())));
             return false;
         }
         backedUp_ = absolute;
@@ -146,15 +148,15 @@ bool CLineupDoc::readAccepted(const ReadResult& read, const QString& path)
     switch (read.status) {
     case ReadStatus::IoError:
         // The image was not touched: the document keeps its file, tables and flag.
-        ui_.showMessage(QString::fromLatin1(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
+        ui_.showMessage(trText(msg::kOpenFailed) + '\n' + QString::fromLocal8Bit(read.error.c_str()));
         return false;
     case ReadStatus::OldFormat:
         // Refused like an unreadable file: taking its name over an erased image would let
         // the next Save destroy it.
-        ui_.showMessage(QString::fromLatin1(kOldFormatMessage));
+        ui_.showMessage(trText(kOldFormatMessage));
         return false;
     case ReadStatus::Unrecognised:
-        ui_.showMessage(QString::fromLatin1(msg::kNotADatabase).arg(QDir::toNativeSeparators(path)));
+        ui_.showMessage(trText(msg::kNotADatabase).arg(QDir::toNativeSeparators(path)));
         return false;
     case ReadStatus::Current:
         break;
@@ -178,9 +180,8 @@ bool CLineupDoc::revertToBackup()
         return false;
     view_.loadBackupImage(image.data());
     if (read.missing > 0)
-        ui_.showMessage(QString::fromLatin1(msg::kShortDatabase)
-                            .arg(QDir::toNativeSeparators(backup))
-                            .arg(static_cast<qulonglong>(read.missing)));
+        ui_.showMessage(
+            trText(msg::kShortDatabase).arg(QDir::toNativeSeparators(backup)).arg(static_cast<qulonglong>(read.missing)));
     return true;
 }
 
@@ -207,7 +208,7 @@ bool CLineupDoc::saveModified()
     if (!modified_)
         return true;
     const QString name = pathName_.isEmpty() ? title() : pathName_;
-    switch (ui_.askSaveChanges(QString::fromLatin1(msg::kSaveChangesPrompt).arg(name))) {
+    switch (ui_.askSaveChanges(trText(msg::kSaveChangesPrompt).arg(name))) {
     case DocumentUi::Answer::Yes:
         return doFileSave();
     case DocumentUi::Answer::No:

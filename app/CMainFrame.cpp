@@ -7,9 +7,12 @@
 #include "DocumentView.h"
 #include "FrameResources.h"
 #include "Icons.h"
+#include "Languages.h"
+#include "QtText.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -41,7 +44,7 @@ void applyCommandString(QAction* action, int id)
     const char* s = msg::commandString(id);
     if (!s)
         return;
-    const QStringList parts = QString::fromLatin1(s).split('\n');
+    const QStringList parts = trText(s).split('\n');
     action->setStatusTip(parts.value(0));
     if (parts.size() > 1)
         action->setToolTip(parts.at(1));
@@ -68,7 +71,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     createMenus();
     createToolBar();
     createStatusBar();
-    setDocumentTitle(QString::fromLatin1(msg::kUntitled));
+    setDocumentTitle(trText(msg::kUntitled));
 }
 
 void CMainFrame::createActions()
@@ -84,13 +87,14 @@ void CMainFrame::createActions()
     for (const MenuPopup& popup : mainMenu()) {
         for (const FrameMenuItem& item : popup.items) {
             if (item.text)
-                make(item.id, QString::fromLatin1(item.text));
+                make(item.id, trText(item.text));
         }
     }
     for (int n = 1; n < cmd::kRecentFileCount; ++n)
         make(cmd::FileMru1 + n, {});
-    make(cmd::ChMenuFind, QStringLiteral("Search Channel Name"));
-    make(cmd::ChMenuGoTo, QStringLiteral("Go to X"));
+    // The texts of the channel menu's items (ContextMenus.cpp).
+    make(cmd::ChMenuFind, trText("Search Channel Name"));
+    make(cmd::ChMenuGoTo, trText("Go to X"));
 
     // A command may have several keys (Redo: Ctrl+Y and Ctrl+Shift+Z); the first is the one
     // menus show.
@@ -121,7 +125,7 @@ void CMainFrame::createActions()
 void CMainFrame::createMenus()
 {
     for (const MenuPopup& popup : mainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(popup.title));
+        QMenu* menu = menuBar()->addMenu(trText(popup.title));
         for (const FrameMenuItem& item : popup.items) {
             if (!item.text) {
                 menu->addSeparator();
@@ -142,6 +146,10 @@ void CMainFrame::createMenus()
                 if (view_)
                     view_->codePageChanged();
             });
+            // View > Language: the editor's languages by their own names.
+            QMenu* languages = menu->addMenu(QCoreApplication::translate("Languages", "&Language"));
+            languages->setObjectName(QStringLiteral("languageMenu"));
+            fillLanguageMenu(*languages, this);
         }
     }
     setRecentFiles({});
@@ -194,7 +202,7 @@ void CMainFrame::createStatusBar()
 {
     QStatusBar* bar = statusBar();
     for (const char* text : { msg::kIndicatorCaps, msg::kIndicatorNum, msg::kIndicatorScroll }) {
-        auto* pane = new QLabel(QString::fromLatin1(text), bar);
+        auto* pane = new QLabel(trText(text), bar);
         pane->setAlignment(Qt::AlignCenter);
         pane->setMinimumWidth(pane->sizeHint().width() + 8);
         pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -205,9 +213,9 @@ void CMainFrame::createStatusBar()
     // The message pane shows a command's prompt while the pointer is on it, else "Ready".
     connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
         if (text.isEmpty())
-            bar->showMessage(QString::fromLatin1(msg::kReady));
+            bar->showMessage(trText(msg::kReady));
     });
-    bar->showMessage(QString::fromLatin1(msg::kReady));
+    bar->showMessage(trText(msg::kReady));
 }
 
 void CMainFrame::setView(DocumentView* view)
@@ -248,7 +256,7 @@ void CMainFrame::setRecentFiles(const QStringList& paths)
             a->setVisible(true);
         } else if (n == 0) {
             // An empty list shows the placeholder, greyed.
-            a->setText(QString::fromLatin1(msg::kRecentFilePlaceholder));
+            a->setText(trText(msg::kRecentFilePlaceholder));
             a->setEnabled(false);
             a->setVisible(true);
         } else {

@@ -17,8 +17,7 @@ namespace {
 // The status tip of Automatic names the character set it stands for.
 QString automaticTip()
 {
-    return QString::fromLatin1(msg::kCharacterSetAutomaticTip)
-        .arg(toQString(dialogs::characterSetTitle(automaticCodePageName())));
+    return trText(msg::kCharacterSetAutomaticTip).arg(trText(dialogs::characterSetTitle(automaticCodePageName())));
 }
 
 } // namespace
@@ -32,7 +31,7 @@ QMenu* addCharacterSetMenu(QMenu& menu, std::function<void()> changed)
         setCodePage({});
     const QString inUse = chosen ? QString::fromStdString(codePageName()) : QString();
 
-    QMenu* sub = menu.addMenu(QString::fromLatin1(msg::kCharacterSetMenu));
+    QMenu* sub = menu.addMenu(trText(msg::kCharacterSetMenu));
     auto* group = new QActionGroup(sub);
     // Each item's data is its code page, empty for Automatic.
     const auto add = [&](const QString& text, const QString& codePage, const QString& tip) {
@@ -43,10 +42,10 @@ QMenu* addCharacterSetMenu(QMenu& menu, std::function<void()> changed)
         a->setChecked(codePage == inUse);
         group->addAction(a);
     };
-    add(QString::fromLatin1(msg::kCharacterSetAutomatic), QString(), automaticTip());
+    add(trText(msg::kCharacterSetAutomatic), QString(), automaticTip());
     sub->addSeparator();
     for (const dialogs::CharacterSet& set : dialogs::kCharacterSets)
-        add(toQString(set.title), QString::fromLatin1(set.codePage), QString::fromLatin1(msg::kCharacterSetTip));
+        add(trText(set.title), QString::fromLatin1(set.codePage), trText(msg::kCharacterSetTip));
 
     QObject::connect(group, &QActionGroup::triggered, sub, [changed = std::move(changed)](QAction* a) {
         const QString codePage = a->data().toString();

@@ -4,6 +4,7 @@
 #include "EditorTables.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -77,7 +78,7 @@ bool writeReportPdf(const ChannelReport& report, const QString& path, const QPag
         writer.setTitle(report.documentName());
         writer.setCreator(QStringLiteral("Quillon"));
         if (report.print(writer) == 0) {
-            *error = QStringLiteral("the pages could not be drawn");
+            *error = QCoreApplication::translate("ListPrinting", "the pages could not be drawn");
             return false;
         }
     }

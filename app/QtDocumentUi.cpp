@@ -16,13 +16,13 @@ namespace {
 
 QStringList fileFilters()
 {
-    return { QString::fromLatin1(msg::kFileFilter), QString::fromLatin1(msg::kAllFilesFilter) };
+    return { trText(msg::kFileFilter), trText(msg::kAllFilesFilter) };
 }
 
 // An existing file to read, or empty when the user cancels.
 QString chooseExistingFile(QWidget* parent, const char* caption, const QStringList& filters)
 {
-    QFileDialog dialog(parent, QString::fromLatin1(caption));
+    QFileDialog dialog(parent, trText(caption));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -40,13 +40,13 @@ struct ExportFormat {
     const char* suffix() const { return satellitesXml ? "xml" : json ? "json" : "csv"; }
 };
 constexpr ExportFormat kExportFormats[] = {
-    { "JSON, every list (*.json)", true, "" },
-    { "CSV, TV channels (*.csv)", false, "tv" },
-    { "CSV, radio channels (*.csv)", false, "radio" },
-    { "CSV, favourite lists (*.csv)", false, "favourites" },
-    { "CSV, satellites (*.csv)", false, "satellites" },
-    { "CSV, transponders (*.csv)", false, "transponders" },
-    { "satellites.xml, satellites and transponders (*.xml)", false, "", true },
+    { QUILLON_TR8("AppMessages", "JSON, every list (*.json)"), true, "" },
+    { QUILLON_TR8("AppMessages", "CSV, TV channels (*.csv)"), false, "tv" },
+    { QUILLON_TR8("AppMessages", "CSV, radio channels (*.csv)"), false, "radio" },
+    { QUILLON_TR8("AppMessages", "CSV, favourite lists (*.csv)"), false, "favourites" },
+    { QUILLON_TR8("AppMessages", "CSV, satellites (*.csv)"), false, "satellites" },
+    { QUILLON_TR8("AppMessages", "CSV, transponders (*.csv)"), false, "transponders" },
+    { QUILLON_TR8("AppMessages", "satellites.xml, satellites and transponders (*.xml)"), false, "", true },
 };
 
 const ExportFormat& exportFormatOf(const QStringList& filters, const QString& filter)
@@ -71,12 +71,12 @@ public:
 
 std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QString& proposed)
 {
-    ExportFileDialog dialog(parent_, QString::fromLatin1(msg::kExportCaption));
+    ExportFileDialog dialog(parent_, trText(msg::kExportCaption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
     for (const ExportFormat& f : kExportFormats)
-        filters << QString::fromLatin1(f.filter);
+        filters << trText(f.filter);
     dialog.setNameFilters(filters);
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -91,10 +91,10 @@ std::optional<DocumentUi::ExportChoice> QtDocumentUi::chooseExportPath(const QSt
 
 QString QtDocumentUi::chooseInputFile(const char* caption, const char* filter)
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(caption));
+    QFileDialog dialog(parent_, trText(caption));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ QString::fromLatin1(filter), QString::fromLatin1(msg::kAllFilesFilter) });
+    dialog.setNameFilters({ trText(filter), trText(msg::kAllFilesFilter) });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -117,7 +117,7 @@ QString QtDocumentUi::chooseTransponderListPath()
 
 QString QtDocumentUi::chooseOpenPath()
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kOpenCaption));
+    QFileDialog dialog(parent_, trText(msg::kOpenCaption));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(fileFilters());
@@ -129,7 +129,7 @@ QString QtDocumentUi::chooseOpenPath()
 
 QString QtDocumentUi::chooseSavePath(const QString& proposed)
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kSaveAsCaption));
+    QFileDialog dialog(parent_, trText(msg::kSaveAsCaption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(fileFilters());
@@ -142,10 +142,10 @@ QString QtDocumentUi::chooseSavePath(const QString& proposed)
 
 QString QtDocumentUi::choosePdfPath(const QString& proposed)
 {
-    QFileDialog dialog(parent_, QString::fromLatin1(msg::kExportPdfCaption));
+    QFileDialog dialog(parent_, trText(msg::kExportPdfCaption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({ QString::fromLatin1(msg::kPdfFilter), QString::fromLatin1(msg::kAllFilesFilter) });
+    dialog.setNameFilters({ trText(msg::kPdfFilter), trText(msg::kAllFilesFilter) });
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposed);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,6 +2,7 @@
 #include "AppTitle.h"
 #include "CLineupApp.h"
 #include "CMainFrame.h"
+#include "Languages.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -51,6 +52,9 @@ int main(int argc, char* argv[])
     const quillon::CommandLineInfo info = quillon::parseCommandLine(QApplication::arguments());
     if (!handle(info, exitCode))
         return exitCode;
+
+    // The user's language, before the first window or text is made.
+    quillon::installLanguage(quillon::startLanguage());
 
     quillon::CLineupApp app;
     if (!app.initInstance(info.fileName))

@@ -8,7 +8,7 @@ namespace quillon::bench {
 
 class SilentUi : public EditorUi {
 public:
-    void messageBox(std::u16string_view, std::u16string_view, MessageIcon) override { }
+    void messageBox(const UiText&, std::u16string_view, MessageIcon) override { }
     bool runSatEditDialog(dialogs::SatEditData&) override { return false; }
     bool runTpEditDialog(dialogs::TpEditData&) override { return false; }
     bool runChEditDialog(dialogs::ChEditData&) override { return false; }
@@ -17,7 +17,7 @@ public:
     void createFindDialog() override { }
     void focusFindDialog() override { }
     bool runSortDialog(SortRequest&) override { return false; }
-    bool askYesNo(std::u16string_view, std::u16string_view) override { return false; }
+    bool askYesNo(const UiText&, std::u16string_view) override { return false; }
 };
 
 } // namespace quillon::bench

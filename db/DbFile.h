@@ -3,6 +3,8 @@
 // Shared by the editor's document and quillon-tool.
 #pragma once
 
+#include "UiText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,7 +16,7 @@ namespace quillon {
 inline constexpr char kDbMagic[4] = { 'Q', 'L', 'V', 'X' };
 inline constexpr char kOldDbMagic[4] = { 'K', 'M', 'P', 'W' };
 inline constexpr std::size_t kDbFileSize = 4 + 0xB0000;
-inline constexpr const char* kOldFormatMessage = "NO SUPPORT FOR OLD DataBase";
+inline constexpr const char* kOldFormatMessage = QUILLON_TR8("Messages", "NO SUPPORT FOR OLD DataBase");
 
 enum class ReadStatus {
     Current, // "QLVX": the image holds the file's bytes (over 0xFF where the file is short)

@@ -7,7 +7,7 @@ namespace quillon::dialogs {
 ChEditLook openChEdit(const ChEditData& data)
 {
     ChEditLook look;
-    look.caption = std::u16string(kChEditCaption);
+    look.caption = UiText(kChEditCaption);
     look.chName = data.chName;
     look.videoPid = decimalText(data.videoPid);
     look.audioPid = decimalText(data.audioPid);
@@ -59,7 +59,7 @@ std::optional<FieldError> readRanged(int control, const std::u16string& text, st
 {
     const auto value = parseUnsignedField(text);
     if (!value)
-        return FieldError { control, std::u16string(kPromptPositiveInteger) };
+        return FieldError { control, UiText(kPromptPositiveInteger) };
     if (*value > max)
         return FieldError { control, fillPrompt(kPromptIntegerBetween, 0, max) };
     out = *value;

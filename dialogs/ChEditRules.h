@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FieldText.h"
+#include "UiText.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,7 +52,7 @@ inline constexpr std::uint32_t kServiceIdMax = 65536;
 
 // What the dialog shows when it opens.
 struct ChEditLook {
-    std::u16string caption;
+    UiText caption;
     std::u16string chName, videoPid, audioPid, pcrPid, provider, serviceId; // box texts
     int nameBoxLimit = kChNameMaxLength;
     int providerBoxLimit = kProviderBoxLimit;

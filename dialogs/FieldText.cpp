@@ -71,22 +71,14 @@ std::u16string decimalText(long long value)
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string fillPrompt(std::u16string_view prompt, long long a, long long b)
+UiText fillPrompt(std::u16string_view prompt, long long a, long long b)
 {
-    return fillPrompt(prompt, decimalText(a), decimalText(b));
+    return UiText(prompt, { UiText::number(a), UiText::number(b) });
 }
 
-std::u16string fillPrompt(std::u16string_view prompt, std::u16string_view a, std::u16string_view b)
+UiText fillPrompt(std::u16string_view prompt, UiText a, UiText b)
 {
-    std::u16string out(prompt);
-    const auto replace = [&out](std::u16string_view key, std::u16string_view with) {
-        const auto at = out.find(key);
-        if (at != std::u16string::npos)
-            out.replace(at, key.size(), with);
-    };
-    replace(u"%1", a);
-    replace(u"%2", b);
-    return out;
+    return UiText(prompt, { std::move(a), std::move(b) });
 }
 
 std::u16string characterSetTitle(std::string_view codePage)

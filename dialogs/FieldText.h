@@ -1,6 +1,8 @@
 // Reading numbers out of the text of an edit box, the two ways the dialogs do it.
 #pragma once
 
+#include "UiText.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,10 +22,10 @@ std::int32_t readSignedField(std::u16string_view text);
 // Decimal text of a number ("%d" / "%u").
 std::u16string decimalText(long long value);
 
-// A field check that failed: the control to focus and the prompt to show (filled in).
+// A field check that failed: the control to focus and the prompt to show.
 struct FieldError {
     int controlId = 0;
-    std::u16string message;
+    UiText message;
 };
 
 } // namespace quillon::dialogs

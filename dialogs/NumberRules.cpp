@@ -15,7 +15,7 @@ std::optional<FieldError> acceptNumberDialog(NumberData& data, const NumberField
     // An unsigned integer.
     const auto value = parseUnsignedField(fields.text);
     if (!value)
-        return FieldError { control, std::u16string(kPromptPositiveInteger) };
+        return FieldError { control, UiText(kPromptPositiveInteger) };
     // Between 1 and 5000.
     if (*value < kNumberMin || *value > kNumberMax)
         return FieldError { control, fillPrompt(kPromptIntegerBetween, kNumberMin, kNumberMax) };

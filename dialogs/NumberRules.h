@@ -20,13 +20,13 @@ inline constexpr std::uint32_t kNumberMin = 1;
 inline constexpr std::uint32_t kNumberMax = 5000;
 
 // Texts of the two dialogs.
-inline constexpr std::u16string_view kGoToCaption = u"Go to Line";
-inline constexpr std::u16string_view kGoToLabel = u"Go to..";
-inline constexpr std::u16string_view kGoToButton = u"Go";
-inline constexpr std::u16string_view kMoveToCaption = u"Channel Move";
-inline constexpr std::u16string_view kMoveToLabel = u"Move to..";
-inline constexpr std::u16string_view kMoveToButton = u"Move";
-inline constexpr std::u16string_view kExitButton = u"Exit";
+inline constexpr std::u16string_view kGoToCaption = QUILLON_TR("DialogTexts", "Go to Line");
+inline constexpr std::u16string_view kGoToLabel = QUILLON_TR("DialogTexts", "Go to..");
+inline constexpr std::u16string_view kGoToButton = QUILLON_TR("DialogTexts", "Go");
+inline constexpr std::u16string_view kMoveToCaption = QUILLON_TR("DialogTexts", "Channel Move");
+inline constexpr std::u16string_view kMoveToLabel = QUILLON_TR("DialogTexts", "Move to..");
+inline constexpr std::u16string_view kMoveToButton = QUILLON_TR("DialogTexts", "Move");
+inline constexpr std::u16string_view kExitButton = QUILLON_TR("DialogTexts", "Exit");
 
 enum class NumberDialog { GoTo, MoveTo };
 

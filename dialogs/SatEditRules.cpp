@@ -15,7 +15,7 @@ SatEditLook openSatEdit(SatEditData& data)
     const bool shownAgain = data.editLook.has_value();
     if (!shownAgain)
         data.editLook = !data.satName.empty();
-    look.caption = std::u16string(*data.editLook ? kSatEditCaption : kSatAddCaption);
+    look.caption = UiText(*data.editLook ? kSatEditCaption : kSatAddCaption);
     if (!shownAgain && !*data.editLook) {
         // Add look: universal LNB, every switch on its first item.
         look.lnbTypeItem = kLnbUniversal;
@@ -112,13 +112,14 @@ std::optional<FieldError> acceptSatEdit(SatEditData& data, const SatEditFields& 
     if (fields.satName != data.satName) {
         const std::u16string unheld = unheldCharacter(fields.satName);
         if (!unheld.empty())
-            return FieldError { kSatNameBox, fillPrompt(kPromptNameCodePage, characterSetTitle(codePageName()), unheld) };
+            return FieldError { kSatNameBox,
+                fillPrompt(kPromptNameCodePage, UiText(characterSetTitle(codePageName())), UiText::value(unheld)) };
     }
     data.satName = fields.satName;
     // The "LNB Freq" box is checked also while it is disabled.
     const auto entry = parseUnsignedField(fields.lnbFreq);
     if (!entry)
-        return FieldError { kLnbFreqBox, std::u16string(kPromptPositiveInteger) };
+        return FieldError { kLnbFreqBox, UiText(kPromptPositiveInteger) };
     if (*entry > kLnbFreqMax)
         return FieldError { kLnbFreqBox, fillPrompt(kPromptIntegerBetween, 0, kLnbFreqMax) };
     data.lnbFreqEntry = *entry;

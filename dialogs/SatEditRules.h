@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FieldText.h"
+#include "UiText.h"
 
 #include <cstdint>
 #include <optional>
@@ -56,7 +57,7 @@ struct SatEditData {
 };
 
 struct SatEditLook {
-    std::u16string caption;
+    UiText caption;
     std::u16string satName; // name box text
     int nameBoxLimit = kSatNameBoxLimit;
     int focusControl = kSatNameBox;

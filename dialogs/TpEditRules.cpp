@@ -8,9 +8,7 @@ namespace quillon::dialogs {
 TpEditLook openTpEdit(const TpEditData& data)
 {
     TpEditLook look;
-    std::u16string caption(data.isEdit == 1 ? kTpEditCaption : kTpNewCaption);
-    caption.replace(caption.find(u"%s"), 2, data.satNameText);
-    look.caption = caption;
+    look.caption = UiText(data.isEdit == 1 ? kTpEditCaption : kTpNewCaption, { UiText::value(data.satNameText) });
     look.fecItem = data.fec <= 6 ? data.fec : -1;
     look.polarItem = data.polarization <= 1 ? data.polarization : -1;
     look.frequency = data.typed ? data.frequencyText : decimalText(data.frequency);

@@ -3,6 +3,8 @@
 // check the values after OK.
 #pragma once
 
+#include "UiText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -31,7 +33,7 @@ struct TpEditData {
 inline constexpr std::uint8_t kNoItem = 255; // a box with no selection reads as 255
 
 struct TpEditLook {
-    std::u16string caption;
+    UiText caption;
     std::u16string frequency, symbolRate; // box texts
     int polarItem = 0; // -1: no item
     int fecItem = 0; // -1: no item

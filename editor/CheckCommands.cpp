@@ -5,11 +5,11 @@
 
 namespace quillon {
 
-std::vector<std::string> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
+std::vector<UiText> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
 {
     // One undo step; it marks the document modified when a byte changed.
     EditStep step(*this, std::u16string(msg::kStepFixDatabase));
-    std::vector<std::string> changes = fixDatabase(*tables_, kinds);
+    std::vector<UiText> changes = fixDatabaseTexts(*tables_, kinds);
     if (changes.empty())
         return changes;
     // Rows of every list may have gone or changed: refill them all, as a load does.

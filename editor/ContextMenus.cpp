@@ -24,51 +24,51 @@ using K = MenuItem::Kind;
 constexpr MenuItem kSeparator { K::Separator, 0, {}, {} };
 
 constexpr MenuItem kSatItems[] = {
-    { K::Command, cmd::SatMenuAdd, u"Add", {} },
-    { K::Command, cmd::SatMenuEdit, u"Edit", {} },
-    { K::Command, cmd::SatMenuDelete, u"Delete", {} },
+    { K::Command, cmd::SatMenuAdd, QUILLON_TR("ContextMenus", "Add"), {} },
+    { K::Command, cmd::SatMenuEdit, QUILLON_TR("ContextMenus", "Edit"), {} },
+    { K::Command, cmd::SatMenuDelete, QUILLON_TR("ContextMenus", "Delete"), {} },
     kSeparator,
-    { K::Command, cmd::SatDeleteChannels, u"Delete Channels on This Satellite", {} },
+    { K::Command, cmd::SatDeleteChannels, QUILLON_TR("ContextMenus", "Delete Channels on This Satellite"), {} },
 };
 
 constexpr MenuItem kTpItems[] = {
-    { K::Command, cmd::TpMenuAdd, u"Add", {} },
-    { K::Command, cmd::TpMenuEdit, u"Edit", {} },
-    { K::Command, cmd::TpMenuDelete, u"Delete", {} },
+    { K::Command, cmd::TpMenuAdd, QUILLON_TR("ContextMenus", "Add"), {} },
+    { K::Command, cmd::TpMenuEdit, QUILLON_TR("ContextMenus", "Edit"), {} },
+    { K::Command, cmd::TpMenuDelete, QUILLON_TR("ContextMenus", "Delete"), {} },
     kSeparator,
-    { K::Command, cmd::TpDeleteChannels, u"Delete Channels on This Transponder", {} },
+    { K::Command, cmd::TpDeleteChannels, QUILLON_TR("ContextMenus", "Delete Channels on This Transponder"), {} },
 };
 
 constexpr MenuItem kChannelItems[] = {
-    { K::Command, cmd::ChMenuCut, u"Cut             ( Ctrl + X )", {} },
-    { K::Command, cmd::ChMenuCopy, u"Copy           (Ctrl + C )", {} },
-    { K::Command, cmd::ChMenuPaste, u"Paste          (Ctrl + V)", {} },
+    { K::Command, cmd::ChMenuCut, QUILLON_TR("ContextMenus", "Cut             ( Ctrl + X )"), {} },
+    { K::Command, cmd::ChMenuCopy, QUILLON_TR("ContextMenus", "Copy           (Ctrl + C )"), {} },
+    { K::Command, cmd::ChMenuPaste, QUILLON_TR("ContextMenus", "Paste          (Ctrl + V)"), {} },
     kSeparator,
-    { K::Command, cmd::ChMenuAdd, u"Add", {} },
-    { K::Command, cmd::ChMenuEdit, u"Edit", {} },
-    { K::Command, cmd::ChMenuDelete, u"Delete", {} },
+    { K::Command, cmd::ChMenuAdd, QUILLON_TR("ContextMenus", "Add"), {} },
+    { K::Command, cmd::ChMenuEdit, QUILLON_TR("ContextMenus", "Edit"), {} },
+    { K::Command, cmd::ChMenuDelete, QUILLON_TR("ContextMenus", "Delete"), {} },
     kSeparator,
-    { K::Command, cmd::ChMenuGoTo, u"Go to X", {} },
-    { K::Command, cmd::ChMenuMoveTo, u"Move to X", {} },
-    { K::Command, cmd::ChMenuFind, u"Search Channel Name", {} },
+    { K::Command, cmd::ChMenuGoTo, QUILLON_TR("ContextMenus", "Go to X"), {} },
+    { K::Command, cmd::ChMenuMoveTo, QUILLON_TR("ContextMenus", "Move to X"), {} },
+    { K::Command, cmd::ChMenuFind, QUILLON_TR("ContextMenus", "Search Channel Name"), {} },
     kSeparator,
-    { K::Popup, 0, u"Add to Fav List", kAddFavItems },
+    { K::Popup, 0, QUILLON_TR("ContextMenus", "Add to Fav List"), kAddFavItems },
     kSeparator,
-    { K::Command, cmd::ChMoveToTop, u"Move to Top", {} },
-    { K::Command, cmd::ChMoveToBottom, u"Move to Bottom", {} },
-    { K::Command, cmd::ChSort, u"Sort...", {} },
-    { K::Command, cmd::ChLock, u"Lock", {} },
-    { K::Command, cmd::ChUnlock, u"Unlock", {} },
+    { K::Command, cmd::ChMoveToTop, QUILLON_TR("ContextMenus", "Move to Top"), {} },
+    { K::Command, cmd::ChMoveToBottom, QUILLON_TR("ContextMenus", "Move to Bottom"), {} },
+    { K::Command, cmd::ChSort, QUILLON_TR("ContextMenus", "Sort..."), {} },
+    { K::Command, cmd::ChLock, QUILLON_TR("ContextMenus", "Lock"), {} },
+    { K::Command, cmd::ChUnlock, QUILLON_TR("ContextMenus", "Unlock"), {} },
 };
 
 constexpr MenuItem kFavItems[] = {
-    { K::Command, cmd::FavMenuCut, u"Cut           ( Ctrl + X )", {} },
-    { K::Command, cmd::FavMenuCopy, u"Copy         (Ctrl + C )", {} },
-    { K::Command, cmd::FavMenuPaste, u"Paste         (Ctrl + V)", {} },
+    { K::Command, cmd::FavMenuCut, QUILLON_TR("ContextMenus", "Cut           ( Ctrl + X )"), {} },
+    { K::Command, cmd::FavMenuCopy, QUILLON_TR("ContextMenus", "Copy         (Ctrl + C )"), {} },
+    { K::Command, cmd::FavMenuPaste, QUILLON_TR("ContextMenus", "Paste         (Ctrl + V)"), {} },
     kSeparator,
-    { K::Popup, 0, u"View Other Fav List", kShowFavItems },
+    { K::Popup, 0, QUILLON_TR("ContextMenus", "View Other Fav List"), kShowFavItems },
     kSeparator,
-    { K::Command, cmd::FavMenuDelete, u"Delete", {} },
+    { K::Command, cmd::FavMenuDelete, QUILLON_TR("ContextMenus", "Delete"), {} },
 };
 
 constexpr ContextMenu kSatMenu { 144, u"Sat Menu", kSatItems };

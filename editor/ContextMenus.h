@@ -6,6 +6,7 @@
 
 #include "CommandIds.h"
 #include "ListId.h"
+#include "UiText.h"
 
 #include <optional>
 #include <span>

@@ -179,7 +179,7 @@ EditorCore::RowsScope::~RowsScope()
     n_.rowsChanged(list_, kind_, first_, count_);
 }
 
-void EditorCore::message(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
+void EditorCore::message(const UiText& text, std::u16string_view caption, MessageIcon icon)
 {
     ui_.messageBox(text, caption, icon);
 }

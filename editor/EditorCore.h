@@ -296,7 +296,7 @@ public:
     // Applies the fixes of the chosen kinds (DatabaseCheck.h) as one undo step. When something
     // changed, every list is refilled and the document marked modified. Returns one line per
     // change.
-    std::vector<std::string> FixDatabase(std::span<const CheckKind> kinds);
+    std::vector<UiText> FixDatabase(std::span<const CheckKind> kinds);
     // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
     // its row selected alone and scrolled into view. A place that is no row changes nothing.
     void ShowFinding(const CheckFinding& finding);
@@ -403,7 +403,7 @@ protected:
         notices_.rowsChanged(list, RowsChange::Reset, 0, 0);
     }
 
-    void message(std::u16string_view text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
+    void message(const UiText& text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
     // Inside an EditStep the step reports the modified flag when it closes.
     void markModified()
     {

@@ -14,6 +14,7 @@
 #include "NumberRules.h"
 #include "SatEditRules.h"
 #include "TpEditRules.h"
+#include "UiText.h"
 
 #include <string_view>
 
@@ -25,8 +26,9 @@ class EditorUi {
 public:
     virtual ~EditorUi() = default;
 
-    // A message box with an OK button.
-    virtual void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) = 0;
+    // A message box with an OK button. Texts come as the core marked them (UiText.h); a
+    // front end that translates does so here, at its door.
+    virtual void messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon) = 0;
 
     virtual bool runSatEditDialog(dialogs::SatEditData& data) = 0;
     virtual bool runTpEditDialog(dialogs::TpEditData& data) = 0;
@@ -43,7 +45,7 @@ public:
     }
 
     // A passing note in the status bar, for what needs no box.
-    virtual void statusMessage(std::u16string_view text) { (void)text; }
+    virtual void statusMessage(const UiText& text) { (void)text; }
 
     // ----- Navigation dialogs
     // The go-to or move-to dialog (data.dialog says which), modal; it runs
@@ -61,7 +63,7 @@ public:
     // true for OK, with request holding the user's choice.
     virtual bool runSortDialog(SortRequest& request) = 0;
     // A question with Yes and No buttons; true for Yes.
-    virtual bool askYesNo(std::u16string_view text, std::u16string_view caption) = 0;
+    virtual bool askYesNo(const UiText& text, std::u16string_view caption) = 0;
     // Puts text on the system clipboard (the Copy command and Ctrl+C only).
     virtual void setClipboardText(std::u16string_view /*text*/) { }
 };

@@ -78,6 +78,14 @@ FormLayout layoutForm(const ClientRect& c, const PaneSizes& panes)
     return f;
 }
 
+FormLayout mirrored(const FormLayout& form, const ClientRect& client)
+{
+    FormLayout m = form;
+    for (ControlPlace* p : { &m.satellites, &m.transponders, &m.channelSelector, &m.channels, &m.favChooser, &m.favourites })
+        p->x = client.left + client.right - p->x - p->width;
+    return m;
+}
+
 std::vector<int> fitColumnWidths(std::span<const int> units, std::span<const int> minimums, int available)
 {
     const std::size_t n = units.size();

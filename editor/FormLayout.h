@@ -46,6 +46,11 @@ inline constexpr int kMinChannelWidth = 120;
 // size replaces that pane's, kept within the client area; the channel list takes the rest.
 FormLayout layoutForm(const ClientRect& client, const PaneSizes& panes = {});
 
+// The form for a language read right to left: each control at the mirror image of its
+// place (x becomes left + right - x - width), so the satellite column is on the right and
+// the favourites on the left. The lists mirror their own columns.
+FormLayout mirrored(const FormLayout& form, const ClientRect& client);
+
 // Column widths that fill exactly `available` pixels (a list's visible width) in the
 // proportions of units, none narrower than its minimum (its header text). When the minimums
 // alone need more than available, the columns get their minimums and the list scrolls.

@@ -1,60 +1,63 @@
 #include "Messages.h"
 
-#include "ListRows.h"
-
 namespace quillon::msg {
 
-std::u16string satelliteHasChannels(std::u16string_view name, int count)
+UiText satelliteHasChannels(std::u16string_view name, int count)
 {
-    return u"This Satellite don't delete. " + std::u16string(name) + u" have " + decimalText16(count) + u" channel(s)";
+    return UiText(QUILLON_TR("Messages", "This Satellite don't delete. %1 have %2 channel(s)"),
+        { UiText::value(name), UiText::number(count) });
 }
 
-std::u16string favListFull(int n, int added, int notFitting)
+UiText favListFull(int n, int added, int notFitting)
 {
-    return decimalText16(added) + u" channel(s) added to FAV " + decimalText16(n + 1) + u"; " + decimalText16(notFitting)
-        + u" did not fit: a favourite list holds at most 150 channels.";
+    return UiText(
+        QUILLON_TR("Messages", "%1 channel(s) added to FAV %2; %3 did not fit: a favourite list holds at most 150 channels."),
+        { UiText::number(added), UiText::number(n + 1), UiText::number(notFitting) });
 }
 
-std::u16string favAlreadyIn(int n, int count)
+UiText favAlreadyIn(int n, int count)
 {
-    return decimalText16(count) + u" channel(s) already in FAV " + decimalText16(n + 1) + u" were skipped.";
+    return UiText(QUILLON_TR("Messages", "%1 channel(s) already in FAV %2 were skipped."),
+        { UiText::number(count), UiText::number(n + 1) });
 }
 
-std::u16string dragMoreRows(int count)
+UiText dragMoreRows(int count)
 {
-    return u"... and " + decimalText16(count) + u" more";
+    return UiText(QUILLON_TR("Messages", "... and %1 more"), { UiText::number(count) });
 }
 
-std::u16string onlyChannels(int count)
+UiText onlyChannels(int count)
 {
-    return u"There are only " + decimalText16(count) + u" channels in this list.";
+    return UiText(QUILLON_TR("Messages", "There are only %1 channels in this list."), { UiText::number(count) });
 }
 
-std::u16string transponderHasChannels(int count)
+UiText transponderHasChannels(int count)
 {
-    return u"This Transponder don't delete. It has " + decimalText16(count) + u" channel(s)";
+    return UiText(QUILLON_TR("Messages", "This Transponder don't delete. It has %1 channel(s)"), { UiText::number(count) });
 }
 
-std::u16string deleteChannelsOn(std::u16string_view what, int count)
+UiText deleteChannelsOn(std::u16string_view what, int count)
 {
-    return u"Delete the " + decimalText16(count) + (count == 1 ? u" channel on " : u" channels on ") + std::u16string(what)
-        + u"?";
+    return UiText(count == 1 ? QUILLON_TR("Messages", "Delete the %1 channel on %2?")
+                             : QUILLON_TR("Messages", "Delete the %1 channels on %2?"),
+        { UiText::number(count), UiText::value(what) });
 }
 
-std::u16string deleteHiddenChannels(std::u16string_view listName, int count)
+UiText deleteHiddenChannels(std::u16string_view listName, int count)
 {
-    return u"Delete the " + decimalText16(count) + (count == 1 ? u" channel of the " : u" channels of the ")
-        + std::u16string(listName) + u" that the filter hides?";
+    return UiText(count == 1 ? QUILLON_TR("Messages", "Delete the %1 channel of the %2 that the filter hides?")
+                             : QUILLON_TR("Messages", "Delete the %1 channels of the %2 that the filter hides?"),
+        { UiText::number(count), UiText(listName) }); // the list's name is a marked text
 }
 
-std::u16string noChannelsOn(std::u16string_view what)
+UiText noChannelsOn(std::u16string_view what)
 {
-    return u"There are no channels on " + std::u16string(what) + u".";
+    return UiText(QUILLON_TR("Messages", "There are no channels on %1."), { UiText::value(what) });
 }
 
-std::u16string deletedRows(const std::u16string_view (&forms)[2], int count)
+UiText deletedRows(const std::u16string_view (&forms)[2], int count)
 {
-    return u"Deleted " + decimalText16(count) + u" " + std::u16string(forms[count == 1 ? 0 : 1]) + u". Ctrl+Z takes it back.";
+    return UiText(forms[count == 1 ? 0 : 1], { UiText::number(count) });
 }
 
 } // namespace quillon::msg

@@ -9,7 +9,8 @@
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6printsupport6
-              libgl-dev libcli11-dev nlohmann-json3-dev libpugixml-dev)
+              libgl-dev libcli11-dev nlohmann-json3-dev libpugixml-dev
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;

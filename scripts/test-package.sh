@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a temporary root and checks what it holds: every
-# file the package must install, its dependencies, and that the installed programs start.
+# file the package must install (the translations among them), its dependencies, and that the installed programs start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(./scripts/package.sh | tail -1)
@@ -15,6 +15,15 @@ for f in usr/bin/quillon usr/bin/quillon-tool \
          usr/share/icons/hicolor/scalable/apps/quillon.svg \
          usr/share/icons/hicolor/scalable/mimetypes/application-x-quillon-database.svg; do
   [ -f "$root/$f" ] || { echo "package lacks /$f"; fail=1; }
+done
+# The compiled translations, one per language file, each a Qt translation (its magic number).
+for ts in translations/quillon_*.ts; do
+  qm=usr/share/quillon/translations/$(basename "$ts" .ts).qm
+  if [ ! -s "$root/$qm" ]; then
+    echo "package lacks /$qm"; fail=1
+  elif [ "$(head -c 4 "$root/$qm" | od -An -tx1 | tr -d ' ')" != "3cb86418" ]; then
+    echo "/$qm is no compiled translation"; fail=1
+  fi
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -521,31 +521,43 @@ OrderReport applyChannelOrder(EditorTables& t, const ChannelOrder& order, bool f
     return plan.report;
 }
 
-std::u16string orderReportText(const OrderReport& report, std::size_t maxNames)
+UiText orderReport(const OrderReport& report, std::size_t maxNames)
 {
-    const auto num = [](std::size_t n) { return fromUtf8(std::to_string(n)); };
-    std::u16string text
-        = u"Matched " + num(static_cast<std::size_t>(report.matched)) + (report.matched == 1 ? u" channel" : u" channels");
+    const auto num = [](std::size_t n) { return UiText::number(static_cast<long long>(n)); };
+    const bool one = report.matched == 1;
+    std::vector<UiText> lines;
     if (report.notMatched.empty()) {
-        text += u"; every channel matched.";
+        lines.push_back(UiText(one ? QUILLON_TR("Import", "Matched %1 channel; every channel matched.")
+                                   : QUILLON_TR("Import", "Matched %1 channels; every channel matched."),
+            { num(static_cast<std::size_t>(report.matched)) }));
     } else {
-        text += u"; " + num(report.notMatched.size()) + u" not matched: ";
+        std::u16string names;
         for (std::size_t i = 0; i < std::min(maxNames, report.notMatched.size()); ++i)
-            text += (i ? u", " : u"") + report.notMatched[i];
+            names += (i ? u", " : u"") + report.notMatched[i];
+        UiText listed = UiText::value(names);
         if (report.notMatched.size() > maxNames)
-            text += u", ... (" + num(report.notMatched.size() - maxNames) + u" more)";
-        text += u".";
+            listed = UiText(QUILLON_TR("Import", "%1, ... (%2 more)"), { listed, num(report.notMatched.size() - maxNames) });
+        lines.push_back(UiText(one ? QUILLON_TR("Import", "Matched %1 channel; %2 not matched: %3.")
+                                   : QUILLON_TR("Import", "Matched %1 channels; %2 not matched: %3."),
+            { num(static_cast<std::size_t>(report.matched)), num(report.notMatched.size()), listed }));
     }
     if (report.rowsUnused > 0)
-        text += u"\n" + num(static_cast<std::size_t>(report.rowsUnused))
-            + (report.rowsUnused == 1 ? u" channel of the order file is" : u" channels of the order file are")
-            + u" not in this database.";
+        lines.push_back(
+            UiText(report.rowsUnused == 1 ? QUILLON_TR("Import", "%1 channel of the order file is not in this database.")
+                                          : QUILLON_TR("Import", "%1 channels of the order file are not in this database."),
+                { num(static_cast<std::size_t>(report.rowsUnused)) }));
     if (report.favouritesTaken)
-        text += u"\nThe favourite lists were taken over for the matched channels.";
+        lines.push_back(UiText(QUILLON_TR("Import", "The favourite lists were taken over for the matched channels.")));
     if (report.favouritesDropped > 0)
-        text += u"\n" + num(static_cast<std::size_t>(report.favouritesDropped))
-            + u" favourite entries did not fit: a favourite list holds at most 150 channels.";
-    return text;
+        lines.push_back(
+            UiText(QUILLON_TR("Import", "%1 favourite entries did not fit: a favourite list holds at most 150 channels."),
+                { num(static_cast<std::size_t>(report.favouritesDropped)) }));
+    return joinLines(std::move(lines));
+}
+
+std::u16string orderReportText(const OrderReport& report, std::size_t maxNames)
+{
+    return orderReport(report, maxNames).english();
 }
 
 } // namespace quillon

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "UiText.h"
 
 #include <array>
 #include <cstdint>
@@ -93,6 +94,8 @@ void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderP
 OrderReport applyChannelOrder(EditorTables& t, const ChannelOrder& order, bool favourites);
 
 // "Matched 12 channels; 3 not matched: A, B, C": at most maxNames names, then "...".
+UiText orderReport(const OrderReport& report, std::size_t maxNames);
+// The same in English, for quillon-tool.
 std::u16string orderReportText(const OrderReport& report, std::size_t maxNames);
 
 } // namespace quillon

@@ -6,7 +6,7 @@
 #include <bit>
 
 namespace quillon::check {
-const char* const kListName[2] = { "TV", "Radio" };
+const std::u16string_view kListName[2] = { QUILLON_TR("Check", "TV"), QUILLON_TR("Check", "Radio") };
 
 int tpRows(SatInfoView s)
 {
@@ -28,54 +28,54 @@ std::string satName(const EditorTables& t, int row)
     return toUtf8(decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize));
 }
 
-std::string channelLabel(const EditorTables& t, int list, int row, int record)
+UiText channelLabel(const EditorTables& t, int list, int row, int record)
 {
-    const std::string name = "\"" + channelName(t, list, record) + "\"";
     if (row >= 0)
-        return format("%s %d %s", kListName[list], row + 1, name.c_str());
-    return format("%s record %d %s", kListName[list], record, name.c_str());
+        return phrase(QUILLON_TR("Check", "%1 %2 \"%3\""), kListName[list], row + 1, channelName(t, list, record));
+    return phrase(QUILLON_TR("Check", "%1 record %2 \"%3\""), kListName[list], record, channelName(t, list, record));
 }
 
-std::string satLabel(const EditorTables& t, int row)
+UiText satLabel(const EditorTables& t, int row)
 {
-    return format("Satellite %d \"%s\"", row + 1, satName(t, row).c_str());
+    return phrase(QUILLON_TR("Check", "Satellite %1 \"%2\""), row + 1, satName(t, row));
 }
 
-std::string tpLabel(const EditorTables& t, int x)
+UiText tpLabel(const EditorTables& t, int x, bool opening)
 {
     const TpInfoView tp = t.tp(x);
-    return format("transponder %d (%u %s, satellite id %u)", x, static_cast<unsigned>(tp.frequency()),
-        tp.polarization() ? "H" : "V", tp.satId());
+    return phrase(opening ? QUILLON_TR("Check", "Transponder %1 (%2 %3, satellite id %4)")
+                          : QUILLON_TR("Check", "transponder %1 (%2 %3, satellite id %4)"),
+        x, static_cast<unsigned>(tp.frequency()), tp.polarization() ? "H" : "V", tp.satId());
 }
 
-std::string upper(std::string s)
+UiText favLabel(const EditorTables& t, int n)
 {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
+    return phrase(QUILLON_TR("Check", "Favourite list %1 \"%2\""), n + 1, toUtf8(decodeName(t.fav().favName(n), kFavNameSize)));
 }
 
-std::string favLabel(const EditorTables& t, int n)
-{
-    return format("Favourite list %d \"%s\"", n + 1, toUtf8(decodeName(t.fav().favName(n), kFavNameSize)).c_str());
-}
-
-std::string favEntryLabel(const EditorTables& t, std::uint16_t e)
+UiText favEntryLabel(const EditorTables& t, std::uint16_t e)
 {
     const int list = favEntryIsRadio(e) ? 1 : 0;
     const int index = favEntryIndex(e);
     if (index >= EditorTables::channelCapacity(list))
-        return format("%s record %d (outside the table)", kListName[list], index);
+        return phrase(QUILLON_TR("Check", "%1 record %2 (outside the table)"), kListName[list], index);
     return channelLabel(t, list, -1, index);
 }
 
-std::string favListNumbers(unsigned bits)
+UiText favListNumbers(unsigned bits)
 {
     std::string out;
     for (int n = 0; n < kFavLists; ++n)
         if (bits & (1u << n))
             out += (out.empty() ? "" : ", ") + std::to_string(n + 1);
-    return out.empty() ? "none" : out;
+    return out.empty() ? UiText(QUILLON_TR("Check", "none")) : UiText::utf8Value(out);
+}
+
+UiText hexText(unsigned value, int digits)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*X", digits, value);
+    return UiText::utf8Value(buf);
 }
 
 std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record)
@@ -188,14 +188,14 @@ TpHomes::TpHomes(const EditorTables& t)
             }
             if (room[static_cast<std::size_t>(r)] > 0) {
                 --room[static_cast<std::size_t>(r)];
-                h = { TpHome::Existing, r, "" };
+                h = { TpHome::Existing, r, {} };
             } else {
-                h.why = "its satellite lists 200 transponders already";
+                h.why = QUILLON_TR("Check", "its satellite lists 200 transponders already");
             }
         } else if (id >= kSatCapacity) {
-            h.why = "its satellite id is above 127";
+            h.why = QUILLON_TR("Check", "its satellite id is above 127");
         } else if (!planned[id] && freeSlots == 0) {
-            h.why = "no satellite has its id and the satellite table is full";
+            h.why = QUILLON_TR("Check", "no satellite has its id and the satellite table is full");
         } else {
             if (!planned[id]) {
                 planned[id] = true;
@@ -206,7 +206,7 @@ TpHomes::TpHomes(const EditorTables& t)
                 --newRoom[id];
                 h.kind = TpHome::NewSatellite;
             } else {
-                h.why = "the satellite added for its id lists 200 transponders already";
+                h.why = QUILLON_TR("Check", "the satellite added for its id lists 200 transponders already");
             }
         }
         home.push_back(h);
@@ -215,7 +215,7 @@ TpHomes::TpHomes(const EditorTables& t)
 
 std::string recoveredSatName(unsigned id)
 {
-    return format("Recovered %u", id);
+    return format("Recovered %d", id);
 }
 
 std::uint16_t rawCrc(const std::vector<std::uint8_t>& image)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "UiText.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include <vector>
 
 namespace quillon::check {
-extern const char* const kListName[2];
+extern const std::u16string_view kListName[2]; // "TV", "Radio"
 
 inline std::string format(const char* fmt, auto... args)
 {
@@ -22,6 +23,40 @@ inline std::string format(const char* fmt, auto... args)
     return buf;
 }
 
+// The parts of a line: marked texts (UTF-16 literals) stay translatable, names (UTF-8) and
+// numbers are values.
+inline UiText part(UiText t)
+{
+    return t;
+}
+inline UiText part(std::u16string_view marked)
+{
+    return UiText(marked);
+}
+inline UiText part(const char16_t* marked)
+{
+    return UiText(marked);
+}
+inline UiText part(const std::string& name)
+{
+    return UiText::utf8Value(name);
+}
+inline UiText part(const char* name)
+{
+    return UiText::utf8Value(name);
+}
+inline UiText part(std::integral auto n)
+{
+    return UiText::number(static_cast<long long>(n));
+}
+// A line of the check or of a fix: a marked template and what fills it.
+inline UiText phrase(std::u16string_view tmpl, auto... args)
+{
+    return UiText(tmpl, { part(args)... });
+}
+// The value in upper-case hexadecimal with at least digits digits.
+UiText hexText(unsigned value, int digits);
+
 int tpRows(SatInfoView s);
 bool tpInUse(const EditorTables& t, int x);
 
@@ -29,14 +64,13 @@ std::string channelName(const EditorTables& t, int list, int record);
 std::string satName(const EditorTables& t, int row);
 // "TV 12 "Name"" for a channel row (numbered from 1 as the list shows it), "TV record 7
 // "Name"" for a record in no row.
-std::string channelLabel(const EditorTables& t, int list, int row, int record);
-std::string satLabel(const EditorTables& t, int row);
-std::string tpLabel(const EditorTables& t, int x);
-// The text with its first letter in upper case, to open a line.
-std::string upper(std::string s);
-std::string favLabel(const EditorTables& t, int n);
-std::string favEntryLabel(const EditorTables& t, std::uint16_t e);
-std::string favListNumbers(unsigned bits);
+UiText channelLabel(const EditorTables& t, int list, int row, int record);
+UiText satLabel(const EditorTables& t, int row);
+// opening: the label opens a line ("Transponder ...").
+UiText tpLabel(const EditorTables& t, int x, bool opening = false);
+UiText favLabel(const EditorTables& t, int n);
+UiText favEntryLabel(const EditorTables& t, std::uint16_t e);
+UiText favListNumbers(unsigned bits);
 
 // The row an order list shows a record in (its first, when listed twice), -1: in no row.
 // Only records in use count: a listed free slot is no channel.
@@ -152,7 +186,7 @@ bool favEntryHasChannel(const EditorTables& t, std::uint16_t e);
 struct TpHome {
     enum Kind { Release, Existing, NewSatellite, None } kind = None;
     int satRow = -1; // Existing: the satellite row
-    const char* why = ""; // None: the reason, to finish a sentence
+    std::u16string_view why; // None: the reason, to finish a sentence
 };
 struct TpHomes {
     std::vector<int> unlisted; // transponder indices, ascending

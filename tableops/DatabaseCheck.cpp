@@ -13,34 +13,44 @@ namespace {
 using namespace check;
 
 constexpr CheckKindInfo kKinds[] = {
-    { CheckKind::DuplicateChannel, "duplicate-channel", CheckRepair::Fix, "Duplicate channels" },
-    { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix, "Order-list entries outside the table" },
-    { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix, "Order-list entries at free records" },
-    { CheckKind::OrderEntryRepeated, "order-entry-repeated", CheckRepair::Fix, "Order-list entries repeating a record" },
-    { CheckKind::UnlistedChannel, "unlisted-channel", CheckRepair::Fix, "Channels no order list shows" },
+    { CheckKind::DuplicateChannel, "duplicate-channel", CheckRepair::Fix, QUILLON_TR8("Check", "Duplicate channels") },
+    { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Order-list entries outside the table") },
+    { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Order-list entries at free records") },
+    { CheckKind::OrderEntryRepeated, "order-entry-repeated", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Order-list entries repeating a record") },
+    { CheckKind::UnlistedChannel, "unlisted-channel", CheckRepair::Fix, QUILLON_TR8("Check", "Channels no order list shows") },
     { CheckKind::ChannelTpOutOfTable, "channel-tp-out-of-table", CheckRepair::Manual,
-        "Channels on a transponder outside the table" },
-    { CheckKind::ChannelTpFree, "channel-tp-free", CheckRepair::Manual, "Channels on a free transponder" },
+        QUILLON_TR8("Check", "Channels on a transponder outside the table") },
+    { CheckKind::ChannelTpFree, "channel-tp-free", CheckRepair::Manual, QUILLON_TR8("Check", "Channels on a free transponder") },
     { CheckKind::ChannelTpNoSatellite, "channel-tp-no-satellite", CheckRepair::Manual,
-        "Channels whose transponder names no satellite" },
-    { CheckKind::UnlistedTransponder, "unlisted-transponder", CheckRepair::Fix, "Transponders in use that no satellite lists" },
+        QUILLON_TR8("Check", "Channels whose transponder names no satellite") },
+    { CheckKind::UnlistedTransponder, "unlisted-transponder", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Transponders in use that no satellite lists") },
     { CheckKind::UnlistedTransponderNoHome, "unlisted-transponder-no-home", CheckRepair::Manual,
-        "Transponders in use that no satellite lists or can take" },
+        QUILLON_TR8("Check", "Transponders in use that no satellite lists or can take") },
     { CheckKind::SatTpCountOutOfRange, "sat-tp-count-out-of-range", CheckRepair::Fix,
-        "Satellites listing more than 200 transponders" },
-    { CheckKind::SatTpOutOfTable, "sat-tp-out-of-table", CheckRepair::Fix, "Satellites listing a transponder outside the table" },
-    { CheckKind::SatTpFree, "sat-tp-free", CheckRepair::Fix, "Satellites listing a free transponder" },
-    { CheckKind::SatTpRepeated, "sat-tp-repeated", CheckRepair::Fix, "Transponders listed more than once" },
-    { CheckKind::UnusedTransponder, "unused-transponder", CheckRepair::Info, "Transponders no channel uses" },
-    { CheckKind::DuplicateSatId, "duplicate-sat-id", CheckRepair::Manual, "Duplicate satellite ids" },
-    { CheckKind::SatIdOutOfRange, "sat-id-out-of-range", CheckRepair::Manual, "Satellite ids above 127" },
-    { CheckKind::SatIdFlags, "sat-id-flags", CheckRepair::Fix, "Satellite id flags that disagree with the table" },
-    { CheckKind::SatCrcMismatch, "sat-crc-mismatch", CheckRepair::Fix, "Stored satellite CRC" },
-    { CheckKind::FavEntryUnlisted, "fav-entry-unlisted", CheckRepair::Fix, "Favourites no order list shows" },
-    { CheckKind::FavEntryRepeated, "fav-entry-repeated", CheckRepair::Fix, "Favourites repeated in a list" },
-    { CheckKind::FavBits, "fav-bits", CheckRepair::Fix, "Favourite bits that disagree with the lists" },
-    { CheckKind::ClampedCount, "clamped-count", CheckRepair::Fix, "Counts the load set to 0" },
-    { CheckKind::ClampedFavEntry, "clamped-fav-entry", CheckRepair::Fix, "Favourite entries the load replaced" },
+        QUILLON_TR8("Check", "Satellites listing more than 200 transponders") },
+    { CheckKind::SatTpOutOfTable, "sat-tp-out-of-table", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Satellites listing a transponder outside the table") },
+    { CheckKind::SatTpFree, "sat-tp-free", CheckRepair::Fix, QUILLON_TR8("Check", "Satellites listing a free transponder") },
+    { CheckKind::SatTpRepeated, "sat-tp-repeated", CheckRepair::Fix, QUILLON_TR8("Check", "Transponders listed more than once") },
+    { CheckKind::UnusedTransponder, "unused-transponder", CheckRepair::Info,
+        QUILLON_TR8("Check", "Transponders no channel uses") },
+    { CheckKind::DuplicateSatId, "duplicate-sat-id", CheckRepair::Manual, QUILLON_TR8("Check", "Duplicate satellite ids") },
+    { CheckKind::SatIdOutOfRange, "sat-id-out-of-range", CheckRepair::Manual, QUILLON_TR8("Check", "Satellite ids above 127") },
+    { CheckKind::SatIdFlags, "sat-id-flags", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Satellite id flags that disagree with the table") },
+    { CheckKind::SatCrcMismatch, "sat-crc-mismatch", CheckRepair::Fix, QUILLON_TR8("Check", "Stored satellite CRC") },
+    { CheckKind::FavEntryUnlisted, "fav-entry-unlisted", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Favourites no order list shows") },
+    { CheckKind::FavEntryRepeated, "fav-entry-repeated", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Favourites repeated in a list") },
+    { CheckKind::FavBits, "fav-bits", CheckRepair::Fix, QUILLON_TR8("Check", "Favourite bits that disagree with the lists") },
+    { CheckKind::ClampedCount, "clamped-count", CheckRepair::Fix, QUILLON_TR8("Check", "Counts the load set to 0") },
+    { CheckKind::ClampedFavEntry, "clamped-fav-entry", CheckRepair::Fix,
+        QUILLON_TR8("Check", "Favourite entries the load replaced") },
 };
 static_assert(std::size(kKinds) == kCheckKindCount, "every kind has a row");
 
@@ -71,9 +81,10 @@ public:
     }
 
 private:
-    void add(CheckKind kind, CheckArea area, int list, int row, int record, std::string text)
+    void add(CheckKind kind, CheckArea area, int list, int row, int record, UiText message)
     {
-        out_.push_back({ kind, area, list, row, record, std::move(text) });
+        std::string text = message.englishUtf8();
+        out_.push_back({ kind, area, list, row, record, std::move(text), std::move(message) });
     }
 
     void orderLists()
@@ -87,21 +98,22 @@ private:
                 const int e = order.entry(p);
                 if (e >= cap) {
                     add(CheckKind::OrderEntryOutOfTable, CheckArea::Channels, list, p, e,
-                        format("%s %d: record %d is outside the %s table (%d records)", kListName[list], p + 1, e,
-                            kListName[list], cap));
+                        phrase(QUILLON_TR("Check", "%1 %2: record %3 is outside the %4 table (%5 records)"), kListName[list],
+                            p + 1, e, kListName[list], cap));
                 } else if (firstRow[e] >= 0) {
                     add(CheckKind::OrderEntryRepeated, CheckArea::Channels, list, p, e,
-                        format("%s %d: record %d is already channel %d", kListName[list], p + 1, e, firstRow[e] + 1));
+                        phrase(QUILLON_TR("Check", "%1 %2: record %3 is already channel %4"), kListName[list], p + 1, e,
+                            firstRow[e] + 1));
                 } else {
                     firstRow[e] = p;
                     if (!t_.channel(list, e).inUse())
                         add(CheckKind::OrderEntryFree, CheckArea::Channels, list, p, e,
-                            format("%s %d: record %d is a free slot", kListName[list], p + 1, e));
+                            phrase(QUILLON_TR("Check", "%1 %2: record %3 is a free slot"), kListName[list], p + 1, e));
                 }
             }
             for (int e : unlistedChannels(t_, shown_, list))
                 add(CheckKind::UnlistedChannel, CheckArea::Channels, list, -1, e,
-                    format("%s is in use, but no order list shows it", channelLabel(t_, list, -1, e).c_str()));
+                    phrase(QUILLON_TR("Check", "%1 is in use, but no order list shows it"), channelLabel(t_, list, -1, e)));
         }
     }
 
@@ -121,23 +133,23 @@ private:
                 const auto label = [&] { return channelLabel(t_, list, p, e); };
                 if (x >= kTpCapacity) {
                     add(CheckKind::ChannelTpOutOfTable, CheckArea::Channels, list, p, e,
-                        format("%s: transponder %d is outside the table", label().c_str(), x));
+                        phrase(QUILLON_TR("Check", "%1: transponder %2 is outside the table"), label(), x));
                     continue;
                 }
                 used_[static_cast<std::size_t>(x)] = true;
                 if (!tpInUse(t_, x)) {
                     add(CheckKind::ChannelTpFree, CheckArea::Channels, list, p, e,
-                        format("%s: transponder %d is a free slot", label().c_str(), x));
+                        phrase(QUILLON_TR("Check", "%1: transponder %2 is a free slot"), label(), x));
                     continue;
                 }
                 if (satRowOfId_.of(t_.tp(x).satId()) >= t_.satRowCount())
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
-                        format("%s: %s names no satellite", label().c_str(), tpLabel(t_, x).c_str()));
+                        phrase(QUILLON_TR("Check", "%1: %2 names no satellite"), label(), tpLabel(t_, x)));
                 const int first = firstRow[static_cast<std::size_t>(p)];
                 if (first != p)
                     add(CheckKind::DuplicateChannel, CheckArea::Channels, list, p, e,
-                        format("%s: the same channel as %s (%s, service id %u)", label().c_str(),
-                            channelLabel(t_, list, first, order.entry(first)).c_str(), tpLabel(t_, x).c_str(),
+                        phrase(QUILLON_TR("Check", "%1: the same channel as %2 (%3, service id %4)"), label(),
+                            channelLabel(t_, list, first, order.entry(first)), tpLabel(t_, x),
                             static_cast<unsigned>(t_.channel(list, e).serviceId())));
             }
         }
@@ -153,33 +165,34 @@ private:
             const int id = s.satId();
             if (id >= kSatCapacity)
                 add(CheckKind::SatIdOutOfRange, CheckArea::Satellites, -1, r, id,
-                    format("%s: id %d is above 127", satLabel(t_, r).c_str(), id));
+                    phrase(QUILLON_TR("Check", "%1: id %2 is above 127"), satLabel(t_, r), id));
             else if (idRow[static_cast<std::size_t>(id)] >= 0)
                 add(CheckKind::DuplicateSatId, CheckArea::Satellites, -1, r, id,
-                    format("%s: id %d is also the id of %s", satLabel(t_, r).c_str(), id,
-                        satLabel(t_, idRow[static_cast<std::size_t>(id)]).c_str()));
+                    phrase(QUILLON_TR("Check", "%1: id %2 is also the id of %3"), satLabel(t_, r), id,
+                        satLabel(t_, idRow[static_cast<std::size_t>(id)])));
             if (idRow[static_cast<std::size_t>(id)] < 0)
                 idRow[static_cast<std::size_t>(id)] = r;
 
             if (s.tpCount() > kSatTpCapacity)
                 add(CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, r, id,
-                    format(
-                        "%s: lists %u transponders, more than 200", satLabel(t_, r).c_str(), static_cast<unsigned>(s.tpCount())));
+                    phrase(QUILLON_TR("Check", "%1: lists %2 transponders, more than 200"), satLabel(t_, r),
+                        static_cast<unsigned>(s.tpCount())));
             for (int j = 0; j < tpRows(s); ++j) {
                 const int x = s.tpList(j);
                 if (x >= kTpCapacity)
                     add(CheckKind::SatTpOutOfTable, CheckArea::Transponders, r, j, x,
-                        format("%s, transponder row %d: index %d is outside the table", satLabel(t_, r).c_str(), j + 1, x));
+                        phrase(QUILLON_TR("Check", "%1, transponder row %2: index %3 is outside the table"), satLabel(t_, r),
+                            j + 1, x));
                 else if (!tpInUse(t_, x))
                     add(CheckKind::SatTpFree, CheckArea::Transponders, r, j, x,
-                        format("%s, transponder row %d: slot %d is free", satLabel(t_, r).c_str(), j + 1, x));
+                        phrase(QUILLON_TR("Check", "%1, transponder row %2: slot %3 is free"), satLabel(t_, r), j + 1, x));
                 else if (listings_.keeper(x) != TpListings::Listing { r, j }) {
                     const auto [kr, kj] = listings_.keeper(x);
                     add(CheckKind::SatTpRepeated, CheckArea::Transponders, r, j, x,
-                        kr == r ? format("%s, transponder row %d: %s is already row %d", satLabel(t_, r).c_str(), j + 1,
-                            tpLabel(t_, x).c_str(), kj + 1)
-                                : format("%s, transponder row %d: %s is listed by %s", satLabel(t_, r).c_str(), j + 1,
-                                    tpLabel(t_, x).c_str(), satLabel(t_, kr).c_str()));
+                        kr == r ? phrase(QUILLON_TR("Check", "%1, transponder row %2: %3 is already row %4"), satLabel(t_, r),
+                            j + 1, tpLabel(t_, x), kj + 1)
+                                : phrase(QUILLON_TR("Check", "%1, transponder row %2: %3 is listed by %4"), satLabel(t_, r),
+                                    j + 1, tpLabel(t_, x), satLabel(t_, kr)));
                 }
             }
         }
@@ -191,14 +204,14 @@ private:
         for (std::size_t i = 0; i < homes.unlisted.size(); ++i) {
             const int x = homes.unlisted[i];
             const TpHome& h = homes.home[i];
-            const std::string label = upper(tpLabel(t_, x));
+            const UiText label = tpLabel(t_, x, true);
             if (h.kind == TpHome::None)
                 add(CheckKind::UnlistedTransponderNoHome, CheckArea::Transponders, -1, -1, x,
-                    format("%s is in use by channels, but no satellite lists it, and %s", label.c_str(), h.why));
+                    phrase(QUILLON_TR("Check", "%1 is in use by channels, but no satellite lists it, and %2"), label, h.why));
             else
                 add(CheckKind::UnlistedTransponder, CheckArea::Transponders, -1, -1, x,
-                    format("%s is in use, but no satellite lists it%s", label.c_str(),
-                        h.kind == TpHome::Release ? "; no channel uses it" : ""));
+                    phrase(QUILLON_TR("Check", "%1 is in use, but no satellite lists it%2"), label,
+                        h.kind == TpHome::Release ? QUILLON_TR("Check", "; no channel uses it") : u""));
         }
         for (int x = 0; x < kTpCapacity; ++x) {
             if (!tpInUse(t_, x) || !listings_.listed(x))
@@ -206,8 +219,8 @@ private:
             if (!used_[static_cast<std::size_t>(x)]) {
                 const auto [r, j] = listings_.keeper(x);
                 add(CheckKind::UnusedTransponder, CheckArea::Transponders, r, j, x,
-                    format(
-                        "%s, transponder row %d: %s carries no channel", satLabel(t_, r).c_str(), j + 1, tpLabel(t_, x).c_str()));
+                    phrase(QUILLON_TR("Check", "%1, transponder row %2: %3 carries no channel"), satLabel(t_, r), j + 1,
+                        tpLabel(t_, x)));
             }
         }
     }
@@ -224,8 +237,8 @@ private:
                 continue;
             const int row = satRowOfId_.of(static_cast<unsigned>(id));
             add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < t_.satRowCount() ? row : -1, id,
-                flag ? format("Satellite id %d is marked as taken, but no satellite has it", id)
-                     : format("Satellite id %d is marked as free, but %s has it", id, satLabel(t_, row).c_str()));
+                flag ? phrase(QUILLON_TR("Check", "Satellite id %1 is marked as taken, but no satellite has it"), id)
+                     : phrase(QUILLON_TR("Check", "Satellite id %1 is marked as free, but %2 has it"), id, satLabel(t_, row)));
         }
     }
 
@@ -238,15 +251,15 @@ private:
                 const std::uint16_t e = f.favEntry(n, k);
                 if (shown_.of(e) < 0 && !favEntryHasChannel(t_, e)) {
                     add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,
-                        format(
-                            "%s, entry %d: %s names no channel", favLabel(t_, n).c_str(), k + 1, favEntryLabel(t_, e).c_str()));
+                        phrase(QUILLON_TR("Check", "%1, entry %2: %3 names no channel"), favLabel(t_, n), k + 1,
+                            favEntryLabel(t_, e)));
                     continue;
                 }
                 const int first = seen.firstIn(n, e, k);
                 if (first != k)
                     add(CheckKind::FavEntryRepeated, CheckArea::Favourites, n, k, e,
-                        format("%s, entry %d: %s is already entry %d", favLabel(t_, n).c_str(), k + 1,
-                            favEntryLabel(t_, e).c_str(), first + 1));
+                        phrase(QUILLON_TR("Check", "%1, entry %2: %3 is already entry %4"), favLabel(t_, n), k + 1,
+                            favEntryLabel(t_, e), first + 1));
             }
         }
         const auto bits = favBitsFromLists(t_);
@@ -258,9 +271,8 @@ private:
                     continue;
                 const int row = shown_.of(list, c);
                 add(CheckKind::FavBits, CheckArea::Channels, list, row, c,
-                    format("%s: its favourite bits name lists %s, but the lists that hold it are %s",
-                        channelLabel(t_, list, row, c).c_str(), favListNumbers(ch.favBits()).c_str(),
-                        favListNumbers(want).c_str()));
+                    phrase(QUILLON_TR("Check", "%1: its favourite bits name lists %2, but the lists that hold it are %3"),
+                        channelLabel(t_, list, row, c), favListNumbers(ch.favBits()), favListNumbers(want)));
             }
     }
 
@@ -272,11 +284,12 @@ private:
         const std::uint16_t crc = satCrc(img.data() + kSatTableOffset, kSatTableSize);
         if (img[kSatMarkerOffset] != 0xA5 || img[kSatMarkerOffset + 1] != 0xA5)
             add(CheckKind::SatCrcMismatch, CheckArea::Image, -1, -1, -1,
-                format("The satellite table has no marker (0x%02X 0x%02X instead of 0xA5 0xA5)", img[kSatMarkerOffset],
-                    img[kSatMarkerOffset + 1]));
+                phrase(QUILLON_TR("Check", "The satellite table has no marker (0x%1 0x%2 instead of 0xA5 0xA5)"),
+                    hexText(img[kSatMarkerOffset], 2), hexText(img[kSatMarkerOffset + 1], 2)));
         else if (rawCrc(img) != crc)
             add(CheckKind::SatCrcMismatch, CheckArea::Image, -1, -1, -1,
-                format("The stored satellite CRC 0x%04X does not match the table (0x%04X)", rawCrc(img), crc));
+                phrase(QUILLON_TR("Check", "The stored satellite CRC 0x%1 does not match the table (0x%2)"),
+                    hexText(rawCrc(img), 4), hexText(crc, 4)));
     }
 
     void clamps()
@@ -286,23 +299,24 @@ private:
             const std::int32_t count = rawOrderCount(img, list);
             if (count < 0 || count > EditorTables::channelCapacity(list))
                 add(CheckKind::ClampedCount, CheckArea::Channels, list, -1, -1,
-                    format("The %s order list's count %d is outside 0 to %d; it was loaded as 0", kListName[list], count,
-                        EditorTables::channelCapacity(list)));
+                    phrase(QUILLON_TR("Check", "The %1 order list's count %2 is outside 0 to %3; it was loaded as 0"),
+                        kListName[list], count, EditorTables::channelCapacity(list)));
         }
         const FavInfoView raw = rawFav(img);
         for (int n = 0; n < kFavLists && !erasedFavInfo(img); ++n) {
             const std::int32_t count = raw.favCount(n);
             if (count < 0 || count > kFavCapacity) {
                 add(CheckKind::ClampedCount, CheckArea::Favourites, n, -1, -1,
-                    format("%s: its count %d is outside 0 to 150; it was loaded as 0", favLabel(t_, n).c_str(), count));
+                    phrase(
+                        QUILLON_TR("Check", "%1: its count %2 is outside 0 to 150; it was loaded as 0"), favLabel(t_, n), count));
                 continue;
             }
             for (int k = 0; k < count; ++k) {
                 const std::uint16_t e = raw.favEntry(n, k);
                 if (!favEntryInTable(e))
                     add(CheckKind::ClampedFavEntry, CheckArea::Favourites, n, k, e,
-                        format("%s, entry %d: %s; it was loaded as TV record 0", favLabel(t_, n).c_str(), k + 1,
-                            favEntryLabel(t_, e).c_str()));
+                        phrase(QUILLON_TR("Check", "%1, entry %2: %3; it was loaded as TV record 0"), favLabel(t_, n), k + 1,
+                            favEntryLabel(t_, e)));
             }
         }
     }

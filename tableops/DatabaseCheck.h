@@ -14,6 +14,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "UiText.h"
 
 #include <cstddef>
 #include <optional>
@@ -90,7 +91,8 @@ struct CheckFinding {
     int list = -1;
     int row = -1;
     int record = -1; // channel or transponder record index, satellite id; -1: none
-    std::string text; // one line, for the user
+    std::string text; // one line, in English (quillon-tool)
+    UiText message; // the same line as marked texts, for a front end that translates
 };
 
 // Finds everything inconsistent, grouped by kind in the order of checkKinds(), inside a

@@ -447,68 +447,78 @@ std::string shown(const Json& value)
 
 // How a line names a row: a satellite or channel by its name, a transponder by its
 // satellite's name and its tuning.
-std::string subject(DiffArea area, const Json& object, const Rows& satellites)
+UiText subject(DiffArea area, const Json& object, const Rows& satellites)
 {
     if (area == DiffArea::Transponders) {
         const Json sat = exportObject(satellites[object["satRow"].get<std::size_t>()]);
         if (object["frequency"].is_null())
-            return shown(sat["name"]) + " record " + text(object["index"]);
-        return shown(sat["name"]) + " " + text(object["frequency"]) + "/" + text(object["polarization"]) + "/"
-            + text(object["symbolRate"]);
+            return UiText(QUILLON_TR("Compare", "%1 record %2"),
+                { UiText::utf8Value(shown(sat["name"])), UiText::utf8Value(text(object["index"])) });
+        return UiText::utf8Value(shown(sat["name"]) + " " + text(object["frequency"]) + "/" + text(object["polarization"]) + "/"
+            + text(object["symbolRate"]));
     }
     if (object["name"].is_null())
-        return "record " + text(object["index"]);
-    return shown(object["name"]);
+        return UiText(QUILLON_TR("Compare", "record %1"), { UiText::utf8Value(text(object["index"])) });
+    return UiText::utf8Value(shown(object["name"]));
 }
 
 } // namespace
 
-std::string DatabaseDiff::line(const DiffItem& item, bool withArea) const
+UiText DatabaseDiff::lineText(const DiffItem& item) const
 {
     const Data& d = *d_;
-    std::string head;
-    switch (item.area) {
-    case DiffArea::Satellites:
-        head = "Satellites: ";
-        break;
-    case DiffArea::Transponders:
-        head = "Transponders: ";
-        break;
-    case DiffArea::Channels:
-        head = item.list == 0 ? "TV: " : "Radio: ";
-        break;
-    case DiffArea::Favourites:
-        head = "Favourites " + std::to_string(item.list + 1) + " '" + favName(d.b.t, item.list) + "': ";
-        break;
-    }
-    if (!withArea)
-        head.clear();
+    const auto number = [](int n) { return UiText::number(n + 1); };
     if (item.kind == DiffKind::Renamed)
-        return head + "renamed from '" + favName(d.a.t, item.list) + "'";
+        return UiText(QUILLON_TR("Compare", "renamed from '%1'"), { UiText::utf8Value(favName(d.a.t, item.list)) });
     const bool after = item.after >= 0;
     const Json object = this->object(item, after);
-    head += subject(item.area, object, d.side(after).sats) + " ";
+    UiText what = subject(item.area, object, d.side(after).sats);
     const bool numbered = item.area == DiffArea::Channels || item.area == DiffArea::Favourites;
     switch (item.kind) {
     case DiffKind::Added:
-        return head + "added" + (numbered ? " at " + std::to_string(item.after + 1) : "");
+        return numbered ? UiText(QUILLON_TR("Compare", "%1 added at %2"), { what, number(item.after) })
+                        : UiText(QUILLON_TR("Compare", "%1 added"), { what });
     case DiffKind::Removed:
-        return head + "removed" + (numbered ? " from " + std::to_string(item.before + 1) : "");
+        return numbered ? UiText(QUILLON_TR("Compare", "%1 removed from %2"), { what, number(item.before) })
+                        : UiText(QUILLON_TR("Compare", "%1 removed"), { what });
     case DiffKind::Moved:
-        return head + "moved from " + std::to_string(item.before + 1) + " to " + std::to_string(item.after + 1);
+        return UiText(QUILLON_TR("Compare", "%1 moved from %2 to %3"), { what, number(item.before), number(item.after) });
     case DiffKind::Changed: {
+        // The fields by the export's names, which are data: they stay as they are.
         const Json before = this->object(item, false);
-        std::string out = head + "changed:";
+        std::string fields;
         for (std::size_t k = 0; k < item.fields.size(); ++k) {
             const std::string& f = item.fields[k];
-            out += (k ? ", " : " ") + f + " " + shown(before[f]) + " -> " + shown(object[f]);
+            fields += (k ? ", " : "") + f + " " + shown(before[f]) + " -> " + shown(object[f]);
         }
-        return out;
+        return UiText(QUILLON_TR("Compare", "%1 changed: %2"), { what, UiText::utf8Value(fields) });
     }
     case DiffKind::Renamed:
         break;
     }
-    return head;
+    return what;
+}
+
+std::string DatabaseDiff::line(const DiffItem& item, bool withArea) const
+{
+    std::string head;
+    if (withArea) {
+        switch (item.area) {
+        case DiffArea::Satellites:
+            head = "Satellites: ";
+            break;
+        case DiffArea::Transponders:
+            head = "Transponders: ";
+            break;
+        case DiffArea::Channels:
+            head = item.list == 0 ? "TV: " : "Radio: ";
+            break;
+        case DiffArea::Favourites:
+            head = "Favourites " + std::to_string(item.list + 1) + " '" + favName(d_->b.t, item.list) + "': ";
+            break;
+        }
+    }
+    return head + lineText(item).englishUtf8();
 }
 
 std::string DatabaseDiff::json() const

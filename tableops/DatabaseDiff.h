@@ -17,6 +17,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "UiText.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -59,6 +60,8 @@ public:
     // One line for a person: "TV: 'News 24' moved from 3 to 17"; without the area's name
     // ("TV: "), for a view that groups by area.
     std::string line(const DiffItem& item, bool withArea = true) const;
+    // The line without the area's name, as marked texts for a front end that translates.
+    UiText lineText(const DiffItem& item) const;
     // The whole report as the JSON object quillon-tool diff writes.
     std::string json() const;
 

@@ -48,10 +48,10 @@ public:
         satIdFlags();
     }
 
-    std::vector<std::string> lines;
+    std::vector<UiText> lines;
 
 private:
-    void say(std::string line) { lines.push_back(std::move(line)); }
+    void say(UiText line) { lines.push_back(std::move(line)); }
 
     void clampedFavEntries()
     {
@@ -72,9 +72,11 @@ private:
                 // The load put TV record 0 in its place; that entry is no choice of the user.
                 if (k < t_.favCount(n) && fav.favEntry(n, k) == 0) {
                     t_.removeFavSlot(n, k);
-                    say(format("%s: entry %d removed (0x%04X was outside its table)", favLabel(t_, n).c_str(), k + 1, e));
+                    say(phrase(QUILLON_TR("Check", "%1: entry %2 removed (0x%3 was outside its table)"), favLabel(t_, n), k + 1,
+                        hexText(e, 4)));
                 } else {
-                    say(format("%s: entry %d (0x%04X, outside its table) accepted as loaded", favLabel(t_, n).c_str(), k + 1, e));
+                    say(phrase(QUILLON_TR("Check", "%1: entry %2 (0x%3, outside its table) accepted as loaded"), favLabel(t_, n),
+                        k + 1, hexText(e, 4)));
                 }
             }
         }
@@ -92,7 +94,8 @@ private:
             // The count the list has now: with the unlisted-channel fix, the channels it took back.
             const int now = t_.orderCount(list);
             raw.setCount(now);
-            say(format("The %s order list's count %d is written as %d, the channels it now lists", kListName[list], count, now));
+            say(phrase(QUILLON_TR("Check", "The %1 order list's count %2 is written as %3, the channels it now lists"),
+                kListName[list], count, now));
         }
         FavInfo raw(t_.image.data() + kFavInfoOffset);
         for (int n = 0; n < kFavLists && !erasedFavInfo(t_.image); ++n) {
@@ -101,7 +104,8 @@ private:
                 continue;
             const int now = t_.favCount(n);
             raw.setFavCount(n, now);
-            say(format("%s: count %d is written as %d, the entries it now holds", favLabel(t_, n).c_str(), count, now));
+            say(phrase(
+                QUILLON_TR("Check", "%1: count %2 is written as %3, the entries it now holds"), favLabel(t_, n), count, now));
         }
     }
 
@@ -115,7 +119,7 @@ private:
         const std::uint16_t crc = satCrc(img.data() + kSatTableOffset, kSatTableSize);
         if (img[kSatMarkerOffset] == 0xA5 && img[kSatMarkerOffset + 1] == 0xA5 && rawCrc(img) == crc)
             return;
-        say(format("The satellite CRC is written anew (0x%04X)", crc));
+        say(phrase(QUILLON_TR("Check", "The satellite CRC is written anew (0x%1)"), hexText(crc, 4)));
         img[kSatMarkerOffset] = 0xA5;
         img[kSatMarkerOffset + 1] = 0xA5;
         img[kSatMarkerOffset + 2] = static_cast<std::uint8_t>(crc >> 8);
@@ -130,7 +134,8 @@ private:
             SatInfo s = t_.sat(r);
             if (s.tpCount() <= kSatTpCapacity)
                 continue;
-            say(format("%s: transponder count %u cut to 200", satLabel(t_, r).c_str(), static_cast<unsigned>(s.tpCount())));
+            say(phrase(
+                QUILLON_TR("Check", "%1: transponder count %2 cut to 200"), satLabel(t_, r), static_cast<unsigned>(s.tpCount())));
             s.setTpCount(kSatTpCapacity);
         }
     }
@@ -147,15 +152,16 @@ private:
             std::vector<unsigned> kept;
             for (int j = 0; j < s.tpCount(); ++j) {
                 const int x = s.tpList(j);
-                const char* why = nullptr;
+                const char16_t* why = nullptr;
                 if (x >= kTpCapacity && wants(CheckKind::SatTpOutOfTable))
-                    why = "outside the table";
+                    why = QUILLON_TR("Check", "outside the table");
                 else if (x < kTpCapacity && !tpInUse(t_, x) && wants(CheckKind::SatTpFree))
-                    why = "a free slot";
+                    why = QUILLON_TR("Check", "a free slot");
                 else if (tpInUse(t_, x) && listings.keeper(x) != TpListings::Listing { r, j } && wants(CheckKind::SatTpRepeated))
-                    why = "listed elsewhere";
+                    why = QUILLON_TR("Check", "listed elsewhere");
                 if (why)
-                    say(format("%s: transponder row %d (index %d, %s) removed", satLabel(t_, r).c_str(), j + 1, x, why));
+                    say(phrase(
+                        QUILLON_TR("Check", "%1: transponder row %2 (index %3, %4) removed"), satLabel(t_, r), j + 1, x, why));
                 else
                     kept.push_back(static_cast<unsigned>(x));
             }
@@ -180,28 +186,28 @@ private:
         for (std::size_t i = 0; i < homes.unlisted.size(); ++i) {
             const int x = homes.unlisted[i];
             const TpHome& h = homes.home[i];
-            const std::string label = upper(tpLabel(t_, x));
+            const UiText label = tpLabel(t_, x, true);
             TpInfo tp = t_.tp(x);
             switch (h.kind) {
             case TpHome::None:
                 break;
             case TpHome::Release:
                 tp.release();
-                say(format("%s: released; no channel uses it", label.c_str()));
+                say(phrase(QUILLON_TR("Check", "%1: released; no channel uses it"), label));
                 break;
             case TpHome::Existing:
                 appendTp(h.satRow, x);
-                say(format("%s: listed again under %s, whose id it carries", label.c_str(), satLabel(t_, h.satRow).c_str()));
+                say(phrase(QUILLON_TR("Check", "%1: listed again under %2, whose id it carries"), label, satLabel(t_, h.satRow)));
                 break;
             case TpHome::NewSatellite: {
                 int& row = addedRow[tp.satId()];
                 if (row < 0) {
                     row = addSatellite(tp.satId());
-                    say(format(
-                        "%s added for satellite id %u, which transponders in use carry", satLabel(t_, row).c_str(), tp.satId()));
+                    say(phrase(QUILLON_TR("Check", "%1 added for satellite id %2, which transponders in use carry"),
+                        satLabel(t_, row), tp.satId()));
                 }
                 appendTp(row, x);
-                say(format("%s: listed under %s", label.c_str(), satLabel(t_, row).c_str()));
+                say(phrase(QUILLON_TR("Check", "%1: listed under %2"), label, satLabel(t_, row)));
                 break;
             }
             }
@@ -251,8 +257,8 @@ private:
                 const bool inPlace = order.entry(count) == e;
                 order.setEntry(count, static_cast<unsigned>(e));
                 ++count;
-                say(format("%s listed again %s", channelLabel(t_, list, count - 1, e).c_str(),
-                    inPlace ? "from past the list's count" : "at the end of its list"));
+                say(phrase(QUILLON_TR("Check", "%1 listed again %2"), channelLabel(t_, list, count - 1, e),
+                    inPlace ? QUILLON_TR("Check", "from past the list's count") : QUILLON_TR("Check", "at the end of its list")));
             }
             order.setCount(count);
             orderChanged_ = true;
@@ -271,20 +277,20 @@ private:
             const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
-                const char* why = nullptr;
+                const char16_t* why = nullptr;
                 if (e >= cap) {
                     if (wants(CheckKind::OrderEntryOutOfTable))
-                        why = "outside the table";
+                        why = QUILLON_TR("Check", "outside the table");
                 } else if (seen[static_cast<std::size_t>(e)]) {
                     if (wants(CheckKind::OrderEntryRepeated))
-                        why = "already listed";
+                        why = QUILLON_TR("Check", "already listed");
                 } else {
                     seen[static_cast<std::size_t>(e)] = true;
                     if (!t_.channel(list, e).inUse() && wants(CheckKind::OrderEntryFree))
-                        why = "a free slot";
+                        why = QUILLON_TR("Check", "a free slot");
                 }
                 if (why)
-                    say(format("%s %d: entry removed (record %d, %s)", kListName[list], p + 1, e, why));
+                    say(phrase(QUILLON_TR("Check", "%1 %2: entry removed (record %3, %4)"), kListName[list], p + 1, e, why));
                 else
                     kept.push_back(static_cast<unsigned>(e));
             }
@@ -313,9 +319,10 @@ private:
                 if (first >= 0 && first != p) {
                     const int keep = order.entry(first);
                     const unsigned moved = mergeFavourites(list, e, keep);
-                    say(format("%s removed, a duplicate of %s%s", channelLabel(t_, list, p, e).c_str(),
-                        channelLabel(t_, list, first, keep).c_str(),
-                        moved ? (" (favourite lists " + favListNumbers(moved) + " now hold it)").c_str() : ""));
+                    say(phrase(QUILLON_TR("Check", "%1 removed, a duplicate of %2%3"), channelLabel(t_, list, p, e),
+                        channelLabel(t_, list, first, keep),
+                        moved ? phrase(QUILLON_TR("Check", " (favourite lists %1 now hold it)"), favListNumbers(moved))
+                              : UiText()));
                     dropped.push_back(e);
                     continue;
                 }
@@ -374,18 +381,19 @@ private:
             // k walks the list as it shrinks; entry counts the entries as they were.
             for (int k = 0, entry = 1; k < t_.favCount(n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
-                const char* why = nullptr;
+                const char16_t* why = nullptr;
                 if (shown.of(e) < 0 && !favEntryHasChannel(t_, e)) {
                     if (wants(CheckKind::FavEntryUnlisted))
-                        why = "no channel";
+                        why = QUILLON_TR("Check", "no channel");
                 } else if (seen.firstIn(n, e, entry) != entry && wants(CheckKind::FavEntryRepeated)) {
-                    why = "already in the list";
+                    why = QUILLON_TR("Check", "already in the list");
                 }
                 if (!why) {
                     ++k;
                     continue;
                 }
-                say(format("%s: entry %d (%s, %s) removed", favLabel(t_, n).c_str(), entry, favEntryLabel(t_, e).c_str(), why));
+                say(phrase(
+                    QUILLON_TR("Check", "%1: entry %2 (%3, %4) removed"), favLabel(t_, n), entry, favEntryLabel(t_, e), why));
                 t_.removeFavSlot(n, k);
             }
         }
@@ -402,8 +410,8 @@ private:
                 const unsigned want = bits[list][static_cast<std::size_t>(c)];
                 if (!ch.inUse() || ch.favBits() == want)
                     continue;
-                say(format("%s: favourite bits set to lists %s (were %s)", channelLabel(t_, list, -1, c).c_str(),
-                    favListNumbers(want).c_str(), favListNumbers(ch.favBits()).c_str()));
+                say(phrase(QUILLON_TR("Check", "%1: favourite bits set to lists %2 (were %3)"), channelLabel(t_, list, -1, c),
+                    favListNumbers(want), favListNumbers(ch.favBits())));
                 ch.setFavBits(want);
             }
     }
@@ -418,7 +426,8 @@ private:
                 flags[t_.sat(r).satId()] = 1;
         for (int id = 0; id < kSatCapacity; ++id)
             if ((t_.satIdUsed[static_cast<std::size_t>(id)] != 0) != (flags[static_cast<std::size_t>(id)] != 0))
-                say(format("Satellite id %d marked as %s", id, flags[static_cast<std::size_t>(id)] ? "taken" : "free"));
+                say(phrase(QUILLON_TR("Check", "Satellite id %1 marked as %2"), id,
+                    flags[static_cast<std::size_t>(id)] ? QUILLON_TR("Check", "taken") : QUILLON_TR("Check", "free")));
         t_.satIdUsed = flags;
     }
 
@@ -451,7 +460,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const CheckKind> kinds)
+std::vector<UiText> fixDatabaseTexts(EditorTables& tables, std::span<const CheckKind> kinds)
 {
     Fixer fixer(tables, kinds);
     if (!fixer.any())
@@ -466,6 +475,14 @@ std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const Check
             break;
     }
     return std::move(fixer.lines);
+}
+
+std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const CheckKind> kinds)
+{
+    std::vector<std::string> lines;
+    for (const UiText& line : fixDatabaseTexts(tables, kinds))
+        lines.push_back(line.englishUtf8());
+    return lines;
 }
 
 std::vector<std::string> fixDatabase(EditorTables& tables)

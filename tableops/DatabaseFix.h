@@ -4,6 +4,7 @@
 #pragma once
 
 #include "DatabaseCheck.h"
+#include "UiText.h"
 
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@ namespace quillon {
 
 // Applies the fixes of the chosen kinds (the fixable ones among them; the others are
 // ignored) until nothing more changes, and returns one line for each change made.
+std::vector<UiText> fixDatabaseTexts(EditorTables& tables, std::span<const CheckKind> kinds);
+// The same lines in English (quillon-tool).
 std::vector<std::string> fixDatabase(EditorTables& tables, std::span<const CheckKind> kinds);
 // All fixable kinds.
 std::vector<std::string> fixDatabase(EditorTables& tables);

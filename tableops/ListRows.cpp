@@ -7,10 +7,12 @@ namespace quillon {
 
 namespace {
 
-constexpr ColumnSpec kSatColumns[] = { { u"Satellite", 150 }, { u"TP Count", 100, u"200" } };
-constexpr ColumnSpec kTpColumns[]
-    = { { u"Freq", 80, u"12750" }, { u"Polar", 50, u"H" }, { u"Symbol", 80, u"30000" }, { u"FEC", 50, u"AUTO" } };
-constexpr ColumnSpec kFavColumns[] = { { u"No.", 30, u"150" }, { u"Fav Channel Name", 80 } };
+constexpr ColumnSpec kSatColumns[]
+    = { { QUILLON_TR("Lists", "Satellite"), 150 }, { QUILLON_TR("Lists", "TP Count"), 100, u"200" } };
+constexpr ColumnSpec kTpColumns[] = { { QUILLON_TR("Lists", "Freq"), 80, u"12750" }, { QUILLON_TR("Lists", "Polar"), 50, u"H" },
+    { QUILLON_TR("Lists", "Symbol"), 80, u"30000" }, { QUILLON_TR("Lists", "FEC"), 50, u"AUTO" } };
+constexpr ColumnSpec kFavColumns[]
+    = { { QUILLON_TR("Lists", "No."), 30, u"150" }, { QUILLON_TR("Lists", "Fav Channel Name"), 80 } };
 
 std::u16string satName(const EditorTables& t, int row)
 {
@@ -26,9 +28,11 @@ std::u16string channelName(const EditorTables& t, int list, int index)
 
 std::span<const ColumnSpec> listColumns(ListId list)
 {
-    static constexpr ColumnSpec kChannelColumns[] = { { u"No.", 40, u"5600" }, { u"Name", 120 }, { u"CAS", 30, u"$" },
-        { u"Lock", 30, u"L" }, { u"FAV", 60 }, { u"VID", 50, u"8191" }, { u"AID", 50, u"8191" }, { u"PCR", 50, u"8191" },
-        { u"Satellite Name", 100 }, { u"TP", 100 } };
+    static constexpr ColumnSpec kChannelColumns[] = { { QUILLON_TR("Lists", "No."), 40, u"5600" },
+        { QUILLON_TR("Lists", "Name"), 120 }, { QUILLON_TR("Lists", "CAS"), 30, u"$" }, { QUILLON_TR("Lists", "Lock"), 30, u"L" },
+        { QUILLON_TR("Lists", "FAV"), 60 }, { QUILLON_TR("Lists", "VID"), 50, u"8191" },
+        { QUILLON_TR("Lists", "AID"), 50, u"8191" }, { QUILLON_TR("Lists", "PCR"), 50, u"8191" },
+        { QUILLON_TR("Lists", "Satellite Name"), 100 }, { QUILLON_TR("Lists", "TP"), 100 } };
     switch (list) {
     case ListId::Satellites:
         return kSatColumns;

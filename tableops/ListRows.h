@@ -8,6 +8,7 @@
 
 #include "EditorTables.h"
 #include "ListId.h"
+#include "UiText.h"
 
 #include <span>
 #include <string>
@@ -28,7 +29,8 @@ struct ColumnSpec {
 std::span<const ColumnSpec> listColumns(ListId list);
 
 // The TV/radio selector's items.
-inline constexpr std::u16string_view kChannelListItems[] = { u"TV Channel List", u"Radio Channel List" };
+inline constexpr std::u16string_view kChannelListItems[]
+    = { QUILLON_TR("Lists", "TV Channel List"), QUILLON_TR("Lists", "Radio Channel List") };
 
 // Decimal text ("%d").
 std::u16string decimalText16(long long value);

@@ -11,11 +11,11 @@ namespace quillon {
 namespace {
 
 constexpr PrintColumn kColumns[kPrintColumnCount] = {
-    { u"No.", u"5600", PrintAlign::Right },
-    { u"Name", {}, PrintAlign::Left },
-    { u"Satellite", {}, PrintAlign::Left },
-    { u"Transponder", u"12750/H/30000", PrintAlign::Left },
-    { u"CAS", u"$", PrintAlign::Center },
+    { QUILLON_TR("Print", "No."), u"5600", PrintAlign::Right },
+    { QUILLON_TR("Print", "Name"), {}, PrintAlign::Left },
+    { QUILLON_TR("Print", "Satellite"), {}, PrintAlign::Left },
+    { QUILLON_TR("Print", "Transponder"), u"12750/H/30000", PrintAlign::Left },
+    { QUILLON_TR("Print", "CAS"), u"$", PrintAlign::Center },
 };
 
 // The channel list's columns that the printout takes, after the number.

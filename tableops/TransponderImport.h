@@ -25,6 +25,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "UiText.h"
 
 #include <cstdint>
 #include <optional>
@@ -125,6 +126,8 @@ void applyTransponderImport(EditorTables& tables, const TpImportPlan& plan);
 
 // "added 2, updated 1, unchanged 17, skipped as DVB-S2 4, removed 0, kept because channels
 // use them 0, did not fit 0", then the duplicates and circular rows when there are any.
+UiText tpImportSummaryText(const TpImportCounts& counts);
+// The same in English, for quillon-tool.
 std::string tpImportSummary(const TpImportCounts& counts);
 
 // The database's satellites and transponders as satellites.xml (SatellitesXml.cpp): each

@@ -235,17 +235,33 @@ void applyTransponderImport(EditorTables& t, const TpImportPlan& plan)
     }
 }
 
+UiText tpImportSummaryText(const TpImportCounts& n)
+{
+    const auto num = [](int v) { return UiText::number(v); };
+    UiText s(QUILLON_TR("Import",
+                 "added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, "
+                 "did not fit %7"),
+        { num(n.added), num(n.updated), num(n.unchanged), num(n.skippedDvbS2), num(n.removed), num(n.kept), num(n.noRoom) });
+    std::u16string glue = u"%1";
+    std::vector<UiText> parts { std::move(s) };
+    if (n.duplicates) {
+        parts.push_back(UiText(QUILLON_TR("Import", "; duplicate rows collapsed %1"), { num(n.duplicates) }));
+        glue += u"%2";
+    }
+    if (n.circular) {
+        parts.push_back(UiText(QUILLON_TR("Import", "; circular rows (right as V, left as H) %1"), { num(n.circular) }));
+        glue += parts.size() == 2 ? u"%2" : u"%3";
+    }
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    UiText all = UiText::value(glue);
+    all.args = std::move(parts);
+    return all;
+}
+
 std::string tpImportSummary(const TpImportCounts& n)
 {
-    std::string s = "added " + std::to_string(n.added) + ", updated " + std::to_string(n.updated) + ", unchanged "
-        + std::to_string(n.unchanged) + ", skipped as DVB-S2 " + std::to_string(n.skippedDvbS2) + ", removed "
-        + std::to_string(n.removed) + ", kept because channels use them " + std::to_string(n.kept) + ", did not fit "
-        + std::to_string(n.noRoom);
-    if (n.duplicates)
-        s += "; duplicate rows collapsed " + std::to_string(n.duplicates);
-    if (n.circular)
-        s += "; circular rows (right as V, left as H) " + std::to_string(n.circular);
-    return s;
+    return tpImportSummaryText(n).englishUtf8();
 }
 
 } // namespace quillon

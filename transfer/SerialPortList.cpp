@@ -1,5 +1,7 @@
 #include "SerialPortList.h"
 
+#include "UiText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -41,10 +43,10 @@ std::string kindOf(const std::string& name)
     if (startsWith(name, "ttyACM"))
         return "USB ACM";
     if (startsWith(name, "rfcomm"))
-        return "Bluetooth";
+        return QUILLON_TR8("Transfer", "Bluetooth");
     if (startsWith(name, "ttyS") || startsWith(name, "ttyAMA"))
-        return "built-in";
-    return "serial";
+        return QUILLON_TR8("Transfer", "built-in");
+    return QUILLON_TR8("Transfer", "serial");
 }
 
 // The kernel lists ttyS0 to ttyS3 (and more) whether or not a UART answers behind them;
@@ -99,7 +101,7 @@ std::vector<SerialPortInfo> listSerialPorts(const PortLookupRoots& roots)
         const std::string name = p;
         if (name.size() > 3 && startsWith(name, "COM")
             && std::all_of(name.begin() + 3, name.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-            ports.push_back({ name, "serial", {} });
+            ports.push_back({ name, QUILLON_TR8("Transfer", "serial"), {} });
     }
 #else
     const fs::path dev(roots.dev);
@@ -123,7 +125,7 @@ std::vector<SerialPortInfo> listSerialPorts(const PortLookupRoots& roots)
         for (const auto& entry : fs::directory_iterator(dev, ec)) {
             const std::string name = entry.path().filename().string();
             if (startsWith(name, "cu."))
-                ports.push_back({ entry.path().string(), "serial", {} });
+                ports.push_back({ entry.path().string(), QUILLON_TR8("Transfer", "serial"), {} });
         }
     }
 #endif

@@ -18,38 +18,39 @@ CChEditDlg::CChEditDlg(ChEditData& data, QWidget* parent)
     const ChEditLook look = openChEdit(data_);
     setUpTemplate(*this, editDialogFont(), 142, 172, look.caption);
 
-    addStatic(*this, u"Channel Name :", 7, 7, 52, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Channel Name :"), 7, 7, 52, 8);
     addEdit(*this, kChNameBox, 60, 7, 75, 12);
-    addStatic(*this, u"Video PID :", 7, 25, 52, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Video PID :"), 7, 25, 52, 8);
     addEdit(*this, kVideoPidBox, 60, 24, 75, 12);
-    addStatic(*this, u"Audio PID :", 7, 43, 52, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Audio PID :"), 7, 43, 52, 8);
     addEdit(*this, kAudioPidBox, 60, 41, 75, 12);
-    addStatic(*this, u"PCR PID :", 7, 61, 52, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "PCR PID :"), 7, 61, 52, 8);
     addEdit(*this, kPcrPidBox, 60, 58, 75, 12);
-    addStatic(*this, u"VIDEO CODEC:", 7, 79, 53, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "VIDEO CODEC:"), 7, 79, 53, 8);
     addCombo(*this, kVideoCodecBox, kVideoCodecItems, 61, 75, 74);
-    addStatic(*this, u"AUDIO CODEC:", 7, 97, 53, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "AUDIO CODEC:"), 7, 97, 53, 8);
     addCombo(*this, kAudioCodecBox, kAudioCodecItems, 61, 92, 74);
-    addStatic(*this, u"Service ID:", 7, 109, 52, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Service ID:"), 7, 109, 52, 8);
     addStatic(*this, u"", 63, 108, 72, 10, kServiceIdText);
     // The provider box exists but is never shown or used.
-    QLabel* providerLabel = addStatic(*this, u"Provider :", 7, 121, 52, 8);
+    QLabel* providerLabel = addStatic(*this, QUILLON_TR("DialogTexts", "Provider :"), 7, 121, 52, 8);
     providerLabel->setVisible(false);
     providerLabel->setEnabled(false);
     QLineEdit* provider = addEdit(*this, kProviderBox, 60, 121, 75, 12);
     provider->setVisible(false);
     provider->setEnabled(false);
-    addStatic(*this, u"Parent Lock", 7, 135, 50, 8);
-    QRadioButton* lock = addRadio(*this, kLockButton, u"Lock", 60, 135, 32, 10);
-    QRadioButton* unlock = addRadio(*this, kUnlockButton, u"UnLock", 101, 135, 34, 9);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Parent Lock"), 7, 135, 50, 8);
+    QRadioButton* lock = addRadio(*this, kLockButton, QUILLON_TR("DialogTexts", "Lock"), 60, 135, 32, 10);
+    QRadioButton* unlock = addRadio(*this, kUnlockButton, QUILLON_TR("DialogTexts", "UnLock"), 101, 135, 34, 9);
     connect(lock, &QRadioButton::clicked, this, [this] { data_.locked = 1; });
     connect(unlock, &QRadioButton::clicked, this, [this] { data_.locked = 0; });
-    QPushButton* ok = addButton(*this, kOkButton, u"OK", 17, 151, 50, 14);
+    QPushButton* ok = addButton(*this, kOkButton, QUILLON_TR("DialogTexts", "OK"), 17, 151, 50, 14);
     ok->setDefault(true);
-    QPushButton* cancel = addButton(*this, kCancelButton, u"Cancel", 74, 151, 50, 14);
+    QPushButton* cancel = addButton(*this, kCancelButton, QUILLON_TR("DialogTexts", "Cancel"), 74, 151, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CChEditDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CChEditDlg::reject);
 
+    fitTemplate(*this);
     showLook(look);
 }
 

@@ -24,6 +24,7 @@ CFineChDlg::CFineChDlg(Search next, Search prev, QWidget* parent)
     connect(nextButton, &QPushButton::clicked, this, [this] { run(next_); });
     connect(prevButton, &QPushButton::clicked, this, [this] { run(prev_); });
     connect(exitButton, &QPushButton::clicked, this, &CFineChDlg::close);
+    fitTemplate(*this);
     // Escape rejects, and a rejected modeless dialog closes and deletes itself.
     connect(this, &QDialog::rejected, this, &CFineChDlg::close);
 }

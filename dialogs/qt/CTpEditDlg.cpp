@@ -16,19 +16,20 @@ CTpEditDlg::CTpEditDlg(TpEditData& data, QWidget* parent)
     const TpEditLook look = openTpEdit(data_);
     setUpTemplate(*this, editDialogFont(), 209, 81, look.caption);
 
-    addStatic(*this, u"Frequency", 7, 9, 35, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Frequency"), 7, 9, 35, 8);
     addEdit(*this, kFrequencyBox, 43, 7, 53, 12)->setText(toQString(look.frequency));
-    addStatic(*this, u"SymbolRate", 107, 9, 40, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "SymbolRate"), 107, 9, 40, 8);
     addEdit(*this, kSymbolRateBox, 148, 7, 53, 12)->setText(toQString(look.symbolRate));
-    addStatic(*this, u"Polar", 8, 32, 34, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "Polar"), 8, 32, 34, 8);
     addCombo(*this, kPolarBox, kPolarItems, 43, 30, 54)->setCurrentIndex(look.polarItem);
-    addStatic(*this, u"FEC", 108, 32, 38, 8);
+    addStatic(*this, QUILLON_TR("DialogTexts", "FEC"), 108, 32, 38, 8);
     addCombo(*this, kFecBox, kFecItems, 148, 30, 54)->setCurrentIndex(look.fecItem);
-    QPushButton* ok = addButton(*this, kOkButton, u"OK", 50, 60, 50, 14);
+    QPushButton* ok = addButton(*this, kOkButton, QUILLON_TR("DialogTexts", "OK"), 50, 60, 50, 14);
     ok->setDefault(true);
-    QPushButton* cancel = addButton(*this, kCancelButton, u"Cancel", 112, 60, 50, 14);
+    QPushButton* cancel = addButton(*this, kCancelButton, QUILLON_TR("DialogTexts", "Cancel"), 112, 60, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CTpEditDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CTpEditDlg::reject);
+    fitTemplate(*this);
     focusAndSelect(*this, look.focusControl);
 }
 

@@ -27,6 +27,7 @@ void NumberDialogBase::build(int height, std::u16string_view caption, std::u16st
     QPushButton* exit = addButton(*this, exitId, kExitButton, 94, exitY, 48, 13);
     connect(ok, &QPushButton::clicked, this, &NumberDialogBase::accept);
     connect(exit, &QPushButton::clicked, this, &NumberDialogBase::reject);
+    fitTemplate(*this);
     edit->setFocus(Qt::OtherFocusReason);
 }
 

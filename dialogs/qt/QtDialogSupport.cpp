@@ -2,11 +2,13 @@
 
 #include "AppTitle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillon::dialogs {
 
@@ -32,11 +35,11 @@ QFont navDialogFont()
     return f;
 }
 
-void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, std::u16string_view caption)
+void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, const UiText& caption)
 {
     dialog.setFont(font);
     dialog.setFixedSize(DialogUnits(font).size(width, height));
-    dialog.setWindowTitle(toQString(caption));
+    dialog.setWindowTitle(trText(caption));
 }
 
 void setControlId(QWidget* control, int id)
@@ -51,6 +54,9 @@ QWidget* findControl(const QWidget& dialog, int id)
 
 namespace {
 
+// The property that keeps a control's English text (setSourceText).
+constexpr char kSourceProperty[] = "quillonSourceText";
+
 template <class W> W* place(QDialog& dialog, W* w, int id, int x, int y, int width, int height)
 {
     if (id >= 0)
@@ -63,7 +69,9 @@ template <class W> W* place(QDialog& dialog, W* w, int id, int x, int y, int wid
 
 QLabel* addStatic(QDialog& dialog, std::u16string_view text, int x, int y, int width, int height, int id)
 {
-    return place(dialog, new QLabel(toQString(text), &dialog), id, x, y, width, height);
+    auto* label = new QLabel(trText(text), &dialog);
+    setSourceText(label, text);
+    return place(dialog, label, id, x, y, width, height);
 }
 
 QLineEdit* addEdit(QDialog& dialog, int id, int x, int y, int width, int height)
@@ -74,22 +82,113 @@ QLineEdit* addEdit(QDialog& dialog, int id, int x, int y, int width, int height)
 QComboBox* addCombo(QDialog& dialog, int id, std::span<const std::u16string_view> items, int x, int y, int width)
 {
     auto* box = new QComboBox(&dialog);
-    for (std::u16string_view item : items)
-        box->addItem(toQString(item));
+    QStringList english;
+    for (std::u16string_view item : items) {
+        box->addItem(trText(item));
+        english << toQString(item);
+    }
+    box->setProperty(kSourceProperty, english.join(QLatin1Char('\n')));
     place(dialog, box, id, x, y, width, 12);
     return box;
 }
 
 QPushButton* addButton(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height)
 {
-    auto* button = new QPushButton(toQString(text), &dialog);
+    auto* button = new QPushButton(trText(text), &dialog);
+    setSourceText(button, text);
     button->setAutoDefault(false);
     return place(dialog, button, id, x, y, width, height);
 }
 
 QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height)
 {
-    return place(dialog, new QRadioButton(toQString(text), &dialog), id, x, y, width, height);
+    auto* radio = new QRadioButton(trText(text), &dialog);
+    setSourceText(radio, text);
+    return place(dialog, radio, id, x, y, width, height);
+}
+
+namespace {
+
+// How many pixels more a control needs for its translated text; 0 for an English one.
+int extraWidth(const QWidget& w)
+{
+    const QVariant source = w.property(kSourceProperty);
+    if (w.isHidden() || !source.isValid())
+        return 0;
+    QString text;
+    if (const auto* combo = qobject_cast<const QComboBox*>(&w)) {
+        // The items one below the other: the widest decides the box's width.
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        if (items.join(QLatin1Char('\n')) == source.toString())
+            return 0;
+        return std::max(0, combo->sizeHint().width() - w.width());
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&w))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(&w))
+        text = button->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(&w))
+        text = group->title();
+    if (text.isEmpty() || text == source.toString())
+        return 0;
+    const QFontMetrics fm(w.font());
+    int wanted = fm.horizontalAdvance(text);
+    if (qobject_cast<const QPushButton*>(&w))
+        wanted += 2 * fm.averageCharWidth();
+    else if (qobject_cast<const QAbstractButton*>(&w))
+        wanted = w.sizeHint().width(); // the indicator and its spacing beside the text
+    else if (qobject_cast<const QGroupBox*>(&w))
+        wanted += 4 * fm.averageCharWidth(); // the frame's corner before the title
+    return std::max(0, wanted - w.width());
+}
+
+} // namespace
+
+void setSourceText(QWidget* control, std::u16string_view english)
+{
+    control->setProperty(kSourceProperty, toQString(english));
+}
+
+void fitTemplate(QDialog& dialog)
+{
+    struct Item {
+        QWidget* w;
+        int left, right, need;
+    };
+    std::vector<Item> items;
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow())
+            continue;
+        items.push_back({ w, w->x(), w->x() + w->width(), extraWidth(*w) });
+    }
+    // How far a point x of the template moves right: past every control that grows and ends
+    // at or before x, by what it grows plus how far it moved itself. Controls are taken from
+    // the left, so a control's own move is known before anything right of it asks.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.left < b.left; });
+    std::vector<int> moved(items.size(), 0);
+    const auto shift = [&](int x) {
+        int s = 0;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].need > 0 && items[i].right <= x)
+                s = std::max(s, moved[i] + items[i].need);
+        return s;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i)
+        moved[i] = shift(items[i].left);
+    const int width = dialog.width() + shift(dialog.width());
+    if (width != dialog.width())
+        dialog.setFixedWidth(width);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
+        QRect r = it.w->geometry();
+        r.setLeft(it.left + moved[i]);
+        r.setRight(it.right + shift(it.right) - 1);
+        if (dialog.isRightToLeft())
+            r.moveLeft(width - r.x() - r.width());
+        it.w->setGeometry(r);
+    }
 }
 
 void focusAndSelect(const QWidget& dialog, int id)
@@ -104,7 +203,7 @@ void focusAndSelect(const QWidget& dialog, int id)
 
 void showFieldError(QDialog& dialog, const FieldError& error)
 {
-    QMessageBox box(QMessageBox::Warning, toQString(kAppTitle), toQString(error.message), QMessageBox::Ok, &dialog);
+    QMessageBox box(QMessageBox::Warning, toQString(kAppTitle), trText(error.message), QMessageBox::Ok, &dialog);
     fitCaption(box);
     box.exec();
     focusAndSelect(dialog, error.controlId);

@@ -36,7 +36,7 @@ QFont editDialogFont();
 QFont navDialogFont();
 
 // Gives a dialog its font, its size in dialog units and its caption.
-void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, std::u16string_view caption);
+void setUpTemplate(QDialog& dialog, const QFont& font, int width, int height, const UiText& caption);
 
 // Template ids are the controls' object names, so callers and tests find them by id.
 void setControlId(QWidget* control, int id);
@@ -46,13 +46,24 @@ template <class W> W* control(const QWidget& dialog, int id)
     return qobject_cast<W*>(findControl(dialog, id));
 }
 
-// Controls placed at template coordinates. A combo box is given the height of one line
+// Controls placed at template coordinates; their texts are marked texts (UiText.h), shown
+// translated. A combo box is given the height of one line
 // (its template height is that of the open list). id -1: a static text without an id.
 QLabel* addStatic(QDialog& dialog, std::u16string_view text, int x, int y, int width, int height, int id = -1);
 QLineEdit* addEdit(QDialog& dialog, int id, int x, int y, int width, int height);
 QComboBox* addCombo(QDialog& dialog, int id, std::span<const std::u16string_view> items, int x, int y, int width);
 QPushButton* addButton(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
 QRadioButton* addRadio(QDialog& dialog, int id, std::u16string_view text, int x, int y, int width, int height);
+
+// Remembers the English text a control was made with (a marked text, UiText.h), so that
+// fitTemplate knows whether it shows a translation.
+void setSourceText(QWidget* control, std::u16string_view english);
+
+// Ends a template dialog's layout, once every control is placed: where a translated text
+// is wider than its control, the control grows and everything right of it moves over (the
+// dialog grows with it), and a language read right to left gets the mirror image of the
+// template. English texts leave the template exactly as it is.
+void fitTemplate(QDialog& dialog);
 
 // Gives the control the keyboard focus and selects its text (edit boxes), so what the user
 // types next replaces the value.

@@ -75,12 +75,12 @@ CLineupView::CLineupView(QWidget* parent)
     channelSelector_ = new QComboBox(this);
     channelSelector_->setObjectName(QStringLiteral("1023"));
     for (std::u16string_view item : kChannelListItems)
-        channelSelector_->addItem(toQString(item));
+        channelSelector_->addItem(trText(item));
     channelSelector_->setCurrentIndex(0);
     favChooser_ = new QComboBox(this);
     favChooser_->setObjectName(QStringLiteral("1022"));
     for (int n = 1; n <= 7; ++n)
-        favChooser_->addItem(QStringLiteral("FAV %1 Channel List").arg(n));
+        favChooser_->addItem(tr("FAV %1 Channel List").arg(n));
     favChooser_->setCurrentIndex(0);
     for (QComboBox* box : { channelSelector_, favChooser_ }) {
         box->setMaxVisibleItems(16);
@@ -214,7 +214,7 @@ bool CLineupView::importTransponders(const std::function<std::optional<Transpond
     if (dialog.exec() != QDialog::Accepted || !dialog.plan().changes())
         return false;
     core_->ImportTransponders(dialog.plan());
-    statusMessage(fromUtf8("Imported transponders: " + tpImportSummary(dialog.plan().counts)));
+    statusMessage(UiText(QUILLON_TR("Import", "Imported transponders: %1"), { tpImportSummaryText(dialog.plan().counts) }));
     return true;
 }
 
@@ -226,16 +226,17 @@ void CLineupView::loadReceivedImage(const std::uint8_t* received)
 void CLineupView::historyChanged()
 {
     // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
-    const auto update = [](QAction* action, const char* verb, const char* keys, bool enabled, std::u16string_view label) {
+    const auto update = [](QAction* action, const QString& verb, const QString& verbNamed, const char* keys, bool enabled,
+                            std::u16string_view label) {
         if (!action)
             return;
-        const QString named = enabled ? QLatin1Char(' ') + toQString(label) : QString();
-        action->setText(QLatin1Char('&') + QString::fromLatin1(verb) + named + QLatin1Char('\t') + QString::fromLatin1(keys));
-        action->setToolTip(QString::fromLatin1(verb) + named);
+        const QString text = enabled ? verbNamed.arg(trText(label)) : verb;
+        action->setText(QLatin1Char('&') + text + QLatin1Char('\t') + QString::fromLatin1(keys));
+        action->setToolTip(text);
         action->setEnabled(enabled);
     };
-    update(undoAction_, "Undo", "Ctrl+Z", core_->canUndo(), core_->undoLabel());
-    update(redoAction_, "Redo", "Ctrl+Y", core_->canRedo(), core_->redoLabel());
+    update(undoAction_, tr("Undo"), tr("Undo %1"), "Ctrl+Z", core_->canUndo(), core_->undoLabel());
+    update(redoAction_, tr("Redo"), tr("Redo %1"), "Ctrl+Y", core_->canRedo(), core_->redoLabel());
 }
 
 // ----- Selection, both ways
@@ -433,10 +434,10 @@ bool CLineupView::rowsChanging() const
     return false;
 }
 
-void CLineupView::messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon)
+void CLineupView::messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon)
 {
     Q_ASSERT(!rowsChanging());
-    QMessageBox box(boxIcon(icon), toQString(caption), toQString(text), QMessageBox::Ok, this);
+    QMessageBox box(boxIcon(icon), trText(caption), trText(text), QMessageBox::Ok, this);
     dialogs::fitCaption(box);
     box.exec();
 }
@@ -451,10 +452,10 @@ bool CLineupView::runSortDialog(SortRequest& request)
     return true;
 }
 
-bool CLineupView::askYesNo(std::u16string_view text, std::u16string_view caption)
+bool CLineupView::askYesNo(const UiText& text, std::u16string_view caption)
 {
     Q_ASSERT(!rowsChanging());
-    return QMessageBox::question(this, toQString(caption), toQString(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return QMessageBox::question(this, trText(caption), trText(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -519,11 +520,11 @@ void CLineupView::documentModified()
     notifyModified();
 }
 
-void CLineupView::statusMessage(std::u16string_view text)
+void CLineupView::statusMessage(const UiText& text)
 {
     // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
     if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->statusBar()->showMessage(toQString(text), 10000);
+        frame->statusBar()->showMessage(trText(text), 10000);
 }
 
 void CLineupView::setDocumentModified(bool modified)

@@ -117,7 +117,7 @@ private:
     friend class ListTable;
 
     // ----- EditorUi
-    void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override;
+    void messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon) override;
     bool runSatEditDialog(dialogs::SatEditData& data) override;
     bool runTpEditDialog(dialogs::TpEditData& data) override;
     bool runChEditDialog(dialogs::ChEditData& data) override;
@@ -125,10 +125,10 @@ private:
     void createFindDialog() override;
     void focusFindDialog() override;
     bool runSortDialog(SortRequest& request) override;
-    bool askYesNo(std::u16string_view text, std::u16string_view caption) override;
+    bool askYesNo(const UiText& text, std::u16string_view caption) override;
     void setClipboardText(std::u16string_view text) override;
     void documentModified() override;
-    void statusMessage(std::u16string_view text) override;
+    void statusMessage(const UiText& text) override;
     void setDocumentModified(bool modified) override;
 
     // ----- ViewNotices

@@ -61,7 +61,7 @@ void CLineupView::updateFilterChoices()
 QString CLineupView::countsText() const
 {
     const EditorTables& t = core_->tables();
-    return QStringLiteral("%1 TV, %2 radio, %3 selected")
+    return tr("%1 TV, %2 radio, %3 selected")
         .arg(t.orderCount(0))
         .arg(t.orderCount(1))
         .arg(core_->selection(ListId::Channels).size());
@@ -71,13 +71,13 @@ QString CLineupView::shownText() const
 {
     if (!core_->filterActive())
         return {};
-    return QStringLiteral("shown %1 of %2").arg(core_->viewRowCount(ListId::Channels)).arg(core_->rowCount(ListId::Channels));
+    return tr("shown %1 of %2").arg(core_->viewRowCount(ListId::Channels)).arg(core_->rowCount(ListId::Channels));
 }
 
 void CLineupView::updateCounts()
 {
     const int favs = core_->rowCount(ListId::Favourites);
-    favCount_->setText(favs == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(favs));
+    favCount_->setText(favs == 1 ? tr("1 channel") : tr("%1 channels").arg(favs));
     auto* frame = qobject_cast<QMainWindow*>(window());
     if (!frame)
         return;

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRect>
 #include <QSettings>
 
 #include <algorithm>
@@ -27,18 +28,29 @@ void CLineupView::resizeEvent(QResizeEvent* event)
 
 void CLineupView::layoutControls()
 {
-    FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    const ClientRect client { 0, 0, width(), height() };
+    FormLayout ltr = layoutForm(client, panes_);
     // The filter bar takes the top of the channel list's place; the favourite count, the
     // right end of the chooser's.
-    filterBar_->setTwoRows(f.channels.width < 640);
+    filterBar_->setTwoRows(ltr.channels.width < 640);
     const int barHeight = filterBar_->sizeHint().height();
-    filterBar_->setGeometry(f.channels.x, f.channels.y, f.channels.width, barHeight);
-    f.channels.y += barHeight + 2;
-    f.channels.height = std::max(0, f.channels.height - barHeight - 2);
+    const QRect bar(ltr.channels.x, ltr.channels.y, ltr.channels.width, barHeight);
+    ltr.channels.y += barHeight + 2;
+    ltr.channels.height = std::max(0, ltr.channels.height - barHeight - 2);
     const int countWidth
-        = std::min(f.favChooser.width / 2, favCount_->fontMetrics().horizontalAdvance(QStringLiteral("150 channels")) + 6);
-    f.favChooser.width -= countWidth;
-    favCount_->setGeometry(f.favChooser.x + f.favChooser.width, f.favChooser.y, countWidth, favChooser_->sizeHint().height());
+        = std::min(ltr.favChooser.width / 2, favCount_->fontMetrics().horizontalAdvance(tr("%1 channels").arg(150)) + 6);
+    ltr.favChooser.width -= countWidth;
+    const QRect count(ltr.favChooser.x + ltr.favChooser.width, ltr.favChooser.y, countWidth, favChooser_->sizeHint().height());
+    // A right-to-left language reads the form from the right: the arithmetic places it left
+    // to right, and the places are mirrored.
+    const FormLayout f = isRightToLeft() ? mirrored(ltr, client) : ltr;
+    const auto mirror = [this](QRect r) {
+        if (isRightToLeft())
+            r.moveLeft(width() - r.x() - r.width());
+        return r;
+    };
+    filterBar_->setGeometry(mirror(bar));
+    favCount_->setGeometry(mirror(count));
     // Each list's columns share its visible width (inside the frame and any vertical scroll
     // bar) in the layout's proportions, so no needless horizontal scroll bar appears.
     auto placeList = [this](ListId list, const ControlPlace& p) {
@@ -59,16 +71,17 @@ void CLineupView::layoutControls()
     placeList(ListId::Favourites, f.favourites);
 
     // The splitter handles lie on the borders between the panes, over their frames' edges
-    // where there is no gap.
+    // where there is no gap; placed by the left-to-right form, then mirrored with it.
     const int t = PaneHandle::kThickness;
-    const int bottom = f.channels.y + f.channels.height;
-    const int satRight = f.satellites.x + f.satellites.width;
-    const int chanRight = f.channels.x + f.channels.width;
-    splitter(Splitter::SatelliteColumn)
-        ->setGeometry((satRight + f.channels.x) / 2 - t / 2, f.satellites.y, t, bottom - f.satellites.y);
-    splitter(Splitter::FavouritesColumn)
-        ->setGeometry((chanRight + f.favourites.x) / 2 - t / 2, f.favChooser.y, t, bottom - f.favChooser.y);
-    splitter(Splitter::SatelliteHeight)->setGeometry(f.satellites.x, f.transponders.y - t / 2, f.satellites.width, t);
+    const int bottom = ltr.channels.y + ltr.channels.height;
+    const int satRight = ltr.satellites.x + ltr.satellites.width;
+    const int chanRight = ltr.channels.x + ltr.channels.width;
+    const auto place = [&](Splitter which, QRect r) { splitter(which)->setGeometry(mirror(r)); };
+    place(Splitter::SatelliteColumn,
+        QRect((satRight + ltr.channels.x) / 2 - t / 2, ltr.satellites.y, t, bottom - ltr.satellites.y));
+    place(Splitter::FavouritesColumn,
+        QRect((chanRight + ltr.favourites.x) / 2 - t / 2, ltr.favChooser.y, t, bottom - ltr.favChooser.y));
+    place(Splitter::SatelliteHeight, QRect(ltr.satellites.x, ltr.transponders.y - t / 2, ltr.satellites.width, t));
     for (PaneHandle* handle : handles_)
         handle->raise();
 }
@@ -91,8 +104,11 @@ void CLineupView::createSplitters()
 
 void CLineupView::splitterDragged(Splitter which, int position)
 {
-    // position -1: the pane goes back to the form's own size.
+    // position -1: the pane goes back to the form's own size. A right-to-left form is the
+    // mirror image: a column handle's place is mirrored back to the arithmetic's.
     const FormLayout f = layoutForm(ClientRect { 0, 0, width(), height() }, panes_);
+    if (position >= 0 && isRightToLeft() && which != Splitter::SatelliteHeight)
+        position = width() - position;
     PaneSizes panes = panes_;
     switch (which) {
     case Splitter::SatelliteColumn:

@@ -2,6 +2,7 @@
 
 #include "QtText.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageRanges>
@@ -86,7 +87,7 @@ struct Geometry {
                 ++flexible;
                 continue;
             }
-            const double text = std::max(boldMetrics.horizontalAdvance(toQString(columns[c].title)),
+            const double text = std::max(boldMetrics.horizontalAdvance(trText(columns[c].title)),
                 bodyMetrics.horizontalAdvance(toQString(columns[c].widest)));
             widths[c] = text + 2 * padding;
             fixed += widths[c];
@@ -124,7 +125,8 @@ std::vector<int> rowCounts(const std::vector<PrintSection>& sections)
 
 QString channelCount(int n)
 {
-    return n == 1 ? QStringLiteral("1 channel") : QStringLiteral("%1 channels").arg(n);
+    return n == 1 ? QCoreApplication::translate("ChannelReport", "1 channel")
+                  : QCoreApplication::translate("ChannelReport", "%1 channels").arg(n);
 }
 
 void drawCells(QPainter& p, const Geometry& g, double y, const PrintRow& cells, const QFont& font)
@@ -167,7 +169,7 @@ int ChannelReport::print(QPagedPaintDevice& device) const
         PrintRow r;
         const auto columns = printColumns();
         for (std::size_t c = 0; c < columns.size(); ++c)
-            r[c] = std::u16string(columns[c].title);
+            r[c] = trText(columns[c].title).toStdU16String();
         return r;
     }();
     QPen rule(kRuleColor);
@@ -206,9 +208,9 @@ int ChannelReport::print(QPagedPaintDevice& device) const
             p.setFont(g.body);
             p.drawText(titleRect, Qt::AlignRight | Qt::AlignBottom, channelCount(static_cast<int>(section.rows.size())));
             p.setFont(g.title);
-            QString title = toQString(section.title);
+            QString title = trText(section.title);
             if (block.continued)
-                title += QStringLiteral(" (continued)");
+                title = QCoreApplication::translate("ChannelReport", "%1 (continued)").arg(title);
             p.drawText(titleRect, Qt::AlignLeft | Qt::AlignBottom, title);
             y += g.metrics.titleHeight;
 
@@ -219,7 +221,7 @@ int ChannelReport::print(QPagedPaintDevice& device) const
             if (section.rows.empty()) {
                 p.setFont(g.italic);
                 p.drawText(QRectF(g.padding, y, g.width, g.metrics.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                    QStringLiteral("No channels"));
+                    QCoreApplication::translate("ChannelReport", "No channels"));
                 y += g.metrics.rowHeight;
             }
             for (int r = block.firstRow; r < block.firstRow + block.rowCount; ++r) {
@@ -235,7 +237,7 @@ int ChannelReport::print(QPagedPaintDevice& device) const
         p.setPen(Qt::black);
         p.setFont(g.footer);
         p.drawText(QRectF(0, g.height - g.footerHeight, g.width, g.footerHeight), Qt::AlignHCenter | Qt::AlignBottom,
-            QStringLiteral("Page %1 of %2").arg(n + 1).arg(pages.size()));
+            QCoreApplication::translate("ChannelReport", "Page %1 of %2").arg(n + 1).arg(pages.size()));
     }
     p.end();
     return static_cast<int>(pages.size());

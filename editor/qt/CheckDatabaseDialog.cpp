@@ -1,6 +1,7 @@
 #include "CheckDatabaseDialog.h"
 
 #include "EditorCore.h"
+#include "QtText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -17,17 +18,17 @@ namespace {
 constexpr int kKindRole = Qt::UserRole;
 constexpr int kFindingRole = Qt::UserRole + 1;
 
-const char* repairText(CheckRepair r)
+QString repairText(CheckRepair r)
 {
     switch (r) {
     case CheckRepair::Fix:
-        return "can be fixed";
+        return CheckDatabaseDialog::tr("can be fixed");
     case CheckRepair::Manual:
-        return "to fix by hand";
+        return CheckDatabaseDialog::tr("to fix by hand");
     case CheckRepair::Info:
-        return "information";
+        return CheckDatabaseDialog::tr("information");
     }
-    return "";
+    return {};
 }
 
 } // namespace
@@ -36,7 +37,7 @@ CheckDatabaseDialog::CheckDatabaseDialog(EditorCore& core, QWidget* parent)
     : QDialog(parent)
     , core_(core)
 {
-    setWindowTitle(QStringLiteral("Check Database"));
+    setWindowTitle(tr("Check Database"));
     summary_ = new QLabel(this);
     tree_ = new QTreeWidget(this);
     tree_->setColumnCount(1);
@@ -47,7 +48,7 @@ CheckDatabaseDialog::CheckDatabaseDialog(EditorCore& core, QWidget* parent)
     changes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    fix_ = buttons->addButton(QStringLiteral("Fix"), QDialogButtonBox::ActionRole);
+    fix_ = buttons->addButton(tr("Fix"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fix_, &QPushButton::clicked, this, &CheckDatabaseDialog::fixTicked);
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { showFinding(item); });
@@ -79,17 +80,13 @@ void CheckDatabaseDialog::recheck()
                 group->setData(0, kKindRole, static_cast<int>(k.kind));
                 group->setData(0, kFindingRole, -1);
             }
-            auto* item = new QTreeWidgetItem(group, { QString::fromStdString(findings_[i].text) });
+            auto* item = new QTreeWidgetItem(group, { trText(findings_[i].message) });
             item->setData(0, kFindingRole, static_cast<int>(i));
             ++count;
         }
         if (!group)
             continue;
-        group->setText(0,
-            QStringLiteral("%1 (%2, %3)")
-                .arg(QString::fromLatin1(k.title))
-                .arg(count)
-                .arg(QString::fromLatin1(repairText(k.repair))));
+        group->setText(0, tr("%1 (%2, %3)").arg(trText(k.title)).arg(count).arg(repairText(k.repair)));
         if (k.repair == CheckRepair::Fix) {
             group->setFlags(group->flags() | Qt::ItemIsUserCheckable);
             group->setCheckState(0, Qt::Checked);
@@ -99,11 +96,10 @@ void CheckDatabaseDialog::recheck()
     // A short list opens whole; a long one shows its groups, to be opened one at a time.
     if (findings_.size() <= 30)
         tree_->expandAll();
-    summary_->setText(findings_.empty()
-            ? QStringLiteral("No findings: the database is consistent.")
-            : QStringLiteral("%1 findings, %2 of them can be fixed. Double-click a finding to select its row.")
-                  .arg(findings_.size())
-                  .arg(fixable));
+    summary_->setText(findings_.empty() ? tr("No findings: the database is consistent.")
+                                        : tr("%1 findings, %2 of them can be fixed. Double-click a finding to select its row.")
+                                              .arg(findings_.size())
+                                              .arg(fixable));
     updateFixButton();
 }
 
@@ -124,12 +120,12 @@ void CheckDatabaseDialog::fixTicked()
     const std::vector<CheckKind> kinds = tickedKinds();
     if (kinds.empty())
         return;
-    const std::vector<std::string> changes = core_.FixDatabase(kinds);
-    QString text = QStringLiteral("%1 change%2 made.").arg(changes.size()).arg(changes.size() == 1 ? "" : "s");
+    const std::vector<UiText> changes = core_.FixDatabase(kinds);
+    QString text = changes.size() == 1 ? tr("1 change made.") : tr("%1 changes made.").arg(changes.size());
     // The first few changes, so the user sees what a fix did; the count says the rest.
     const std::size_t shown = std::min<std::size_t>(changes.size(), 8);
     for (std::size_t i = 0; i < shown; ++i)
-        text += QStringLiteral("\n") + QString::fromStdString(changes[i]);
+        text += QStringLiteral("\n") + trText(changes[i]);
     if (shown < changes.size())
         text += QStringLiteral("\n...");
     changes_->setText(text);

@@ -25,21 +25,21 @@ namespace {
 // Where a tree item's data keeps the difference it shows; group rows keep -1.
 constexpr int kItemRole = Qt::UserRole;
 
-const char* kindTitle(DiffKind kind)
+QString kindTitle(DiffKind kind)
 {
     switch (kind) {
     case DiffKind::Added:
-        return "Added";
+        return CompareWindow::tr("Added");
     case DiffKind::Removed:
-        return "Removed";
+        return CompareWindow::tr("Removed");
     case DiffKind::Changed:
-        return "Changed";
+        return CompareWindow::tr("Changed");
     case DiffKind::Moved:
-        return "Moved";
+        return CompareWindow::tr("Moved");
     case DiffKind::Renamed:
-        return "Renamed";
+        return CompareWindow::tr("Renamed");
     }
-    return "";
+    return {};
 }
 
 QTreeWidgetItem* group(QTreeWidgetItem* parent, QTreeWidget* tree, const QString& title)
@@ -75,7 +75,7 @@ CompareWindow::CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> bef
     , before_(std::move(before))
     , name_(name)
 {
-    setWindowTitle(QStringLiteral("Compare With %1").arg(name));
+    setWindowTitle(tr("Compare With %1").arg(name));
     setAttribute(Qt::WA_DeleteOnClose);
     summary_ = new QLabel(this);
     summary_->setWordWrap(true);
@@ -86,7 +86,7 @@ CompareWindow::CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> bef
     hint_ = new QLabel(this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* again = buttons->addButton(QStringLiteral("Compare Again"), QDialogButtonBox::ActionRole);
+    QPushButton* again = buttons->addButton(tr("Compare Again"), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(again, &QPushButton::clicked, this, &CompareWindow::compareAgain);
     // A double-click or Enter on a row (the view's activation) shows it in the main window.
@@ -127,13 +127,13 @@ void CompareWindow::fill()
     struct Area {
         DiffArea area;
         int list;
-        const char* title;
+        QString title;
     };
-    const std::array<Area, 5> areas
-        = { { { DiffArea::Satellites, -1, "Satellites" }, { DiffArea::Transponders, -1, "Transponders" },
-            { DiffArea::Channels, 0, "TV" }, { DiffArea::Channels, 1, "Radio" }, { DiffArea::Favourites, -1, "Favourites" } } };
+    const std::array<Area, 5> areas = { { { DiffArea::Satellites, -1, tr("Satellites") },
+        { DiffArea::Transponders, -1, tr("Transponders") }, { DiffArea::Channels, 0, tr("TV") },
+        { DiffArea::Channels, 1, tr("Radio") }, { DiffArea::Favourites, -1, tr("Favourites") } } };
     for (const Area& a : areas) {
-        QTreeWidgetItem* top = group(nullptr, tree_, QString::fromLatin1(a.title));
+        QTreeWidgetItem* top = group(nullptr, tree_, a.title);
         QTreeWidgetItem* sub = nullptr;
         int subKey = -1;
         int count = 0, subCount = 0;
@@ -147,12 +147,12 @@ void CompareWindow::fill()
                     setCount(sub, subCount);
                 const QString title = a.area == DiffArea::Favourites
                     ? QStringLiteral("%1 '%2'").arg(d.list + 1).arg(toQString(displayName(after_->fav().favName(d.list), 16)))
-                    : QString::fromLatin1(kindTitle(d.kind));
+                    : kindTitle(d.kind);
                 sub = group(top, tree_, title);
                 subKey = key;
                 subCount = 0;
             }
-            auto* row = new QTreeWidgetItem(sub, { QString::fromStdString(diff_->line(d, false)) });
+            auto* row = new QTreeWidgetItem(sub, { trText(diff_->lineText(d)) });
             row->setData(0, kItemRole, static_cast<int>(i));
             ++subCount;
             ++count;
@@ -166,8 +166,8 @@ void CompareWindow::fill()
     if (items.size() <= 40)
         tree_->expandAll();
     summary_->setText(items.empty()
-            ? QStringLiteral("No differences between %1 and the open database.").arg(name_)
-            : QStringLiteral("%1 differences from %2 to the open database. Double-click a row to select it in the main window.")
+            ? tr("No differences between %1 and the open database.").arg(name_)
+            : tr("%1 differences from %2 to the open database. Double-click a row to select it in the main window.")
                   .arg(items.size())
                   .arg(name_));
 }
@@ -179,14 +179,14 @@ void CompareWindow::showItem(QTreeWidgetItem* item)
         return;
     const DiffItem& d = diff_->items()[static_cast<std::size_t>(i)];
     if (d.after < 0) {
-        hint_->setText(QStringLiteral("Not in the open database."));
+        hint_->setText(tr("Not in the open database."));
         return;
     }
     // Each row is found anew in the open database by what it is (a satellite id, a
     // transponder or channel record), so edits made since the comparison do not mislead.
     const EditorTables& now = core_.tables();
     const nlohmann::ordered_json o = diff_->object(d, true);
-    CheckFinding place { CheckKind {}, CheckArea::Image, -1, -1, -1, {} };
+    CheckFinding place { CheckKind {}, CheckArea::Image, -1, -1, -1, {}, {} };
     switch (d.area) {
     case DiffArea::Satellites:
         place.area = CheckArea::Satellites;
@@ -220,7 +220,7 @@ void CompareWindow::showItem(QTreeWidgetItem* item)
     }
     }
     if (place.row < 0 || place.area == CheckArea::Image || (place.area == CheckArea::Satellites && place.row >= now.satCount)) {
-        hint_->setText(QStringLiteral("No longer in the open database; Compare Again shows it as it is now."));
+        hint_->setText(tr("No longer in the open database; Compare Again shows it as it is now."));
         return;
     }
     hint_->clear();

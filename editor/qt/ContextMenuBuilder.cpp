@@ -17,11 +17,11 @@ std::unique_ptr<QMenu> buildContextMenu(const ContextMenu& resource, QWidget* pa
                 into->addSeparator();
                 break;
             case MenuItem::Kind::Popup:
-                fill(into->addMenu(toQString(item.text)), item.items);
+                fill(into->addMenu(trText(item.text)), item.items);
                 break;
             case MenuItem::Kind::Command: {
                 // A name with "&" shows it, not a shortcut underline.
-                QString text = toQString(itemText(item.id, item.text));
+                QString text = trText(itemText(item.id, item.text));
                 text.replace(QLatin1Char('&'), QStringLiteral("&&"));
                 QAction* action = into->addAction(text);
                 action->setData(item.id);

@@ -30,8 +30,14 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return toQString(core_.viewCellText(list_, index.row(), index.column()));
+    case Qt::DisplayRole: {
+        const QString text = toQString(core_.viewCellText(list_, index.row(), index.column()));
+        // In a right-to-left window a cell still reads left to right from its start
+        // ("10714/V/22000", not "V/22000/10714"): a left-to-right mark opens it.
+        if (QGuiApplication::layoutDirection() == Qt::RightToLeft && !text.isEmpty())
+            return QString(QChar(0x200E)) + text;
+        return text;
+    }
     case Qt::TextAlignmentRole:
         // Columns are centred, except the first, which the list always aligns left.
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -44,7 +50,7 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
             return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
         return {};
     case kCutRole:
-        return core_.isCut(list_, index.row());
+        return core_.isCut(list_, core_.viewPosition(list_, index.row()));
     default:
         return {};
     }
@@ -58,7 +64,7 @@ QVariant CoreListModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return toQString(columns[static_cast<std::size_t>(section)].title);
+        return trText(columns[static_cast<std::size_t>(section)].title);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -57,7 +57,7 @@ QPixmap paintDragPicture(const QTableView& table, const std::vector<int>& rows, 
     }
     if (more > 0)
         painter.drawText(QRect(0, rowsShown * rowHeight, width, rowHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-            toQString(msg::dragMoreRows(more)));
+            trText(msg::dragMoreRows(more)));
     return pixmap;
 }
 

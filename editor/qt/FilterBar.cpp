@@ -25,7 +25,7 @@ QComboBox* choiceBox(QWidget* parent, const char* name, std::initializer_list<co
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const char* item : items)
-        box->addItem(QString::fromLatin1(item));
+        box->addItem(FilterBar::tr(item));
     // Narrow lists squeeze the boxes rather than the text box.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(5);
@@ -50,22 +50,22 @@ FilterBar::FilterBar(QWidget* parent)
 {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("filterText"));
-    text_->setPlaceholderText(QStringLiteral("Filter (Ctrl+I)"));
+    text_->setPlaceholderText(tr("Filter (Ctrl+I)"));
     text_->setClearButtonEnabled(true);
     text_->installEventFilter(this);
-    sat_ = choiceBox(this, "filterSatellite", { "All satellites" });
-    tp_ = choiceBox(this, "filterTransponder", { "All TPs" });
-    scrambled_ = choiceBox(this, "filterScrambled", { "Any CAS", "Scrambled", "Free" });
-    lock_ = choiceBox(this, "filterLock", { "Any lock", "Locked", "Unlocked" });
-    fav_ = choiceBox(this, "filterFav", { "Any FAV", "In no FAV" });
+    sat_ = choiceBox(this, "filterSatellite", { QT_TR_NOOP("All satellites") });
+    tp_ = choiceBox(this, "filterTransponder", { QT_TR_NOOP("All TPs") });
+    scrambled_ = choiceBox(this, "filterScrambled", { QT_TR_NOOP("Any CAS"), QT_TR_NOOP("Scrambled"), QT_TR_NOOP("Free") });
+    lock_ = choiceBox(this, "filterLock", { QT_TR_NOOP("Any lock"), QT_TR_NOOP("Locked"), QT_TR_NOOP("Unlocked") });
+    fav_ = choiceBox(this, "filterFav", { QT_TR_NOOP("Any FAV"), QT_TR_NOOP("In no FAV") });
     for (int n = 1; n <= kFavLists; ++n)
-        fav_->addItem(QStringLiteral("In FAV %1").arg(n), n - 1);
+        fav_->addItem(tr("In FAV %1").arg(n), n - 1);
     fav_->setItemData(0, ChannelFilterSpec::kAny);
     fav_->setItemData(1, ChannelFilterSpec::kNoFavList);
     clear_ = new QToolButton(this);
     clear_->setObjectName(QStringLiteral("filterClear"));
-    clear_->setText(QStringLiteral("Clear"));
-    clear_->setToolTip(QStringLiteral("Clear the filter"));
+    clear_->setText(tr("Clear"));
+    clear_->setToolTip(tr("Clear the filter"));
 
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +126,7 @@ void FilterBar::fillChoices(const EditorTables& t)
     const QSignalBlocker block(sat_);
     const QVariant chosen = sat_->currentData();
     sat_->clear();
-    sat_->addItem(QStringLiteral("All satellites"), ChannelFilterSpec::kAny);
+    sat_->addItem(tr("All satellites"), ChannelFilterSpec::kAny);
     for (int s = 0; s < t.satRowCount(); ++s)
         sat_->addItem(toQString(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize)), static_cast<int>(t.sat(s).satId()));
     sat_->setCurrentIndex(chosen.isValid() ? itemWithData(sat_, chosen.toInt()) : 0);
@@ -138,7 +138,7 @@ void FilterBar::fillTransponders(const EditorTables& t)
     const QSignalBlocker block(tp_);
     const QVariant chosen = tp_->currentData();
     tp_->clear();
-    tp_->addItem(QStringLiteral("All TPs"), ChannelFilterSpec::kAny);
+    tp_->addItem(tr("All TPs"), ChannelFilterSpec::kAny);
     // The transponders of the chosen satellite.
     const int satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterSpec::kAny;
     const int s = satId == ChannelFilterSpec::kAny ? t.satRowCount() : t.findSatRow(satId);

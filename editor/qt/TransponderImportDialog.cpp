@@ -15,8 +15,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cctype>
-
 namespace quillon {
 
 namespace {
@@ -36,21 +34,22 @@ QString actionText(const TpImportEntry& e)
 {
     switch (e.action) {
     case Action::Add:
-        return QObject::tr("Add");
+        return TransponderImportDialog::tr("Add");
     case Action::Update:
-        return QObject::tr("Update");
+        return TransponderImportDialog::tr("Update");
     case Action::Unchanged:
-        return QObject::tr("Unchanged");
+        return TransponderImportDialog::tr("Unchanged");
     case Action::Remove:
-        return QObject::tr("Remove");
+        return TransponderImportDialog::tr("Remove");
     case Action::Keep:
-        return e.channels == 1 ? QObject::tr("Keep: a channel uses it") : QObject::tr("Keep: %1 channels use it").arg(e.channels);
+        return e.channels == 1 ? TransponderImportDialog::tr("Keep: a channel uses it")
+                               : TransponderImportDialog::tr("Keep: %1 channels use it").arg(e.channels);
     case Action::SkipDvbS2:
-        return QObject::tr("Skip: DVB-S2");
+        return TransponderImportDialog::tr("Skip: DVB-S2");
     case Action::Duplicate:
-        return QObject::tr("Skip: duplicate");
+        return TransponderImportDialog::tr("Skip: duplicate");
     case Action::NoRoom:
-        return QObject::tr("Skip: no room");
+        return TransponderImportDialog::tr("Skip: no room");
     }
     return {};
 }
@@ -137,9 +136,10 @@ void TransponderImportDialog::replan()
 {
     const auto& sat = source_.satellites[static_cast<std::size_t>(std::max(sourceSatellite_->currentIndex(), 0))];
     plan_ = planTransponderImport(tables_, satRow_, sat, removeMissing_->isChecked());
-    std::string summary = tpImportSummary(plan_.counts);
-    summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
-    summary_->setText(QString::fromStdString(summary) + QLatin1Char('.'));
+    QString summary = trText(tpImportSummaryText(plan_.counts));
+    if (!summary.isEmpty())
+        summary[0] = summary[0].toUpper();
+    summary_->setText(summary + QLatin1Char('.'));
     apply_->setEnabled(plan_.changes());
 
     preview_->setRowCount(static_cast<int>(plan_.entries.size()));

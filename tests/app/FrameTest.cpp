@@ -60,7 +60,8 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { "Delete the channels not shown...", cmd::ChDeleteHidden }, { nullptr, 0 },
             { "Check Database...", cmd::ChCheckDatabase } } },
     { "&View",
-        { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { nullptr, 0 }, { "&Character Set", 0 } } },
+        { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { nullptr, 0 }, { "&Character Set", 0 },
+            { "&Language", 0 } } },
     { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
 };
 

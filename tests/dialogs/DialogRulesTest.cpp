@@ -171,7 +171,7 @@ TEST(SatEditRules, RefusesATypedNameTheCodePageCannotHold)
         ASSERT_TRUE(error) << what;
         EXPECT_EQ(error->controlId, kSatNameBox) << what;
         if (k.message.size() == 1)
-            EXPECT_NE(error->message.find(k.message), std::u16string::npos) << what;
+            EXPECT_NE(error->message.english().find(k.message), std::u16string::npos) << what;
         else
             EXPECT_EQ(error->message, k.message) << what;
         EXPECT_EQ(d.satName, k.opened) << what << ": the refused name is not taken";

@@ -178,10 +178,11 @@ TEST(FavouriteInsert, InsertsBeforeTheDropRowSkippingMembersAndWhatDoesNotFit)
         const int added = k.count - k.filled - static_cast<int>(k.preset.size());
         std::vector<Box> boxes;
         if (k.notFitting > 0)
-            boxes.push_back({ msg::favListFull(0, added, k.notFitting), u"Quillon", MessageIcon::Warning });
+            boxes.push_back({ msg::favListFull(0, added, k.notFitting).english(), u"Quillon", MessageIcon::Warning });
         EXPECT_EQ(c.ui.boxes, boxes) << k.name;
         EXPECT_EQ(c.ui.statusNotes,
-            k.alreadyIn > 0 ? std::vector<std::u16string> { msg::favAlreadyIn(0, k.alreadyIn) } : std::vector<std::u16string> {})
+            k.alreadyIn > 0 ? std::vector<std::u16string> { msg::favAlreadyIn(0, k.alreadyIn).english() }
+                            : std::vector<std::u16string> {})
             << k.name;
     }
 }

@@ -24,11 +24,11 @@ void expectFavReport(const ScriptedUi& ui, int n, int added, int notFitting, int
 {
     std::vector<Box> boxes;
     if (notFitting > 0)
-        boxes.push_back({ msg::favListFull(n, added, notFitting), u"Quillon", MessageIcon::Warning });
+        boxes.push_back({ msg::favListFull(n, added, notFitting).english(), u"Quillon", MessageIcon::Warning });
     EXPECT_EQ(ui.boxes, boxes) << name;
     std::vector<std::u16string> notes;
     if (alreadyIn > 0)
-        notes.push_back(msg::favAlreadyIn(n, alreadyIn));
+        notes.push_back(msg::favAlreadyIn(n, alreadyIn).english());
     EXPECT_EQ(ui.statusNotes, notes) << name;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace quillon {
 namespace {
 
@@ -93,6 +95,30 @@ TEST(FormLayout, UserPaneSizesWinAndStayInsideTheWindow)
     EXPECT_EQ(tall.transponders.y + tall.transponders.height, plain.transponders.y + plain.transponders.height);
     const FormLayout tooTall = layoutForm({ 0, 0, 1000, 600 }, { -1, -1, 5000 });
     EXPECT_EQ(tooTall.transponders.height, kMinPaneSize);
+}
+
+TEST(FormLayout, MirroredForRightToLeft)
+{
+    // An offset client rectangle and user pane sizes: each control keeps its size and row and
+    // takes the mirror place, so the satellites end where the favourites began.
+    const ClientRect client { 5, 7, 444, 307 };
+    for (const PaneSizes& panes : { PaneSizes {}, PaneSizes { 150, 90, 100 } }) {
+        const FormLayout f = layoutForm(client, panes);
+        const FormLayout m = mirrored(f, client);
+        const std::pair<const ControlPlace*, const ControlPlace*> pairs[] = { { &f.satellites, &m.satellites },
+            { &f.transponders, &m.transponders }, { &f.channelSelector, &m.channelSelector }, { &f.channels, &m.channels },
+            { &f.favChooser, &m.favChooser }, { &f.favourites, &m.favourites } };
+        for (const auto& [ltr, rtl] : pairs) {
+            EXPECT_EQ(rtl->x - client.left, client.right - (ltr->x + ltr->width));
+            EXPECT_EQ(rtl->y, ltr->y);
+            EXPECT_EQ(rtl->width, ltr->width);
+            EXPECT_EQ(rtl->height, ltr->height);
+            EXPECT_EQ(rtl->columnUnits, ltr->columnUnits);
+        }
+        EXPECT_GE(m.satellites.x, m.channels.x + m.channels.width);
+        EXPECT_GE(m.channels.x, m.favourites.x + m.favourites.width);
+        EXPECT_EQ(m.satellites.x + m.satellites.width, client.right - (f.satellites.x - client.left));
+    }
 }
 
 TEST(FitColumnWidths, FillTheVisibleWidthInProportionAboveTheMinimums)

@@ -172,7 +172,7 @@ TEST(CutPaste, ChannelsCutOrCopiedJoinTheFavouritesAtThePasteRowAsADropDoes)
         EXPECT_EQ(c.favEntries(0), (std::vector<int> { 0, 4, 5, 1, 2 })) << copyId;
         EXPECT_EQ(c.core.undoLabel(), u"Add Favourites") << copyId;
         // The drop's report of the skipped member.
-        EXPECT_EQ(c.ui.statusNotes, std::vector<std::u16string> { msg::favAlreadyIn(0, 1) }) << copyId;
+        EXPECT_EQ(c.ui.statusNotes, std::vector<std::u16string> { msg::favAlreadyIn(0, 1).english() }) << copyId;
         EXPECT_EQ(c.order(), iota(6)) << copyId;
     }
 }

@@ -62,12 +62,12 @@ public:
 
     void setClipboardText(std::u16string_view text) override { clipboard.emplace_back(text); }
 
-    void messageBox(std::u16string_view text, std::u16string_view caption, MessageIcon icon) override
+    void messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon) override
     {
         showing();
-        boxes.push_back(Box { std::u16string(text), std::u16string(caption), icon });
+        boxes.push_back(Box { text.english(), std::u16string(caption), icon });
     }
-    void statusMessage(std::u16string_view text) override { statusNotes.emplace_back(text); }
+    void statusMessage(const UiText& text) override { statusNotes.push_back(text.english()); }
 
     bool runChEditDialog(dialogs::ChEditData& data) override
     {
@@ -154,10 +154,10 @@ public:
         request = *sortAnswer;
         return true;
     }
-    bool askYesNo(std::u16string_view text, std::u16string_view) override
+    bool askYesNo(const UiText& text, std::u16string_view) override
     {
         showing();
-        questions.emplace_back(text);
+        questions.push_back(text.english());
         if (yesNoAnswers.empty())
             throw std::logic_error("question asked with no answer left in the script");
         const bool yes = yesNoAnswers.front();
@@ -197,7 +197,7 @@ public:
             const auto error = accept(fields);
             if (!error)
                 return true;
-            fieldWarnings.push_back(error->message);
+            fieldWarnings.push_back(error->message.english());
         }
     }
 };

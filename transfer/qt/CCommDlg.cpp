@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "DialogUnits.h"
+#include "NameText.h"
 #include "QtDialogSupport.h"
 #include "SerialPortList.h"
 #include "TransferMessages.h"
@@ -68,7 +69,7 @@ std::vector<PortItem> presentPorts()
     std::vector<PortItem> items;
     for (const SerialPortInfo& port : listSerialPorts()) {
         const QString device = QString::fromStdString(port.device);
-        const QString kind = QString::fromStdString(port.kind);
+        const QString kind = trText(port.kind.c_str());
         if (port.stableName.empty())
             items.push_back({ device, kind });
         else
@@ -83,7 +84,7 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     : QDialog(parent)
     , hooks_(std::move(hooks))
 {
-    setWindowTitle(QString::fromUtf8(transfer_text::kDialogCaption));
+    setWindowTitle(trText(transfer_text::kDialogCaption));
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
     setFont(dialogs::navDialogFont()); // the connection dialog's font (template 150)
     const dialogs::DialogUnits du(font());
@@ -116,7 +117,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
 
     // Group boxes lie beneath the controls inside them.
     auto group = [&](const char* text, QRect r, int id) {
-        auto* g = new QGroupBox(QString::fromUtf8(text), this);
+        auto* g = new QGroupBox(trText(text), this);
+        dialogs::setSourceText(g, fromUtf8(text));
         g->setGeometry(r);
         g->lower();
         if (id >= 0)
@@ -127,7 +129,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     group(transfer_text::kStatusGroup, du.rect(7, 40, 120, 46).adjusted(0, 0, extra, 0), -1);
 
     auto button = [&](const char* text, QRect r, int id) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(trText(text), this);
+        dialogs::setSourceText(b, fromUtf8(text));
         b->setGeometry(r);
         b->setObjectName(QStringLiteral("ctl%1").arg(id));
         b->setAutoDefault(false); // Enter ends the dialog, as the template has no default button
@@ -147,8 +150,9 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     status_->setObjectName(QStringLiteral("ctl%1").arg(IdStatus));
     status_->setGeometry(du.rect(13, 51, 106, 10).adjusted(0, 0, extra, 0));
 
-    verifyBox_ = new QCheckBox(QString::fromUtf8(transfer_text::kVerifyBox), this);
+    verifyBox_ = new QCheckBox(trText(transfer_text::kVerifyBox), this);
     verifyBox_->setObjectName(QStringLiteral("verifyBox"));
+    dialogs::setSourceText(verifyBox_, fromUtf8(transfer_text::kVerifyBox));
     verifyBox_->setGeometry(du.rect(12, kDialogHeight - 2, 40, 12));
     verifyResult_ = new QLabel(this);
     verifyResult_->setObjectName(QStringLiteral("verifyResult"));
@@ -162,6 +166,9 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     connect(cancelButton_, &QPushButton::clicked, this, &CCommDlg::reject);
     connect(&resendTimer_, &QTimer::timeout, this, [this] { link_->resendTick(); });
     connect(verifyBox_, &QCheckBox::toggled, this, [](bool on) { appSettings().setValue(settingsKey(kVerifyKey), on); });
+
+    // Translated texts wider than the template's controls, and a right-to-left language.
+    dialogs::fitTemplate(*this);
 
     link_ = std::make_unique<LinkController>(static_cast<LinkOwner&>(*this), timing);
     OnInitDialog();
@@ -201,7 +208,7 @@ void CCommDlg::enableTransferButtons(bool on)
 
 void CCommDlg::showDisconnected()
 {
-    connectButton_->setText(QString::fromUtf8(transfer_text::kConnect));
+    connectButton_->setText(trText(transfer_text::kConnect));
     enableTransferButtons(false);
 }
 
@@ -213,7 +220,7 @@ void CCommDlg::OnConnect()
             return;
         appSettings().setValue(settingsKey(kPortKey), portCombo_->currentText().trimmed());
         enableTransferButtons(true);
-        connectButton_->setText(QString::fromUtf8(transfer_text::kDisconnect));
+        connectButton_->setText(trText(transfer_text::kDisconnect));
         return;
     }
     link_->disconnect();
@@ -253,7 +260,7 @@ void CCommDlg::post(std::function<void()> fn)
 
 void CCommDlg::showStatus(const std::string& text)
 {
-    status_->setText(QString::fromStdString(text));
+    status_->setText(trText(text.c_str()));
 }
 
 void CCommDlg::showProgress(int position, int maximum)
@@ -275,19 +282,18 @@ void CCommDlg::stopResendTimer()
 void CCommDlg::verifyReadStarted(TransferDirection direction)
 {
     const bool upload = direction == TransferDirection::Upload;
-    verifyResult_->setText(QString::fromUtf8(upload ? transfer_text::kReadingBack : transfer_text::kReadingAgain));
+    verifyResult_->setText(trText(upload ? transfer_text::kReadingBack : transfer_text::kReadingAgain));
 }
 
 void CCommDlg::verifyFinished(TransferDirection direction, int differingRegion)
 {
     const bool upload = direction == TransferDirection::Upload;
     if (differingRegion < 0) {
-        verifyResult_->setText(QString::fromUtf8(upload ? transfer_text::kUploadVerified : transfer_text::kDownloadVerified));
+        verifyResult_->setText(trText(upload ? transfer_text::kUploadVerified : transfer_text::kDownloadVerified));
         return;
     }
-    const QString region = QString::fromUtf8(transfer_text::kRegionNames[differingRegion]);
-    verifyResult_->setText(
-        QString::fromUtf8(upload ? transfer_text::kUploadDiffers : transfer_text::kDownloadDiffers).arg(region));
+    const QString region = trText(transfer_text::kRegionNames[differingRegion]);
+    verifyResult_->setText(trText(upload ? transfer_text::kUploadDiffers : transfer_text::kDownloadDiffers).arg(region));
 }
 
 void CCommDlg::transferFinished(const std::vector<std::uint8_t>* image)
@@ -308,7 +314,7 @@ void CCommDlg::transferFinished(const std::vector<std::uint8_t>* image)
 void CCommDlg::linkLost()
 {
     if (verifying_)
-        verifyResult_->setText(QString::fromUtf8(transfer_text::kVerifyCut));
+        verifyResult_->setText(trText(transfer_text::kVerifyCut));
     verifying_ = false;
     showDisconnected();
 }

@@ -1,0 +1,2417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AppMessages</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
+    <message>
+        <source>STB Files (*.cdb)</source>
+        <translation>File STB (*.cdb)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The channel lists could not be printed: the printer did not start.</source>
+        <translation>Impossibile stampare le liste canali: la stampante non si è avviata.</translation>
+    </message>
+    <message>
+        <source>Failed to write the PDF file %1: %2</source>
+        <translation>Impossibile scrivere il file PDF %1: %2</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Import Channel Order</source>
+        <translation>Importa ordine canali</translation>
+    </message>
+    <message>
+        <source>Channel Orders (*.csv *.cdb)</source>
+        <translation>Ordini canali (*.csv *.cdb)</translation>
+    </message>
+    <message>
+        <source>Failed to export the database.</source>
+        <translation>Impossibile esportare il database.</translation>
+    </message>
+    <message>
+        <source>Cannot take a channel order from &apos;%1&apos;: %2.</source>
+        <translation>Impossibile prendere l&apos;ordine dei canali da &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation>Confronta con</translation>
+    </message>
+    <message>
+        <source>Cannot compare with &apos;%1&apos;: %2.</source>
+        <translation>Impossibile confrontare con &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Compare the received database with the one that was open before the download?</source>
+        <translation>Confrontare il database ricevuto con quello aperto prima del download?</translation>
+    </message>
+    <message>
+        <source>the database before the download</source>
+        <translation>il database prima del download</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importa transponder</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml *.ini)</source>
+        <translation>Liste transponder (*.xml *.ini)</translation>
+    </message>
+    <message>
+        <source>Cannot read a transponder list from &apos;%1&apos;: %2.</source>
+        <translation>Impossibile leggere una lista transponder da &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
+        <translation>Riprendere anche le liste preferiti di &quot;%1&quot;? Vengono modificati solo i canali corrispondenti.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Discard the changes and reload %1?</source>
+        <translation>Annullare le modifiche e ricaricare %1?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Impossibile aprire il documento.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Impossibile salvare il documento.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a channel database.</source>
+        <translation>&quot;%1&quot; non è un database di canali.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is shorter than a channel database: the last %2 bytes are missing and read as erased.</source>
+        <translation>&quot;%1&quot; è più corto di un database di canali: mancano gli ultimi %2 byte, che vengono letti come cancellati.</translation>
+    </message>
+    <message>
+        <source>The %1 channel list&apos;s count is damaged; Channel &gt; Check Database can recover %2 channels.</source>
+        <translation>Il conteggio della lista canali %1 è danneggiato; Canale &gt; Controlla database può recuperare %2 canali.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>MAIUSC</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>SCORR</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>About Tunerdesk</source>
+        <translation>Informazioni su Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Quillon Tools Version 2.1</source>
+        <translation>Quillon Tools versione 2.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>radio</source>
+        <translation>radio</translation>
+    </message>
+    <message>
+        <source>JSON, every list (*.json)</source>
+        <translation>JSON, tutte le liste (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV, TV channels (*.csv)</source>
+        <translation>CSV, canali TV (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, radio channels (*.csv)</source>
+        <translation>CSV, canali radio (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, favourite lists (*.csv)</source>
+        <translation>CSV, liste preferiti (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, satellites (*.csv)</source>
+        <translation>CSV, satelliti (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV, transponders (*.csv)</source>
+        <translation>CSV, transponder (*.csv)</translation>
+    </message>
+    <message>
+        <source>satellites.xml, satellites and transponders (*.xml)</source>
+        <translation>satellites.xml, satelliti e transponder (*.xml)</translation>
+    </message>
+    <message>
+        <source>The file it replaces could not be kept as a backup: %1</source>
+        <translation>Impossibile conservare come backup il file sostituito: %1</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file</source>
+        <translation>%1: non è un file normale</translation>
+    </message>
+    <message>
+        <source>&amp;Character Set</source>
+        <translation>Set di &amp;caratteri</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic (from the language)</source>
+        <translation>&amp;Automatico (dalla lingua)</translation>
+    </message>
+    <message>
+        <source>Read and write satellite names in the character set of your language: %1</source>
+        <translation>Legge e scrive i nomi dei satelliti nel set di caratteri della lingua in uso: %1</translation>
+    </message>
+    <message>
+        <source>Read and write satellite names in this character set</source>
+        <translation>Legge e scrive i nomi dei satelliti in questo set di caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelReport</name>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canale</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canali</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continua)</translation>
+    </message>
+    <message>
+        <source>No channels</source>
+        <translation>Nessun canale</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
+    <name>Check</name>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>%1 %2 &quot;%3&quot;</source>
+        <translation>%1 %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 record %2 &quot;%3&quot;</source>
+        <translation>%1 record %2 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Satellite %1 &quot;%2&quot;</source>
+        <translation>Satellite %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Transponder %1 (%2 %3, satellite id %4)</source>
+        <translation>Transponder %1 (%2 %3, ID satellite %4)</translation>
+    </message>
+    <message>
+        <source>transponder %1 (%2 %3, satellite id %4)</source>
+        <translation>transponder %1 (%2 %3, ID satellite %4)</translation>
+    </message>
+    <message>
+        <source>Favourite list %1 &quot;%2&quot;</source>
+        <translation>Lista preferiti %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 record %2 (outside the table)</source>
+        <translation>%1 record %2 (fuori dalla tabella)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>its satellite lists 200 transponders already</source>
+        <translation>il suo satellite elenca già 200 transponder</translation>
+    </message>
+    <message>
+        <source>its satellite id is above 127</source>
+        <translation>il suo ID satellite è superiore a 127</translation>
+    </message>
+    <message>
+        <source>no satellite has its id and the satellite table is full</source>
+        <translation>nessun satellite ha il suo ID e la tabella dei satelliti è piena</translation>
+    </message>
+    <message>
+        <source>the satellite added for its id lists 200 transponders already</source>
+        <translation>il satellite aggiunto per il suo ID elenca già 200 transponder</translation>
+    </message>
+    <message>
+        <source>Duplicate channels</source>
+        <translation>Canali duplicati</translation>
+    </message>
+    <message>
+        <source>Order-list entries outside the table</source>
+        <translation>Voci di liste d&apos;ordine fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>Order-list entries at free records</source>
+        <translation>Voci di liste d&apos;ordine su record liberi</translation>
+    </message>
+    <message>
+        <source>Order-list entries repeating a record</source>
+        <translation>Voci di liste d&apos;ordine che ripetono un record</translation>
+    </message>
+    <message>
+        <source>Channels no order list shows</source>
+        <translation>Canali che nessuna lista d&apos;ordine mostra</translation>
+    </message>
+    <message>
+        <source>Channels on a transponder outside the table</source>
+        <translation>Canali su un transponder fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>Channels on a free transponder</source>
+        <translation>Canali su un transponder libero</translation>
+    </message>
+    <message>
+        <source>Channels whose transponder names no satellite</source>
+        <translation>Canali il cui transponder non indica alcun satellite</translation>
+    </message>
+    <message>
+        <source>Transponders in use that no satellite lists</source>
+        <translation>Transponder in uso che nessun satellite elenca</translation>
+    </message>
+    <message>
+        <source>Transponders in use that no satellite lists or can take</source>
+        <translation>Transponder in uso che nessun satellite elenca o può accogliere</translation>
+    </message>
+    <message>
+        <source>Satellites listing more than 200 transponders</source>
+        <translation>Satelliti che elencano più di 200 transponder</translation>
+    </message>
+    <message>
+        <source>Satellites listing a transponder outside the table</source>
+        <translation>Satelliti che elencano un transponder fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>Satellites listing a free transponder</source>
+        <translation>Satelliti che elencano un transponder libero</translation>
+    </message>
+    <message>
+        <source>Transponders listed more than once</source>
+        <translation>Transponder elencati più di una volta</translation>
+    </message>
+    <message>
+        <source>Transponders no channel uses</source>
+        <translation>Transponder che nessun canale usa</translation>
+    </message>
+    <message>
+        <source>Duplicate satellite ids</source>
+        <translation>ID satellite duplicati</translation>
+    </message>
+    <message>
+        <source>Satellite ids above 127</source>
+        <translation>ID satellite superiori a 127</translation>
+    </message>
+    <message>
+        <source>Satellite id flags that disagree with the table</source>
+        <translation>Flag degli ID satellite in disaccordo con la tabella</translation>
+    </message>
+    <message>
+        <source>Stored satellite CRC</source>
+        <translation>CRC dei satelliti memorizzato</translation>
+    </message>
+    <message>
+        <source>Favourites no order list shows</source>
+        <translation>Preferiti che nessuna lista d&apos;ordine mostra</translation>
+    </message>
+    <message>
+        <source>Favourites repeated in a list</source>
+        <translation>Preferiti ripetuti in una lista</translation>
+    </message>
+    <message>
+        <source>Favourite bits that disagree with the lists</source>
+        <translation>Bit dei preferiti in disaccordo con le liste</translation>
+    </message>
+    <message>
+        <source>Counts the load set to 0</source>
+        <translation>Conteggi impostati a 0 al caricamento</translation>
+    </message>
+    <message>
+        <source>Favourite entries the load replaced</source>
+        <translation>Voci dei preferiti sostituite al caricamento</translation>
+    </message>
+    <message>
+        <source>%1 %2: record %3 is outside the %4 table (%5 records)</source>
+        <translation>%1 %2: il record %3 è fuori dalla tabella %4 (%5 record)</translation>
+    </message>
+    <message>
+        <source>%1 %2: record %3 is already channel %4</source>
+        <translation>%1 %2: il record %3 è già il canale %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: record %3 is a free slot</source>
+        <translation>%1 %2: il record %3 è una posizione libera</translation>
+    </message>
+    <message>
+        <source>%1 is in use, but no order list shows it</source>
+        <translation>%1 è in uso, ma nessuna lista d&apos;ordine lo mostra</translation>
+    </message>
+    <message>
+        <source>%1: transponder %2 is outside the table</source>
+        <translation>%1: il transponder %2 è fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>%1: transponder %2 is a free slot</source>
+        <translation>%1: il transponder %2 è una posizione libera</translation>
+    </message>
+    <message>
+        <source>%1: %2 names no satellite</source>
+        <translation>%1: %2 non indica alcun satellite</translation>
+    </message>
+    <message>
+        <source>%1: the same channel as %2 (%3, service id %4)</source>
+        <translation>%1: stesso canale di %2 (%3, service ID %4)</translation>
+    </message>
+    <message>
+        <source>%1: id %2 is above 127</source>
+        <translation>%1: l&apos;ID %2 è superiore a 127</translation>
+    </message>
+    <message>
+        <source>%1: id %2 is also the id of %3</source>
+        <translation>%1: l&apos;ID %2 è anche l&apos;ID di %3</translation>
+    </message>
+    <message>
+        <source>%1: lists %2 transponders, more than 200</source>
+        <translation>%1: elenca %2 transponder, più di 200</translation>
+    </message>
+    <message>
+        <source>%1, transponder row %2: index %3 is outside the table</source>
+        <translation>%1, riga transponder %2: l&apos;indice %3 è fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>%1, transponder row %2: slot %3 is free</source>
+        <translation>%1, riga transponder %2: la posizione %3 è libera</translation>
+    </message>
+    <message>
+        <source>%1, transponder row %2: %3 is already row %4</source>
+        <translation>%1, riga transponder %2: %3 è già la riga %4</translation>
+    </message>
+    <message>
+        <source>%1, transponder row %2: %3 is listed by %4</source>
+        <translation>%1, riga transponder %2: %3 è elencato da %4</translation>
+    </message>
+    <message>
+        <source>%1 is in use by channels, but no satellite lists it, and %2</source>
+        <translation>%1 è usato da canali, ma nessun satellite lo elenca e %2</translation>
+    </message>
+    <message>
+        <source>%1 is in use, but no satellite lists it%2</source>
+        <translation>%1 è in uso, ma nessun satellite lo elenca%2</translation>
+    </message>
+    <message>
+        <source>; no channel uses it</source>
+        <translation>; nessun canale lo usa</translation>
+    </message>
+    <message>
+        <source>%1, transponder row %2: %3 carries no channel</source>
+        <translation>%1, riga transponder %2: %3 non trasporta alcun canale</translation>
+    </message>
+    <message>
+        <source>Satellite id %1 is marked as taken, but no satellite has it</source>
+        <translation>L&apos;ID satellite %1 è segnato come occupato, ma nessun satellite lo ha</translation>
+    </message>
+    <message>
+        <source>Satellite id %1 is marked as free, but %2 has it</source>
+        <translation>L&apos;ID satellite %1 è segnato come libero, ma lo ha %2</translation>
+    </message>
+    <message>
+        <source>%1, entry %2: %3 names no channel</source>
+        <translation>%1, voce %2: %3 non indica alcun canale</translation>
+    </message>
+    <message>
+        <source>%1, entry %2: %3 is already entry %4</source>
+        <translation>%1, voce %2: %3 è già la voce %4</translation>
+    </message>
+    <message>
+        <source>%1: its favourite bits name lists %2, but the lists that hold it are %3</source>
+        <translation>%1: i suoi bit dei preferiti indicano le liste %2, ma le liste che lo contengono sono %3</translation>
+    </message>
+    <message>
+        <source>The satellite table has no marker (0x%1 0x%2 instead of 0xA5 0xA5)</source>
+        <translation>La tabella dei satelliti non ha il marcatore (0x%1 0x%2 invece di 0xA5 0xA5)</translation>
+    </message>
+    <message>
+        <source>The stored satellite CRC 0x%1 does not match the table (0x%2)</source>
+        <translation>Il CRC dei satelliti memorizzato 0x%1 non corrisponde alla tabella (0x%2)</translation>
+    </message>
+    <message>
+        <source>The %1 order list&apos;s count %2 is outside 0 to %3; it was loaded as 0</source>
+        <translation>Il conteggio %2 della lista d&apos;ordine %1 è fuori dall&apos;intervallo da 0 a %3; è stato caricato come 0</translation>
+    </message>
+    <message>
+        <source>%1: its count %2 is outside 0 to 150; it was loaded as 0</source>
+        <translation>%1: il conteggio %2 è fuori dall&apos;intervallo da 0 a 150; è stato caricato come 0</translation>
+    </message>
+    <message>
+        <source>%1, entry %2: %3; it was loaded as TV record 0</source>
+        <translation>%1, voce %2: %3; è stata caricata come record TV 0</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 removed (0x%3 was outside its table)</source>
+        <translation>%1: voce %2 rimossa (0x%3 era fuori dalla sua tabella)</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 (0x%3, outside its table) accepted as loaded</source>
+        <translation>%1: voce %2 (0x%3, fuori dalla sua tabella) accettata come caricata</translation>
+    </message>
+    <message>
+        <source>The %1 order list&apos;s count %2 is written as %3, the channels it now lists</source>
+        <translation>Il conteggio %2 della lista d&apos;ordine %1 viene scritto come %3, i canali che ora elenca</translation>
+    </message>
+    <message>
+        <source>%1: count %2 is written as %3, the entries it now holds</source>
+        <translation>%1: il conteggio %2 viene scritto come %3, le voci che ora contiene</translation>
+    </message>
+    <message>
+        <source>The satellite CRC is written anew (0x%1)</source>
+        <translation>Il CRC dei satelliti viene riscritto (0x%1)</translation>
+    </message>
+    <message>
+        <source>%1: transponder count %2 cut to 200</source>
+        <translation>%1: numero di transponder %2 ridotto a 200</translation>
+    </message>
+    <message>
+        <source>outside the table</source>
+        <translation>fuori dalla tabella</translation>
+    </message>
+    <message>
+        <source>a free slot</source>
+        <translation>una posizione libera</translation>
+    </message>
+    <message>
+        <source>listed elsewhere</source>
+        <translation>elencato altrove</translation>
+    </message>
+    <message>
+        <source>%1: transponder row %2 (index %3, %4) removed</source>
+        <translation>%1: riga transponder %2 (indice %3, %4) rimossa</translation>
+    </message>
+    <message>
+        <source>%1: released; no channel uses it</source>
+        <translation>%1: rilasciato; nessun canale lo usa</translation>
+    </message>
+    <message>
+        <source>%1: listed again under %2, whose id it carries</source>
+        <translation>%1: elencato di nuovo sotto %2, di cui porta l&apos;ID</translation>
+    </message>
+    <message>
+        <source>%1 added for satellite id %2, which transponders in use carry</source>
+        <translation>%1 aggiunto per l&apos;ID satellite %2, indicato dai transponder in uso</translation>
+    </message>
+    <message>
+        <source>%1: listed under %2</source>
+        <translation>%1: elencato sotto %2</translation>
+    </message>
+    <message>
+        <source>%1 listed again %2</source>
+        <translation>%1 elencato di nuovo %2</translation>
+    </message>
+    <message>
+        <source>from past the list&apos;s count</source>
+        <translation>da oltre il conteggio della lista</translation>
+    </message>
+    <message>
+        <source>at the end of its list</source>
+        <translation>alla fine della sua lista</translation>
+    </message>
+    <message>
+        <source>already listed</source>
+        <translation>già elencato</translation>
+    </message>
+    <message>
+        <source>%1 %2: entry removed (record %3, %4)</source>
+        <translation>%1 %2: voce rimossa (record %3, %4)</translation>
+    </message>
+    <message>
+        <source>%1 removed, a duplicate of %2%3</source>
+        <translation>%1 rimosso, duplicato di %2%3</translation>
+    </message>
+    <message>
+        <source> (favourite lists %1 now hold it)</source>
+        <translation> (ora è nelle liste preferiti %1)</translation>
+    </message>
+    <message>
+        <source>no channel</source>
+        <translation>nessun canale</translation>
+    </message>
+    <message>
+        <source>already in the list</source>
+        <translation>già nella lista</translation>
+    </message>
+    <message>
+        <source>%1: entry %2 (%3, %4) removed</source>
+        <translation>%1: voce %2 (%3, %4) rimossa</translation>
+    </message>
+    <message>
+        <source>%1: favourite bits set to lists %2 (were %3)</source>
+        <translation>%1: bit dei preferiti impostati alle liste %2 (erano %3)</translation>
+    </message>
+    <message>
+        <source>Satellite id %1 marked as %2</source>
+        <translation>ID satellite %1 segnato come %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>occupato</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libero</translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>%1 record %2</source>
+        <translation>%1 record %2</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>renamed from &apos;%1&apos;</source>
+        <translation>rinominato da &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 added at %2</source>
+        <translation>%1 aggiunto alla posizione %2</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 aggiunto</translation>
+    </message>
+    <message>
+        <source>%1 removed from %2</source>
+        <translation>%1 rimosso dalla posizione %2</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 rimosso</translation>
+    </message>
+    <message>
+        <source>%1 moved from %2 to %3</source>
+        <translation>%1 spostato dalla posizione %2 alla %3</translation>
+    </message>
+    <message>
+        <source>%1 changed: %2</source>
+        <translation>%1 modificato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenus</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete Channels on This Satellite</source>
+        <translation>Elimina i canali su questo satellite</translation>
+    </message>
+    <message>
+        <source>Delete Channels on This Transponder</source>
+        <translation>Elimina i canali su questo transponder</translation>
+    </message>
+    <message>
+        <source>Cut             ( Ctrl + X )</source>
+        <translation>Taglia (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Copy           (Ctrl + C )</source>
+        <translation>Copia (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste          (Ctrl + V)</source>
+        <translation>Incolla (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Go to X</source>
+        <translation>Vai a X</translation>
+    </message>
+    <message>
+        <source>Move to X</source>
+        <translation>Sposta in X</translation>
+    </message>
+    <message>
+        <source>Search Channel Name</source>
+        <translation>Cerca nome canale</translation>
+    </message>
+    <message>
+        <source>Add to Fav List</source>
+        <translation>Aggiungi a lista preferiti</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Sposta in fondo</translation>
+    </message>
+    <message>
+        <source>Sort...</source>
+        <translation>Ordina...</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>Cut           ( Ctrl + X )</source>
+        <translation>Taglia (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Copy         (Ctrl + C )</source>
+        <translation>Copia (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste         (Ctrl + V)</source>
+        <translation>Incolla (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>View Other Fav List</source>
+        <translation>Mostra un&apos;altra lista preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTexts</name>
+    <message>
+        <source>Enter a positive integer.</source>
+        <translation>Inserire un numero intero positivo.</translation>
+    </message>
+    <message>
+        <source>Enter an integer between %1 and %2.</source>
+        <translation>Inserire un numero intero tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Enter no more than %1 characters.</source>
+        <translation>Inserire al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>Modifica canale</translation>
+    </message>
+    <message>
+        <source>Add New Satellite</source>
+        <translation>Aggiungi nuovo satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Edit</source>
+        <translation>Modifica satellite</translation>
+    </message>
+    <message>
+        <source>TP Edit - %1</source>
+        <translation>Modifica TP - %1</translation>
+    </message>
+    <message>
+        <source>TP New - %1</source>
+        <translation>Nuovo TP - %1</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Find Channel Name</source>
+        <translation>Trova nome canale</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <translation>Vai alla riga</translation>
+    </message>
+    <message>
+        <source>Go to..</source>
+        <translation>Vai a...</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Channel Move</source>
+        <translation>Sposta canale</translation>
+    </message>
+    <message>
+        <source>Move to..</source>
+        <translation>Sposta in...</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Sposta</translation>
+    </message>
+    <message>
+        <source>Channel Name :</source>
+        <translation>Nome canale:</translation>
+    </message>
+    <message>
+        <source>Video PID :</source>
+        <translation>PID video:</translation>
+    </message>
+    <message>
+        <source>Audio PID :</source>
+        <translation>PID audio:</translation>
+    </message>
+    <message>
+        <source>PCR PID :</source>
+        <translation>PID PCR:</translation>
+    </message>
+    <message>
+        <source>VIDEO CODEC:</source>
+        <translation>Codec video:</translation>
+    </message>
+    <message>
+        <source>AUDIO CODEC:</source>
+        <translation>Codec audio:</translation>
+    </message>
+    <message>
+        <source>Service ID:</source>
+        <translation>Service ID:</translation>
+    </message>
+    <message>
+        <source>Provider :</source>
+        <translation>Provider:</translation>
+    </message>
+    <message>
+        <source>Parent Lock</source>
+        <translation>Blocco parentale</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>UnLock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nome satellite</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>Tipo LNB</translation>
+    </message>
+    <message>
+        <source>LNB Freq</source>
+        <translation>Frequenza LNB</translation>
+    </message>
+    <message>
+        <source>DiSEqC</source>
+        <translation>DiSEqC</translation>
+    </message>
+    <message>
+        <source>22Khz Tone</source>
+        <translation>Tono 22 kHz</translation>
+    </message>
+    <message>
+        <source>0/12 Switch</source>
+        <translation>Commutatore 0/12 V</translation>
+    </message>
+    <message>
+        <source>LNB Power</source>
+        <translation>Alimentazione LNB</translation>
+    </message>
+    <message>
+        <source>Search Mode</source>
+        <translation>Modalità di ricerca</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>SymbolRate</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polarizzazione</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>The character set %1 has no &quot;%2&quot;: the receiver would show &quot;?&quot; in its place. Change the name, or choose another character set under View &gt; Character Set.</source>
+        <translation>Il set di caratteri %1 non contiene &quot;%2&quot;: il ricevitore mostrerebbe &quot;?&quot; al suo posto. Modificare il nome o scegliere un altro set di caratteri in Visualizza &gt; Set di caratteri.</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Arabo (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Baltico (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Europa centrale (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified (GBK, 936)</source>
+        <translation>Cinese semplificato (GBK, 936)</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional (Big5, 950)</source>
+        <translation>Cinese tradizionale (Big5, 950)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cirillico (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Greco (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Ebraico (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS, 932)</source>
+        <translation>Giapponese (Shift-JIS, 932)</translation>
+    </message>
+    <message>
+        <source>Korean (949)</source>
+        <translation>Coreano (949)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Thailandese (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turco (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Vietnamita (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Europa occidentale (Windows-1252)</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>Matched %1 channel; every channel matched.</source>
+        <translation>%1 canale abbinato; abbinati tutti i canali.</translation>
+    </message>
+    <message>
+        <source>Matched %1 channels; every channel matched.</source>
+        <translation>%1 canali abbinati; abbinati tutti i canali.</translation>
+    </message>
+    <message>
+        <source>%1, ... (%2 more)</source>
+        <translation>%1, ... (altri %2)</translation>
+    </message>
+    <message>
+        <source>Matched %1 channel; %2 not matched: %3.</source>
+        <translation>%1 canale abbinato; %2 non abbinati: %3.</translation>
+    </message>
+    <message>
+        <source>Matched %1 channels; %2 not matched: %3.</source>
+        <translation>%1 canali abbinati; %2 non abbinati: %3.</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database.</source>
+        <translation>%1 canale del file d&apos;ordine non è in questo database.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database.</source>
+        <translation>%1 canali del file d&apos;ordine non sono in questo database.</translation>
+    </message>
+    <message>
+        <source>The favourite lists were taken over for the matched channels.</source>
+        <translation>Le liste preferiti sono state riprese per i canali abbinati.</translation>
+    </message>
+    <message>
+        <source>%1 favourite entries did not fit: a favourite list holds at most 150 channels.</source>
+        <translation>%1 voci dei preferiti non sono entrate: una lista preferiti contiene al massimo 150 canali.</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
+        <translation>aggiunti %1, aggiornati %2, invariati %3, saltati perché DVB-S2 %4, rimossi %5, mantenuti perché usati da canali %6, senza spazio %7</translation>
+    </message>
+    <message>
+        <source>; duplicate rows collapsed %1</source>
+        <translation>; righe duplicate unite %1</translation>
+    </message>
+    <message>
+        <source>; circular rows (right as V, left as H) %1</source>
+        <translation>; righe circolari (destra come V, sinistra come H) %1</translation>
+    </message>
+    <message>
+        <source>Imported transponders: %1</source>
+        <translation>Transponder importati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>Quillon shows the new language when it starts again.</source>
+        <translation>Quillon mostrerà la nuova lingua al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>ListPrinting</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation>impossibile disegnare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>Lists</name>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>TP Count</source>
+        <translation>N. TP</translation>
+    </message>
+    <message>
+        <source>Freq</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol rate</translation>
+    </message>
+    <message>
+        <source>FEC</source>
+        <translation>FEC</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Fav Channel Name</source>
+        <translation>Nome canale preferito</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>VID</source>
+        <translation>VID</translation>
+    </message>
+    <message>
+        <source>AID</source>
+        <translation>AID</translation>
+    </message>
+    <message>
+        <source>PCR</source>
+        <translation>PCR</translation>
+    </message>
+    <message>
+        <source>Satellite Name</source>
+        <translation>Nome satellite</translation>
+    </message>
+    <message>
+        <source>TP</source>
+        <translation>TP</translation>
+    </message>
+    <message>
+        <source>TV Channel List</source>
+        <translation>Lista canali TV</translation>
+    </message>
+    <message>
+        <source>Radio Channel List</source>
+        <translation>Lista canali radio</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>FAV</source>
+        <translation>FAV</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Nuovo	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Apri...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Salva	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert to Backup...</source>
+        <translation>&amp;Ripristina backup...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Channel Order...</source>
+        <translation>Importa &amp;ordine canali...</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With...</source>
+        <translation>Con&amp;fronta con...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>Stam&amp;pa...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Antepri&amp;ma di stampa</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Esporta P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Serial &amp;Transfer...	Ctrl+T</source>
+        <translation>&amp;Trasferimento seriale...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Esc&amp;i</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Annulla	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Ripeti	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Edit	F2</source>
+        <translation>Modifica	F2</translation>
+    </message>
+    <message>
+        <source>Delete	Del</source>
+        <translation>Elimina	Del</translation>
+    </message>
+    <message>
+        <source>Import Transponders...</source>
+        <translation>Importa transponder...</translation>
+    </message>
+    <message>
+        <source>Go to X	Ctrl+G</source>
+        <translation>Vai a X	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Move to X</source>
+        <translation>Sposta in X</translation>
+    </message>
+    <message>
+        <source>Search Channel Name	Ctrl+F</source>
+        <translation>Cerca nome canale	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Sort...</source>
+        <translation>Ordina...</translation>
+    </message>
+    <message>
+        <source>Move to Top	Alt+Home</source>
+        <translation>Sposta in cima	Alt+Home</translation>
+    </message>
+    <message>
+        <source>Move to Bottom	Alt+End</source>
+        <translation>Sposta in fondo	Alt+End</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Controlla database...</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra di &amp;stato</translation>
+    </message>
+    <message>
+        <source>&amp;About Tunerdesk</source>
+        <translation>&amp;Informazioni su Tunerdesk</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Satellite</source>
+        <translation>&amp;Satellite</translation>
+    </message>
+    <message>
+        <source>&amp;Transponder</source>
+        <translation>&amp;Transponder</translation>
+    </message>
+    <message>
+        <source>&amp;Channel</source>
+        <translation>&amp;Canale</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Create a new document
+New</source>
+        <translation>Crea un nuovo documento
+Nuovo</translation>
+    </message>
+    <message>
+        <source>Open an existing document
+Open</source>
+        <translation>Apre un documento esistente
+Apri</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Salva il documento attivo
+Salva</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name
+Save As</source>
+        <translation>Salva il documento attivo con un nuovo nome
+Salva con nome</translation>
+    </message>
+    <message>
+        <source>Export the database as CSV (one list) or JSON (every list)
+Export</source>
+        <translation>Esporta il database come CSV (una lista) o JSON (tutte le liste)
+Esporta</translation>
+    </message>
+    <message>
+        <source>Load the backup kept by the first save over this file, as a change you can undo
+Revert to Backup</source>
+        <translation>Carica il backup conservato dal primo salvataggio su questo file, come modifica annullabile
+Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Put the channels in the order of a channel list exported as CSV or of another database
+Import Channel Order</source>
+        <translation>Mette i canali nell&apos;ordine di una lista canali esportata come CSV o di un altro database
+Importa ordine canali</translation>
+    </message>
+    <message>
+        <source>Print the channel lists
+Print</source>
+        <translation>Stampa le liste canali
+Stampa</translation>
+    </message>
+    <message>
+        <source>Show the pages the channel lists print on
+Print Preview</source>
+        <translation>Mostra le pagine su cui vengono stampate le liste canali
+Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Save the printed channel lists as a PDF file
+Export PDF</source>
+        <translation>Salva le liste canali stampate come file PDF
+Esporta PDF</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Apri questo documento</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents
+Exit</source>
+        <translation>Chiude l&apos;applicazione; chiede di salvare i documenti
+Esci</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostra le informazioni sul programma, il numero di versione e il copyright
+Informazioni</translation>
+    </message>
+    <message>
+        <source>Undo the last change
+Undo</source>
+        <translation>Annulla l&apos;ultima modifica
+Annulla</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last
+Redo</source>
+        <translation>Ripete l&apos;ultima modifica annullata
+Ripeti</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar
+Toggle ToolBar</source>
+        <translation>Mostra o nasconde la barra degli strumenti
+Barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostra o nasconde la barra di stato
+Barra di stato</translation>
+    </message>
+    <message>
+        <source>Create a new Satellite
+New Satellite</source>
+        <translation>Crea un nuovo satellite
+Nuovo satellite</translation>
+    </message>
+    <message>
+        <source>Edit Seleted Satellite
+Edit Satellite</source>
+        <translation>Modifica il satellite selezionato
+Modifica satellite</translation>
+    </message>
+    <message>
+        <source>Delete Selected Satellite(s)
+Del Satellite</source>
+        <translation>Elimina i satelliti selezionati
+Elimina satellite</translation>
+    </message>
+    <message>
+        <source>Update the selected satellite&apos;s transponders from a satellites.xml or .ini transponder list
+Import Transponders</source>
+        <translation>Aggiorna i transponder del satellite selezionato da una lista transponder satellites.xml o .ini
+Importa transponder</translation>
+    </message>
+    <message>
+        <source>Create a new Transponder
+New Transponder</source>
+        <translation>Crea un nuovo transponder
+Nuovo transponder</translation>
+    </message>
+    <message>
+        <source>Edit Selected Transponder
+Edit Transponder</source>
+        <translation>Modifica il transponder selezionato
+Modifica transponder</translation>
+    </message>
+    <message>
+        <source>Delete Selected Transponder(s)
+Del Transponder</source>
+        <translation>Elimina i transponder selezionati
+Elimina transponder</translation>
+    </message>
+    <message>
+        <source>Create a new Channel
+New Channel</source>
+        <translation>Crea un nuovo canale
+Nuovo canale</translation>
+    </message>
+    <message>
+        <source>Edit Selected Channel
+Edit Channel</source>
+        <translation>Modifica il canale selezionato
+Modifica canale</translation>
+    </message>
+    <message>
+        <source>Del Selected Channel(s)
+Del Channel</source>
+        <translation>Elimina i canali selezionati
+Elimina canale</translation>
+    </message>
+    <message>
+        <source>Go to Channel By Number
+Go to Channel</source>
+        <translation>Va a un canale in base al numero
+Vai al canale</translation>
+    </message>
+    <message>
+        <source>Channel Move to..
+ Channel Move</source>
+        <translation>Sposta il canale in...
+Sposta canale</translation>
+    </message>
+    <message>
+        <source>Find Channel By Name
+Find Channel By Name
+Find Channel By Name
+Find Channel By Name</source>
+        <translation>Trova un canale in base al nome
+Trova canale per nome
+Trova canale per nome
+Trova canale per nome</translation>
+    </message>
+    <message>
+        <source>Sort the channel list, or the selected channels, by name, satellite or service id
+Sort Channels</source>
+        <translation>Ordina la lista canali, o i canali selezionati, per nome, satellite o service ID
+Ordina canali</translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the top of the list
+Move to Top</source>
+        <translation>Sposta i canali selezionati in cima alla lista
+Sposta in cima</translation>
+    </message>
+    <message>
+        <source>Move the selected channels to the bottom of the list
+Move to Bottom</source>
+        <translation>Sposta i canali selezionati in fondo alla lista
+Sposta in fondo</translation>
+    </message>
+    <message>
+        <source>Set the parental lock of the selected channels
+Lock</source>
+        <translation>Attiva il blocco parentale dei canali selezionati
+Blocca</translation>
+    </message>
+    <message>
+        <source>Clear the parental lock of the selected channels
+Unlock</source>
+        <translation>Disattiva il blocco parentale dei canali selezionati
+Sblocca</translation>
+    </message>
+    <message>
+        <source>Data Exchageing Tool
+ Serial Transfer Tool</source>
+        <translation>Strumento di scambio dati
+Trasferimento seriale</translation>
+    </message>
+    <message>
+        <source>Check the database and fix what can be fixed safely
+Check Database</source>
+        <translation>Controlla il database e corregge ciò che si può correggere in sicurezza
+Controlla database</translation>
+    </message>
+    <message>
+        <source>Show what differs between another database and the open one
+Compare With</source>
+        <translation>Mostra le differenze tra un altro database e quello aperto
+Confronta con</translation>
+    </message>
+    <message>
+        <source>Move Up	Alt+Up</source>
+        <translation>Sposta su	Alt+Up</translation>
+    </message>
+    <message>
+        <source>Move Down	Alt+Down</source>
+        <translation>Sposta giù	Alt+Down</translation>
+    </message>
+    <message>
+        <source>Filter Channels	Ctrl+I</source>
+        <translation>Filtra canali	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Delete the channels not shown...</source>
+        <translation>Elimina i canali non mostrati...</translation>
+    </message>
+    <message>
+        <source>Move the selected channels one row up
+Move Up</source>
+        <translation>Sposta i canali selezionati di una riga in su
+Sposta su</translation>
+    </message>
+    <message>
+        <source>Move the selected channels one row down
+Move Down</source>
+        <translation>Sposta i canali selezionati di una riga in giù
+Sposta giù</translation>
+    </message>
+    <message>
+        <source>Filter the channel list by name, satellite, transponder, lock or favourite list
+Filter Channels</source>
+        <translation>Filtra la lista canali per nome, satellite, transponder, blocco o lista preferiti
+Filtra canali</translation>
+    </message>
+    <message>
+        <source>Delete every channel of the list that the filter hides
+Delete Channels Not Shown</source>
+        <translation>Elimina tutti i canali della lista nascosti dal filtro
+Elimina canali non mostrati</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>NO SUPPORT FOR OLD DataBase</source>
+        <translation>Database vecchio non supportato</translation>
+    </message>
+    <message>
+        <source>This Satellite don&apos;t delete. %1 have %2 channel(s)</source>
+        <translation>Impossibile eliminare il satellite. Canali su %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) added to FAV %2; %3 did not fit: a favourite list holds at most 150 channels.</source>
+        <translation>Canali aggiunti a FAV %2: %1; non entrati: %3 (una lista preferiti contiene al massimo 150 canali).</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) already in FAV %2 were skipped.</source>
+        <translation>Canali già presenti in FAV %2 e saltati: %1.</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... e altri %1</translation>
+    </message>
+    <message>
+        <source>There are only %1 channels in this list.</source>
+        <translation>In questa lista ci sono solo %1 canali.</translation>
+    </message>
+    <message>
+        <source>This Transponder don&apos;t delete. It has %1 channel(s)</source>
+        <translation>Impossibile eliminare il transponder. Canali su di esso: %1</translation>
+    </message>
+    <message>
+        <source>Delete the %1 channel on %2?</source>
+        <translation>Eliminare %1 canale su %2?</translation>
+    </message>
+    <message>
+        <source>Delete the %1 channels on %2?</source>
+        <translation>Eliminare i %1 canali su %2?</translation>
+    </message>
+    <message>
+        <source>There are no channels on %1.</source>
+        <translation>Non ci sono canali su %1.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERRORE</translation>
+    </message>
+    <message>
+        <source>WARNNING</source>
+        <translation>ATTENZIONE</translation>
+    </message>
+    <message>
+        <source>Satellite Momery full.</source>
+        <translation>Memoria satelliti piena.</translation>
+    </message>
+    <message>
+        <source>Satellite Name Invalid!</source>
+        <translation>Nome satellite non valido!</translation>
+    </message>
+    <message>
+        <source>Select Satellite!</source>
+        <translation>Selezionare un satellite!</translation>
+    </message>
+    <message>
+        <source>Select Satellite</source>
+        <translation>Selezionare un satellite</translation>
+    </message>
+    <message>
+        <source>Satellite Error.</source>
+        <translation>Errore del satellite.</translation>
+    </message>
+    <message>
+        <source>Select TP</source>
+        <translation>Selezionare un TP</translation>
+    </message>
+    <message>
+        <source>Memory Full</source>
+        <translation>Memoria piena</translation>
+    </message>
+    <message>
+        <source>Invalid Data! Check Frequency</source>
+        <translation>Dati non validi! Controllare la frequenza</translation>
+    </message>
+    <message>
+        <source>Invalid Data! Check SymbolRate</source>
+        <translation>Dati non validi! Controllare il symbol rate</translation>
+    </message>
+    <message>
+        <source>Invalid Data! Check FEC</source>
+        <translation>Dati non validi! Controllare il FEC</translation>
+    </message>
+    <message>
+        <source>Select Tp &amp; Satellite First!</source>
+        <translation>Selezionare prima TP e satellite!</translation>
+    </message>
+    <message>
+        <source>Sorry!, Channel Overflow</source>
+        <translation>Spiacenti, memoria canali piena!</translation>
+    </message>
+    <message>
+        <source>Check Video PID!!</source>
+        <translation>Controllare il PID video!</translation>
+    </message>
+    <message>
+        <source>Check Audio PID!!</source>
+        <translation>Controllare il PID audio!</translation>
+    </message>
+    <message>
+        <source>Check PCR PID!!</source>
+        <translation>Controllare il PID PCR!</translation>
+    </message>
+    <message>
+        <source>ServiceName Invalid</source>
+        <translation>Nome del servizio non valido</translation>
+    </message>
+    <message>
+        <source>Select Channel!</source>
+        <translation>Selezionare un canale!</translation>
+    </message>
+    <message>
+        <source>No Channel!</source>
+        <translation>Nessun canale!</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>Search continued from the top of the list.</source>
+        <translation>Ricerca ripresa dall&apos;inizio della lista.</translation>
+    </message>
+    <message>
+        <source>Search continued from the bottom of the list.</source>
+        <translation>Ricerca ripresa dalla fine della lista.</translation>
+    </message>
+    <message>
+        <source>Delete the %1 channel of the %2 that the filter hides?</source>
+        <translation>Eliminare %1 canale nascosto dal filtro dalla %2?</translation>
+    </message>
+    <message>
+        <source>Delete the %1 channels of the %2 that the filter hides?</source>
+        <translation>Eliminare i %1 canali nascosti dal filtro dalla %2?</translation>
+    </message>
+    <message>
+        <source>The filter hides no channel.</source>
+        <translation>Il filtro non nasconde alcun canale.</translation>
+    </message>
+    <message>
+        <source>The new channel is not shown: the filter hides it.</source>
+        <translation>Il nuovo canale non è mostrato: il filtro lo nasconde.</translation>
+    </message>
+    <message>
+        <source>Channels are moved with Cut (Ctrl+X), then Paste (Ctrl+V) on the row they go before.</source>
+        <translation>I canali si spostano con Taglia (Ctrl+X) e poi Incolla (Ctrl+V) sulla riga davanti alla quale devono andare.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 channel. Ctrl+Z takes it back.</source>
+        <translation>%1 canale eliminato. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 channels. Ctrl+Z takes it back.</source>
+        <translation>%1 canali eliminati. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 favourite. Ctrl+Z takes it back.</source>
+        <translation>%1 preferito eliminato. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 favourites. Ctrl+Z takes it back.</source>
+        <translation>%1 preferiti eliminati. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 satellite. Ctrl+Z takes it back.</source>
+        <translation>%1 satellite eliminato. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 satellites. Ctrl+Z takes it back.</source>
+        <translation>%1 satelliti eliminati. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 transponder. Ctrl+Z takes it back.</source>
+        <translation>%1 transponder eliminato. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+    <message>
+        <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
+        <translation>%1 transponder eliminati. Ctrl+Z annulla l&apos;eliminazione.</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>No.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellite</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>Add Satellite</source>
+        <translation>aggiunta satellite</translation>
+    </message>
+    <message>
+        <source>Edit Satellite</source>
+        <translation>modifica satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>eliminazione satellite</translation>
+    </message>
+    <message>
+        <source>Delete Satellites</source>
+        <translation>eliminazione satelliti</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>aggiunta transponder</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>modifica transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>eliminazione transponder</translation>
+    </message>
+    <message>
+        <source>Delete Transponders</source>
+        <translation>eliminazione transponder</translation>
+    </message>
+    <message>
+        <source>Add Channel</source>
+        <translation>aggiunta canale</translation>
+    </message>
+    <message>
+        <source>Edit Channel</source>
+        <translation>modifica canale</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>eliminazione canale</translation>
+    </message>
+    <message>
+        <source>Delete Channels</source>
+        <translation>eliminazione canali</translation>
+    </message>
+    <message>
+        <source>Move Channel</source>
+        <translation>spostamento canale</translation>
+    </message>
+    <message>
+        <source>Move Channels</source>
+        <translation>spostamento canali</translation>
+    </message>
+    <message>
+        <source>Add Favourite</source>
+        <translation>aggiunta preferito</translation>
+    </message>
+    <message>
+        <source>Add Favourites</source>
+        <translation>aggiunta preferiti</translation>
+    </message>
+    <message>
+        <source>Remove Favourite</source>
+        <translation>rimozione preferito</translation>
+    </message>
+    <message>
+        <source>Remove Favourites</source>
+        <translation>rimozione preferiti</translation>
+    </message>
+    <message>
+        <source>Move Favourite</source>
+        <translation>spostamento preferito</translation>
+    </message>
+    <message>
+        <source>Move Favourites</source>
+        <translation>spostamento preferiti</translation>
+    </message>
+    <message>
+        <source>Move Satellite</source>
+        <translation>spostamento satellite</translation>
+    </message>
+    <message>
+        <source>Move Satellites</source>
+        <translation>spostamento satelliti</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>download</translation>
+    </message>
+    <message>
+        <source>Revert to Backup</source>
+        <translation>ripristino backup</translation>
+    </message>
+    <message>
+        <source>Fix Database</source>
+        <translation>correzione database</translation>
+    </message>
+    <message>
+        <source>Sort Channels</source>
+        <translation>ordinamento canali</translation>
+    </message>
+    <message>
+        <source>Import Channel Order</source>
+        <translation>importazione ordine canali</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>importazione transponder</translation>
+    </message>
+    <message>
+        <source>Lock Channel</source>
+        <translation>blocco canale</translation>
+    </message>
+    <message>
+        <source>Lock Channels</source>
+        <translation>blocco canali</translation>
+    </message>
+    <message>
+        <source>Unlock Channel</source>
+        <translation>sblocco canale</translation>
+    </message>
+    <message>
+        <source>Unlock Channels</source>
+        <translation>sblocco canali</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>modifica</translation>
+    </message>
+    <message>
+        <source>Delete Channels Not Shown</source>
+        <translation>eliminazione canali non mostrati</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>integrata</translation>
+    </message>
+    <message>
+        <source>serial</source>
+        <translation>seriale</translation>
+    </message>
+    <message>
+        <source>SEND SATELLITE DATA...</source>
+        <translation>INVIO DATI SATELLITI...</translation>
+    </message>
+    <message>
+        <source>SEND TPINFO DATA...</source>
+        <translation>INVIO DATI TRANSPONDER...</translation>
+    </message>
+    <message>
+        <source>SEND CHANNEL LIST DATA...</source>
+        <translation>INVIO DATI LISTE CANALI...</translation>
+    </message>
+    <message>
+        <source>SEND TV CHANNEL DATA...</source>
+        <translation>INVIO DATI CANALI TV...</translation>
+    </message>
+    <message>
+        <source>SEND RADIO CHANNEL DATA...</source>
+        <translation>INVIO DATI CANALI RADIO...</translation>
+    </message>
+    <message>
+        <source>SEND FAVOITE LIST...</source>
+        <translation>INVIO LISTE PREFERITI...</translation>
+    </message>
+    <message>
+        <source>SATELLITE DATA...</source>
+        <translation>DATI SATELLITI...</translation>
+    </message>
+    <message>
+        <source>TRANSPONDER DATA...</source>
+        <translation>DATI TRANSPONDER...</translation>
+    </message>
+    <message>
+        <source>CHANNEL LIST DATA...</source>
+        <translation>DATI LISTE CANALI...</translation>
+    </message>
+    <message>
+        <source>TV CHANNEL...</source>
+        <translation>CANALI TV...</translation>
+    </message>
+    <message>
+        <source>RADIO CHANNEL...</source>
+        <translation>CANALI RADIO...</translation>
+    </message>
+    <message>
+        <source>FAVLITE LIST...</source>
+        <translation>LISTE PREFERITI...</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>satelliti</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>transponder</translation>
+    </message>
+    <message>
+        <source>channel order lists</source>
+        <translation>liste d&apos;ordine dei canali</translation>
+    </message>
+    <message>
+        <source>TV channels</source>
+        <translation>canali TV</translation>
+    </message>
+    <message>
+        <source>radio channels</source>
+        <translation>canali radio</translation>
+    </message>
+    <message>
+        <source>favourites</source>
+        <translation>preferiti</translation>
+    </message>
+    <message>
+        <source>Serial Connection</source>
+        <translation>Connessione seriale</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>PC -&gt; SetTopBox</source>
+        <translation>PC -&gt; SetTopBox</translation>
+    </message>
+    <message>
+        <source>SetTopBox -&gt; PC</source>
+        <translation>SetTopBox -&gt; PC</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>DisConnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Data Transfer</source>
+        <translation>Trasferimento dati</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Porta seriale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Reading the receiver&apos;s database back to verify...</source>
+        <translation>Rilettura del database del ricevitore per la verifica...</translation>
+    </message>
+    <message>
+        <source>Reading the database a second time to verify...</source>
+        <translation>Seconda lettura del database per la verifica...</translation>
+    </message>
+    <message>
+        <source>Verified: the receiver holds what was sent.</source>
+        <translation>Verificato: il ricevitore contiene ciò che è stato inviato.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the receiver&apos;s %1 differ from what was sent.</source>
+        <translation>Verifica non riuscita: i dati del ricevitore (%1) differiscono da quelli inviati.</translation>
+    </message>
+    <message>
+        <source>Verified: both reads agree.</source>
+        <translation>Verificato: le due letture coincidono.</translation>
+    </message>
+    <message>
+        <source>Verify failed: the two reads differ in the %1; nothing was taken over.</source>
+        <translation>Verifica non riuscita: le due letture differiscono (%1); non è stato acquisito nulla.</translation>
+    </message>
+    <message>
+        <source>Not verified: the line went away.</source>
+        <translation>Non verificato: la connessione si è interrotta.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CLineupView</name>
+    <message>
+        <source>FAV %1 Channel List</source>
+        <translation>Lista canali FAV %1</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ripeti %1</translation>
+    </message>
+    <message>
+        <source>%1 TV, %2 radio, %3 selected</source>
+        <translation>%1 TV, %2 radio, %3 selezionati</translation>
+    </message>
+    <message>
+        <source>shown %1 of %2</source>
+        <translation>mostrati %1 di %2</translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canale</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canali</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CheckDatabaseDialog</name>
+    <message>
+        <source>can be fixed</source>
+        <translation>correggibile</translation>
+    </message>
+    <message>
+        <source>to fix by hand</source>
+        <translation>da correggere a mano</translation>
+    </message>
+    <message>
+        <source>information</source>
+        <translation>informazione</translation>
+    </message>
+    <message>
+        <source>Check Database</source>
+        <translation>Controlla database</translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>No findings: the database is consistent.</source>
+        <translation>Nessun problema: il database è coerente.</translation>
+    </message>
+    <message>
+        <source>%1 findings, %2 of them can be fixed. Double-click a finding to select its row.</source>
+        <translation>Problemi trovati: %1, correggibili: %2. Fare doppio clic su un problema per selezionarne la riga.</translation>
+    </message>
+    <message>
+        <source>1 change made.</source>
+        <translation>1 modifica effettuata.</translation>
+    </message>
+    <message>
+        <source>%1 changes made.</source>
+        <translation>%1 modifiche effettuate.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>Aggiunti</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Rimossi</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Modificati</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Spostati</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Rinominati</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Confronta con %1</translation>
+    </message>
+    <message>
+        <source>Compare Again</source>
+        <translation>Confronta di nuovo</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliti</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>No differences between %1 and the open database.</source>
+        <translation>Nessuna differenza tra %1 e il database aperto.</translation>
+    </message>
+    <message>
+        <source>%1 differences from %2 to the open database. Double-click a row to select it in the main window.</source>
+        <translation>Differenze tra %2 e il database aperto: %1. Fare doppio clic su una riga per selezionarla nella finestra principale.</translation>
+    </message>
+    <message>
+        <source>Not in the open database.</source>
+        <translation>Non presente nel database aperto.</translation>
+    </message>
+    <message>
+        <source>No longer in the open database; Compare Again shows it as it is now.</source>
+        <translation>Non più presente nel database aperto; Confronta di nuovo lo mostra com&apos;è ora.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::FilterBar</name>
+    <message>
+        <source>Filter (Ctrl+I)</source>
+        <translation>Filtro (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>All satellites</source>
+        <translation>Tutti i satelliti</translation>
+    </message>
+    <message>
+        <source>All TPs</source>
+        <translation>Tutti i TP</translation>
+    </message>
+    <message>
+        <source>Any CAS</source>
+        <translation>Qualsiasi CAS</translation>
+    </message>
+    <message>
+        <source>Scrambled</source>
+        <translation>Criptati</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>In chiaro</translation>
+    </message>
+    <message>
+        <source>Any lock</source>
+        <translation>Qualsiasi blocco</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccati</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Sbloccati</translation>
+    </message>
+    <message>
+        <source>Any FAV</source>
+        <translation>Qualsiasi FAV</translation>
+    </message>
+    <message>
+        <source>In no FAV</source>
+        <translation>In nessun FAV</translation>
+    </message>
+    <message>
+        <source>In FAV %1</source>
+        <translation>In FAV %1</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Azzera il filtro</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::SortDialog</name>
+    <message>
+        <source>Sort Channels</source>
+        <translation>Ordina canali</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Satellite, then frequency, then name</source>
+        <translation>Satellite, poi frequenza, poi nome</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service ID</translation>
+    </message>
+    <message>
+        <source>The whole list</source>
+        <translation>Tutta la lista</translation>
+    </message>
+    <message>
+        <source>Only the selected channels, within their places</source>
+        <translation>Solo i canali selezionati, nelle loro posizioni</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Ordina per:</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordina</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderImportDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Invariato</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Keep: a channel uses it</source>
+        <translation>Mantieni: lo usa un canale</translation>
+    </message>
+    <message>
+        <source>Keep: %1 channels use it</source>
+        <translation>Mantieni: lo usano %1 canali</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2</source>
+        <translation>Salta: DVB-S2</translation>
+    </message>
+    <message>
+        <source>Skip: duplicate</source>
+        <translation>Salta: duplicato</translation>
+    </message>
+    <message>
+        <source>Skip: no room</source>
+        <translation>Salta: spazio esaurito</translation>
+    </message>
+    <message>
+        <source>Import Transponders</source>
+        <translation>Importa transponder</translation>
+    </message>
+    <message>
+        <source>1 transponder</source>
+        <translation>1 transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders</source>
+        <translation>%1 transponder</translation>
+    </message>
+    <message>
+        <source>&amp;Remove missing: the satellite&apos;s transponders the list lacks (those channels use stay)</source>
+        <translation>&amp;Rimuovi mancanti: i transponder del satellite assenti dalla lista (restano quelli usati dai canali)</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Satellite of the &amp;list:</source>
+        <translation>Satellite della &amp;lista:</translation>
+    </message>
+    <message>
+        <source> (circular %1)</source>
+        <translation> (circolare %1)</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+</context>
+</TS>
