@@ -52,6 +52,13 @@ QString trText(const char* english)
     return lookUp(QByteArray(english));
 }
 
+QString trText(std::u16string_view english, const char* context)
+{
+    const QByteArray utf8 = toQString(english).toUtf8();
+    const QString t = QCoreApplication::translate(context, utf8.constData());
+    return t.toUtf8() != utf8 ? t : trText(english);
+}
+
 QString trText(const UiText& text)
 {
     return toQString(translated(text));

@@ -26,6 +26,9 @@ inline std::u16string fromQString(const QString& s)
 // contexts in turn; the text itself when no translation holds it (English, or a value).
 QString trText(std::u16string_view english);
 QString trText(const char* english);
+// The same, looked up in context first: for a word that means one thing there and another
+// elsewhere (the column "Lock" beside the command "Lock").
+QString trText(std::u16string_view english, const char* context);
 // A built text: its template translated, then filled with its arguments, each translated
 // the same way when it is a marked text.
 QString trText(const UiText& text);

@@ -87,7 +87,7 @@ struct Geometry {
                 ++flexible;
                 continue;
             }
-            const double text = std::max(boldMetrics.horizontalAdvance(trText(columns[c].title)),
+            const double text = std::max(boldMetrics.horizontalAdvance(trText(columns[c].title, "Lists")),
                 bodyMetrics.horizontalAdvance(toQString(columns[c].widest)));
             widths[c] = text + 2 * padding;
             fixed += widths[c];
@@ -169,7 +169,7 @@ int ChannelReport::print(QPagedPaintDevice& device) const
         PrintRow r;
         const auto columns = printColumns();
         for (std::size_t c = 0; c < columns.size(); ++c)
-            r[c] = trText(columns[c].title).toStdU16String();
+            r[c] = trText(columns[c].title, "Lists").toStdU16String();
         return r;
     }();
     QPen rule(kRuleColor);

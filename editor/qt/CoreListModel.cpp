@@ -64,7 +64,7 @@ QVariant CoreListModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return trText(columns[static_cast<std::size_t>(section)].title);
+        return trText(columns[static_cast<std::size_t>(section)].title, "Lists");
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -78,6 +78,11 @@ TEST(Language, TextsAreTranslatedWhereTheyAreShownAndValuesAreNot)
         const UiText finding(QUILLON_TR("Check", "%1: id %2 is above 127"), { label, UiText::number(200) });
         EXPECT_EQ(trText(finding), "Satellit 4 „Hotbird“: Kennung 200 ist größer als 127");
         EXPECT_EQ(finding.english(), u"Satellite 4 \"Hotbird\": id 200 is above 127");
+        // A word of two contexts: the column header is looked up in its own first.
+        EXPECT_EQ(trText(u"Polar"), "Polarisation");
+        EXPECT_EQ(trText(u"Polar", "Lists"), "Pol.");
+        CLineupView view;
+        EXPECT_EQ(view.list(ListId::Transponders)->model()->headerData(1, Qt::Horizontal).toString(), "Pol.");
     }
     EXPECT_EQ(trText(u"&Help"), "&Help");
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);

@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A few texts in German for the tests: a menu title, a dialog label longer than its
-     template's room, a template with its arguments in another order, and a value that must
-     not be translated. -->
+     template's room, a template with its arguments in another order, a value that must
+     not be translated, and a word that is a dialog label in one context and a column in another. -->
 <TS version="2.1" language="de">
 <context>
     <name>MainFrame</name>
@@ -16,7 +16,18 @@
     </message>
 </context>
 <context>
+    <name>Lists</name>
+    <message>
+        <source>Polar</source>
+        <translation>Pol.</translation>
+    </message>
+</context>
+<context>
     <name>DialogTexts</name>
+    <message>
+        <source>Polar</source>
+        <translation>Polarisation</translation>
+    </message>
     <message>
         <source>Channel Name :</source>
         <translation>Name des Fernsehkanals im Empfänger :</translation>
