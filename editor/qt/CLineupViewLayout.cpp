@@ -70,18 +70,25 @@ void CLineupView::layoutControls()
     placeSelector(favChooser_, f.favChooser);
     placeList(ListId::Favourites, f.favourites);
 
-    // The splitter handles lie on the borders between the panes, over their frames' edges
-    // where there is no gap; placed by the left-to-right form, then mirrored with it.
+    // The splitter handles lie on the borders between the panes: over the gap, the frame of
+    // the pane after the border and the edge of the pane before it (its frame and scroll
+    // bar), never over the rows of a list, since a list that a sibling overlaps cannot
+    // scroll by moving its pixels and repaints every row at each step. Placed by the
+    // left-to-right form, then mirrored with it; each reports where its border went.
     const int t = PaneHandle::kThickness;
+    const int frame = slot(ListId::Channels).table->frameWidth();
     const int bottom = ltr.channels.y + ltr.channels.height;
-    const int satRight = ltr.satellites.x + ltr.satellites.width;
-    const int chanRight = ltr.channels.x + ltr.channels.width;
-    const auto place = [&](Splitter which, QRect r) { splitter(which)->setGeometry(mirror(r)); };
-    place(Splitter::SatelliteColumn,
-        QRect((satRight + ltr.channels.x) / 2 - t / 2, ltr.satellites.y, t, bottom - ltr.satellites.y));
-    place(Splitter::FavouritesColumn,
-        QRect((chanRight + ltr.favourites.x) / 2 - t / 2, ltr.favChooser.y, t, bottom - ltr.favChooser.y));
-    place(Splitter::SatelliteHeight, QRect(ltr.satellites.x, ltr.transponders.y - t / 2, ltr.satellites.width, t));
+    const auto column = [&](Splitter which, int border, int after, int top) {
+        const QRect r = mirror(QRect(after + frame - t, top, t, bottom - top));
+        splitter(which)->setGeometry(r);
+        splitter(which)->setBorder(isRightToLeft() ? width() - border - r.x() : border - r.x());
+    };
+    column(Splitter::SatelliteColumn, ltr.satellites.x + ltr.satellites.width, ltr.channels.x, ltr.satellites.y);
+    column(Splitter::FavouritesColumn, ltr.favourites.x, ltr.favourites.x, ltr.favChooser.y);
+    // Over the top of the transponder list: its frame and header.
+    splitter(Splitter::SatelliteHeight)
+        ->setGeometry(mirror(QRect(ltr.satellites.x, ltr.transponders.y, ltr.satellites.width, t)));
+    splitter(Splitter::SatelliteHeight)->setBorder(0);
     for (PaneHandle* handle : handles_)
         handle->raise();
 }

@@ -27,10 +27,9 @@ void PaneHandle::mouseMoveEvent(QMouseEvent* event)
 {
     if (grab_ < 0)
         return;
-    // The handle's middle follows the pointer, where the button went down on it.
+    // The border follows the pointer, where the button went down on the handle.
     const QPoint inParent = mapToParent(event->position().toPoint());
-    const int half = (orientation_ == Qt::Horizontal ? width() : height()) / 2;
-    emit dragged((orientation_ == Qt::Horizontal ? inParent.x() : inParent.y()) - grab_ + half);
+    emit dragged((orientation_ == Qt::Horizontal ? inParent.x() : inParent.y()) - grab_ + border_);
 }
 
 void PaneHandle::mouseReleaseEvent(QMouseEvent* event)

@@ -14,9 +14,12 @@ public:
     // Horizontal: the handle lies between two panes side by side and moves left and right.
     Qt::Orientation orientation() const { return orientation_; }
     static constexpr int kThickness = 6;
+    // Where the border between the panes lies, from the handle's left (top) edge; it may lie
+    // outside the handle. The middle until set.
+    void setBorder(int offset) { border_ = offset; }
 
 signals:
-    // The handle's middle was dragged to this x (Horizontal) or y (Vertical) of the parent.
+    // The border was dragged to this x (Horizontal) or y (Vertical) of the parent.
     void dragged(int position);
     void reset();
 
@@ -30,6 +33,7 @@ protected:
 private:
     Qt::Orientation orientation_;
     int grab_ = -1; // where in the handle the button went down, or -1
+    int border_ = kThickness / 2;
 };
 
 } // namespace quillon
