@@ -104,9 +104,9 @@ void BM_FilterBySatellite(benchmark::State& state)
     const EditorTables& t = view.core().tables();
     int n = 0;
     for (auto _ : state) {
-        ChannelFilterSpec spec;
-        spec.satId = static_cast<int>(t.sat(n++ % t.satRowCount()).satId());
-        view.core().setChannelFilter(spec);
+        ChannelFilterChoice choice;
+        choice.satId = static_cast<int>(t.sat(n++ % t.satRowCount()).satId());
+        view.core().setChannelFilter(choice);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
     }

@@ -7,10 +7,10 @@
 
 namespace quillon {
 
-void ChannelFilter::setSpec(ChannelFilterSpec spec, const CaseFolding& fold)
+void ChannelFilter::setChoice(ChannelFilterChoice choice, const CaseFolding& fold)
 {
-    spec_ = std::move(spec);
-    foldedText_ = spec_.text.empty() ? std::u16string {} : fold(spec_.text);
+    choice_ = std::move(choice);
+    foldedText_ = choice_.text.empty() ? std::u16string {} : fold(choice_.text);
 }
 
 bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding& fold)
@@ -20,7 +20,7 @@ bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding
         // Favourite membership for the whole table at once: one pass over the entries
         // instead of one per row.
         std::vector<std::uint16_t> favLists;
-        if (spec_.favList != ChannelFilterSpec::kAny) {
+        if (choice_.favList != ChannelFilterChoice::kAny) {
             favLists.assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
             for (int n = 0; n < kFavLists; ++n)
                 for (int k = 0; k < t.favCount(n); ++k) {
@@ -37,7 +37,7 @@ bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding
             if (index >= capacity)
                 continue;
             const std::uint16_t fav = favLists.empty() ? 0 : favLists[static_cast<std::size_t>(index)];
-            if (channelPasses(t, list, index, spec_, foldedText_, fav, fold))
+            if (channelPasses(t, list, index, choice_, foldedText_, fav, fold))
                 shown.push_back(p);
         }
     }
@@ -62,22 +62,22 @@ int ChannelFilter::shownRow(int position) const
     return at != shown_.end() && *at == position ? static_cast<int>(at - shown_.begin()) : -1;
 }
 
-bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterSpec& spec, std::u16string_view foldedText,
+bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterChoice& choice, std::u16string_view foldedText,
     std::uint16_t favLists, const ChannelFilter::CaseFolding& fold)
 {
-    using Flag = ChannelFilterSpec::Flag;
+    using Flag = ChannelFilterChoice::Flag;
     const ChInfoView ch = t.channel(list, index);
     const auto flagPasses = [](Flag want, bool value) { return want == Flag::Any || (want == Flag::Set) == value; };
-    if (!flagPasses(spec.scrambled, ch.scrambled()) || !flagPasses(spec.locked, ch.locked()))
+    if (!flagPasses(choice.scrambled, ch.scrambled()) || !flagPasses(choice.locked, ch.locked()))
         return false;
-    if (spec.tpIndex != ChannelFilterSpec::kAny && ch.tpIndex() != spec.tpIndex)
+    if (choice.tpIndex != ChannelFilterChoice::kAny && ch.tpIndex() != choice.tpIndex)
         return false;
-    if (spec.satId != ChannelFilterSpec::kAny
-        && (ch.tpIndex() >= kTpCapacity || static_cast<int>(t.tp(ch.tpIndex()).satId()) != spec.satId))
+    if (choice.satId != ChannelFilterChoice::kAny
+        && (ch.tpIndex() >= kTpCapacity || static_cast<int>(t.tp(ch.tpIndex()).satId()) != choice.satId))
         return false;
-    if (spec.favList == ChannelFilterSpec::kNoFavList && favLists != 0)
+    if (choice.favList == ChannelFilterChoice::kNoFavList && favLists != 0)
         return false;
-    if (spec.favList >= 0 && !(favLists & (1u << spec.favList)))
+    if (choice.favList >= 0 && !(favLists & (1u << choice.favList)))
         return false;
     if (!foldedText.empty()) {
         const std::u16string name = displayName(ch.chName(), ChInfoView::kChNameSize);

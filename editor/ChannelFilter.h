@@ -1,4 +1,4 @@
-// The channel list's filter: what the user asked for (ChannelFilterSpec) and the order
+// The channel list's filter: what the user asked for (ChannelFilterChoice) and the order
 // positions of the rows it shows, ascending, one int per shown row. Nothing else of a row is
 // kept; a shown row's cells are computed from its position as ever (ListRows.h). The list is
 // recomputed whenever the filter or the tables change (EditorCore's ShownRows).
@@ -13,7 +13,7 @@
 
 namespace quillon {
 
-struct ChannelFilterSpec {
+struct ChannelFilterChoice {
     enum class Flag { Any, Set, Clear };
     static constexpr int kAny = -1; // satellite, transponder or favourite list: no choice
     static constexpr int kNoFavList = -2; // favourite list: in none
@@ -30,17 +30,17 @@ struct ChannelFilterSpec {
         return !text.empty() || satId != kAny || tpIndex != kAny || scrambled != Flag::Any || locked != Flag::Any
             || favList != kAny;
     }
-    bool operator==(const ChannelFilterSpec&) const = default;
+    bool operator==(const ChannelFilterChoice&) const = default;
 };
 
 class ChannelFilter {
 public:
     using CaseFolding = std::function<std::u16string(std::u16string_view)>;
 
-    const ChannelFilterSpec& spec() const { return spec_; }
-    bool active() const { return spec_.active(); }
-    // A new spec; its text is folded with fold. Call recompute next.
-    void setSpec(ChannelFilterSpec spec, const CaseFolding& fold);
+    const ChannelFilterChoice& choice() const { return choice_; }
+    bool active() const { return choice_.active(); }
+    // A new choice; its text is folded with fold. Call recompute next.
+    void setChoice(ChannelFilterChoice choice, const CaseFolding& fold);
     // The rows of order list `list` that pass. Returns whether the shown rows changed.
     bool recompute(const EditorTables& t, int list, const CaseFolding& fold);
 
@@ -52,14 +52,14 @@ public:
     std::span<const int> shown() const { return shown_; }
 
 private:
-    ChannelFilterSpec spec_;
+    ChannelFilterChoice choice_;
     std::u16string foldedText_;
     std::vector<int> shown_;
 };
 
-// Whether record index of channel table list passes spec; foldedText is spec.text folded,
+// Whether record index of channel table list passes choice; foldedText is choice.text folded,
 // favLists the record's favourite lists (favListsOf).
-bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterSpec& spec, std::u16string_view foldedText,
+bool channelPasses(const EditorTables& t, int list, int index, const ChannelFilterChoice& choice, std::u16string_view foldedText,
     std::uint16_t favLists, const ChannelFilter::CaseFolding& fold);
 
 } // namespace quillon

@@ -183,9 +183,9 @@ public:
     // ----- Channel filter (FilterCommands.cpp; see the top of this file)
     // A new filter: the shown rows are recomputed, the channel list is one Reset, and the
     // selection keeps its shown rows.
-    void setChannelFilter(ChannelFilterSpec spec);
+    void setChannelFilter(ChannelFilterChoice choice);
     void clearChannelFilter() { setChannelFilter({}); }
-    const ChannelFilterSpec& channelFilter() const { return filter_.spec(); }
+    const ChannelFilterChoice& channelFilter() const { return filter_.choice(); }
     bool filterActive() const { return filter_.active(); }
     // The channel list as the view shows it: shown rows while a filter is on; the other
     // lists as rowCount, cellText and selection have them.

@@ -11,11 +11,11 @@
 
 namespace quillon {
 
-void EditorCore::setChannelFilter(ChannelFilterSpec spec)
+void EditorCore::setChannelFilter(ChannelFilterChoice choice)
 {
-    if (spec == filter_.spec())
+    if (choice == filter_.choice())
         return;
-    filter_.setSpec(std::move(spec), caseFolding_);
+    filter_.setChoice(std::move(choice), caseFolding_);
     recomputeShown();
     dropHiddenFromSelection();
     shownRows_->resetChannels();

@@ -21,7 +21,7 @@ void CLineupView::createFilterBar()
     favCount_ = new QLabel(this);
     favCount_->setObjectName(QStringLiteral("favCount"));
     favCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(filterBar_, &FilterBar::specChanged, this, [this] { core_->setChannelFilter(filterBar_->spec()); });
+    connect(filterBar_, &FilterBar::choiceChanged, this, [this] { core_->setChannelFilter(filterBar_->choice()); });
     connect(filterBar_, &FilterBar::leaveDown, this, &CLineupView::leaveFilterDown);
 }
 
@@ -45,7 +45,7 @@ void CLineupView::leaveFilterDown()
 
 void CLineupView::channelFilterChanged()
 {
-    filterBar_->showSpec(core_->channelFilter(), core_->tables());
+    filterBar_->showChoice(core_->channelFilter(), core_->tables());
     updateCounts();
 }
 
@@ -53,9 +53,9 @@ void CLineupView::updateFilterChoices()
 {
     filterBar_->fillChoices(core_->tables());
     // A satellite or transponder that went away no longer filters.
-    const ChannelFilterSpec spec = filterBar_->spec();
-    if (spec != core_->channelFilter())
-        core_->setChannelFilter(spec);
+    const ChannelFilterChoice choice = filterBar_->choice();
+    if (choice != core_->channelFilter())
+        core_->setChannelFilter(choice);
 }
 
 QString CLineupView::countsText() const

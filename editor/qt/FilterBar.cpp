@@ -18,7 +18,7 @@ namespace quillon {
 
 namespace {
 
-using Flag = ChannelFilterSpec::Flag;
+using Flag = ChannelFilterChoice::Flag;
 
 QComboBox* choiceBox(QWidget* parent, const char* name, std::initializer_list<const char*> items)
 {
@@ -60,8 +60,8 @@ FilterBar::FilterBar(QWidget* parent)
     fav_ = choiceBox(this, "filterFav", { QT_TR_NOOP("Any FAV"), QT_TR_NOOP("In no FAV") });
     for (int n = 1; n <= kFavLists; ++n)
         fav_->addItem(tr("In FAV %1").arg(n), n - 1);
-    fav_->setItemData(0, ChannelFilterSpec::kAny);
-    fav_->setItemData(1, ChannelFilterSpec::kNoFavList);
+    fav_->setItemData(0, ChannelFilterChoice::kAny);
+    fav_->setItemData(1, ChannelFilterChoice::kNoFavList);
     clear_ = new QToolButton(this);
     clear_->setObjectName(QStringLiteral("filterClear"));
     clear_->setText(tr("Clear"));
@@ -72,17 +72,17 @@ FilterBar::FilterBar(QWidget* parent)
     grid_->setSpacing(3);
     arrange();
 
-    connect(text_, &QLineEdit::textChanged, this, &FilterBar::specChanged);
+    connect(text_, &QLineEdit::textChanged, this, &FilterBar::choiceChanged);
     connect(sat_, &QComboBox::activated, this, [this] {
         if (tables_)
             fillTransponders(*tables_);
-        emit specChanged();
+        emit choiceChanged();
     });
     for (QComboBox* box : { tp_, scrambled_, lock_, fav_ })
-        connect(box, &QComboBox::activated, this, &FilterBar::specChanged);
+        connect(box, &QComboBox::activated, this, &FilterBar::choiceChanged);
     connect(clear_, &QToolButton::clicked, this, [this] {
         clearAll();
-        emit specChanged();
+        emit choiceChanged();
     });
 }
 
@@ -126,7 +126,7 @@ void FilterBar::fillChoices(const EditorTables& t)
     const QSignalBlocker block(sat_);
     const QVariant chosen = sat_->currentData();
     sat_->clear();
-    sat_->addItem(tr("All satellites"), ChannelFilterSpec::kAny);
+    sat_->addItem(tr("All satellites"), ChannelFilterChoice::kAny);
     for (int s = 0; s < t.satRowCount(); ++s)
         sat_->addItem(toQString(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize)), static_cast<int>(t.sat(s).satId()));
     sat_->setCurrentIndex(chosen.isValid() ? itemWithData(sat_, chosen.toInt()) : 0);
@@ -138,10 +138,10 @@ void FilterBar::fillTransponders(const EditorTables& t)
     const QSignalBlocker block(tp_);
     const QVariant chosen = tp_->currentData();
     tp_->clear();
-    tp_->addItem(tr("All TPs"), ChannelFilterSpec::kAny);
+    tp_->addItem(tr("All TPs"), ChannelFilterChoice::kAny);
     // The transponders of the chosen satellite.
-    const int satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterSpec::kAny;
-    const int s = satId == ChannelFilterSpec::kAny ? t.satRowCount() : t.findSatRow(satId);
+    const int satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterChoice::kAny;
+    const int s = satId == ChannelFilterChoice::kAny ? t.satRowCount() : t.findSatRow(satId);
     if (s < t.satRowCount()) {
         const int count = std::min<int>(t.sat(s).tpCount(), kSatTpCapacity);
         for (int j = 0; j < count; ++j) {
@@ -154,34 +154,34 @@ void FilterBar::fillTransponders(const EditorTables& t)
     tp_->setEnabled(tp_->count() > 1);
 }
 
-ChannelFilterSpec FilterBar::spec() const
+ChannelFilterChoice FilterBar::choice() const
 {
-    ChannelFilterSpec spec;
-    spec.text = text_->text().toStdU16String();
-    spec.satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterSpec::kAny;
-    spec.tpIndex = tp_->currentData().isValid() ? tp_->currentData().toInt() : ChannelFilterSpec::kAny;
-    spec.scrambled = flagOf(scrambled_);
-    spec.locked = flagOf(lock_);
-    spec.favList = fav_->currentData().isValid() ? fav_->currentData().toInt() : ChannelFilterSpec::kAny;
-    return spec;
+    ChannelFilterChoice choice;
+    choice.text = text_->text().toStdU16String();
+    choice.satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterChoice::kAny;
+    choice.tpIndex = tp_->currentData().isValid() ? tp_->currentData().toInt() : ChannelFilterChoice::kAny;
+    choice.scrambled = flagOf(scrambled_);
+    choice.locked = flagOf(lock_);
+    choice.favList = fav_->currentData().isValid() ? fav_->currentData().toInt() : ChannelFilterChoice::kAny;
+    return choice;
 }
 
-void FilterBar::showSpec(const ChannelFilterSpec& spec, const EditorTables& t)
+void FilterBar::showChoice(const ChannelFilterChoice& choice, const EditorTables& t)
 {
-    if (spec == this->spec())
+    if (choice == this->choice())
         return;
     const QSignalBlocker blockText(text_);
-    text_->setText(toQString(spec.text));
+    text_->setText(toQString(choice.text));
     {
         const QSignalBlocker block(sat_);
-        sat_->setCurrentIndex(itemWithData(sat_, spec.satId));
+        sat_->setCurrentIndex(itemWithData(sat_, choice.satId));
     }
     fillTransponders(t);
     const QSignalBlocker blockTp(tp_);
-    tp_->setCurrentIndex(itemWithData(tp_, spec.tpIndex));
-    scrambled_->setCurrentIndex(static_cast<int>(spec.scrambled));
-    lock_->setCurrentIndex(static_cast<int>(spec.locked));
-    fav_->setCurrentIndex(itemWithData(fav_, spec.favList));
+    tp_->setCurrentIndex(itemWithData(tp_, choice.tpIndex));
+    scrambled_->setCurrentIndex(static_cast<int>(choice.scrambled));
+    lock_->setCurrentIndex(static_cast<int>(choice.locked));
+    fav_->setCurrentIndex(itemWithData(fav_, choice.favList));
 }
 
 void FilterBar::clearAll()

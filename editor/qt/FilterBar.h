@@ -1,7 +1,7 @@
 // The filter bar over the channel list: a text box for a fragment of the name and choices
 // of satellite, transponder, scrambled or free, locked or unlocked and favourite list, with a
 // button that clears them all. It holds no rows: it reads the tables for its choices and
-// says what the user asked for (spec); the view hands that to the core.
+// says what the user asked for (choice); the view hands that to the core.
 #pragma once
 
 #include "ChannelFilter.h"
@@ -34,14 +34,14 @@ public:
     // The satellites and transponders to choose from, as the tables have them now; a choice
     // that is gone becomes "any".
     void fillChoices(const EditorTables& t);
-    // What the user asked for, and showing a spec (a command cleared the filter) without
+    // What the user asked for, and showing a choice (a command cleared the filter) without
     // telling back.
-    ChannelFilterSpec spec() const;
-    void showSpec(const ChannelFilterSpec& spec, const EditorTables& t);
+    ChannelFilterChoice choice() const;
+    void showChoice(const ChannelFilterChoice& choice, const EditorTables& t);
 
 signals:
     // The user changed the text or a choice.
-    void specChanged();
+    void choiceChanged();
     // Down, Enter or Return in the text box: on to the first shown row.
     void leaveDown();
 

@@ -9,7 +9,7 @@
 namespace quillon::test {
 namespace {
 
-using Flag = ChannelFilterSpec::Flag;
+using Flag = ChannelFilterChoice::Flag;
 
 // Six TV channels over smallDb's satellites and transponders:
 //   0 "BBC One" tp 0 (Astra), 1 "bbc two" tp 0 scrambled, 2 "Das Erste" tp 2 (Hotbird) locked,
@@ -33,9 +33,9 @@ ImageBuilder filterDb()
     return b;
 }
 
-ChannelFilterSpec textSpec(const std::u16string& text)
+ChannelFilterChoice textChoice(const std::u16string& text)
 {
-    ChannelFilterSpec s;
+    ChannelFilterChoice s;
     s.text = text;
     return s;
 }
@@ -61,20 +61,20 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
 {
     struct Case {
         const char* name;
-        ChannelFilterSpec spec;
+        ChannelFilterChoice choice;
         std::vector<std::string> numbers;
     };
     const auto with = [](auto edit) {
-        ChannelFilterSpec s;
+        ChannelFilterChoice s;
         edit(s);
         return s;
     };
     const Case cases[] = {
         { "no filter", {}, { "1", "2", "3", "4", "5", "6" } },
-        { "text in another case", textSpec(u"BBC"), { "1", "2" } },
-        { "folded letters beyond ASCII", textSpec(u"ärd"), { "4", "6" } },
-        { "a fragment inside the name", textSpec(u"RST"), { "3" } },
-        { "text nobody has", textSpec(u"xyz"), {} },
+        { "text in another case", textChoice(u"BBC"), { "1", "2" } },
+        { "folded letters beyond ASCII", textChoice(u"ärd"), { "4", "6" } },
+        { "a fragment inside the name", textChoice(u"RST"), { "3" } },
+        { "text nobody has", textChoice(u"xyz"), {} },
         { "satellite", with([](auto& s) { s.satId = 1; }), { "3", "4", "6" } },
         { "transponder", with([](auto& s) { s.tpIndex = 2; }), { "3", "6" } },
         { "scrambled", with([](auto& s) { s.scrambled = Flag::Set; }), { "2", "4" } },
@@ -82,7 +82,7 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
         { "locked", with([](auto& s) { s.locked = Flag::Set; }), { "3", "4" } },
         { "unlocked", with([](auto& s) { s.locked = Flag::Clear; }), { "1", "2", "5", "6" } },
         { "in a favourite list", with([](auto& s) { s.favList = 2; }), { "4", "6" } },
-        { "in no favourite list", with([](auto& s) { s.favList = ChannelFilterSpec::kNoFavList; }), { "1", "3", "5" } },
+        { "in no favourite list", with([](auto& s) { s.favList = ChannelFilterChoice::kNoFavList; }), { "1", "3", "5" } },
         { "text and satellite", with([](auto& s) {
              s.text = u"one";
              s.satId = 0;
@@ -97,8 +97,8 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
     };
     for (const Case& k : cases) {
         CoreUnderTest c(filterDb().image());
-        c.core.setChannelFilter(k.spec);
-        EXPECT_EQ(c.core.filterActive(), k.spec.active()) << k.name;
+        c.core.setChannelFilter(k.choice);
+        EXPECT_EQ(c.core.filterActive(), k.choice.active()) << k.name;
         EXPECT_EQ(shownNumbers(c), k.numbers) << k.name;
         EXPECT_EQ(c.core.rowCount(ListId::Channels), 6) << k.name << ": the core's own rows stay the whole list";
     }
@@ -107,7 +107,7 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
 TEST(ChannelFilter, StaysWhenSwitchingListsAndFollowsChangedTables)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textSpec(u"zdf"));
+    c.core.setChannelFilter(textChoice(u"zdf"));
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "5" }));
     c.core.selectChannelList(1);
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "2" }));
@@ -116,7 +116,7 @@ TEST(ChannelFilter, StaysWhenSwitchingListsAndFollowsChangedTables)
 
     // Locking a channel while only unlocked ones show takes it out of the view's rows, as a
     // Reset of the channel list.
-    ChannelFilterSpec unlocked;
+    ChannelFilterChoice unlocked;
     unlocked.locked = Flag::Clear;
     c.core.setChannelFilter(unlocked);
     c.core.setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
@@ -133,8 +133,8 @@ TEST(ChannelFilter, StaysWhenSwitchingListsAndFollowsChangedTables)
 TEST(ChannelFilter, JoiningAFavouriteListUpdatesTheRows)
 {
     CoreUnderTest c(filterDb().image());
-    ChannelFilterSpec inNone;
-    inNone.favList = ChannelFilterSpec::kNoFavList;
+    ChannelFilterChoice inNone;
+    inNone.favList = ChannelFilterChoice::kNoFavList;
     c.core.setChannelFilter(inNone);
     c.core.setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
     c.core.AddToFavList(5);
@@ -146,7 +146,7 @@ TEST(ChannelFilter, TheSelectionHoldsShownRowsOnly)
 {
     CoreUnderTest c(filterDb().image());
     c.select(ListId::Channels, { 0, 2, 5 });
-    c.core.setChannelFilter(textSpec(u"ärd"));
+    c.core.setChannelFilter(textChoice(u"ärd"));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 5 }));
     EXPECT_EQ(c.core.viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
     // Select All in the view: the shown rows, as positions 3 and 5.
@@ -173,7 +173,7 @@ TEST(ChannelFilter, CommandsActOnTheSelectedShownRowsOnly)
     };
     for (const Case& k : cases) {
         CoreUnderTest c(filterDb().image());
-        c.core.setChannelFilter(textSpec(u"BBC"));
+        c.core.setChannelFilter(textChoice(u"BBC"));
         c.core.setViewSelection(ListId::Channels, allViewRows(c), 0);
         c.core.runCommand(k.command);
         EXPECT_EQ(c.order(), k.order) << k.command;
@@ -183,7 +183,7 @@ TEST(ChannelFilter, CommandsActOnTheSelectedShownRowsOnly)
     // Move to Top takes the shown selection to the top of the whole list; the rows keep
     // their receiver numbers.
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textSpec(u"ärd"));
+    c.core.setChannelFilter(textChoice(u"ärd"));
     c.core.setViewSelection(ListId::Channels, { 1 }, 1); // "äRD one", number 6
     c.core.runCommand(cmd::ChMoveToTop);
     EXPECT_EQ(c.order(), (std::vector<int> { 5, 0, 1, 2, 3, 4 }));
@@ -195,7 +195,7 @@ TEST(ChannelFilter, KeyMovesAndPastesPlaceChannelsAmongTheShownRows)
 {
     // Under "ärd" the shown rows are positions 3 and 5, with "ZDF" hidden between them.
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textSpec(u"ärd"));
+    c.core.setChannelFilter(textChoice(u"ärd"));
     c.core.setViewSelection(ListId::Channels, { 1 }, 1);
     c.core.runCommand(cmd::ChMoveUp);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 5, 4, 3 })) << "past the hidden row to the shown one";
@@ -217,7 +217,7 @@ TEST(ChannelFilter, KeyMovesAndPastesPlaceChannelsAmongTheShownRows)
 TEST(ChannelFilter, GoingToAHiddenChannelClearsTheFilter)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textSpec(u"bbc"));
+    c.core.setChannelFilter(textChoice(u"bbc"));
     c.core.GoToChannel(2); // shown: the filter stays
     EXPECT_TRUE(c.core.filterActive());
     EXPECT_EQ(c.core.viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
@@ -230,7 +230,7 @@ TEST(DeleteHiddenChannels, AsksWithTheCountAndDeletesWhatTheFilterHidesAsOneStep
 {
     CoreUnderTest c(filterDb().image());
     const auto before = snapshot(c.t());
-    ChannelFilterSpec hotbird;
+    ChannelFilterChoice hotbird;
     hotbird.satId = 1;
     c.core.setChannelFilter(hotbird);
     c.ui.yesNoAnswers = { false, true };
@@ -259,7 +259,7 @@ TEST(DeleteHiddenChannels, AsksWithTheCountAndDeletesWhatTheFilterHidesAsOneStep
 TEST(ChannelFilter, AddingAChannelTheFilterHidesSaysSo)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textSpec(u"bbc"));
+    c.core.setChannelFilter(textChoice(u"bbc"));
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 0 });
     c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) {
