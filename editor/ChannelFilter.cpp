@@ -13,10 +13,17 @@ void ChannelFilter::setChoice(ChannelFilterChoice choice, const CaseFolding& fol
     foldedText_ = choice_.text.empty() ? std::u16string {} : fold(choice_.text);
 }
 
-bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding& fold)
+bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding& fold, int first, int last)
 {
+    const int count = t.orderCount(list);
+    if (last < 0 || last >= count)
+        last = count - 1;
+    first = std::max(first, 0);
+    // The shown positions before first and after last stay as they are.
     std::vector<int> shown;
     if (active()) {
+        const auto before = std::lower_bound(shown_.begin(), shown_.end(), first);
+        shown.assign(shown_.begin(), before);
         // Favourite membership for the whole table at once: one pass over the entries
         // instead of one per row.
         std::vector<std::uint16_t> favLists;
@@ -31,8 +38,7 @@ bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding
         }
         const int capacity = EditorTables::channelCapacity(list);
         const ChListView order = t.chList(list);
-        const int count = t.orderCount(list);
-        for (int p = 0; p < count; ++p) {
+        for (int p = first; p <= last; ++p) {
             const int index = order.entry(p);
             if (index >= capacity)
                 continue;
@@ -40,6 +46,9 @@ bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding
             if (channelPasses(t, list, index, choice_, foldedText_, fav, fold))
                 shown.push_back(p);
         }
+        const auto after = std::upper_bound(shown_.begin(), shown_.end(), last);
+        const auto end = std::lower_bound(after, shown_.end(), count);
+        shown.insert(shown.end(), after, end);
     }
     if (shown == shown_)
         return false;

@@ -42,7 +42,9 @@ public:
     // A new choice; its text is folded with fold. Call recompute next.
     void setChoice(ChannelFilterChoice choice, const CaseFolding& fold);
     // The rows of order list `list` that pass. Returns whether the shown rows changed.
-    bool recompute(const EditorTables& t, int list, const CaseFolding& fold);
+    // Positions first..last only, when only their cells changed (the list kept its length):
+    // a step of a held key on a long list tests a few rows, not every row.
+    bool recompute(const EditorTables& t, int list, const CaseFolding& fold, int first = 0, int last = -1);
 
     // Shown row -> order position, and back (-1: hidden). Without a filter both are the
     // identity.

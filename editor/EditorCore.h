@@ -426,9 +426,9 @@ protected:
     // ----- Channel filter state
     class ShownRows; // FilterCommands.cpp
     ChannelFilter filter_;
-    // Recomputes the shown rows (true: they changed) and drops hidden positions from the
-    // channel selection (true: it changed).
-    bool recomputeShown();
+    // Recomputes the shown rows (true: they changed; first..last: only those positions'
+    // cells changed) and drops hidden positions from the channel selection (true: it changed).
+    bool recomputeShown(int first = 0, int last = -1);
     bool dropHiddenFromSelection();
     // Clears the filter when it hides position p of the channel list.
     void revealChannel(int p);

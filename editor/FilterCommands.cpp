@@ -23,9 +23,9 @@ void EditorCore::setChannelFilter(ChannelFilterChoice choice)
     viewNotices_.channelFilterChanged();
 }
 
-bool EditorCore::recomputeShown()
+bool EditorCore::recomputeShown(int first, int last)
 {
-    return filter_.recompute(*tables_, tables_->currentList, caseFolding_);
+    return filter_.recompute(*tables_, tables_->currentList, caseFolding_, first, last);
 }
 
 bool EditorCore::dropHiddenFromSelection()
@@ -183,7 +183,7 @@ void EditorCore::ShownRows::cellsChanged(ListId list, int firstRow, int lastRow)
     if (!open_.empty())
         return;
     // New texts may show other rows: a name, a lock, a satellite changed.
-    if (core_.recomputeShown()) {
+    if (core_.recomputeShown(firstRow, lastRow)) {
         const bool selectionChanged = core_.dropHiddenFromSelection();
         resetChannels();
         if (selectionChanged)
