@@ -1,5 +1,6 @@
 #include "CheckSupport.h"
 
+#include "ChannelIdentity.h"
 #include "NameText.h"
 #include "TuningText.h"
 
@@ -79,9 +80,7 @@ std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record
     ChannelKey key;
     key.tuning = static_cast<std::uint64_t>(tp.satId()) << 33 | static_cast<std::uint64_t>(tp.frequency()) << 17
         | static_cast<std::uint64_t>(tp.polarization()) << 16 | sid;
-    if (sid == 0xFFFF)
-        key.pids = static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
+    key.pids = channelPidKey(c);
     return key;
 }
 
