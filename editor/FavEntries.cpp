@@ -1,10 +1,11 @@
 // Removal of favourite entries, shared by the channel Delete command and the favourites
 // commands.
-#include "EditorCore.h"
+#include "FavEntries.h"
 
+#include "EditorCore.h"
 namespace quillon {
 
-void EditorCore::RemoveFavEntry(int n, int k)
+void FavEntries::RemoveFavEntry(int n, int k)
 {
     EditorTables& t = *tables_;
     FavInfo f = t.fav();

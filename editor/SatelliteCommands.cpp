@@ -1,7 +1,8 @@
 // Satellite commands: Add, Edit, Delete, and the two helpers the transponder commands share
 // (ReleaseTransponder, CountChannelsOn).
-#include "EditorCore.h"
+#include "SatelliteCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 
@@ -50,7 +51,7 @@ bool askSatellite(EditorUi& ui, SatEditData& data)
 
 } // namespace
 
-void EditorCore::AddSatellite()
+void SatelliteCommands::AddSatellite()
 {
     EditorTables& t = *tables_;
     // Room for one more.
@@ -98,7 +99,7 @@ void EditorCore::AddSatellite()
     markModified();
 }
 
-void EditorCore::EditSatellite()
+void SatelliteCommands::EditSatellite()
 {
     EditorTables& t = *tables_;
     // The first selected satellite.
@@ -132,7 +133,7 @@ void EditorCore::EditSatellite()
     markModified();
 }
 
-void EditorCore::DeleteSatellite()
+void SatelliteCommands::DeleteSatellite()
 {
     EditorTables& t = *tables_;
     if (selection(ListId::Satellites).empty()) {
@@ -188,7 +189,7 @@ void EditorCore::DeleteSatellite()
     markModified();
 }
 
-void EditorCore::ReleaseTransponder(int t)
+void SatelliteCommands::ReleaseTransponder(int t)
 {
     EditorTables& tb = *tables_;
     if (t < 0 || t >= kTpCapacity)
@@ -223,7 +224,7 @@ void EditorCore::ReleaseTransponder(int t)
     }
 }
 
-int EditorCore::CountChannelsOn(const std::function<bool(int tpIndex)>& test) const
+int SatelliteCommands::CountChannelsOn(const std::function<bool(int tpIndex)>& test) const
 {
     const EditorTables& t = *tables_;
     int n = 0;

@@ -1,6 +1,7 @@
 // Transponder commands: Add, Edit, Delete on the transponders of the selected satellite.
-#include "EditorCore.h"
+#include "TransponderCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 
@@ -72,7 +73,7 @@ int firstFreeSlot(const EditorTables& t)
 
 } // namespace
 
-void EditorCore::AddTransponder()
+void TransponderCommands::AddTransponder()
 {
     EditorTables& t = *tables_;
     // The satellite and the insertion row.
@@ -129,7 +130,7 @@ void EditorCore::AddTransponder()
     markModified();
 }
 
-void EditorCore::EditTransponder()
+void TransponderCommands::EditTransponder()
 {
     EditorTables& t = *tables_;
     // A satellite and one of its transponders must be selected.
@@ -164,7 +165,7 @@ void EditorCore::EditTransponder()
     markModified();
 }
 
-void EditorCore::DeleteTransponder()
+void TransponderCommands::DeleteTransponder()
 {
     EditorTables& t = *tables_;
     // A selected satellite with transponders, and a selected transponder.
