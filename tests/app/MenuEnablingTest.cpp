@@ -70,8 +70,9 @@ TEST(MenuEnablingTest, TheEditorViewEnablesEveryRowOfItsTablesAndNothingElse)
         SCOPED_TRACE(item.text().toStdString());
         ++items;
         // The view binds every operation of its table and its own commands.
-        if (operationFor(id) || kViewOwnCommands.contains(id))
+        if (operationFor(id) || kViewOwnCommands.contains(id)) {
             EXPECT_TRUE(commands.handled(id));
+        }
         EXPECT_EQ(item.isEnabled(), commands.handled(id) && !kIdleCommands.contains(id));
     });
     EXPECT_GT(items, 30);
@@ -86,8 +87,9 @@ TEST(MenuEnablingTest, WithoutTheEditorViewItsCommandsStayDisabled)
     forEachMenuCommand(frame, [&](int id, const QAction& item) {
         SCOPED_TRACE(item.text().toStdString());
         // The stand-in binds none of the view's commands: Move Up, Filter, Check Database...
-        if (operationFor(id) || kViewOwnCommands.contains(id))
+        if (operationFor(id) || kViewOwnCommands.contains(id)) {
             EXPECT_FALSE(commands.handled(id));
+        }
         EXPECT_EQ(item.isEnabled(), commands.handled(id) && !kIdleCommands.contains(id));
     });
 }
