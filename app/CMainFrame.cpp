@@ -50,15 +50,6 @@ void applyCommandString(QAction* action, int id)
         action->setToolTip(parts.at(1));
 }
 
-// Editing commands wait for the view to bind a handler, and the serial-transfer button for
-// its dialog; until then they are disabled, as commands without a handler are.
-bool startsDisabled(int id)
-{
-    return (id >= cmd::SatAdd && id <= cmd::ChFind) || (id >= cmd::ChSort && id <= cmd::TpDeleteChannels) || id == cmd::ChMenuFind
-        || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo
-        || id == cmd::FileRevertToBackup;
-}
-
 } // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
@@ -76,11 +67,12 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 void CMainFrame::createActions()
 {
-    // One action per command id of the menu, the toolbar and the accelerators.
+    // One action per command id of the menu, the toolbar and the accelerators, disabled
+    // until its handler is bound: the frame's own below, the application's and the view's
+    // (CommandTable.h).
     auto make = [this](int id, const QString& text) {
         auto* a = new QAction(text, this);
         applyCommandString(a, id);
-        a->setEnabled(!startsDisabled(id));
         commands_.add(id, a);
         return a;
     };
@@ -108,18 +100,18 @@ void CMainFrame::createActions()
     }
 
     for (int n = 0; n < cmd::kRecentFileCount; ++n)
-        connect(commands_.action(cmd::FileMru1 + n), &QAction::triggered, this, [this, n] { emit recentFileChosen(n); });
+        commands_.bind(cmd::FileMru1 + n, this, [this, n] { emit recentFileChosen(n); });
 
     QAction* toolbar = commands_.action(cmd::ViewToolbar);
     toolbar->setCheckable(true);
     toolbar->setChecked(true);
-    connect(toolbar, &QAction::toggled, this, [this](bool on) { toolBar_->setVisible(on); });
+    commands_.bindToggle(cmd::ViewToolbar, this, [this](bool on) { toolBar_->setVisible(on); });
     QAction* status = commands_.action(cmd::ViewStatusBar);
     status->setCheckable(true);
     status->setChecked(true);
-    connect(status, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    commands_.bindToggle(cmd::ViewStatusBar, this, [this](bool on) { statusBar()->setVisible(on); });
 
-    connect(commands_.action(cmd::AppExit), &QAction::triggered, this, &QWidget::close);
+    commands_.bind(cmd::AppExit, this, [this] { close(); });
 }
 
 void CMainFrame::createMenus()

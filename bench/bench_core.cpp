@@ -60,7 +60,7 @@ void BM_DeleteChannels(benchmark::State& state)
         core.tables() = pristineTables();
         core.setSelection(ListId::Channels, rows, rows.front());
         const auto start = std::chrono::steady_clock::now();
-        core.DeleteChannel();
+        core.channels().DeleteChannel();
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
         if (core.rowCount(ListId::Channels) != kTvCapacity - selected)

@@ -27,7 +27,7 @@ public:
     using EditorCore::EditorCore;
     void selectRows(const std::vector<int>& rows)
     {
-        ListSelection& s = selectionRef(ListId::Channels);
+        ListSelection& s = selections().selectionRef(ListId::Channels);
         s.rows = rows;
         s.focus = rows.front();
     }
@@ -78,7 +78,7 @@ void moveAll(benchmark::State& state, int tvCount)
 {
     Editor e(tvCount);
     const int number = tvCount / 2;
-    timeBatches(state, e, [&] { e.core.MoveChannelsTo(number); });
+    timeBatches(state, e, [&] { e.core.navigation().MoveChannelsTo(number); });
 }
 
 void dropAll(benchmark::State& state, int tvCount)
@@ -86,9 +86,9 @@ void dropAll(benchmark::State& state, int tvCount)
     Editor e(tvCount);
     const int row = tvCount / 2;
     timeBatches(state, e, [&] {
-        e.core.BeginListDrag(ListId::Channels);
-        e.core.TrackDrag(ListId::Channels, row);
-        e.core.FinishDrag(ListId::Channels, row);
+        e.core.drag().BeginListDrag(ListId::Channels);
+        e.core.drag().TrackDrag(ListId::Channels, row);
+        e.core.drag().FinishDrag(ListId::Channels, row);
     });
 }
 

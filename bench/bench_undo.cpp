@@ -61,7 +61,7 @@ BENCHMARK(BM_DeleteAllChannels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // The same delete outside any step: what the history adds to a command.
 void BM_DeleteAllChannelsNoStep(benchmark::State& state)
 {
-    timed(state, openWithAllSelected, [](EditorCore& core) { core.DeleteChannel(); });
+    timed(state, openWithAllSelected, [](EditorCore& core) { core.channels().DeleteChannel(); });
 }
 BENCHMARK(BM_DeleteAllChannelsNoStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -73,7 +73,7 @@ void BM_UndoDeleteAllChannels(benchmark::State& state)
             openWithAllSelected(core);
             core.runCommand(cmd::ChDelete);
         },
-        [](EditorCore& core) { core.Undo(); });
+        [](EditorCore& core) { core.undo().Undo(); });
 }
 BENCHMARK(BM_UndoDeleteAllChannels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -84,9 +84,9 @@ void BM_RedoDeleteAllChannels(benchmark::State& state)
         [](EditorCore& core) {
             openWithAllSelected(core);
             core.runCommand(cmd::ChDelete);
-            core.Undo();
+            core.undo().Undo();
         },
-        [](EditorCore& core) { core.Redo(); });
+        [](EditorCore& core) { core.undo().Redo(); });
 }
 BENCHMARK(BM_RedoDeleteAllChannels)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -114,7 +114,7 @@ void printEditMemory()
         core.setSelection(ListId::Channels, { i * 5 }, i * 5);
         core.runCommand(cmd::ChEdit);
     }
-    const UndoHistory& h = core.history();
+    const UndoHistory& h = core.undo().history();
     std::printf("\nUndo history after 1000 single-channel edits: %zu steps, %zu bytes (%.1f bytes a step; limit %zu MB)\n",
         h.stepCount(), h.memoryUsed(), static_cast<double>(h.memoryUsed()) / static_cast<double>(h.stepCount()),
         h.memoryLimit() >> 20);

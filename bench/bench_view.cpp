@@ -106,11 +106,11 @@ void BM_FilterBySatellite(benchmark::State& state)
     for (auto _ : state) {
         ChannelFilterChoice choice;
         choice.satId = static_cast<int>(t.sat(n++ % t.satRowCount()).satId());
-        view.core().setChannelFilter(choice);
+        view.core().filter().setChannelFilter(choice);
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(view.list(ListId::Channels)->model()->rowCount());
     }
-    view.core().clearChannelFilter();
+    view.core().filter().clearChannelFilter();
 }
 
 // The baseline: decode, fold and search every name of the TV list.

@@ -1,8 +1,9 @@
 // Commands that change many channels at once: sort, move to the top or bottom, lock and
 // unlock, and delete every channel of a satellite or transponder. Each runs through
 // runCommand, so each is one undo step.
-#include "EditorCore.h"
+#include "BulkCommands.h"
 
+#include "EditorCore.h"
 #include "ListRows.h"
 #include "Messages.h"
 #include "NameText.h"
@@ -35,7 +36,7 @@ std::vector<int> allRows(int n)
 
 } // namespace
 
-bool EditorCore::reorderChannels(std::span<const int> rows, std::span<const int> order)
+bool BulkCommands::reorderChannels(std::span<const int> rows, std::span<const int> order)
 {
     if (std::equal(rows.begin(), rows.end(), order.begin(), order.end()))
         return false;
@@ -64,7 +65,7 @@ bool EditorCore::reorderChannels(std::span<const int> rows, std::span<const int>
     return true;
 }
 
-void EditorCore::SortCommand()
+void BulkCommands::SortCommand()
 {
     SortRequest request;
     request.selectionOnly = selection(ListId::Channels).size() > 1;
@@ -72,7 +73,7 @@ void EditorCore::SortCommand()
         SortChannels(request);
 }
 
-void EditorCore::SortChannels(const SortRequest& request)
+void BulkCommands::SortChannels(const SortRequest& request)
 {
     const int n = rowCount(ListId::Channels);
     const std::vector<int> rows = request.selectionOnly ? selectedRowsBelow(selection(ListId::Channels), n) : allRows(n);
@@ -82,7 +83,7 @@ void EditorCore::SortChannels(const SortRequest& request)
     reorderChannels(rows, order);
 }
 
-void EditorCore::MoveChannelsToEnd(bool top)
+void BulkCommands::MoveChannelsToEnd(bool top)
 {
     const int n = rowCount(ListId::Channels);
     const std::vector<int> moved = selectedRowsBelow(selection(ListId::Channels), n);
@@ -104,7 +105,7 @@ void EditorCore::MoveChannelsToEnd(bool top)
     reorderChannels(allRows(n), order);
 }
 
-void EditorCore::SetChannelsLocked(bool locked)
+void BulkCommands::SetChannelsLocked(bool locked)
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
@@ -126,7 +127,7 @@ void EditorCore::SetChannelsLocked(bool locked)
     markModified();
 }
 
-void EditorCore::DeleteChannelsOnSatellite()
+void BulkCommands::DeleteChannelsOnSatellite()
 {
     const EditorTables& t = *tables_;
     const int s = selection(ListId::Satellites).first();
@@ -138,7 +139,7 @@ void EditorCore::DeleteChannelsOnSatellite()
     deleteChannelsWhere(satelliteName(t, s), [&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
 }
 
-void EditorCore::DeleteChannelsOnTransponder()
+void BulkCommands::DeleteChannelsOnTransponder()
 {
     const EditorTables& t = *tables_;
     const int s = tpListSat_;
@@ -151,7 +152,7 @@ void EditorCore::DeleteChannelsOnTransponder()
     deleteChannelsWhere(tuningText(t, slot), [slot](int tpIndex) { return tpIndex == slot; });
 }
 
-void EditorCore::deleteChannelsWhere(std::u16string_view what, const std::function<bool(int tpIndex)>& test)
+void BulkCommands::deleteChannelsWhere(std::u16string_view what, const std::function<bool(int tpIndex)>& test)
 {
     const int n = CountChannelsOn(test);
     if (n == 0) {

@@ -1,6 +1,7 @@
 // Channel commands: Add, Edit, Delete on the channels of the current order list.
-#include "EditorCore.h"
+#include "ChannelCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "TableFacts.h"
@@ -52,7 +53,7 @@ void writeChannelDialogValues(ChInfo c, const ChEditData& d)
 
 } // namespace
 
-void EditorCore::AddChannel()
+void ChannelCommands::AddChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
@@ -117,7 +118,7 @@ void EditorCore::AddChannel()
     markModified();
 }
 
-void EditorCore::EditChannel()
+void ChannelCommands::EditChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
@@ -163,7 +164,7 @@ void EditorCore::EditChannel()
     markModified();
 }
 
-void EditorCore::DeleteChannel()
+void ChannelCommands::DeleteChannel()
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
@@ -199,7 +200,7 @@ void EditorCore::DeleteChannel()
     markModified();
 }
 
-int EditorCore::removeChannelRows(int list, const std::vector<int>& rowsToDelete)
+int ChannelCommands::removeChannelRows(int list, const std::vector<int>& rowsToDelete)
 {
     EditorTables& t = *tables_;
     const int capacity = EditorTables::channelCapacity(list);

@@ -1,11 +1,14 @@
+#include "CheckCommands.h"
+
 #include "EditorCore.h"
+#include "Undo.h"
 
 #include "DatabaseFix.h"
 #include "Messages.h"
 
 namespace quillon {
 
-std::vector<UiText> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
+std::vector<UiText> CheckCommands::FixDatabase(std::span<const CheckKind> kinds)
 {
     // One undo step; it marks the document modified when a byte changed.
     EditStep step(*this, std::u16string(msg::kStepFixDatabase));
@@ -20,7 +23,7 @@ std::vector<UiText> EditorCore::FixDatabase(std::span<const CheckKind> kinds)
     return changes;
 }
 
-void EditorCore::ShowFinding(const CheckFinding& f)
+void CheckCommands::ShowFinding(const CheckFinding& f)
 {
     const auto show = [this](ListId list, int row) {
         if (row < 0 || row >= rowCount(list))

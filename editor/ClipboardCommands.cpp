@@ -1,8 +1,9 @@
 // Cut, copy and paste. Copy puts rows on the clipboard as text; Cut also marks them, and
 // Paste moves the marked rows within their list or adds marked or copied channels to the
 // favourites. The mark lives here because the commands read it; the view only dims it.
-#include "EditorCore.h"
+#include "ClipboardCommands.h"
 
+#include "EditorCore.h"
 #include "ListRows.h"
 #include "Messages.h"
 
@@ -19,7 +20,7 @@ bool takesCut(ListId list)
 
 } // namespace
 
-void EditorCore::Copy(ListId list)
+void ClipboardCommands::Copy(ListId list)
 {
     dropHiddenFromSelection();
     if (selection(list).empty())
@@ -32,7 +33,7 @@ void EditorCore::Copy(ListId list)
         clearCutMark();
 }
 
-std::u16string EditorCore::copyText(ListId list) const
+std::u16string ClipboardCommands::copyText(ListId list) const
 {
     std::u16string text;
     const int columns = static_cast<int>(listColumns(list).size());
@@ -50,7 +51,7 @@ std::u16string EditorCore::copyText(ListId list) const
     return text;
 }
 
-void EditorCore::Cut(ListId list)
+void ClipboardCommands::Cut(ListId list)
 {
     dropHiddenFromSelection();
     if (!takesCut(list) || selection(list).empty())
@@ -59,7 +60,7 @@ void EditorCore::Cut(ListId list)
     setCutMark(CutMark { list, true, selection(list).rows });
 }
 
-void EditorCore::Paste(ListId list)
+void ClipboardCommands::Paste(ListId list)
 {
     const bool cutHere = cutMark_ && cutMark_->cut && cutMark_->list == list;
     if (list == ListId::Channels && !cutHere) {
@@ -81,7 +82,7 @@ void EditorCore::Paste(ListId list)
         clearCutMark();
 }
 
-int EditorCore::pasteRow(ListId list) const
+int ClipboardCommands::pasteRow(ListId list) const
 {
     // A click below the last row empties the selection but may leave the focus: no row
     // selected means the end.
@@ -91,7 +92,7 @@ int EditorCore::pasteRow(ListId list) const
     return sel.contains(sel.focus) ? sel.focus : sel.first();
 }
 
-std::u16string EditorCore::pasteStepLabel(ListId list) const
+std::u16string ClipboardCommands::pasteStepLabel(ListId list) const
 {
     if (!cutMark_)
         return std::u16string(msg::kStepChange);
@@ -109,12 +110,12 @@ std::u16string EditorCore::pasteStepLabel(ListId list) const
     return std::u16string(msg::kStepChange);
 }
 
-void EditorCore::clearCutMark()
+void ClipboardCommands::clearCutMark()
 {
     setCutMark(std::nullopt);
 }
 
-void EditorCore::setCutMark(std::optional<CutMark> mark)
+void ClipboardCommands::setCutMark(std::optional<CutMark> mark)
 {
     const std::optional<ListId> before = cutList();
     cutMark_ = std::move(mark);
@@ -125,14 +126,14 @@ void EditorCore::setCutMark(std::optional<CutMark> mark)
         notices_.cutMarkChanged(*after);
 }
 
-std::optional<ListId> EditorCore::cutList() const
+std::optional<ListId> ClipboardCommands::cutList() const
 {
     if (cutMark_ && cutMark_->cut)
         return cutMark_->list;
     return std::nullopt;
 }
 
-bool EditorCore::isCut(ListId list, int row) const
+bool ClipboardCommands::isCut(ListId list, int row) const
 {
     return cutMark_ && cutMark_->cut && cutMark_->list == list
         && std::binary_search(cutMark_->rows.begin(), cutMark_->rows.end(), row);

@@ -1,6 +1,9 @@
 // Drag-and-drop reordering: the drag state followed through "which list and row is under the
 // cursor", and the four drops. The drag image and the highlight painting are the view's.
+#include "DragDrop.h"
+
 #include "EditorCore.h"
+#include "Undo.h"
 
 #include "Messages.h"
 #include "Reorder.h"
@@ -20,7 +23,7 @@ bool startsDrags(ListId list)
 
 } // namespace
 
-void EditorCore::setHighlight(std::optional<DropHighlight> h)
+void DragDrop::setHighlight(std::optional<DropHighlight> h)
 {
     if (highlight_ == h)
         return;
@@ -28,7 +31,7 @@ void EditorCore::setHighlight(std::optional<DropHighlight> h)
     notices_.dropHighlightChanged();
 }
 
-bool EditorCore::BeginListDrag(ListId list)
+bool DragDrop::BeginListDrag(ListId list)
 {
     dropHiddenFromSelection();
     // Only the channel, favourites and satellite lists, and only with a selection.
@@ -44,7 +47,7 @@ bool EditorCore::BeginListDrag(ListId list)
     return true;
 }
 
-void EditorCore::TrackDrag(std::optional<ListId> over, int row)
+void DragDrop::TrackDrag(std::optional<ListId> over, int row)
 {
     if (!dragging_)
         return;
@@ -63,7 +66,7 @@ void EditorCore::TrackDrag(std::optional<ListId> over, int row)
     }
 }
 
-void EditorCore::FinishDrag(std::optional<ListId> over, int row)
+void DragDrop::FinishDrag(std::optional<ListId> over, int row)
 {
     if (!dragging_)
         return;
@@ -81,7 +84,7 @@ void EditorCore::FinishDrag(std::optional<ListId> over, int row)
     setHighlight(std::nullopt);
 }
 
-void EditorCore::DropSelection(ListId source, ListId target)
+void DragDrop::DropSelection(ListId source, ListId target)
 {
     // Every drop is one undo step, named for what it does.
     const int rows = selection(source).size();
@@ -113,7 +116,7 @@ void EditorCore::DropSelection(ListId source, ListId target)
 
 // Reorder channels: the selected channels land together from the drop row on, in their
 // former order.
-void EditorCore::dropChannelsOnChannels(int t)
+void DragDrop::dropChannelsOnChannels(int t)
 {
     EditorTables& tb = *tables_;
     const int n = rowCount(ListId::Channels);
@@ -135,19 +138,19 @@ void EditorCore::dropChannelsOnChannels(int t)
 // Insert into favourites: the selected channels go into the current favourite list before
 // the drop row (at its end when dropped below the last row), in row order; the channel
 // selection stays.
-void EditorCore::dropChannelsOnFavourites(int t)
+void DragDrop::dropChannelsOnFavourites(int t)
 {
     addChannelsToFavourites(t, selection(ListId::Channels).rows);
 }
 
-void EditorCore::addChannelsToFavourites(int t, std::span<const int> rows)
+void DragDrop::addChannelsToFavourites(int t, std::span<const int> rows)
 {
     const int count = tables_->fav().favCount(favChoice_);
     joinChannelsToFavList(favChoice_, t < 0 || t > count ? count : t, rows);
 }
 
 // Reorder favourites within the current list; membership bits stay.
-void EditorCore::dropFavouritesOnFavourites(int t)
+void DragDrop::dropFavouritesOnFavourites(int t)
 {
     FavInfo f = tables_->fav();
     const int list = favChoice_;
@@ -168,7 +171,7 @@ void EditorCore::dropFavouritesOnFavourites(int t)
 
 // Reorder satellites: whole records move; transponders and channels name satellites by
 // satId, so nothing else changes. The transponder list follows the new satellite selection.
-void EditorCore::dropSatellitesOnSatellites(int t)
+void DragDrop::dropSatellitesOnSatellites(int t)
 {
     EditorTables& tb = *tables_;
     const int n = rowCount(ListId::Satellites);
@@ -193,7 +196,7 @@ void EditorCore::dropSatellitesOnSatellites(int t)
         markModified();
 }
 
-bool EditorCore::reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows)
+bool DragDrop::reorderThenReselect(ListId list, int first, int count, const std::function<bool()>& moveRows)
 {
     bool moved = false;
     {

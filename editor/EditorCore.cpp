@@ -15,6 +15,23 @@ EditorCore::EditorCore(EditorUi& ui, ViewNotices& notices)
     , viewNotices_(notices)
     , shownRows_(std::make_unique<ShownRows>(*this, notices))
     , notices_(*shownRows_)
+    , selections_(notices_)
+    , refills_(*this)
+    , satellites_(*this)
+    , transponders_(*this)
+    , channels_(*this)
+    , favEntries_(*this)
+    , bulk_(*this)
+    , filterCommands_(*this)
+    , navigation_(*this)
+    , drag_(*this)
+    , clipboard_(*this)
+    , moves_(*this)
+    , favourites_(*this)
+    , check_(*this)
+    , orderImport_(*this)
+    , transponderImport_(*this)
+    , undo_(*this)
 {
 }
 
@@ -22,11 +39,11 @@ EditorCore::~EditorCore() = default;
 
 void EditorCore::loadTables()
 {
-    clearCutMark();
+    clipboard_.clearCutMark();
     tables_->loadTables();
-    refillAll();
+    undo_.refillAll();
     // A new document: nothing to undo, and its tables are the file's.
-    history_.clear();
+    undo_.history().clear();
     notices_.historyChanged();
 }
 
@@ -81,14 +98,14 @@ void EditorCore::setSelection(ListId list, std::vector<int> rows, int focus)
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.erase(std::remove_if(rows.begin(), rows.end(), [count](int r) { return r < 0 || r >= count; }), rows.end());
-    ListSelection& sel = selectionRef(list);
+    ListSelection& sel = selections_.selectionRef(list);
     const bool rowsChanged = sel.rows != rows;
     sel.rows = std::move(rows);
     sel.focus = (focus >= 0 && focus < count) ? focus : -1;
     if (list == ListId::Channels)
-        dropHiddenFromSelection();
+        filterCommands_.dropHiddenFromSelection();
     if (list == ListId::Satellites && rowsChanged)
-        RefreshTpList();
+        refills_.RefreshTpList();
 }
 
 void EditorCore::selectChannelList(int list)
@@ -96,10 +113,10 @@ void EditorCore::selectChannelList(int list)
     if (list != 0 && list != 1)
         return;
     if (list != tables_->currentList)
-        clearCutMark();
+        clipboard_.clearCutMark();
     tables_->currentList = list;
     notices_.currentListChanged();
-    RefreshChannelList();
+    refills_.RefreshChannelList();
 }
 
 void EditorCore::chooseFavList(int n)
@@ -107,77 +124,14 @@ void EditorCore::chooseFavList(int n)
     if (n < 0 || n >= kFavLists)
         return;
     // Marked favourite entries are rows of the list on show.
-    if (n != favChoice_ && cutMark_ && cutMark_->list == ListId::Favourites)
-        clearCutMark();
+    if (n != favChoice_ && clipboard_.markedList() == ListId::Favourites)
+        clipboard_.clearCutMark();
     favChoice_ = n;
     notices_.favChooserChanged();
-    RefreshFavList();
-}
-
-// ----- selection helpers
-
-void EditorCore::clearSelection(ListId list)
-{
-    ListSelection& sel = selectionRef(list);
-    if (sel.rows.empty() && sel.focus == -1)
-        return;
-    sel = ListSelection {};
-    notices_.selectionChanged(list);
-}
-
-void EditorCore::selectOnly(ListId list, int row)
-{
-    ListSelection& sel = selectionRef(list);
-    ListSelection next;
-    if (row >= 0) {
-        next.rows = { row };
-        next.focus = row;
-    }
-    if (sel == next)
-        return;
-    sel = std::move(next);
-    notices_.selectionChanged(list);
-}
-
-void EditorCore::addToSelection(ListId list, int row)
-{
-    selectionRef(list).add(row);
-    notices_.selectionChanged(list);
-}
-
-void EditorCore::shiftSelectionForInsert(ListId list, int p)
-{
-    if (selectionRef(list).shiftForInsert(p))
-        notices_.selectionChanged(list);
-}
-
-void EditorCore::shiftSelectionForRemove(ListId list, int r)
-{
-    if (selectionRef(list).shiftForRemove(r))
-        notices_.selectionChanged(list);
-}
-
-void EditorCore::satelliteSelectionChanged()
-{
-    RefreshTpList();
+    refills_.RefreshFavList();
 }
 
 // ----- notices and the user
-
-EditorCore::RowsScope::RowsScope(ViewNotices& n, ListId list, RowsChange kind, int first, int count)
-    : n_(n)
-    , list_(list)
-    , kind_(kind)
-    , first_(first)
-    , count_(count)
-{
-    n_.rowsAboutToChange(list_, kind_, first_, count_);
-}
-
-EditorCore::RowsScope::~RowsScope()
-{
-    n_.rowsChanged(list_, kind_, first_, count_);
-}
 
 void EditorCore::message(const UiText& text, std::u16string_view caption, MessageIcon icon)
 {

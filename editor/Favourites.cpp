@@ -1,7 +1,8 @@
 // The favourite-list commands: add the selected channels, delete the selected entries,
 // show another list. Removal of one entry (RemoveFavEntry) is in FavEntries.cpp.
-#include "EditorCore.h"
+#include "Favourites.h"
 
+#include "EditorCore.h"
 #include "ListRows.h"
 #include "Messages.h"
 
@@ -9,7 +10,7 @@
 
 namespace quillon {
 
-EditorCore::FavJoin EditorCore::canJoinFavList(int n, int list, int c) const
+Favourites::FavJoin Favourites::canJoinFavList(int n, int list, int c) const
 {
     const EditorTables& t = *tables_;
     // An order entry outside its table designates no channel.
@@ -29,7 +30,7 @@ EditorCore::FavJoin EditorCore::canJoinFavList(int n, int list, int c) const
     return FavJoin::Joins;
 }
 
-void EditorCore::reportFavSkips(int n, int added, int full, int alreadyIn)
+void Favourites::reportFavSkips(int n, int added, int full, int alreadyIn)
 {
     if (full > 0)
         message(msg::favListFull(n, added, full), kAppTitle, MessageIcon::Warning);
@@ -37,7 +38,7 @@ void EditorCore::reportFavSkips(int n, int added, int full, int alreadyIn)
         ui_.statusMessage(msg::favAlreadyIn(n, alreadyIn));
 }
 
-void EditorCore::joinFavList(int n, int list, int c, int k)
+void Favourites::joinFavList(int n, int list, int c, int k)
 {
     EditorTables& t = *tables_;
     ChInfo rec = t.channel(list, c);
@@ -50,14 +51,14 @@ void EditorCore::joinFavList(int n, int list, int c, int k)
     f.setFavCount(n, count + 1);
 }
 
-void EditorCore::AddToFavList(int n)
+void Favourites::AddToFavList(int n)
 {
     if (n < 0 || n >= kFavLists)
         return;
     joinSelectionToFavList(n, tables_->fav().favCount(n));
 }
 
-void EditorCore::joinChannelsToFavList(int n, int k, std::span<const int> rows)
+void Favourites::joinChannelsToFavList(int n, int k, std::span<const int> rows)
 {
     EditorTables& t = *tables_;
     const int list = t.currentList;
@@ -87,7 +88,7 @@ void EditorCore::joinChannelsToFavList(int n, int k, std::span<const int> rows)
     reportFavSkips(n, added, full, alreadyIn);
 }
 
-void EditorCore::DeleteFavSelection()
+void Favourites::DeleteFavSelection()
 {
     const int n = favChoice_;
     int removed = 0;
@@ -105,7 +106,7 @@ void EditorCore::DeleteFavSelection()
     }
 }
 
-void EditorCore::ShowFavList(int n)
+void Favourites::ShowFavList(int n)
 {
     chooseFavList(n);
 }

@@ -1,7 +1,8 @@
-// The channel filter: setting it, the view's side of the core in shown rows, the core's
-// notices in shown rows (ShownRows), and deleting what the filter hides.
-#include "EditorCore.h"
+// The channel filter: setting it, the view's side of the session in shown rows, and
+// deleting what the filter hides. The session's notices in shown rows are ShownRows.cpp's.
+#include "FilterCommands.h"
 
+#include "EditorCore.h"
 #include "ListRows.h"
 #include "Messages.h"
 #include "ShownRows.h"
@@ -11,7 +12,7 @@
 
 namespace quillon {
 
-void EditorCore::setChannelFilter(ChannelFilterChoice choice)
+void FilterCommands::setChannelFilter(ChannelFilterChoice choice)
 {
     if (choice == filter_.choice())
         return;
@@ -23,12 +24,12 @@ void EditorCore::setChannelFilter(ChannelFilterChoice choice)
     viewNotices_.channelFilterChanged();
 }
 
-bool EditorCore::recomputeShown(int first, int last)
+bool FilterCommands::recomputeShown(int first, int last)
 {
     return filter_.recompute(*tables_, tables_->currentList, caseFolding_, first, last);
 }
 
-bool EditorCore::dropHiddenFromSelection()
+bool FilterCommands::dropHiddenFromSelection()
 {
     if (!filter_.active())
         return false;
@@ -44,25 +45,25 @@ bool EditorCore::dropHiddenFromSelection()
     return changed;
 }
 
-void EditorCore::revealChannel(int p)
+void FilterCommands::revealChannel(int p)
 {
     if (filter_.active() && filter_.shownRow(p) < 0)
         clearChannelFilter();
 }
 
-int EditorCore::viewRowCount(ListId list) const
+int FilterCommands::viewRowCount(ListId list) const
 {
     const int count = rowCount(list);
     return list == ListId::Channels ? filter_.shownCount(count) : count;
 }
 
-std::u16string EditorCore::viewCellText(ListId list, int row, int column) const
+std::u16string FilterCommands::viewCellText(ListId list, int row, int column) const
 {
     const int p = viewPosition(list, row);
     return p < 0 ? std::u16string {} : cellText(list, p, column);
 }
 
-ListSelection EditorCore::viewSelection(ListId list) const
+ListSelection FilterCommands::viewSelection(ListId list) const
 {
     const ListSelection& sel = selection(list);
     if (list != ListId::Channels || !filter_.active())
@@ -76,7 +77,7 @@ ListSelection EditorCore::viewSelection(ListId list) const
     return shown;
 }
 
-void EditorCore::setViewSelection(ListId list, std::vector<int> rows, int focus)
+void FilterCommands::setViewSelection(ListId list, std::vector<int> rows, int focus)
 {
     if (list == ListId::Channels && filter_.active()) {
         for (int& r : rows)
@@ -86,17 +87,17 @@ void EditorCore::setViewSelection(ListId list, std::vector<int> rows, int focus)
     setSelection(list, std::move(rows), focus);
 }
 
-int EditorCore::viewRow(ListId list, int position) const
+int FilterCommands::viewRow(ListId list, int position) const
 {
     return list == ListId::Channels && position >= 0 ? filter_.shownRow(position) : position;
 }
 
-int EditorCore::viewPosition(ListId list, int row) const
+int FilterCommands::viewPosition(ListId list, int row) const
 {
     return list == ListId::Channels && row >= 0 ? filter_.position(row) : row;
 }
 
-void EditorCore::DeleteHiddenChannels()
+void FilterCommands::DeleteHiddenChannels()
 {
     if (!filter_.active()) {
         message(msg::kNoHiddenChannels, kAppTitle, MessageIcon::Information);
@@ -128,103 +129,6 @@ void EditorCore::DeleteHiddenChannels()
     notices_.selectionChanged(ListId::Channels);
     RefreshFavList();
     markModified();
-}
-
-// ----- ShownRows
-
-void EditorCore::ShownRows::rowsAboutToChange(ListId list, RowsChange kind, int first, int count)
-{
-    if (list != ListId::Channels) {
-        view_.rowsAboutToChange(list, kind, first, count);
-        return;
-    }
-    const bool filtered = core_.filter_.active();
-    open_.push_back(filtered);
-    if (filtered)
-        view_.rowsAboutToChange(list, RowsChange::Reset, 0, 0);
-    else
-        view_.rowsAboutToChange(list, kind, first, count);
-}
-
-void EditorCore::ShownRows::rowsChanged(ListId list, RowsChange kind, int first, int count)
-{
-    if (list != ListId::Channels) {
-        view_.rowsChanged(list, kind, first, count);
-        // Favourite entries came or went: the channels' favourite column (and a filter on
-        // a favourite list) follows, unless a change of the channel rows is under way.
-        if (list == ListId::Favourites && open_.empty() && core_.rowCount(ListId::Channels) > 0)
-            cellsChanged(ListId::Channels, 0, core_.rowCount(ListId::Channels) - 1);
-        return;
-    }
-    const bool filtered = open_.empty() ? core_.filter_.active() : open_.back();
-    if (!open_.empty())
-        open_.pop_back();
-    if (!filtered) {
-        view_.rowsChanged(list, kind, first, count);
-        return;
-    }
-    // The command moves its selection after the rows changed and says so; what is hidden
-    // then leaves it (selectionChanged).
-    core_.recomputeShown();
-    view_.rowsChanged(list, RowsChange::Reset, 0, 0);
-    if (pendingScroll_ >= 0 && open_.empty()) {
-        const int p = std::exchange(pendingScroll_, -1);
-        scrollIntoView(list, p);
-    }
-}
-
-void EditorCore::ShownRows::cellsChanged(ListId list, int firstRow, int lastRow)
-{
-    if (list != ListId::Channels || !core_.filter_.active()) {
-        view_.cellsChanged(list, firstRow, lastRow);
-        return;
-    }
-    // A change of the rows under way shows the new texts when it ends.
-    if (!open_.empty())
-        return;
-    // New texts may show other rows: a name, a lock, a satellite changed.
-    if (core_.recomputeShown(firstRow, lastRow)) {
-        const bool selectionChanged = core_.dropHiddenFromSelection();
-        resetChannels();
-        if (selectionChanged)
-            view_.selectionChanged(list);
-        return;
-    }
-    const auto shown = core_.filter_.shown();
-    const auto first = std::lower_bound(shown.begin(), shown.end(), firstRow) - shown.begin();
-    const auto last = std::upper_bound(shown.begin(), shown.end(), lastRow) - shown.begin() - 1;
-    if (first <= last)
-        view_.cellsChanged(list, static_cast<int>(first), static_cast<int>(last));
-}
-
-void EditorCore::ShownRows::selectionChanged(ListId list)
-{
-    if (list == ListId::Channels)
-        core_.dropHiddenFromSelection();
-    view_.selectionChanged(list);
-}
-
-void EditorCore::ShownRows::scrollIntoView(ListId list, int row)
-{
-    if (list != ListId::Channels || !core_.filter_.active()) {
-        view_.scrollIntoView(list, row);
-        return;
-    }
-    // Inside a change of the rows the shown rows are not known yet: the change's end scrolls.
-    if (!open_.empty()) {
-        pendingScroll_ = row;
-        return;
-    }
-    if (const int r = core_.filter_.shownRow(row); r >= 0)
-        view_.scrollIntoView(list, r);
-}
-
-void EditorCore::ShownRows::resetChannels()
-{
-    if (!open_.empty())
-        return;
-    view_.rowsAboutToChange(ListId::Channels, RowsChange::Reset, 0, 0);
-    view_.rowsChanged(ListId::Channels, RowsChange::Reset, 0, 0);
 }
 
 } // namespace quillon

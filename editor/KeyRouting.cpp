@@ -13,9 +13,9 @@ bool EditorCore::runCommand(int id)
     if (!match)
         return false;
     // Whatever the filter hid since the selection was made takes no part.
-    dropHiddenFromSelection();
+    filterCommands_.dropHiddenFromSelection();
     // Every command is one undo step; one that changes no table leaves none.
-    EditStep step(*this, stepLabel(match->operation->label, match->n));
+    EditStep step(*this, undo_.stepLabel(match->operation->label, match->n));
     match->operation->run(*this, match->n);
     return true;
 }

@@ -1,21 +1,22 @@
 // The list refills. Rows are computed from the tables, so a refill is a Reset notice plus
 // what emptying and refilling a list control does to its selection: nothing stays selected.
-#include "EditorCore.h"
+#include "ListRefills.h"
 
+#include "EditorCore.h"
 #include "ListRows.h"
 
 namespace quillon {
 
-void EditorCore::RefreshSatList()
+void ListRefills::RefreshSatList()
 {
     resetRows(ListId::Satellites);
     clearSelection(ListId::Satellites);
 }
 
-void EditorCore::RefreshTpList()
+void ListRefills::RefreshTpList()
 {
     // During a drag the transponder list keeps its rows.
-    if (dragging_)
+    if (dragging())
         return;
     {
         RowsScope rows(notices_, ListId::Transponders, RowsChange::Reset);
@@ -28,26 +29,26 @@ void EditorCore::RefreshTpList()
     clearSelection(ListId::Transponders);
 }
 
-void EditorCore::RefreshChannelList()
+void ListRefills::RefreshChannelList()
 {
     resetRows(ListId::Channels);
     clearSelection(ListId::Channels);
 }
 
-void EditorCore::FillChannelRow(int /*list*/, int p)
+void ListRefills::FillChannelRow(int /*list*/, int p)
 {
     // The row's texts come from the current order list; the view only repaints.
     if (p >= 0 && p < rowCount(ListId::Channels))
         notices_.cellsChanged(ListId::Channels, p, p);
 }
 
-void EditorCore::FillFavChooser()
+void ListRefills::FillFavChooser()
 {
     favChoice_ = 0;
     notices_.favChooserChanged();
 }
 
-void EditorCore::RefreshFavList()
+void ListRefills::RefreshFavList()
 {
     resetRows(ListId::Favourites);
     clearSelection(ListId::Favourites);

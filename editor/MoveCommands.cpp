@@ -1,8 +1,9 @@
 // Moving rows by keys (Alt+Up, Alt+Down, Alt+Home, Alt+End) and by a paste: the new order
 // comes from Reorder.h, then only the rows it touches are rewritten and repainted, so one
 // step on a long list costs a few rows, not the list.
-#include "EditorCore.h"
+#include "MoveCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 
 namespace quillon {
 
-void EditorCore::MoveRows(ListId list, MoveKey key)
+void MoveCommands::MoveRows(ListId list, MoveKey key)
 {
     if (list == ListId::Transponders)
         return;
@@ -48,7 +49,7 @@ void EditorCore::MoveRows(ListId list, MoveKey key)
     applyRowMove(list, m);
 }
 
-bool EditorCore::applyRowMove(ListId list, const reorder::RowMove& m)
+bool MoveCommands::applyRowMove(ListId list, const reorder::RowMove& m)
 {
     if (!m.moves())
         return false;
@@ -103,7 +104,7 @@ bool EditorCore::applyRowMove(ListId list, const reorder::RowMove& m)
     return true;
 }
 
-void EditorCore::reportDeleted(ListId list, int count)
+void MoveCommands::reportDeleted(ListId list, int count)
 {
     if (count <= 0)
         return;

@@ -1,6 +1,7 @@
 // Channel navigation: go to a number, move the selection to a number, find by name.
-#include "EditorCore.h"
+#include "Navigation.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
@@ -13,7 +14,7 @@ namespace quillon {
 namespace {
 
 // Whether the channel shown in row i has key (already folded) in its decoded name.
-bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const EditorCore::CaseFolding& fold)
+bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const ChannelFilter::CaseFolding& fold)
 {
     const int list = t.currentList;
     const int c = t.chList(list).entry(i);
@@ -25,14 +26,14 @@ bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const E
 
 } // namespace
 
-void EditorCore::GoToCommand()
+void Navigation::GoToCommand()
 {
     dialogs::NumberData data { dialogs::NumberDialog::GoTo, 0 };
     if (ui_.runNumberDialog(data))
         GoToChannel(static_cast<int>(data.number));
 }
 
-void EditorCore::GoToChannel(int number)
+void Navigation::GoToChannel(int number)
 {
     if (number < 1)
         return;
@@ -47,14 +48,14 @@ void EditorCore::GoToChannel(int number)
     notices_.scrollIntoView(ListId::Channels, number - 1);
 }
 
-void EditorCore::MoveToCommand()
+void Navigation::MoveToCommand()
 {
     dialogs::NumberData data { dialogs::NumberDialog::MoveTo, 0 };
     if (ui_.runNumberDialog(data))
         MoveChannelsTo(static_cast<int>(data.number));
 }
 
-void EditorCore::MoveChannelsTo(int number)
+void Navigation::MoveChannelsTo(int number)
 {
     EditorTables& t = *tables_;
     const int count = rowCount(ListId::Channels);
@@ -84,7 +85,7 @@ void EditorCore::MoveChannelsTo(int number)
         markModified();
 }
 
-void EditorCore::FindCommand()
+void Navigation::FindCommand()
 {
     if (findDialogOpen_) {
         ui_.focusFindDialog();
@@ -94,17 +95,17 @@ void EditorCore::FindCommand()
     ui_.createFindDialog();
 }
 
-void EditorCore::FindNextChannel(std::u16string_view text)
+void Navigation::FindNextChannel(std::u16string_view text)
 {
     findChannel(text, true);
 }
 
-void EditorCore::FindPrevChannel(std::u16string_view text)
+void Navigation::FindPrevChannel(std::u16string_view text)
 {
     findChannel(text, false);
 }
 
-void EditorCore::findChannel(std::u16string_view text, bool forward)
+void Navigation::findChannel(std::u16string_view text, bool forward)
 {
     if (text.empty())
         return;

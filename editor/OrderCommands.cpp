@@ -1,15 +1,18 @@
 // Channel order import as an editor command: one undo step that rewrites both order lists
 // (and, when asked, the favourite lists) from ORDER (ChannelOrder.h).
+#include "OrderCommands.h"
 #include "ChannelOrder.h"
 #include "ChannelSort.h"
+
 #include "EditorCore.h"
 #include "Messages.h"
+#include "Undo.h"
 
 #include <numeric>
 
 namespace quillon {
 
-OrderReport EditorCore::ImportChannelOrder(const ChannelOrder& order, bool favourites)
+OrderReport OrderCommands::ImportChannelOrder(const ChannelOrder& order, bool favourites)
 {
     EditStep step(*this, std::u16string(msg::kStepImportOrder));
     EditorTables& t = *tables_;

@@ -1,7 +1,8 @@
 // Satellite commands: Add, Edit, Delete, and the two helpers the transponder commands share
 // (ReleaseTransponder, CountChannelsOn).
-#include "EditorCore.h"
+#include "SatelliteCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "TableFacts.h"
@@ -51,7 +52,7 @@ bool askSatellite(EditorUi& ui, SatEditData& data)
 
 } // namespace
 
-void EditorCore::AddSatellite()
+void SatelliteCommands::AddSatellite()
 {
     EditorTables& t = *tables_;
     // Room for one more.
@@ -95,7 +96,7 @@ void EditorCore::AddSatellite()
     markModified();
 }
 
-void EditorCore::EditSatellite()
+void SatelliteCommands::EditSatellite()
 {
     EditorTables& t = *tables_;
     // The first selected satellite.
@@ -129,7 +130,7 @@ void EditorCore::EditSatellite()
     markModified();
 }
 
-void EditorCore::DeleteSatellite()
+void SatelliteCommands::DeleteSatellite()
 {
     EditorTables& t = *tables_;
     if (selection(ListId::Satellites).empty()) {
@@ -185,7 +186,7 @@ void EditorCore::DeleteSatellite()
     markModified();
 }
 
-void EditorCore::ReleaseTransponder(int t)
+void SatelliteCommands::ReleaseTransponder(int t)
 {
     EditorTables& tb = *tables_;
     if (t < 0 || t >= kTpCapacity)
@@ -193,7 +194,7 @@ void EditorCore::ReleaseTransponder(int t)
     releaseTransponder(tb, t);
 }
 
-int EditorCore::CountChannelsOn(const std::function<bool(int tpIndex)>& test) const
+int SatelliteCommands::CountChannelsOn(const std::function<bool(int tpIndex)>& test) const
 {
     const EditorTables& t = *tables_;
     int n = 0;

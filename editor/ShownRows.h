@@ -1,6 +1,8 @@
-// EditorCore's notices on their way to the view: the channel list's notices are turned from
-// order positions into shown rows while a filter is on (see the top of EditorCore.h). The
-// other lists' notices, and every notice without a filter, pass unchanged.
+// The session's notices on their way to the view, a part of the editing session
+// (EditorCore.h): the channel list's notices are turned from order positions into shown rows
+// while a filter is on (see the top of EditorCore.h). The other lists' notices, and every
+// notice without a filter, pass unchanged. Touch this file for how the view hears of a
+// change while a filter is on; a command sends its notices as if there were no filter.
 #pragma once
 
 #include "EditorCore.h"
@@ -9,7 +11,7 @@
 
 namespace quillon {
 
-class EditorCore::ShownRows final : public ViewNotices {
+class ShownRows final : public ViewNotices {
 public:
     ShownRows(EditorCore& core, ViewNotices& view)
         : core_(core)

@@ -1,6 +1,7 @@
 // Transponder commands: Add, Edit, Delete on the transponders of the selected satellite.
-#include "EditorCore.h"
+#include "TransponderCommands.h"
 
+#include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "TableFacts.h"
@@ -65,7 +66,7 @@ void writeTuning(TpInfo tp, const TpEditData& d)
 
 } // namespace
 
-void EditorCore::AddTransponder()
+void TransponderCommands::AddTransponder()
 {
     EditorTables& t = *tables_;
     // The satellite and the insertion row.
@@ -115,7 +116,7 @@ void EditorCore::AddTransponder()
     markModified();
 }
 
-void EditorCore::EditTransponder()
+void TransponderCommands::EditTransponder()
 {
     EditorTables& t = *tables_;
     // A satellite and one of its transponders must be selected.
@@ -150,7 +151,7 @@ void EditorCore::EditTransponder()
     markModified();
 }
 
-void EditorCore::DeleteTransponder()
+void TransponderCommands::DeleteTransponder()
 {
     EditorTables& t = *tables_;
     // A selected satellite with transponders, and a selected transponder.

@@ -1,14 +1,17 @@
 // The transponder list import as an editor command: one undo step that carries out a plan
 // (TransponderImport.h) on one satellite's transponders.
+#include "TransponderImportCommands.h"
+
 #include "EditorCore.h"
 #include "Messages.h"
 #include "TransponderImport.h"
+#include "Undo.h"
 
 #include <optional>
 
 namespace quillon {
 
-void EditorCore::ImportTransponders(const TpImportPlan& plan)
+void TransponderImportCommands::ImportTransponders(const TpImportPlan& plan)
 {
     if (!plan.changes() || plan.satRow < 0 || plan.satRow >= tables_->satCount)
         return;

@@ -1,5 +1,7 @@
 // Undo and redo: the EditStep scope every table-changing command runs in, the step labels,
 // and putting back the tables and the view state of a step.
+#include "Undo.h"
+
 #include "EditorCore.h"
 #include "Messages.h"
 #include "Operations.h"
@@ -8,9 +10,14 @@
 
 namespace quillon {
 
-EditorCore::EditStep::EditStep(EditorCore& core, std::u16string label)
-    : core_(core)
-    , outermost_(core.stepDepth_++ == 0)
+EditStep::EditStep(SessionPart& part, std::u16string label)
+    : EditStep(part.session_, std::move(label))
+{
+}
+
+EditStep::EditStep(EditorCore& session, std::u16string label)
+    : core_(session.undo())
+    , outermost_(core_.stepDepth_++ == 0)
 {
     if (!outermost_)
         return;
@@ -21,7 +28,7 @@ EditorCore::EditStep::EditStep(EditorCore& core, std::u16string label)
     core_.history_.begin(*core_.tables_);
 }
 
-EditorCore::EditStep::~EditStep()
+EditStep::~EditStep()
 {
     --core_.stepDepth_;
     if (!outermost_)
@@ -40,10 +47,10 @@ EditorCore::EditStep::~EditStep()
     core_.notices_.historyChanged();
 }
 
-std::u16string EditorCore::stepLabel(const StepLabel& label, int n) const
+std::u16string UndoSteps::stepLabel(const StepLabel& label, int n) const
 {
     if (label.namer())
-        return label.namer()(*this, n);
+        return label.namer()(session_, n);
     // An operation that changes no table leaves no step; the label is never shown.
     if (label.leavesNoStep())
         return std::u16string(msg::kStepChange);
@@ -51,7 +58,7 @@ std::u16string EditorCore::stepLabel(const StepLabel& label, int n) const
     return std::u16string(label.forRows(counted ? selection(*counted).size() : 1));
 }
 
-UiState EditorCore::uiState() const
+UiState UndoSteps::uiState() const
 {
     UiState s;
     s.currentList = tables_->currentList;
@@ -61,7 +68,7 @@ UiState EditorCore::uiState() const
     return s;
 }
 
-void EditorCore::refillAll()
+void UndoSteps::refillAll()
 {
     FillFavChooser();
     RefreshSatList();
@@ -70,7 +77,7 @@ void EditorCore::refillAll()
     RefreshFavList();
 }
 
-void EditorCore::restoreUiState(const UiState& state)
+void UndoSteps::restoreUiState(const UiState& state)
 {
     tables_->currentList = state.currentList;
     notices_.currentListChanged();
@@ -91,7 +98,7 @@ void EditorCore::restoreUiState(const UiState& state)
     }
 }
 
-void EditorCore::Undo()
+void UndoSteps::Undo()
 {
     if (!canUndo() || stepDepth_ > 0)
         return;
@@ -102,7 +109,7 @@ void EditorCore::Undo()
     notices_.historyChanged();
 }
 
-void EditorCore::Redo()
+void UndoSteps::Redo()
 {
     if (!canRedo() || stepDepth_ > 0)
         return;
@@ -113,23 +120,23 @@ void EditorCore::Redo()
     notices_.historyChanged();
 }
 
-void EditorCore::documentSaved()
+void UndoSteps::documentSaved()
 {
     history_.markClean();
     notices_.historyChanged();
 }
 
-void EditorCore::loadReceivedImage(std::span<const std::uint8_t> image)
+void UndoSteps::loadReceivedImage(std::span<const std::uint8_t> image)
 {
     replaceImage(image, msg::kStepDownload);
 }
 
-void EditorCore::loadBackupImage(std::span<const std::uint8_t> image)
+void UndoSteps::loadBackupImage(std::span<const std::uint8_t> image)
 {
     replaceImage(image, msg::kStepRevertToBackup);
 }
 
-void EditorCore::replaceImage(std::span<const std::uint8_t> image, std::u16string_view stepLabel)
+void UndoSteps::replaceImage(std::span<const std::uint8_t> image, std::u16string_view stepLabel)
 {
     if (image.size() != tables_->image.size())
         return;

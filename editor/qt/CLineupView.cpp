@@ -1,9 +1,6 @@
 #include "CLineupView.h"
 
-#include "CChEditDlg.h"
 #include "CFineChDlg.h"
-#include "CSatEditDlg.h"
-#include "CTpEditDlg.h"
 #include "CheckDatabaseDialog.h"
 #include "CommandIds.h"
 #include "CommandTable.h"
@@ -16,7 +13,6 @@
 #include "ListTable.h"
 #include "Messages.h"
 #include "NameText.h"
-#include "NumberDialogs.h"
 #include "Operations.h"
 #include "PaneHandle.h"
 #include "QtDialogSupport.h"
@@ -40,36 +36,17 @@
 
 namespace quillon {
 
-namespace {
-
-QMessageBox::Icon boxIcon(MessageIcon icon)
-{
-    switch (icon) {
-    case MessageIcon::Warning:
-        return QMessageBox::Warning;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
-    case MessageIcon::None:
-        break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-} // namespace
-
 CLineupView::CLineupView(QWidget* parent)
     : QWidget(parent)
-    , core_(std::make_unique<EditorCore>(*this, *this))
+    , core_(std::make_unique<EditorCore>(dialogs_, listener_))
 {
     // Names sort in the user's locale, case-insensitively.
     auto collator = std::make_shared<QCollator>();
     collator->setCaseSensitivity(Qt::CaseInsensitive);
-    core_->setNameCompare(
+    session_.setNameCompare(
         [collator](std::u16string_view a, std::u16string_view b) { return collator->compare(toQString(a), toQString(b)); });
     // Find folds case for every script, not only the core's table of them.
-    core_->setCaseFolding(foldForSearch);
+    session_.setCaseFolding(foldForSearch);
     // The TV/radio selector (1023) and the favourite-list chooser (1022), with the
     // chooser's placeholder items until the first load replaces them.
     channelSelector_ = new QComboBox(this);
@@ -87,8 +64,8 @@ CLineupView::CLineupView(QWidget* parent)
         box->installEventFilter(this);
     }
     // Only the user's choices reach the core; the view's own updates do not come back.
-    connect(channelSelector_, &QComboBox::activated, this, [this](int item) { core_->selectChannelList(item); });
-    connect(favChooser_, &QComboBox::activated, this, [this](int item) { core_->chooseFavList(item); });
+    connect(channelSelector_, &QComboBox::activated, this, [this](int item) { session_.selectChannelList(item); });
+    connect(favChooser_, &QComboBox::activated, this, [this](int item) { session_.chooseFavList(item); });
 
     for (ListId list : kAllLists)
         createList(list);
@@ -111,7 +88,7 @@ void CLineupView::createList(ListId list)
 {
     ListSlot& s = slot(list);
     s.table = new ListTable(*this, list, this);
-    s.model = new CoreListModel(*core_, list, this);
+    s.model = new CoreListModel(session_, list, this);
     s.table->setModel(s.model);
     const auto columns = listColumns(list);
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -137,17 +114,17 @@ CoreListModel* CLineupView::model(ListId id) const
 
 std::vector<std::uint8_t>& CLineupView::image()
 {
-    return core_->tables().image;
+    return session_.tables().image;
 }
 
 void CLineupView::loadTables()
 {
-    core_->loadTables();
+    session_.loadTables();
 }
 
 void CLineupView::rebuildImage(std::uint8_t* out) const
 {
-    core_->tables().rebuildImage(out);
+    session_.tables().rebuildImage(out);
 }
 
 void CLineupView::bindCommands(CommandTable& commands)
@@ -156,11 +133,11 @@ void CLineupView::bindCommands(CommandTable& commands)
     // the toolbar and the accelerators (Ctrl+F and Ctrl+G carry the channel menu's ids).
     for (int id : commands.ids())
         if (operationFor(id))
-            commands.bind(id, this, [this, id] { core_->runCommand(id); });
+            commands.bind(id, this, [this, id] { session_.runCommand(id); });
     // Undo and Redo are the history's, outside any step.
-    if (commands.bind(cmd::EditUndo, this, [this] { core_->Undo(); }))
+    if (commands.bind(cmd::EditUndo, this, [this] { session_.Undo(); }))
         undoAction_ = commands.action(cmd::EditUndo);
-    if (commands.bind(cmd::EditRedo, this, [this] { core_->Redo(); }))
+    if (commands.bind(cmd::EditRedo, this, [this] { session_.Redo(); }))
         redoAction_ = commands.action(cmd::EditRedo);
     historyChanged();
     // The database check is a dialog of the view's own, over the core.
@@ -171,29 +148,29 @@ void CLineupView::bindCommands(CommandTable& commands)
 
 void CLineupView::openCheckDialog()
 {
-    CheckDatabaseDialog dialog(*core_, this);
+    CheckDatabaseDialog dialog(session_, this);
     dialog.exec();
 }
 
 void CLineupView::documentSaved()
 {
-    core_->documentSaved();
+    session_.documentSaved();
 }
 
 OrderReport CLineupView::importChannelOrder(const ChannelOrder& order, bool favourites)
 {
-    return core_->ImportChannelOrder(order, favourites);
+    return session_.ImportChannelOrder(order, favourites);
 }
 
 void CLineupView::loadBackupImage(const std::uint8_t* backup)
 {
-    core_->loadBackupImage(std::span<const std::uint8_t>(backup, kImageSize));
+    session_.loadBackupImage(std::span<const std::uint8_t>(backup, kImageSize));
 }
 
 void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QString& name)
 {
     // A window of its own that stays open beside the main window; it closes with the view.
-    auto* window = new CompareWindow(*core_, std::move(before), name, this);
+    auto* window = new CompareWindow(session_, std::move(before), name, this);
     // At the main window's right edge, over the favourites rather than the channel list.
     const QRect frame = this->window()->geometry();
     window->move(std::max(frame.left(), frame.right() - window->width() - 24), frame.top() + 96);
@@ -202,25 +179,26 @@ void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QStrin
 
 bool CLineupView::importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)
 {
-    const int s = core_->selection(ListId::Satellites).first();
+    const int s = session_.selection(ListId::Satellites).first();
     if (s < 0) {
-        messageBox(msg::kSelectSatelliteForTp, msg::kCaptionError, MessageIcon::None);
+        dialogs_.messageBox(msg::kSelectSatelliteForTp, msg::kCaptionError, MessageIcon::None);
         return false;
     }
     const std::optional<TransponderList> list = chooseList();
     if (!list)
         return false;
-    TransponderImportDialog dialog(core_->tables(), s, list->source, list->name, this);
+    TransponderImportDialog dialog(session_.tables(), s, list->source, list->name, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.plan().changes())
         return false;
-    core_->ImportTransponders(dialog.plan());
-    statusMessage(UiText(QUILLON_TR("Import", "Imported transponders: %1"), { tpImportSummaryText(dialog.plan().counts) }));
+    session_.ImportTransponders(dialog.plan());
+    dialogs_.statusMessage(
+        UiText(QUILLON_TR("Import", "Imported transponders: %1"), { tpImportSummaryText(dialog.plan().counts) }));
     return true;
 }
 
 void CLineupView::loadReceivedImage(const std::uint8_t* received)
 {
-    core_->loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
+    session_.loadReceivedImage(std::span<const std::uint8_t>(received, kImageSize));
 }
 
 void CLineupView::historyChanged()
@@ -235,8 +213,8 @@ void CLineupView::historyChanged()
         action->setToolTip(text);
         action->setEnabled(enabled);
     };
-    update(undoAction_, tr("Undo"), tr("Undo %1"), "Ctrl+Z", core_->canUndo(), core_->undoLabel());
-    update(redoAction_, tr("Redo"), tr("Redo %1"), "Ctrl+Y", core_->canRedo(), core_->redoLabel());
+    update(undoAction_, tr("Undo"), tr("Undo %1"), "Ctrl+Z", session_.canUndo(), session_.undoLabel());
+    update(redoAction_, tr("Redo"), tr("Redo %1"), "Ctrl+Y", session_.canRedo(), session_.redoLabel());
 }
 
 // ----- Selection, both ways
@@ -251,7 +229,7 @@ void CLineupView::userSelectionChanged(ListId list)
         for (int r = range.top(); r <= range.bottom(); ++r)
             rows.push_back(r);
     const QModelIndex current = s.table->selectionModel()->currentIndex();
-    core_->setViewSelection(list, std::move(rows), current.isValid() ? current.row() : -1);
+    session_.setViewSelection(list, std::move(rows), current.isValid() ? current.row() : -1);
     updateCounts();
 }
 
@@ -262,7 +240,7 @@ void CLineupView::mirrorSelection(ListId list)
     // change mirrors the selection (rowsChanged).
     if (s.changing > 0)
         return;
-    const ListSelection sel = core_->viewSelection(list);
+    const ListSelection sel = session_.viewSelection(list);
     const int lastColumn = s.model->columnCount() - 1;
     QItemSelection selection;
     // Runs of adjacent rows become one range each, so a whole list is one range.
@@ -360,18 +338,18 @@ void CLineupView::fillFavChooser()
     // An item's text ends in a line feed, which a one-line box would draw as a second
     // line; the box shows the text without it and keeps the whole text as the item's data.
     for (int n = 0; n < kFavLists; ++n) {
-        const QString item = toQString(core_->favChooserItem(n));
+        const QString item = toQString(session_.favChooserItem(n));
         QString shown = item;
         if (shown.endsWith(QLatin1Char('\n')))
             shown.chop(1);
         favChooser_->addItem(shown, item);
     }
-    favChooser_->setCurrentIndex(core_->favChoice());
+    favChooser_->setCurrentIndex(session_.favChoice());
 }
 
 void CLineupView::currentListChanged()
 {
-    channelSelector_->setCurrentIndex(core_->currentList());
+    channelSelector_->setCurrentIndex(session_.currentList());
     updateCounts();
 }
 
@@ -413,16 +391,14 @@ void CLineupView::keepFindDialogOffRow()
 
 void CLineupView::dropHighlightChanged()
 {
-    const auto h = core_->dropHighlight();
+    const auto h = session_.dropHighlight();
     for (ListId list : kAllLists) {
         int row = CoreListModel::kNoHighlight;
         if (h && h->list == list)
-            row = h->row < 0 ? CoreListModel::kHighlightAll : core_->viewRow(list, h->row);
+            row = h->row < 0 ? CoreListModel::kHighlightAll : session_.viewRow(list, h->row);
         slot(list).model->setDropHighlight(row);
     }
 }
-
-// ----- EditorUi
 
 // A box or dialog runs an event loop: while a list's rows change, it would lay out rows
 // its model no longer has. The core announces every change before it shows one.
@@ -432,104 +408,6 @@ bool CLineupView::rowsChanging() const
         if (slot(list).changing > 0)
             return true;
     return false;
-}
-
-void CLineupView::messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon)
-{
-    Q_ASSERT(!rowsChanging());
-    QMessageBox box(boxIcon(icon), trText(caption), trText(text), QMessageBox::Ok, this);
-    dialogs::fitCaption(box);
-    box.exec();
-}
-
-bool CLineupView::runSortDialog(SortRequest& request)
-{
-    Q_ASSERT(!rowsChanging());
-    SortDialog dlg(request, core_->selection(ListId::Channels).size() > 1, this);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    request = dlg.request();
-    return true;
-}
-
-bool CLineupView::askYesNo(const UiText& text, std::u16string_view caption)
-{
-    Q_ASSERT(!rowsChanging());
-    return QMessageBox::question(this, trText(caption), trText(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
-bool CLineupView::runSatEditDialog(dialogs::SatEditData& data)
-{
-    Q_ASSERT(!rowsChanging());
-    dialogs::CSatEditDlg dlg(data, this);
-    return dlg.exec() == QDialog::Accepted;
-}
-
-bool CLineupView::runTpEditDialog(dialogs::TpEditData& data)
-{
-    Q_ASSERT(!rowsChanging());
-    dialogs::CTpEditDlg dlg(data, this);
-    return dlg.exec() == QDialog::Accepted;
-}
-
-bool CLineupView::runChEditDialog(dialogs::ChEditData& data)
-{
-    Q_ASSERT(!rowsChanging());
-    dialogs::CChEditDlg dlg(data, this);
-    return dlg.exec() == QDialog::Accepted;
-}
-
-bool CLineupView::runNumberDialog(dialogs::NumberData& data)
-{
-    Q_ASSERT(!rowsChanging());
-    if (data.dialog == dialogs::NumberDialog::GoTo) {
-        dialogs::CGoToX dlg(data, this);
-        return dlg.exec() == QDialog::Accepted;
-    }
-    dialogs::CMoveToDlg dlg(data, this);
-    return dlg.exec() == QDialog::Accepted;
-}
-
-void CLineupView::createFindDialog()
-{
-    auto* dlg = new dialogs::CFineChDlg([this](const std::u16string& text) { core_->FindNextChannel(text); },
-        [this](const std::u16string& text) { core_->FindPrevChannel(text); }, this);
-    findDialog_ = dlg;
-    connect(dlg, &QObject::destroyed, this, [this] { core_->findDialogClosed(); });
-    dlg->show();
-    dlg->activateWindow();
-}
-
-void CLineupView::focusFindDialog()
-{
-    if (!findDialog_)
-        return;
-    findDialog_->raise();
-    findDialog_->activateWindow();
-    findDialog_->setFocus(Qt::OtherFocusReason);
-}
-
-void CLineupView::setClipboardText(std::u16string_view text)
-{
-    QGuiApplication::clipboard()->setText(toQString(text));
-}
-
-void CLineupView::documentModified()
-{
-    notifyModified();
-}
-
-void CLineupView::statusMessage(const UiText& text)
-{
-    // The frame's status bar, when the view sits in one; the note gives way to "Ready" later.
-    if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->statusBar()->showMessage(trText(text), 10000);
-}
-
-void CLineupView::setDocumentModified(bool modified)
-{
-    notifyModified(modified);
 }
 
 // ----- Drag and drop
@@ -556,8 +434,8 @@ std::optional<CLineupView::Hit> CLineupView::hitTest(QPoint viewPos) const
 QPixmap CLineupView::buildDragImage(ListId list) const
 {
     const ListSlot& s = slot(list);
-    return paintDragPicture(*s.table, core_->viewSelection(list).rows,
-        [&](int row, int column) { return toQString(core_->viewCellText(list, row, column)); });
+    return paintDragPicture(*s.table, session_.viewSelection(list).rows,
+        [&](int row, int column) { return toQString(session_.viewCellText(list, row, column)); });
 }
 
 QPoint CLineupView::dragHotSpot(ListId list) const
@@ -567,7 +445,7 @@ QPoint CLineupView::dragHotSpot(ListId list) const
 
 bool CLineupView::beginListDrag(ListId list)
 {
-    if (!core_->BeginListDrag(list))
+    if (!session_.BeginListDrag(list))
         return false;
     dragImage_ = buildDragImage(list);
     return true;
@@ -576,20 +454,20 @@ bool CLineupView::beginListDrag(ListId list)
 void CLineupView::dragMoveTo(QPoint viewPos)
 {
     const auto hit = hitTest(viewPos);
-    core_->TrackDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
+    session_.TrackDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
 }
 
 void CLineupView::dropAt(QPoint viewPos)
 {
     const auto hit = hitTest(viewPos);
-    core_->FinishDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
+    session_.FinishDrag(hit ? std::optional<ListId>(hit->list) : std::nullopt, hit ? hit->row : -1);
     dragImage_ = QPixmap();
 }
 
 void CLineupView::finishDragOutside()
 {
-    if (core_->dragging())
-        core_->FinishDrag(std::nullopt, -1);
+    if (session_.dragging())
+        session_.FinishDrag(std::nullopt, -1);
     dragImage_ = QPixmap();
 }
 

@@ -1,18 +1,25 @@
 // The editor's form view: four lists (satellites, transponders, channels, favourites) and
-// two selectors (TV/radio, favourite list) over an EditorCore it owns. The view is the
-// core's user (message boxes and dialogs, EditorUi) and its listener (ViewNotices): it
-// turns the core's notices into model signals, mirrors each list's selection both ways,
-// places the controls on every resize, and turns mouse and keys into core calls (double
-// clicks, context menus, the Delete and clipboard keys, drag and drop). It is the shell's
-// DocumentView: the document reaches the image and the tables through it.
+// two selectors (TV/radio, favourite list) over an editing session (EditorCore) it owns and
+// calls through SessionView. Its roles, each in a class or file of its own:
+//   - the widget: the lists, the selectors and the filter bar placed on every resize
+//     (CLineupViewLayout.cpp), mouse and keys turned into session calls (double clicks,
+//     context menus, the Delete and clipboard keys, drag and drop; CLineupViewKeys.cpp),
+//     the filter bar and the counts (CLineupViewFilter.cpp);
+//   - the document view: the shell's DocumentView, through which the document reaches the
+//     image and the tables and the frame's commands reach the session (CLineupView.cpp);
+//   - the user dialogs: the session's EditorUi, message boxes and dialogs (ViewDialogs.h);
+//   - the notices: the session's ViewNotices (ViewListener.h), handed to the handlers
+//     below, which turn them into model signals and mirror each list's selection.
+// You are here to change what the view shows or how the user's input reaches the session.
 #pragma once
 
 #include "CFineChDlg.h"
 #include "DocumentView.h"
 #include "EditorCore.h"
-#include "EditorUi.h"
 #include "FormLayout.h"
-#include "ViewNotices.h"
+#include "SessionView.h"
+#include "ViewDialogs.h"
+#include "ViewListener.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -35,12 +42,14 @@ class FilterBar;
 class ListTable;
 class PaneHandle;
 
-class CLineupView : public QWidget, public DocumentView, public EditorUi, public ViewNotices {
+class CLineupView : public QWidget, public DocumentView {
     Q_OBJECT
 public:
     explicit CLineupView(QWidget* parent = nullptr);
     ~CLineupView() override;
 
+    // What the view calls (SessionView.h); the session itself only for tests.
+    SessionView& session() { return session_; }
     EditorCore& core() { return *core_; }
     QTableView* list(ListId id) const;
     CoreListModel* model(ListId id) const;
@@ -63,7 +72,7 @@ public:
     QWidget* widget() override { return this; }
     std::vector<std::uint8_t>& image() override;
     void loadTables() override;
-    const EditorTables& tables() const override { return core_->tables(); }
+    const EditorTables& tables() const override { return session_.tables(); }
     void rebuildImage(std::uint8_t* out) const override;
     void bindCommands(CommandTable& commands) override;
     void documentSaved() override;
@@ -116,34 +125,22 @@ protected:
 private:
     friend class ListTable;
 
-    // ----- EditorUi
-    void messageBox(const UiText& text, std::u16string_view caption, MessageIcon icon) override;
-    bool runSatEditDialog(dialogs::SatEditData& data) override;
-    bool runTpEditDialog(dialogs::TpEditData& data) override;
-    bool runChEditDialog(dialogs::ChEditData& data) override;
-    bool runNumberDialog(dialogs::NumberData& data) override;
-    void createFindDialog() override;
-    void focusFindDialog() override;
-    bool runSortDialog(SortRequest& request) override;
-    bool askYesNo(const UiText& text, std::u16string_view caption) override;
-    void setClipboardText(std::u16string_view text) override;
-    void documentModified() override;
-    void statusMessage(const UiText& text) override;
-    void setDocumentModified(bool modified) override;
+    friend class ViewDialogs;
+    friend class ViewListener;
 
-    // ----- ViewNotices
-    void rowsAboutToChange(ListId list, RowsChange kind, int first, int count) override;
-    void rowsChanged(ListId list, RowsChange kind, int first, int count) override;
-    void cellsChanged(ListId list, int firstRow, int lastRow) override;
-    void selectionChanged(ListId list) override;
-    void scrollIntoView(ListId list, int row) override;
-    void favChooserChanged() override;
-    void currentListChanged() override;
-    void cutMarkChanged(ListId list) override;
-    void channelFilterChanged() override;
-    void focusList(ListId list) override;
-    void dropHighlightChanged() override;
-    void historyChanged() override;
+    // ----- The notices (ViewListener.h hands each one here)
+    void rowsAboutToChange(ListId list, RowsChange kind, int first, int count);
+    void rowsChanged(ListId list, RowsChange kind, int first, int count);
+    void cellsChanged(ListId list, int firstRow, int lastRow);
+    void selectionChanged(ListId list);
+    void scrollIntoView(ListId list, int row);
+    void favChooserChanged();
+    void currentListChanged();
+    void cutMarkChanged(ListId list);
+    void channelFilterChanged();
+    void focusList(ListId list);
+    void dropHighlightChanged();
+    void historyChanged();
     bool rowsChanging() const;
 
     // Per list: the table, its model, and what waits for the end of a row change.
@@ -185,7 +182,10 @@ private:
     void updateFilterChoices();
     void updateCounts();
 
+    ViewDialogs dialogs_ { *this };
+    ViewListener listener_ { *this };
     std::unique_ptr<EditorCore> core_;
+    SessionView session_ { *core_ };
     std::array<ListSlot, 4> slots_;
     QComboBox* channelSelector_ = nullptr;
     QComboBox* favChooser_ = nullptr;

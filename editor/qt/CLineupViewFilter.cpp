@@ -21,7 +21,7 @@ void CLineupView::createFilterBar()
     favCount_ = new QLabel(this);
     favCount_->setObjectName(QStringLiteral("favCount"));
     favCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    connect(filterBar_, &FilterBar::choiceChanged, this, [this] { core_->setChannelFilter(filterBar_->choice()); });
+    connect(filterBar_, &FilterBar::choiceChanged, this, [this] { session_.setChannelFilter(filterBar_->choice()); });
     connect(filterBar_, &FilterBar::leaveDown, this, &CLineupView::leaveFilterDown);
 }
 
@@ -35,9 +35,9 @@ void CLineupView::leaveFilterDown()
 {
     ListTable* table = slot(ListId::Channels).table;
     table->setFocus(Qt::OtherFocusReason);
-    if (core_->viewRowCount(ListId::Channels) == 0)
+    if (session_.viewRowCount(ListId::Channels) == 0)
         return;
-    core_->setViewSelection(ListId::Channels, { 0 }, 0);
+    session_.setViewSelection(ListId::Channels, { 0 }, 0);
     mirrorSelection(ListId::Channels);
     scrollIntoView(ListId::Channels, 0);
     updateCounts();
@@ -45,38 +45,38 @@ void CLineupView::leaveFilterDown()
 
 void CLineupView::channelFilterChanged()
 {
-    filterBar_->showChoice(core_->channelFilter(), core_->tables());
+    filterBar_->showChoice(session_.channelFilter(), session_.tables());
     updateCounts();
 }
 
 void CLineupView::updateFilterChoices()
 {
-    filterBar_->fillChoices(core_->tables());
+    filterBar_->fillChoices(session_.tables());
     // A satellite or transponder that went away no longer filters.
     const ChannelFilterChoice choice = filterBar_->choice();
-    if (choice != core_->channelFilter())
-        core_->setChannelFilter(choice);
+    if (choice != session_.channelFilter())
+        session_.setChannelFilter(choice);
 }
 
 QString CLineupView::countsText() const
 {
-    const EditorTables& t = core_->tables();
+    const EditorTables& t = session_.tables();
     return tr("%1 TV, %2 radio, %3 selected")
         .arg(t.orderCount(0))
         .arg(t.orderCount(1))
-        .arg(core_->selection(ListId::Channels).size());
+        .arg(session_.selection(ListId::Channels).size());
 }
 
 QString CLineupView::shownText() const
 {
-    if (!core_->filterActive())
+    if (!session_.filterActive())
         return {};
-    return tr("shown %1 of %2").arg(core_->viewRowCount(ListId::Channels)).arg(core_->rowCount(ListId::Channels));
+    return tr("shown %1 of %2").arg(session_.viewRowCount(ListId::Channels)).arg(session_.rowCount(ListId::Channels));
 }
 
 void CLineupView::updateCounts()
 {
-    const int favs = core_->rowCount(ListId::Favourites);
+    const int favs = session_.rowCount(ListId::Favourites);
     favCount_->setText(favs == 1 ? tr("1 channel") : tr("%1 channels").arg(favs));
     auto* frame = qobject_cast<QMainWindow*>(window());
     if (!frame)

@@ -70,26 +70,26 @@ bool CLineupView::eventFilter(QObject* watched, QEvent* event)
         // Enter and F2 edit the list's current row, as a double click does.
         if (table && key->modifiers() == Qt::NoModifier
             && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
-            core_->doubleClick(table->list());
+            session_.doubleClick(table->list());
             return true;
         }
         // Escape drops the rows marked by Cut; with none marked it goes on as usual.
-        if (table && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && core_->cutList()) {
-            core_->clearCutMark();
+        if (table && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && session_.cutList()) {
+            session_.clearCutMark();
             return true;
         }
         if (table) {
             if (const auto listKey = listKeyOf(*key)) {
                 if (const auto id = listKeyCommand(table->list(), *listKey))
-                    core_->runCommand(*id);
+                    session_.runCommand(*id);
                 return true;
             }
         }
         if (key->key() == Qt::Key_Delete) {
-            core_->deleteKey(focusedList());
+            session_.deleteKey(focusedList());
         } else if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C) {
             if (const auto list = focusedList())
-                core_->Copy(*list);
+                session_.Copy(*list);
             return true;
         }
     }
@@ -104,8 +104,8 @@ void CLineupView::cutMarkChanged(ListId list)
 std::unique_ptr<QMenu> CLineupView::contextMenu(ListId list)
 {
     return buildContextMenu(
-        contextMenuFor(list), this, [this](int id, std::u16string_view text) { return core_->menuItemText(id, text); },
-        [this](int id) { core_->runCommand(id); });
+        contextMenuFor(list), this, [this](int id, std::u16string_view text) { return session_.menuItemText(id, text); },
+        [this](int id) { session_.runCommand(id); });
 }
 
 void CLineupView::showContextMenu(ListId list)

@@ -1,7 +1,7 @@
 #include "CheckDatabaseDialog.h"
 
-#include "EditorCore.h"
 #include "QtText.h"
+#include "SessionView.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -33,7 +33,7 @@ QString repairText(CheckRepair r)
 
 } // namespace
 
-CheckDatabaseDialog::CheckDatabaseDialog(EditorCore& core, QWidget* parent)
+CheckDatabaseDialog::CheckDatabaseDialog(SessionView& core, QWidget* parent)
     : QDialog(parent)
     , core_(core)
 {

@@ -1,6 +1,6 @@
 // "Check Database...": the findings of the database check grouped by kind, with counts.
 // Double-clicking a finding selects its row in the editor's lists; "Fix" applies the
-// ticked fixable kinds through EditorCore::FixDatabase (one undo step) and checks again.
+// ticked fixable kinds through SessionView::FixDatabase (one undo step) and checks again.
 // The dialog reads the tables only through the core, and changes them only by that fix.
 #pragma once
 
@@ -17,12 +17,12 @@ class QTreeWidgetItem;
 
 namespace quillon {
 
-class EditorCore;
+class SessionView;
 
 class CheckDatabaseDialog : public QDialog {
     Q_OBJECT
 public:
-    CheckDatabaseDialog(EditorCore& core, QWidget* parent = nullptr);
+    CheckDatabaseDialog(SessionView& core, QWidget* parent = nullptr);
 
     QTreeWidget* tree() const { return tree_; }
     QPushButton* fixButton() const { return fix_; }
@@ -38,7 +38,7 @@ private:
     void showFinding(QTreeWidgetItem* item);
     void updateFixButton();
 
-    EditorCore& core_;
+    SessionView& core_;
     std::vector<CheckFinding> findings_;
     QLabel* summary_ = nullptr;
     QTreeWidget* tree_ = nullptr;

@@ -7,6 +7,7 @@ namespace quillon {
 void CommandTable::add(int id, QAction* action)
 {
     action->setData(id);
+    action->setEnabled(false);
     actions_[id] = action;
 }
 
@@ -23,6 +24,18 @@ bool CommandTable::bind(int id, QObject* context, std::function<void()> handler)
         return false;
     QObject::connect(a, &QAction::triggered, context, [h = std::move(handler)] { h(); });
     a->setEnabled(true);
+    handled_.insert(id);
+    return true;
+}
+
+bool CommandTable::bindToggle(int id, QObject* context, std::function<void(bool)> handler)
+{
+    QAction* a = action(id);
+    if (!a)
+        return false;
+    QObject::connect(a, &QAction::toggled, context, [h = std::move(handler)](bool on) { h(on); });
+    a->setEnabled(true);
+    handled_.insert(id);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "CompareWindow.h"
 
 #include "DatabaseCheck.h"
-#include "EditorCore.h"
 #include "NameText.h"
 #include "QtText.h"
+#include "SessionView.h"
 #include "TableFacts.h"
 
 #include <nlohmann/json.hpp>
@@ -70,7 +70,7 @@ int rowOf(int count, int expected, auto entryIs)
 
 } // namespace
 
-CompareWindow::CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> before, const QString& name, QWidget* parent)
+CompareWindow::CompareWindow(SessionView& core, std::unique_ptr<EditorTables> before, const QString& name, QWidget* parent)
     : QWidget(parent, Qt::Tool) // kept above the main window, so a click there does not hide it
     , core_(core)
     , before_(std::move(before))

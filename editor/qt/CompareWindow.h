@@ -19,13 +19,13 @@ class QTreeWidgetItem;
 
 namespace quillon {
 
-class EditorCore;
+class SessionView;
 
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
     // before: the other database; name: how the window names it ("demo.cdb").
-    CompareWindow(EditorCore& core, std::unique_ptr<EditorTables> before, const QString& name, QWidget* parent = nullptr);
+    CompareWindow(SessionView& core, std::unique_ptr<EditorTables> before, const QString& name, QWidget* parent = nullptr);
     ~CompareWindow() override;
 
     QTreeWidget* tree() const { return tree_; }
@@ -41,7 +41,7 @@ public:
 private:
     void fill();
 
-    EditorCore& core_;
+    SessionView& core_;
     std::unique_ptr<EditorTables> before_;
     std::unique_ptr<EditorTables> after_; // the open database when last compared
     std::unique_ptr<DatabaseDiff> diff_;

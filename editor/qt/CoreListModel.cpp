@@ -8,7 +8,7 @@
 
 namespace quillon {
 
-CoreListModel::CoreListModel(const EditorCore& core, ListId list, QObject* parent)
+CoreListModel::CoreListModel(const SessionView& core, ListId list, QObject* parent)
     : QAbstractTableModel(parent)
     , core_(core)
     , list_(list)

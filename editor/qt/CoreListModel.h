@@ -5,7 +5,7 @@
 // one piece of state the model keeps, since the core does not draw.
 #pragma once
 
-#include "EditorCore.h"
+#include "SessionView.h"
 
 #include <QAbstractTableModel>
 
@@ -19,7 +19,7 @@ public:
     // True for a row marked by Cut (drawn dimmed).
     inline static constexpr int kCutRole = Qt::UserRole + 1;
 
-    CoreListModel(const EditorCore& core, ListId list, QObject* parent = nullptr);
+    CoreListModel(const SessionView& core, ListId list, QObject* parent = nullptr);
 
     ListId list() const { return list_; }
 
@@ -42,7 +42,7 @@ public:
     bool isHighlighted(int row) const { return highlight_ == kHighlightAll || (highlight_ >= 0 && row == highlight_); }
 
 private:
-    const EditorCore& core_;
+    const SessionView& core_;
     ListId list_;
     int highlight_ = kNoHighlight;
 };

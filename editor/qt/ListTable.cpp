@@ -211,7 +211,7 @@ void ListTable::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        view_.core().doubleClick(list_);
+        view_.session().doubleClick(list_);
 }
 
 void ListTable::contextMenuEvent(QContextMenuEvent* event)
@@ -258,7 +258,7 @@ void ListTable::trackDragScroll(QPoint viewportPos)
 
 void ListTable::dragScrollTick()
 {
-    const int step = view_.core().dragging() ? dragScrollStep(dragPos_) : 0;
+    const int step = view_.session().dragging() ? dragScrollStep(dragPos_) : 0;
     if (step == 0) {
         dragScroll_.stop();
         return;
@@ -278,7 +278,7 @@ void ListTable::dragEnterEvent(QDragEnterEvent* event)
 
 void ListTable::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
+    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.session().dragging()) {
         event->ignore();
         dragScroll_.stop();
         return;
@@ -293,14 +293,14 @@ void ListTable::dragLeaveEvent(QDragLeaveEvent* event)
     event->accept();
     dragScroll_.stop();
     // Off this list: until another list takes the drag, the cursor is over no list.
-    if (view_.core().dragging())
-        view_.core().TrackDrag(std::nullopt, -1);
+    if (view_.session().dragging())
+        view_.session().TrackDrag(std::nullopt, -1);
 }
 
 void ListTable::dropEvent(QDropEvent* event)
 {
     dragScroll_.stop();
-    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.core().dragging()) {
+    if (!event->mimeData()->hasFormat(kListRowsMime) || !view_.session().dragging()) {
         event->ignore();
         return;
     }

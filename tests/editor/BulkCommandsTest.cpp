@@ -27,7 +27,7 @@ TEST(SortCommand, SortsWhatTheDialogChoseAndTheSelectedChannelsFollow)
     EXPECT_EQ(c.order(), (std::vector<int> { 4, 3, 2, 1, 0 }));
     EXPECT_EQ(c.core.selection(ListId::Channels), (ListSelection { { 3 }, 3 }));
     EXPECT_TRUE(c.ui.modified);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Sort Channels");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Sort Channels");
 }
 
 TEST(SortCommand, CancelOrAnOrderAlreadySortedChangesNothing)
@@ -40,7 +40,7 @@ TEST(SortCommand, CancelOrAnOrderAlreadySortedChangesNothing)
     c.core.runCommand(cmd::ChSort);
     EXPECT_EQ(c.order(), iota(5));
     EXPECT_FALSE(c.ui.modified);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 }
 
 TEST(MoveChannelsToEnd, SelectedChannelsGoToTheTopOrBottomInTheirOrder)
@@ -60,7 +60,7 @@ TEST(MoveChannelsToEnd, SelectedChannelsGoToTheTopOrBottomInTheirOrder)
         c.core.runCommand(k.id);
         EXPECT_EQ(c.order(), k.order) << k.id;
         EXPECT_EQ(c.core.selection(ListId::Channels).rows, k.selected) << k.id;
-        c.core.Undo();
+        c.core.undo().Undo();
         EXPECT_EQ(c.order(), iota(6)) << k.id;
     }
 }
@@ -71,14 +71,14 @@ TEST(SetChannelsLocked, LocksAndUnlocksOnlyTheSelectedChannels)
     c.select(ListId::Channels, { 1, 3 });
     c.core.runCommand(cmd::ChLock);
     EXPECT_EQ(lockedByRow(c), (std::vector<bool> { false, true, false, true }));
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Lock Channels");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Lock Channels");
     c.select(ListId::Channels, { 0, 1 });
     c.core.runCommand(cmd::ChUnlock);
     EXPECT_EQ(lockedByRow(c), (std::vector<bool> { false, false, false, true }));
     // Locking what is locked already is no change and no step.
     c.select(ListId::Channels, { 3 });
     c.core.runCommand(cmd::ChLock);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Unlock Channels");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Unlock Channels");
 }
 
 TEST(DeleteChannelsOn, AsksWithTheCountThenDeletesEveryChannelOfBothLists)
@@ -98,7 +98,7 @@ TEST(DeleteChannelsOn, AsksWithTheCountThenDeletesEveryChannelOfBothLists)
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1 }));
     EXPECT_TRUE(c.favEntries(3).empty());
     EXPECT_EQ(c.t().channel(0, 2).slotState(), 0); // the records are free
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
 }
 

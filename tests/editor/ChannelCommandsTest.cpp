@@ -39,7 +39,7 @@ TEST(AddChannel, InsertsAtSelectedRowRenumbersAndSelectsIt)
     selectTransponder(c, 0, 1);
     c.select(ListId::Channels, { 10, 3 });
     c.ui.chAnswers.push_back(pids(u"512", u"650", u"512"));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
 
     ASSERT_EQ(c.core.rowCount(ListId::Channels), 13);
     EXPECT_EQ(c.cell(ListId::Channels, 3, 0), "4");
@@ -77,7 +77,7 @@ TEST(AddChannel, NoChannelSelectedBecomesNumberOne)
         f.videoCodecItem = 1;
         f.audioCodecItem = 2;
     }));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     EXPECT_EQ(c.cell(ListId::Channels, 0, 1), "Fresh");
     EXPECT_EQ(c.cell(ListId::Channels, 1, 1), "C0");
     const ChInfoView ch = std::as_const(c.t()).channel(0, 12);
@@ -93,7 +93,7 @@ TEST(AddChannel, RadioTakesVideoPidZero)
     CoreUnderTest c(b.image(), 1);
     selectTransponder(c, 0, 0);
     c.ui.chAnswers.push_back(pids(u"0", u"300", u"301"));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     EXPECT_TRUE(c.ui.boxes.empty());
     EXPECT_EQ(c.ui.chOpened.at(0).isRadio, 1);
     const ChInfoView ch = std::as_const(c.t()).channel(1, 1);
@@ -128,7 +128,7 @@ TEST(AddChannel, CommandChecksInOrderAndReshowWithEnteredValues)
             f.chName = k.name;
         }));
         c.ui.chAnswers.push_back(cancel<ChFields>());
-        c.core.AddChannel();
+        c.core.channels().AddChannel();
         EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, u"ERROR", MessageIcon::None } })) << toUtf8(k.message);
         ASSERT_EQ(c.ui.chOpened.size(), 2u);
         EXPECT_EQ(c.ui.chOpened[1].chName, k.name);
@@ -143,7 +143,7 @@ TEST(AddChannel, FullListOverflows)
 {
     CoreUnderTest c(sample::image(sample::Kind::Full));
     selectTransponder(c, 0, 0);
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Sorry!, Channel Overflow" });
     EXPECT_TRUE(c.ui.chOpened.empty());
 }
@@ -162,7 +162,7 @@ TEST(AddChannel, NeverReusesAListedRecord)
     selectTransponder(c, 0, 0);
     const auto before = snapshot(c.t());
     c.ui.chAnswers.push_back(pids(u"1", u"2", u"3"));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Sorry!, Channel Overflow" });
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -172,10 +172,10 @@ TEST(AddChannel, ReusesTheRecordDeleteFreed)
 {
     CoreUnderTest c(twelveChannels().image());
     c.select(ListId::Channels, { 5 });
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     selectTransponder(c, 0, 0);
     c.ui.chAnswers.push_back(pids(u"1", u"2", u"3"));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     EXPECT_EQ(c.order()[5], 5);
 }
 
@@ -190,7 +190,7 @@ TEST(EditChannel, KeepsIdentityAndWritesWholePids)
         f.chName = u"T";
         f.audioPid = u"8190";
     }));
-    c.core.EditChannel();
+    c.core.channels().EditChannel();
 
     const dialogs::ChEditData& shown = c.ui.chOpened.at(0);
     EXPECT_EQ(shown.videoPid, 256u);
@@ -224,7 +224,7 @@ TEST(EditChannel, EmptyNameIsRefusedAndCancelKeepsTheRecord)
         f.lockChecked = true;
     }));
     c.ui.chAnswers.push_back(cancel<ChFields>());
-    c.core.EditChannel();
+    c.core.channels().EditChannel();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"ServiceName Invalid" });
     ASSERT_EQ(c.ui.chOpened.size(), 2u);
     EXPECT_EQ(c.ui.chOpened[1].locked, 1); // reopened with what the user entered
@@ -240,7 +240,7 @@ TEST(DeleteChannel, DeletesSelectedRowsRenumbersAndSelectsNext)
         b.channel(0, i, 0, "C" + std::to_string(i));
     CoreUnderTest c(b.image());
     c.select(ListId::Channels, { 2, 5, 6 });
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 3, 4, 7, 8, 9 }));
     EXPECT_EQ(c.cell(ListId::Channels, 6, 0), "7");
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
@@ -253,7 +253,7 @@ TEST(DeleteChannel, DeletesSelectedRowsRenumbersAndSelectsNext)
 
     // Deleting the last rows leaves nothing selected.
     c.select(ListId::Channels, { 5, 6 });
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     EXPECT_TRUE(c.core.selection(ListId::Channels).empty());
 }
 
@@ -266,7 +266,7 @@ TEST(DeleteChannel, CleansEveryFavouriteListOfThatTypeOnly)
     c.core.chooseFavList(4);
     c.notices.clear();
     c.select(ListId::Channels, { 3 }); // TV record 3: in lists 0, 1, 3, 4
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
 
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 0x8001 }));
     EXPECT_EQ(c.favEntries(1), (std::vector<int> { 0x8003 }));
@@ -288,7 +288,7 @@ TEST(DeleteChannel, NothingSelectedDoesNothing)
 {
     CoreUnderTest c(smallDb().image());
     const auto before = snapshot(c.t());
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     EXPECT_TRUE(c.ui.boxes.empty());
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -299,12 +299,12 @@ TEST(RemoveFavEntry, OnlyEntryLeavesCountZeroAndFreedSlot)
     ImageBuilder b = smallDb();
     CoreUnderTest c(b.image());
     c.t().fav().setFavEntry(3, 1, 0x1234); // beyond the count: untouched
-    c.core.RemoveFavEntry(3, 0);
+    c.core.favEntries().RemoveFavEntry(3, 0);
     EXPECT_TRUE(c.favEntries(3).empty());
     EXPECT_EQ(std::as_const(c.t()).fav().favEntry(3, 0), 0xFFFF);
     EXPECT_EQ(std::as_const(c.t()).fav().favEntry(3, 1), 0x1234);
     EXPECT_EQ(std::as_const(c.t()).channel(0, 3).favBits(), 0b0001);
-    c.core.RemoveFavEntry(3, 0); // empty list: nothing
+    c.core.favEntries().RemoveFavEntry(3, 0); // empty list: nothing
     EXPECT_EQ(std::as_const(c.t()).fav().favCount(3), 0);
 }
 
@@ -357,7 +357,7 @@ TEST(DeleteChannel, WholeSelectionMatchesRowByRowDeleteOnFullSample)
 
         c.select(ListId::Channels, rows);
         c.notices.clear();
-        c.core.DeleteChannel();
+        c.core.channels().DeleteChannel();
         EXPECT_EQ(snapshot(c.t()), snapshot(reference.t())) << "list " << list;
         int channelRowNotices = 0;
         for (const auto& n : c.notices.rowChanges)
@@ -378,20 +378,20 @@ TEST(FullSample, CapacityRefusals)
 {
     struct Case {
         const char* name;
-        void (EditorCore::*command)();
+        void (*command)(EditorCore& core);
         std::u16string message, caption;
     };
     const Case cases[] = {
-        { "add satellite", &EditorCore::AddSatellite, u"Satellite Momery full.", u"ERROR" },
-        { "add transponder", &EditorCore::AddTransponder, u"Memory Full", u"WARNNING" },
-        { "add channel", &EditorCore::AddChannel, u"Sorry!, Channel Overflow", u"ERROR" },
+        { "add satellite", [](EditorCore& core) { core.satellites().AddSatellite(); }, u"Satellite Momery full.", u"ERROR" },
+        { "add transponder", [](EditorCore& core) { core.transponders().AddTransponder(); }, u"Memory Full", u"WARNNING" },
+        { "add channel", [](EditorCore& core) { core.channels().AddChannel(); }, u"Sorry!, Channel Overflow", u"ERROR" },
     };
     for (const Case& k : cases) {
         CoreUnderTest c(sample::image(sample::Kind::Full));
         c.select(ListId::Satellites, { 5 });
         c.select(ListId::Transponders, { 0 });
         const auto before = snapshot(c.t());
-        (c.core.*k.command)();
+        k.command(c.core);
         EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, k.caption, MessageIcon::None } })) << k.name;
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
     }
@@ -399,7 +399,7 @@ TEST(FullSample, CapacityRefusals)
     CoreUnderTest c(sample::image(sample::Kind::Full));
     c.select(ListId::Satellites, { 5 });
     const auto before = snapshot(c.t());
-    c.core.DeleteSatellite();
+    c.core.satellites().DeleteSatellite();
     ASSERT_EQ(c.ui.boxes.size(), 1u);
     EXPECT_EQ(
         c.ui.boxes[0].text.rfind(u"This Satellite don't delete. " + c.core.cellText(ListId::Satellites, 5, 0) + u" have ", 0),

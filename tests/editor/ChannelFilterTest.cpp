@@ -44,15 +44,15 @@ ChannelFilterChoice textChoice(const std::u16string& text)
 std::vector<std::string> shownNumbers(const CoreUnderTest& c)
 {
     std::vector<std::string> out;
-    for (int r = 0; r < c.core.viewRowCount(ListId::Channels); ++r)
-        out.push_back(toUtf8(c.core.viewCellText(ListId::Channels, r, 0)));
+    for (int r = 0; r < c.core.filter().viewRowCount(ListId::Channels); ++r)
+        out.push_back(toUtf8(c.core.filter().viewCellText(ListId::Channels, r, 0)));
     return out;
 }
 
 std::vector<int> allViewRows(const CoreUnderTest& c)
 {
     std::vector<int> rows;
-    for (int r = 0; r < c.core.viewRowCount(ListId::Channels); ++r)
+    for (int r = 0; r < c.core.filter().viewRowCount(ListId::Channels); ++r)
         rows.push_back(r);
     return rows;
 }
@@ -97,8 +97,8 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
     };
     for (const Case& k : cases) {
         CoreUnderTest c(filterDb().image());
-        c.core.setChannelFilter(k.choice);
-        EXPECT_EQ(c.core.filterActive(), k.choice.active()) << k.name;
+        c.core.filter().setChannelFilter(k.choice);
+        EXPECT_EQ(c.core.filter().filterActive(), k.choice.active()) << k.name;
         EXPECT_EQ(shownNumbers(c), k.numbers) << k.name;
         EXPECT_EQ(c.core.rowCount(ListId::Channels), 6) << k.name << ": the core's own rows stay the whole list";
     }
@@ -107,26 +107,26 @@ TEST(ChannelFilter, ShowsTheRowsThatPassEveryChoiceWithTheirReceiverNumbers)
 TEST(ChannelFilter, StaysWhenSwitchingListsAndFollowsChangedTables)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textChoice(u"zdf"));
+    c.core.filter().setChannelFilter(textChoice(u"zdf"));
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "5" }));
     c.core.selectChannelList(1);
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "2" }));
-    EXPECT_EQ(toUtf8(c.core.viewCellText(ListId::Channels, 0, 1)), "Radio ZDF");
+    EXPECT_EQ(toUtf8(c.core.filter().viewCellText(ListId::Channels, 0, 1)), "Radio ZDF");
     c.core.selectChannelList(0);
 
     // Locking a channel while only unlocked ones show takes it out of the view's rows, as a
     // Reset of the channel list.
     ChannelFilterChoice unlocked;
     unlocked.locked = Flag::Clear;
-    c.core.setChannelFilter(unlocked);
-    c.core.setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
+    c.core.filter().setChannelFilter(unlocked);
+    c.core.filter().setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
     c.notices.clear();
     c.core.runCommand(cmd::ChLock);
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "2", "5", "6" }));
     ASSERT_FALSE(c.notices.rowChanges.empty());
     EXPECT_EQ(c.notices.rowChanges.back().kind, RowsChange::Reset);
     EXPECT_TRUE(c.core.selection(ListId::Channels).empty()) << "a hidden channel does not stay selected";
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "1", "2", "5", "6" }));
 }
 
@@ -135,9 +135,9 @@ TEST(ChannelFilter, JoiningAFavouriteListUpdatesTheRows)
     CoreUnderTest c(filterDb().image());
     ChannelFilterChoice inNone;
     inNone.favList = ChannelFilterChoice::kNoFavList;
-    c.core.setChannelFilter(inNone);
-    c.core.setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
-    c.core.AddToFavList(5);
+    c.core.filter().setChannelFilter(inNone);
+    c.core.filter().setViewSelection(ListId::Channels, { 0 }, 0); // "BBC One"
+    c.core.favourites().AddToFavList(5);
     EXPECT_EQ(c.cell(ListId::Channels, 0, 4), "6");
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "3", "5" }));
 }
@@ -146,11 +146,11 @@ TEST(ChannelFilter, TheSelectionHoldsShownRowsOnly)
 {
     CoreUnderTest c(filterDb().image());
     c.select(ListId::Channels, { 0, 2, 5 });
-    c.core.setChannelFilter(textChoice(u"ärd"));
+    c.core.filter().setChannelFilter(textChoice(u"ärd"));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 5 }));
-    EXPECT_EQ(c.core.viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
+    EXPECT_EQ(c.core.filter().viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
     // Select All in the view: the shown rows, as positions 3 and 5.
-    c.core.setViewSelection(ListId::Channels, allViewRows(c), 0);
+    c.core.filter().setViewSelection(ListId::Channels, allViewRows(c), 0);
     EXPECT_EQ(c.core.selection(ListId::Channels), (ListSelection { { 3, 5 }, 3 }));
     // A position the filter hides cannot be selected.
     c.select(ListId::Channels, { 0, 3 });
@@ -173,8 +173,8 @@ TEST(ChannelFilter, CommandsActOnTheSelectedShownRowsOnly)
     };
     for (const Case& k : cases) {
         CoreUnderTest c(filterDb().image());
-        c.core.setChannelFilter(textChoice(u"BBC"));
-        c.core.setViewSelection(ListId::Channels, allViewRows(c), 0);
+        c.core.filter().setChannelFilter(textChoice(u"BBC"));
+        c.core.filter().setViewSelection(ListId::Channels, allViewRows(c), 0);
         c.core.runCommand(k.command);
         EXPECT_EQ(c.order(), k.order) << k.command;
         for (int i = 0; i < 6; ++i)
@@ -183,32 +183,32 @@ TEST(ChannelFilter, CommandsActOnTheSelectedShownRowsOnly)
     // Move to Top takes the shown selection to the top of the whole list; the rows keep
     // their receiver numbers.
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textChoice(u"ärd"));
-    c.core.setViewSelection(ListId::Channels, { 1 }, 1); // "äRD one", number 6
+    c.core.filter().setChannelFilter(textChoice(u"ärd"));
+    c.core.filter().setViewSelection(ListId::Channels, { 1 }, 1); // "äRD one", number 6
     c.core.runCommand(cmd::ChMoveToTop);
     EXPECT_EQ(c.order(), (std::vector<int> { 5, 0, 1, 2, 3, 4 }));
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "1", "5" }));
-    EXPECT_EQ(c.core.viewSelection(ListId::Channels), (ListSelection { { 0 }, 0 }));
+    EXPECT_EQ(c.core.filter().viewSelection(ListId::Channels), (ListSelection { { 0 }, 0 }));
 }
 
 TEST(ChannelFilter, KeyMovesAndPastesPlaceChannelsAmongTheShownRows)
 {
     // Under "ärd" the shown rows are positions 3 and 5, with "ZDF" hidden between them.
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textChoice(u"ärd"));
-    c.core.setViewSelection(ListId::Channels, { 1 }, 1);
+    c.core.filter().setChannelFilter(textChoice(u"ärd"));
+    c.core.filter().setViewSelection(ListId::Channels, { 1 }, 1);
     c.core.runCommand(cmd::ChMoveUp);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 5, 4, 3 })) << "past the hidden row to the shown one";
-    EXPECT_EQ(c.core.viewSelection(ListId::Channels), (ListSelection { { 0 }, 0 }));
+    EXPECT_EQ(c.core.filter().viewSelection(ListId::Channels), (ListSelection { { 0 }, 0 }));
     c.core.runCommand(cmd::ChMoveUp);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 5, 4, 3 })) << "the first shown row stays";
     c.core.runCommand(cmd::ChMoveDown);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 3, 4, 5 }));
 
     // A paste on a shown row lands before that row in the whole list.
-    c.core.setViewSelection(ListId::Channels, { 1 }, 1);
+    c.core.filter().setViewSelection(ListId::Channels, { 1 }, 1);
     c.core.runCommand(cmd::ChMenuCut);
-    c.core.setViewSelection(ListId::Channels, { 0 }, 0);
+    c.core.filter().setViewSelection(ListId::Channels, { 0 }, 0);
     c.core.runCommand(cmd::ChMenuPaste);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 1, 2, 5, 3, 4 }));
     EXPECT_EQ(shownNumbers(c), (std::vector<std::string> { "4", "5" }));
@@ -217,12 +217,12 @@ TEST(ChannelFilter, KeyMovesAndPastesPlaceChannelsAmongTheShownRows)
 TEST(ChannelFilter, GoingToAHiddenChannelClearsTheFilter)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textChoice(u"bbc"));
-    c.core.GoToChannel(2); // shown: the filter stays
-    EXPECT_TRUE(c.core.filterActive());
-    EXPECT_EQ(c.core.viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
-    c.core.GoToChannel(5);
-    EXPECT_FALSE(c.core.filterActive());
+    c.core.filter().setChannelFilter(textChoice(u"bbc"));
+    c.core.navigation().GoToChannel(2); // shown: the filter stays
+    EXPECT_TRUE(c.core.filter().filterActive());
+    EXPECT_EQ(c.core.filter().viewSelection(ListId::Channels).rows, (std::vector<int> { 1 }));
+    c.core.navigation().GoToChannel(5);
+    EXPECT_FALSE(c.core.filter().filterActive());
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 4 }));
 }
 
@@ -232,22 +232,22 @@ TEST(DeleteHiddenChannels, AsksWithTheCountAndDeletesWhatTheFilterHidesAsOneStep
     const auto before = snapshot(c.t());
     ChannelFilterChoice hotbird;
     hotbird.satId = 1;
-    c.core.setChannelFilter(hotbird);
+    c.core.filter().setChannelFilter(hotbird);
     c.ui.yesNoAnswers = { false, true };
     c.core.runCommand(cmd::ChDeleteHidden); // No: nothing
     EXPECT_EQ(c.order().size(), 6u);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
     c.core.runCommand(cmd::ChDeleteHidden);
     ASSERT_EQ(c.ui.questions.size(), 2u);
     EXPECT_EQ(toUtf8(c.ui.questions[1]), "Delete the 3 channels of the TV Channel List that the filter hides?");
     EXPECT_EQ(c.order(), (std::vector<int> { 2, 3, 5 }));
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 3 })) << "the deleted channel's favourite entry goes";
     EXPECT_EQ(c.core.rowCount(ListId::Channels), 3);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Delete Channels Not Shown");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Delete Channels Not Shown");
     EXPECT_EQ(c.t().orderCount(1), 2) << "the radio list is not on show";
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 
     // Without a filter, or one that hides nothing: a note, no question.
     CoreUnderTest plain(filterDb().image());
@@ -259,7 +259,7 @@ TEST(DeleteHiddenChannels, AsksWithTheCountAndDeletesWhatTheFilterHidesAsOneStep
 TEST(ChannelFilter, AddingAChannelTheFilterHidesSaysSo)
 {
     CoreUnderTest c(filterDb().image());
-    c.core.setChannelFilter(textChoice(u"bbc"));
+    c.core.filter().setChannelFilter(textChoice(u"bbc"));
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 0 });
     c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) {

@@ -270,23 +270,23 @@ TEST(ChannelOrder, ImportIsOneUndoStepAndTheSelectionFollowsItsChannels)
     const std::vector<std::uint8_t> before = snapshot(c.t());
     c.select(ListId::Channels, { 0 }); // Alpha
     const ChannelOrder order = orderOf(sample::fileBytes(favouriteOrderDb().image()));
-    const OrderReport r = c.core.ImportChannelOrder(order, true);
+    const OrderReport r = c.core.orderImport().ImportChannelOrder(order, true);
     EXPECT_EQ(r.matched, 4);
     EXPECT_EQ(c.order(), (std::vector<int> { 5, 2, 0, 1, 3, 4 }));
     EXPECT_EQ(records(c.t(), 1), (std::vector<int> { 1, 0 }));
     EXPECT_EQ(c.core.selection(ListId::Channels), (ListSelection { { 2 }, 2 }));
     EXPECT_EQ(c.core.favChooserItem(0), favChooserItem(*loaded(favouriteOrderDb().image()), 0));
     EXPECT_TRUE(c.ui.modified);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Import Channel Order");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Import Channel Order");
 
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_FALSE(c.ui.modified);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 
     // An order that changes nothing leaves no step.
-    c.core.ImportChannelOrder(orderOf(dbFileOf(c.t())), true);
-    EXPECT_FALSE(c.core.canUndo());
+    c.core.orderImport().ImportChannelOrder(orderOf(dbFileOf(c.t())), true);
+    EXPECT_FALSE(c.core.undo().canUndo());
     EXPECT_FALSE(c.ui.modified);
 }
 

@@ -475,12 +475,12 @@ TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
     CoreUnderTest c(withMarker(b.image()));
     c.select(ListId::Favourites, { 3 });
     const CheckKind nothingToFix[] = { CheckKind::DuplicateChannel, CheckKind::UnusedTransponder };
-    EXPECT_TRUE(c.core.FixDatabase(nothingToFix).empty());
+    EXPECT_TRUE(c.core.check().FixDatabase(nothingToFix).empty());
     EXPECT_EQ(c.ui.modifiedCount, 0);
     EXPECT_TRUE(c.notices.rowChanges.empty());
 
     const CheckKind repeated[] = { CheckKind::FavEntryRepeated };
-    EXPECT_EQ(c.core.FixDatabase(repeated).size(), 1u);
+    EXPECT_EQ(c.core.check().FixDatabase(repeated).size(), 1u);
     EXPECT_EQ(c.ui.modifiedCount, 1);
     EXPECT_EQ(c.favEntries(0).size(), 3u);
     EXPECT_EQ(c.core.rowCount(ListId::Favourites), 3);
@@ -491,10 +491,10 @@ TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
             c.notices.rowChanges.end());
 
     // The fix is one step: Undo brings the repeated entry back.
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Fix Database");
-    c.core.Undo();
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Fix Database");
+    c.core.undo().Undo();
     EXPECT_EQ(c.favEntries(0).size(), 4u);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 
     // On the wrecked sample too: channels listed again and satellites added, all one step.
     CoreUnderTest w(sample::image(sample::Kind::Wrecked));
@@ -503,12 +503,12 @@ TEST(DatabaseCheck, CoreFixIsOneUndoStepThatRefillsTheLists)
     std::vector<CheckKind> all;
     for (const CheckKindInfo& k : checkKinds())
         all.push_back(k.kind);
-    EXPECT_FALSE(w.core.FixDatabase(all).empty());
+    EXPECT_FALSE(w.core.check().FixDatabase(all).empty());
     EXPECT_EQ(w.core.rowCount(ListId::Channels), kTvCapacity);
     EXPECT_EQ(w.core.rowCount(ListId::Satellites), kSatCapacity);
-    w.core.Undo();
+    w.core.undo().Undo();
     EXPECT_EQ(snapshot(w.t()), before);
-    EXPECT_FALSE(w.core.canUndo());
+    EXPECT_FALSE(w.core.undo().canUndo());
 }
 
 TEST(DatabaseCheck, ShowFindingSelectsItsRow)
@@ -520,15 +520,15 @@ TEST(DatabaseCheck, ShowFindingSelectsItsRow)
     CoreUnderTest c(withMarker(b.image()));
     const std::vector<CheckFinding> all = checkDatabase(c.t());
 
-    c.core.ShowFinding(ofKind(all, CheckKind::OrderEntryFree).at(0));
+    c.core.check().ShowFinding(ofKind(all, CheckKind::OrderEntryFree).at(0));
     EXPECT_EQ(c.core.currentList(), 1);
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 2 });
 
-    c.core.ShowFinding(ofKind(all, CheckKind::FavEntryRepeated).at(0));
+    c.core.check().ShowFinding(ofKind(all, CheckKind::FavEntryRepeated).at(0));
     EXPECT_EQ(c.core.favChoice(), 3);
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 2 });
 
-    c.core.ShowFinding(ofKind(all, CheckKind::SatTpFree).at(0));
+    c.core.check().ShowFinding(ofKind(all, CheckKind::SatTpFree).at(0));
     EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 1 });
     EXPECT_EQ(c.core.tpListSat(), 1);
     EXPECT_EQ(c.core.selection(ListId::Transponders).rows, std::vector<int> { 2 });

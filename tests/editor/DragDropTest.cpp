@@ -18,11 +18,11 @@ using Highlight = EditorCore::DropHighlight;
 void drag(CoreUnderTest& c, ListId source, std::vector<int> rows, std::optional<ListId> target, int row)
 {
     c.select(source, rows);
-    ASSERT_TRUE(c.core.BeginListDrag(source));
-    c.core.TrackDrag(target, row);
-    c.core.FinishDrag(target, row);
-    EXPECT_FALSE(c.core.dragging());
-    EXPECT_FALSE(c.core.dropHighlight());
+    ASSERT_TRUE(c.core.drag().BeginListDrag(source));
+    c.core.drag().TrackDrag(target, row);
+    c.core.drag().FinishDrag(target, row);
+    EXPECT_FALSE(c.core.drag().dragging());
+    EXPECT_FALSE(c.core.drag().dropHighlight());
 }
 
 // ----- The drag state
@@ -30,27 +30,27 @@ void drag(CoreUnderTest& c, ListId source, std::vector<int> rows, std::optional<
 TEST(DragState, StartsOnlyFromASelectionInTheChannelFavouriteOrSatelliteList)
 {
     CoreUnderTest c(numberedDb(6).image());
-    EXPECT_FALSE(c.core.BeginListDrag(ListId::Channels)); // nothing selected
+    EXPECT_FALSE(c.core.drag().BeginListDrag(ListId::Channels)); // nothing selected
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 0 });
-    EXPECT_FALSE(c.core.BeginListDrag(ListId::Transponders));
-    EXPECT_FALSE(c.core.dragging());
+    EXPECT_FALSE(c.core.drag().BeginListDrag(ListId::Transponders));
+    EXPECT_FALSE(c.core.drag().dragging());
 
     c.select(ListId::Channels, { 2 });
     c.notices.clear();
-    ASSERT_TRUE(c.core.BeginListDrag(ListId::Channels));
-    EXPECT_TRUE(c.core.dragging());
-    EXPECT_EQ(c.core.srcList(), ListId::Channels);
-    EXPECT_EQ(c.core.hoverList(), ListId::Channels);
-    EXPECT_EQ(c.core.dropIdx(), -1);
-    EXPECT_FALSE(c.core.dropHighlight());
+    ASSERT_TRUE(c.core.drag().BeginListDrag(ListId::Channels));
+    EXPECT_TRUE(c.core.drag().dragging());
+    EXPECT_EQ(c.core.drag().srcList(), ListId::Channels);
+    EXPECT_EQ(c.core.drag().hoverList(), ListId::Channels);
+    EXPECT_EQ(c.core.drag().dropIdx(), -1);
+    EXPECT_FALSE(c.core.drag().dropHighlight());
 }
 
 TEST(DragState, TheHighlightFollowsTheListAndRowUnderTheCursor)
 {
     CoreUnderTest c(numberedDb(6).image());
     c.select(ListId::Channels, { 2 });
-    ASSERT_TRUE(c.core.BeginListDrag(ListId::Channels));
+    ASSERT_TRUE(c.core.drag().BeginListDrag(ListId::Channels));
     struct Step {
         std::optional<ListId> over;
         int row;
@@ -68,23 +68,23 @@ TEST(DragState, TheHighlightFollowsTheListAndRowUnderTheCursor)
         { ListId::Channels, 0, ListId::Channels, 0, Highlight { ListId::Channels, 0 } },
     };
     for (const Step& s : steps) {
-        c.core.TrackDrag(s.over, s.row);
-        EXPECT_EQ(c.core.hoverList(), s.hover);
-        EXPECT_EQ(c.core.dropIdx(), s.dropIdx);
-        EXPECT_EQ(c.core.dropHighlight(), s.highlight);
+        c.core.drag().TrackDrag(s.over, s.row);
+        EXPECT_EQ(c.core.drag().hoverList(), s.hover);
+        EXPECT_EQ(c.core.drag().dropIdx(), s.dropIdx);
+        EXPECT_EQ(c.core.drag().dropHighlight(), s.highlight);
     }
 }
 
 TEST(DragState, MovesWhileIdleAreIgnoredAndTheTransponderListWaitsForTheDrag)
 {
     CoreUnderTest c(numberedDb(6).image());
-    c.core.TrackDrag(ListId::Channels, 1);
-    c.core.FinishDrag(ListId::Channels, 1);
-    EXPECT_FALSE(c.core.dropHighlight());
+    c.core.drag().TrackDrag(ListId::Channels, 1);
+    c.core.drag().FinishDrag(ListId::Channels, 1);
+    EXPECT_FALSE(c.core.drag().dropHighlight());
     EXPECT_EQ(c.order(), iota(6));
 
     c.select(ListId::Satellites, { 0 });
-    ASSERT_TRUE(c.core.BeginListDrag(ListId::Satellites));
+    ASSERT_TRUE(c.core.drag().BeginListDrag(ListId::Satellites));
     c.select(ListId::Satellites, { 1 });
     EXPECT_EQ(c.core.tpListSat(), 0);
 }
@@ -118,7 +118,7 @@ TEST(ChannelDrop, ReordersTheCurrentListAndSelectsTheDroppedRows)
         drag(c, ListId::Channels, k.selected, ListId::Channels, k.row);
         EXPECT_EQ(c.order(), k.order) << k.name;
         EXPECT_EQ(c.core.selection(ListId::Channels).rows, k.selectedAfter) << k.name;
-        EXPECT_EQ(c.core.dstList(), ListId::Channels) << k.name;
+        EXPECT_EQ(c.core.drag().dstList(), ListId::Channels) << k.name;
         EXPECT_EQ(c.ui.modifiedCount, k.order == iota(6) ? 0 : 1) << k.name;
         EXPECT_EQ(c.cell(ListId::Channels, 0, 1), "TV" + std::to_string(k.order[0])) << k.name;
     }
@@ -340,7 +340,7 @@ TEST(Drop, OtherPairsAndPlacesChangeNothing)
         drag(c, k.source, { 1 }, k.target, k.row);
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
-        EXPECT_EQ(c.core.dstList(), k.target) << k.name;
+        EXPECT_EQ(c.core.drag().dstList(), k.target) << k.name;
     }
 }
 
@@ -410,7 +410,7 @@ TEST(ReorderProperty, EveryListKeepsItsEntriesEachOnceOnTheFullSample)
         expectIntact("channel drop", round);
 
         c.select(ListId::Channels, randomRows(rng, channels));
-        c.core.MoveChannelsTo(std::min(row(channels), 4999) + 1);
+        c.core.navigation().MoveChannelsTo(std::min(row(channels), 4999) + 1);
         expectIntact("move to", round);
 
         c.core.chooseFavList(round);

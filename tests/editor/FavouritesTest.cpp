@@ -76,10 +76,10 @@ TEST(AddToFavList, ATvAndARadioChannelWithTheSameRecordAreTwoEntries)
 {
     CoreUnderTest c(numberedDb(4, 4).image());
     c.select(ListId::Channels, { 2 });
-    c.core.AddToFavList(0);
+    c.core.favourites().AddToFavList(0);
     c.core.selectChannelList(1);
     c.select(ListId::Channels, { 2 });
-    c.core.AddToFavList(0);
+    c.core.favourites().AddToFavList(0);
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 2, 0x8002 }));
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 1), "TV2");
     EXPECT_EQ(c.cell(ListId::Favourites, 1, 1), "R2");
@@ -93,7 +93,7 @@ TEST(AddToFavList, AMembershipBitWithoutTheEntryStillBlocksTheChannel)
     b.chAt(0, 1).setFavBits(1u << 6);
     CoreUnderTest c(b.image());
     c.select(ListId::Channels, { 1, 2 });
-    c.core.AddToFavList(6);
+    c.core.favourites().AddToFavList(6);
     EXPECT_EQ(c.favEntries(6), std::vector<int> { 2 });
 }
 
@@ -101,8 +101,8 @@ TEST(AddToFavList, AddsTheChannelShownInTheRowAfterAReorder)
 {
     CoreUnderTest c(numberedDb(6).image());
     c.select(ListId::Channels, { 5 });
-    c.core.MoveChannelsTo(1); // TV5 now in row 0
-    c.core.AddToFavList(0);
+    c.core.navigation().MoveChannelsTo(1); // TV5 now in row 0
+    c.core.favourites().AddToFavList(0);
     EXPECT_EQ(c.favEntries(0), std::vector<int> { 5 });
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 0), "1");
     EXPECT_EQ(c.cell(ListId::Favourites, 0, 1), "TV5");
@@ -115,7 +115,7 @@ TEST(DeleteFavSelection, RemovesExactlyTheSelectedEntriesAndRenumbers)
         b.fav(0, 0, i);
     CoreUnderTest c(b.image());
     c.select(ListId::Favourites, { 1, 3, 6 });
-    c.core.DeleteFavSelection();
+    c.core.favourites().DeleteFavSelection();
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 0, 2, 4, 5 }));
     for (int r : { 1, 3, 6 })
         EXPECT_EQ(c.t().channel(0, r).favBits(), 0) << r;
@@ -136,7 +136,7 @@ TEST(DeleteFavSelection, TheOnlyEntryLeavesAnEmptyListAndAFreedSlot)
     FavInfo(image.data() + kFavInfoOffset).setFavEntry(0, 1, 0x1234); // beyond the count
     CoreUnderTest c(image);
     c.select(ListId::Favourites, { 0 });
-    c.core.DeleteFavSelection();
+    c.core.favourites().DeleteFavSelection();
     EXPECT_EQ(c.t().fav().favCount(0), 0);
     EXPECT_EQ(c.t().fav().favEntry(0, 0), 0xFFFF);
     EXPECT_EQ(c.t().fav().favEntry(0, 1), 0x1234);
@@ -147,7 +147,7 @@ TEST(DeleteFavSelection, WithoutSelectionOnlyRefreshes)
     ImageBuilder b = numberedDb(3);
     b.fav(0, 0, 1);
     CoreUnderTest c(b.image());
-    c.core.DeleteFavSelection();
+    c.core.favourites().DeleteFavSelection();
     EXPECT_EQ(c.favEntries(0), std::vector<int> { 1 });
     EXPECT_EQ(c.notices.rowChanges.size(), 1u);
     EXPECT_EQ(c.ui.modifiedCount, 0);

@@ -208,7 +208,7 @@ TEST(OperationTable, OperationsWithoutALabelLeaveNoStep)
             const std::vector<std::uint8_t> before = snapshot(c.t());
             ASSERT_TRUE(c.core.runCommand(id)) << id;
             EXPECT_EQ(snapshot(c.t()), before) << id;
-            EXPECT_EQ(c.core.history().stepCount(), 0u) << id;
+            EXPECT_EQ(c.core.undo().history().stepCount(), 0u) << id;
             EXPECT_EQ(c.ui.modifiedCount, 0) << id;
         }
     }
@@ -232,7 +232,7 @@ TEST(RunCommand, EditWithoutSelectionReportsItAndTheClipboardCommandsChangeNothi
     // Nothing cut: pastes move nothing.
     for (int id : { cmd::ChMenuPaste, cmd::FavMenuPaste, cmd::SatPaste, cmd::ChMenuCopy, cmd::FavMenuCopy, cmd::FavMenuCut })
         c.core.runCommand(id);
-    c.core.Copy(ListId::Satellites);
+    c.core.clipboard().Copy(ListId::Satellites);
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, std::vector<int> { 0 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -258,11 +258,11 @@ TEST(Clipboard, CopyPutsTheSelectedRowsInListOrderAsTabSeparatedLines)
     };
 
     // Nothing selected: the clipboard keeps what it holds.
-    c.core.Copy(ListId::Channels);
+    c.core.clipboard().Copy(ListId::Channels);
     EXPECT_TRUE(c.ui.clipboard.empty());
 
     c.select(ListId::Channels, { tabRow, 0 });
-    c.core.Copy(ListId::Channels);
+    c.core.clipboard().Copy(ListId::Channels);
     ASSERT_EQ(c.ui.clipboard.size(), 1u);
     EXPECT_EQ(toUtf8(c.ui.clipboard.back()), line(ListId::Channels, 0) + line(ListId::Channels, tabRow));
     EXPECT_EQ(line(ListId::Channels, 0).substr(0, 2), "1\t");

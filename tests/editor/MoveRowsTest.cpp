@@ -107,22 +107,22 @@ TEST(CutPaste, PasteMovesTheCutChannelsBeforeTheFocusedRowAsOneStep)
     CoreUnderTest c(numberedDb(8).image());
     select(c, ListId::Channels, { 5, 6 });
     ASSERT_TRUE(c.core.runCommand(cmd::ChMenuCut));
-    EXPECT_EQ(c.core.cutList(), ListId::Channels);
-    EXPECT_TRUE(c.core.isCut(ListId::Channels, 6));
-    EXPECT_FALSE(c.core.isCut(ListId::Channels, 4));
-    EXPECT_EQ(c.core.history().stepCount(), 0u); // Cut alone changes nothing
+    EXPECT_EQ(c.core.clipboard().cutList(), ListId::Channels);
+    EXPECT_TRUE(c.core.clipboard().isCut(ListId::Channels, 6));
+    EXPECT_FALSE(c.core.clipboard().isCut(ListId::Channels, 4));
+    EXPECT_EQ(c.core.undo().history().stepCount(), 0u); // Cut alone changes nothing
     EXPECT_EQ(c.ui.clipboard.size(), 1u); // and copies the rows as Copy does
     // Moving the focus keeps the mark.
     select(c, ListId::Channels, { 1 });
-    EXPECT_EQ(c.core.cutList(), ListId::Channels);
+    EXPECT_EQ(c.core.clipboard().cutList(), ListId::Channels);
     ASSERT_TRUE(c.core.runCommand(cmd::ChMenuPaste));
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 5, 6, 1, 2, 3, 4, 7 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).focus, 1); // not on the row pasted before
-    EXPECT_EQ(c.core.undoLabel(), u"Move Channels");
-    EXPECT_FALSE(c.core.cutList()); // the step dropped the mark
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Channels");
+    EXPECT_FALSE(c.core.clipboard().cutList()); // the step dropped the mark
     EXPECT_EQ(c.ui.modifiedCount, 1);
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(c.order(), iota(8));
 }
 
@@ -136,7 +136,7 @@ TEST(CutPaste, WithoutATargetRowThePasteGoesToTheEnd)
     c.core.runCommand(cmd::ChMenuPaste);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 1 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
-    EXPECT_EQ(c.core.undoLabel(), u"Move Channel");
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Channel");
 }
 
 TEST(CutPaste, FavouritesAndSatellitesMoveTheSameWay)
@@ -147,7 +147,7 @@ TEST(CutPaste, FavouritesAndSatellitesMoveTheSameWay)
     select(c, ListId::Favourites, { 0 });
     c.core.runCommand(cmd::FavMenuPaste);
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 3, 4, 0, 1, 2 }));
-    EXPECT_EQ(c.core.undoLabel(), u"Move Favourites");
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Favourites");
 
     select(c, ListId::Satellites, { 3 });
     c.core.runCommand(cmd::SatCut);
@@ -156,7 +156,7 @@ TEST(CutPaste, FavouritesAndSatellitesMoveTheSameWay)
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Eutelsat");
     EXPECT_EQ(c.cell(ListId::Satellites, 2, 0), "Hotbird");
     EXPECT_EQ(c.core.selection(ListId::Satellites).rows, std::vector<int> { 1 });
-    EXPECT_EQ(c.core.undoLabel(), u"Move Satellite");
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Satellite");
 }
 
 TEST(CutPaste, ChannelsCutOrCopiedJoinTheFavouritesAtThePasteRowAsADropDoes)
@@ -170,7 +170,7 @@ TEST(CutPaste, ChannelsCutOrCopiedJoinTheFavouritesAtThePasteRowAsADropDoes)
         select(c, ListId::Favourites, { 1 });
         c.core.runCommand(cmd::FavMenuPaste);
         EXPECT_EQ(c.favEntries(0), (std::vector<int> { 0, 4, 5, 1, 2 })) << copyId;
-        EXPECT_EQ(c.core.undoLabel(), u"Add Favourites") << copyId;
+        EXPECT_EQ(c.core.undo().undoLabel(), u"Add Favourites") << copyId;
         // The drop's report of the skipped member.
         EXPECT_EQ(c.ui.statusNotes, std::vector<std::u16string> { msg::favAlreadyIn(0, 1).english() }) << copyId;
         EXPECT_EQ(c.order(), iota(6)) << copyId;
@@ -182,12 +182,12 @@ TEST(CutPaste, PasteInTheChannelListAfterACopyChangesNothingAndSaysHowChannelsMo
     CoreUnderTest c(numberedDb(5).image());
     select(c, ListId::Channels, { 3 });
     c.core.runCommand(cmd::ChMenuCopy);
-    EXPECT_FALSE(c.core.cutList()); // a copy marks nothing to draw
+    EXPECT_FALSE(c.core.clipboard().cutList()); // a copy marks nothing to draw
     select(c, ListId::Channels, { 0 });
     const auto before = snapshot(c.t());
     c.core.runCommand(cmd::ChMenuPaste);
     EXPECT_EQ(snapshot(c.t()), before);
-    EXPECT_EQ(c.core.history().stepCount(), 0u);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 0u);
     EXPECT_EQ(c.ui.statusNotes, std::vector<std::u16string> { std::u16string(msg::kPasteMovesCut) });
     // A cut in another list does not move channels either.
     select(c, ListId::Satellites, { 1 });
@@ -204,7 +204,7 @@ TEST(CutPaste, TheMarkGoesWithEscapeANewCutTheOtherListAndAnyChangeOfTheTables)
         std::optional<ListId> markAfter;
     };
     const Case cases[] = {
-        { "escape", [](CoreUnderTest& c) { c.core.clearCutMark(); }, std::nullopt },
+        { "escape", [](CoreUnderTest& c) { c.core.clipboard().clearCutMark(); }, std::nullopt },
         { "new cut elsewhere",
             [](CoreUnderTest& c) {
                 select(c, ListId::Satellites, { 0 });
@@ -221,15 +221,15 @@ TEST(CutPaste, TheMarkGoesWithEscapeANewCutTheOtherListAndAnyChangeOfTheTables)
             std::nullopt },
         { "undo",
             [](CoreUnderTest& c) {
-                c.core.Undo();
-                ASSERT_EQ(c.core.history().position(), 0u);
+                c.core.undo().Undo();
+                ASSERT_EQ(c.core.undo().history().position(), 0u);
             },
             std::nullopt },
         { "redo",
             [](CoreUnderTest& c) {
-                c.core.Undo();
+                c.core.undo().Undo();
                 c.core.runCommand(cmd::ChMenuCut);
-                c.core.Redo();
+                c.core.undo().Redo();
             },
             std::nullopt },
         { "load", [](CoreUnderTest& c) { c.core.loadTables(); }, std::nullopt },
@@ -242,10 +242,10 @@ TEST(CutPaste, TheMarkGoesWithEscapeANewCutTheOtherListAndAnyChangeOfTheTables)
         select(c, ListId::Channels, { 3 });
         c.core.runCommand(cmd::ChLock); // one step to undo
         c.core.runCommand(cmd::ChMenuCut);
-        ASSERT_EQ(c.core.cutList(), ListId::Channels);
+        ASSERT_EQ(c.core.clipboard().cutList(), ListId::Channels);
         c.notices.clear();
         k.event(c);
-        EXPECT_EQ(c.core.cutList(), k.markAfter) << k.what;
+        EXPECT_EQ(c.core.clipboard().cutList(), k.markAfter) << k.what;
     }
 }
 
@@ -279,22 +279,22 @@ TEST(KeyMoves, PressesInARowOnTheSameSelectionAreOneUndoStep)
     for (int i = 0; i < 3; ++i)
         c.core.runCommand(cmd::ChMoveDown);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 1, 5, 6, 7 }));
-    EXPECT_EQ(c.core.history().stepCount(), 1u);
-    EXPECT_EQ(c.core.undoLabel(), u"Move Channel");
+    EXPECT_EQ(c.core.undo().history().stepCount(), 1u);
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Channel");
     // Another selection starts a step of its own.
     select(c, ListId::Channels, { 6 });
     c.core.runCommand(cmd::ChMoveUp);
     c.core.runCommand(cmd::ChMoveUp);
-    EXPECT_EQ(c.core.history().stepCount(), 2u);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 2u);
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 6, 1, 5, 7 }));
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 1, 5, 6, 7 }));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 6 });
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(c.order(), iota(8));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 1 });
-    EXPECT_FALSE(c.core.canUndo());
-    c.core.Redo();
+    EXPECT_FALSE(c.core.undo().canUndo());
+    c.core.undo().Redo();
     EXPECT_EQ(c.order(), (std::vector<int> { 0, 2, 3, 4, 1, 5, 6, 7 }));
 }
 
@@ -303,20 +303,20 @@ TEST(KeyMoves, ASaveOrAnotherCommandBetweenPressesStartsANewStep)
     CoreUnderTest c(numberedDb(8).image());
     select(c, ListId::Channels, { 1 });
     c.core.runCommand(cmd::ChMoveDown);
-    c.core.documentSaved();
+    c.core.undo().documentSaved();
     c.core.runCommand(cmd::ChMoveDown);
-    EXPECT_EQ(c.core.history().stepCount(), 2u);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 2u);
     c.core.runCommand(cmd::ChLock);
     c.core.runCommand(cmd::ChMoveDown);
-    EXPECT_EQ(c.core.history().stepCount(), 4u);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 4u);
     // Down then up again on the same selection: back where it started, the step is gone.
     CoreUnderTest d(numberedDb(4).image());
     select(d, ListId::Channels, { 1 });
     d.core.runCommand(cmd::ChMoveDown);
     d.core.runCommand(cmd::ChMoveUp);
     EXPECT_EQ(d.order(), iota(4));
-    EXPECT_EQ(d.core.history().stepCount(), 0u);
-    EXPECT_FALSE(d.core.history().isModified());
+    EXPECT_EQ(d.core.undo().history().stepCount(), 0u);
+    EXPECT_FALSE(d.core.undo().history().isModified());
 }
 
 TEST(KeyMoves, FavouritesAndSatellitesMoveByKeysToo)
@@ -325,10 +325,10 @@ TEST(KeyMoves, FavouritesAndSatellitesMoveByKeysToo)
     select(c, ListId::Favourites, { 1, 3 });
     c.core.runCommand(cmd::FavMoveUp);
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 0, 3, 2, 4 }));
-    EXPECT_EQ(c.core.undoLabel(), u"Move Favourites");
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Favourites");
     c.core.runCommand(cmd::FavMoveUp); // the first is at the top, the other closes up
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 1, 3, 0, 2, 4 }));
-    EXPECT_EQ(c.core.history().stepCount(), 1u);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 1u);
     c.core.runCommand(cmd::FavMoveToBottom);
     EXPECT_EQ(c.favEntries(0), (std::vector<int> { 0, 2, 4, 1, 3 }));
     EXPECT_EQ(c.core.selection(ListId::Favourites).rows, (std::vector<int> { 3, 4 }));
@@ -341,7 +341,7 @@ TEST(KeyMoves, FavouritesAndSatellitesMoveByKeysToo)
     EXPECT_EQ(c.core.tpListSat(), 0);
     c.core.runCommand(cmd::SatMoveDown);
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Thor");
-    EXPECT_EQ(c.core.undoLabel(), u"Move Satellite");
+    EXPECT_EQ(c.core.undo().undoLabel(), u"Move Satellite");
     // Transponders do not move.
     EXPECT_FALSE(listKeyCommand(ListId::Transponders, ListKey::MoveUp));
 }

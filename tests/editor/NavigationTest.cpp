@@ -43,7 +43,7 @@ TEST(GoToChannel, SelectsTheNumberedRowAloneWhenItExists)
         if (k.channels > 1)
             c.select(ListId::Channels, { 1, 0 });
         const ListSelection before = c.core.selection(ListId::Channels);
-        c.core.GoToChannel(k.number);
+        c.core.navigation().GoToChannel(k.number);
         if (k.selected < 0) {
             EXPECT_EQ(c.core.selection(ListId::Channels), before) << k.name;
             EXPECT_TRUE(c.notices.scrolls.empty()) << k.name;
@@ -79,10 +79,10 @@ TEST(GoToCommand, CancelDoesNothingAndANumberBeyondTheListIsAnswered)
     CoreUnderTest c(numberedDb(10).image());
     c.select(ListId::Channels, { 4 });
     c.ui.numberAnswers = { cancel<NumberFields>() };
-    c.core.GoToCommand();
+    c.core.navigation().GoToCommand();
     EXPECT_TRUE(c.ui.boxes.empty());
     c.ui.numberAnswers = { typed(u"5000") };
-    c.core.GoToCommand();
+    c.core.navigation().GoToCommand();
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 4 });
     EXPECT_EQ(
         c.ui.boxes, (std::vector<Box> { { u"There are only 10 channels in this list.", u"Quillon", MessageIcon::Warning } }));
@@ -113,7 +113,7 @@ TEST(MoveChannelsTo, GivesTheOrderOfTheStepsAndSelectsOnlyTheTargetRow)
     for (const MoveCase& k : cases) {
         CoreUnderTest c(numberedDb(k.channels).image());
         c.select(ListId::Channels, k.selected);
-        c.core.MoveChannelsTo(k.number);
+        c.core.navigation().MoveChannelsTo(k.number);
         EXPECT_EQ(c.order(), k.order) << k.name;
         EXPECT_EQ(c.core.selection(ListId::Channels), (ListSelection { { k.number - 1 }, k.number - 1 })) << k.name;
         EXPECT_EQ(c.notices.scrolls.back(), std::make_pair(ListId::Channels, k.number - 1)) << k.name;
@@ -128,9 +128,9 @@ TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothingAndSaysSo)
         c.select(ListId::Channels, { 1, 2 });
         if (command) {
             c.ui.numberAnswers = { typed(u"7") };
-            c.core.MoveToCommand();
+            c.core.navigation().MoveToCommand();
         } else {
-            c.core.MoveChannelsTo(7);
+            c.core.navigation().MoveChannelsTo(7);
         }
         EXPECT_EQ(c.order(), iota(6));
         EXPECT_EQ(c.core.selection(ListId::Channels).rows, (std::vector<int> { 1, 2 }));
@@ -144,7 +144,7 @@ TEST(MoveChannelsTo, ANumberBeyondTheListChangesNothingAndSaysSo)
 TEST(MoveChannelsTo, WithoutSelectionOnlySelectsTheTargetRow)
 {
     CoreUnderTest c(numberedDb(6).image());
-    c.core.MoveChannelsTo(4);
+    c.core.navigation().MoveChannelsTo(4);
     EXPECT_EQ(c.order(), iota(6));
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 3 });
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -215,9 +215,9 @@ TEST(FindChannel, WalksFromTheSelectionAndWrapsAroundTheList)
         c.select(ListId::Channels, k.selected);
         const ListSelection before = c.core.selection(ListId::Channels);
         if (k.next)
-            c.core.FindNextChannel(k.text);
+            c.core.navigation().FindNextChannel(k.text);
         else
-            c.core.FindPrevChannel(k.text);
+            c.core.navigation().FindPrevChannel(k.text);
         if (k.found < 0) {
             EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { u"Not Found", u"Quillon", MessageIcon::Warning } })) << k.name;
             EXPECT_EQ(c.core.selection(ListId::Channels), before) << k.name;
@@ -233,8 +233,8 @@ TEST(FindChannel, WalksFromTheSelectionAndWrapsAroundTheList)
 TEST(FindChannel, AnEmptyTextDoesNothing)
 {
     CoreUnderTest c(namedDb().image());
-    c.core.FindNextChannel(u"");
-    c.core.FindPrevChannel(u"");
+    c.core.navigation().FindNextChannel(u"");
+    c.core.navigation().FindPrevChannel(u"");
     EXPECT_TRUE(c.ui.boxes.empty());
     EXPECT_TRUE(c.core.selection(ListId::Channels).empty());
 }
@@ -244,7 +244,7 @@ TEST(FindChannel, RepeatedNextCyclesThroughEveryMatch)
     CoreUnderTest c(namedDb().image());
     std::vector<int> visited;
     for (int n = 0; n < 5; ++n) {
-        c.core.FindNextChannel(u"news");
+        c.core.navigation().FindNextChannel(u"news");
         visited.push_back(c.core.selection(ListId::Channels).first());
     }
     EXPECT_EQ(visited, (std::vector<int> { 0, 2, 5, 0, 2 }));
@@ -256,8 +256,8 @@ TEST(FindChannel, SearchesTheChannelShownInEachRowAfterAMove)
 {
     CoreUnderTest c(namedDb().image());
     c.select(ListId::Channels, { 3 }); // "Movies" to the top
-    c.core.MoveChannelsTo(1);
-    c.core.FindNextChannel(u"news");
+    c.core.navigation().MoveChannelsTo(1);
+    c.core.navigation().FindNextChannel(u"news");
     EXPECT_EQ(c.core.selection(ListId::Channels).rows, std::vector<int> { 1 });
     EXPECT_EQ(c.cell(ListId::Channels, 1, 1), "News One");
 }
@@ -265,15 +265,15 @@ TEST(FindChannel, SearchesTheChannelShownInEachRowAfterAMove)
 TEST(FindCommand, OpensOneFindDialogAndFocusesItWhileOpen)
 {
     CoreUnderTest c(namedDb().image());
-    c.core.FindCommand();
+    c.core.navigation().FindCommand();
     c.core.runCommand(cmd::ChFind);
     c.core.runCommand(cmd::ChMenuFind);
     EXPECT_EQ(c.ui.findCreated, 1);
     EXPECT_EQ(c.ui.findFocused, 2);
-    c.core.findDialogClosed();
-    c.core.FindCommand();
+    c.core.navigation().findDialogClosed();
+    c.core.navigation().FindCommand();
     EXPECT_EQ(c.ui.findCreated, 2);
-    EXPECT_TRUE(c.core.findDialogOpen());
+    EXPECT_TRUE(c.core.navigation().findDialogOpen());
 }
 
 } // namespace

@@ -79,23 +79,23 @@ TEST(Notices, EveryCommandBracketsItsRowChanges)
     CheckedCore c(smallDb().image());
     c.select(ListId::Satellites, { 1 });
     c.ui.satAnswers.push_back(okWith<SatFields>([](SatFields& f) { f.satName = u"New"; }));
-    c.core.AddSatellite(); // Insert at 1; Hotbird moves to row 2
+    c.core.satellites().AddSatellite(); // Insert at 1; Hotbird moves to row 2
     c.select(ListId::Satellites, { 2 });
     c.select(ListId::Transponders, { 1 });
     c.ui.tpAnswers.push_back(okWith<TpFields>([](TpFields& f) {
         f.frequency = u"11111";
         f.symbolRate = u"22000";
     }));
-    c.core.AddTransponder();
+    c.core.transponders().AddTransponder();
     c.select(ListId::Channels, { 4 });
     c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) { f.videoPid = f.audioPid = f.pcrPid = u"33"; }));
-    c.core.AddChannel();
+    c.core.channels().AddChannel();
     c.select(ListId::Channels, { 0, 2, 5 });
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     c.select(ListId::Transponders, { 1 });
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
     c.select(ListId::Satellites, { 1 });
-    c.core.DeleteSatellite();
+    c.core.satellites().DeleteSatellite();
     c.core.selectChannelList(1);
     c.core.chooseFavList(3);
     EXPECT_TRUE(c.notices.faults.empty()) << c.notices.faults.front();
@@ -115,18 +115,18 @@ TEST(Notices, RefusalsAfterPartOfTheWorkComeAfterTheRowChange)
         const char* name;
         ListId list;
         std::vector<int> rows;
-        void (EditorCore::*command)();
+        void (*command)(EditorCore& core);
         int rowsLeft;
     };
     const Case cases[] = {
-        { "transponders", ListId::Transponders, { 0, 1 }, &EditorCore::DeleteTransponder, 1 },
-        { "satellites", ListId::Satellites, { 1, 2 }, &EditorCore::DeleteSatellite, 2 },
+        { "transponders", ListId::Transponders, { 0, 1 }, [](EditorCore& core) { core.transponders().DeleteTransponder(); }, 1 },
+        { "satellites", ListId::Satellites, { 1, 2 }, [](EditorCore& core) { core.satellites().DeleteSatellite(); }, 2 },
     };
     for (const Case& k : cases) {
         CheckedCore c(b.image());
         c.select(ListId::Satellites, { 0 });
         c.select(k.list, k.rows);
-        (c.core.*k.command)();
+        k.command(c.core);
         EXPECT_EQ(c.ui.boxes.size(), 1u) << k.name;
         EXPECT_EQ(c.core.rowCount(k.list), k.rowsLeft) << k.name;
         EXPECT_TRUE(c.notices.faults.empty()) << k.name << ": " << c.notices.faults.front();
@@ -145,7 +145,7 @@ TEST(Notices, WholeSelectionDeleteSendsOnePairPerList)
         all[static_cast<std::size_t>(i)] = i;
     c.select(ListId::Channels, all);
     c.notices.pairs.clear();
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     EXPECT_EQ(c.notices.pairs,
         (std::vector<std::pair<ListId, RowsChange>> {
             { ListId::Channels, RowsChange::Reset }, { ListId::Favourites, RowsChange::Reset } }));
@@ -175,7 +175,7 @@ TEST(Notices, DeleteOnAnEmptiedListSaysNoChannel)
     CoreUnderTest c(smallDb().image());
     c.select(ListId::Channels, { 0 });
     c.t().chList(0).setCount(0); // the list emptied under the selection
-    c.core.DeleteChannel();
+    c.core.channels().DeleteChannel();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"No Channel!" });
     EXPECT_EQ(c.ui.modifiedCount, 0);
 }

@@ -22,7 +22,7 @@ TEST(AddSatellite, InsertsAtSelectedRowAndKeepsTheSelectedSatellite)
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 1 });
     c.ui.satAnswers.push_back(named(u"Nova"));
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
 
     ASSERT_EQ(c.core.rowCount(ListId::Satellites), 3);
     EXPECT_EQ(c.cell(ListId::Satellites, 1, 0), "Nova");
@@ -48,7 +48,7 @@ TEST(AddSatellite, NoSelectionInsertsAtTopAndEmptyTableStartsFromZeros)
 {
     CoreUnderTest c(ImageBuilder().image());
     c.ui.satAnswers.push_back(named(u"First"));
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     ASSERT_EQ(c.t().satCount, 1);
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "First");
     EXPECT_EQ(std::as_const(c.t()).sat(0).satId(), 0);
@@ -56,7 +56,7 @@ TEST(AddSatellite, NoSelectionInsertsAtTopAndEmptyTableStartsFromZeros)
 
     CoreUnderTest d(smallDb().image());
     d.ui.satAnswers.push_back(named(u"Top"));
-    d.core.AddSatellite();
+    d.core.satellites().AddSatellite();
     EXPECT_EQ(d.cell(ListId::Satellites, 0, 0), "Top");
     EXPECT_EQ(d.cell(ListId::Satellites, 1, 0), "Astra");
 }
@@ -67,7 +67,7 @@ TEST(AddSatellite, TakesLowestFreeIdAndCutsLongNames)
     b.sat(0, 0, "A").sat(1, 1, "B").sat(2, 3, "D");
     CoreUnderTest c(b.image());
     c.ui.satAnswers.push_back(named(u"A very long satellite name"));
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     EXPECT_EQ(std::as_const(c.t()).sat(0).satId(), 2);
     EXPECT_EQ(c.cell(ListId::Satellites, 0, 0), "A very long sat"); // 15 code-page bytes
 }
@@ -81,7 +81,7 @@ TEST(AddSatellite, EmptyNameShowsTheSameDialogAgainAndCancelChangesNothing)
         f.lnbFreq = u"5150";
     }));
     c.ui.satAnswers.push_back(cancel<SatFields>());
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { u"Satellite Name Invalid!", u"ERROR", MessageIcon::None } }));
     ASSERT_EQ(c.ui.satOpened.size(), 2u);
     EXPECT_EQ(c.ui.satOpened[1].lnbLowFreq, 5150); // what the user entered
@@ -98,7 +98,7 @@ TEST(AddSatellite, RefusedWhenTableIsFull)
     for (int i = 0; i < kSatCapacity; ++i)
         b.sat(i, i, "S" + std::to_string(i));
     CoreUnderTest c(b.image());
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Momery full." });
     EXPECT_TRUE(c.ui.satOpened.empty());
 }
@@ -111,7 +111,7 @@ TEST(AddSatellite, NoFreeIdInInconsistentDataChangesNothing)
     c.t().satIdUsed.fill(1); // ids no longer match the table
     const auto before = snapshot(c.t());
     c.ui.satAnswers.push_back(named(u"X"));
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Momery full." });
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -128,7 +128,7 @@ TEST(EditSatellite, KeepsIdentityAndTransponders)
         f.diseqcItem = dialogs::kDiseqcLnb1 + 1;
         f.lnbPowerItem = 1;
     }));
-    c.core.EditSatellite();
+    c.core.satellites().EditSatellite();
     const SatInfoView s = std::as_const(c.t()).sat(0);
     EXPECT_EQ(s.satId(), 0);
     EXPECT_EQ(c.tpListOf(0), (std::vector<int> { 0, 1 }));
@@ -158,7 +158,7 @@ TEST(EditSatellite, ClearedNameReopensInEditLookWithTheEnteredValues)
         f.lnbPowerItem = 1;
     }));
     c.ui.satAnswers.push_back(named(u"Renamed"));
-    c.core.EditSatellite();
+    c.core.satellites().EditSatellite();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Satellite Name Invalid!" });
     ASSERT_EQ(c.ui.satLooks.size(), 2u);
     const dialogs::SatEditLook& again = c.ui.satLooks[1];
@@ -181,22 +181,22 @@ TEST(SatelliteCommands, NoSelectionIsRefused)
 {
     struct Case {
         const char* name;
-        void (EditorCore::*command)();
+        void (*command)(EditorCore& core);
         std::u16string message;
     };
     const Case cases[] = {
-        { "edit", &EditorCore::EditSatellite, u"Select Satellite!" },
-        { "delete", &EditorCore::DeleteSatellite, u"Select Satellite!" },
-        { "add transponder", &EditorCore::AddTransponder, u"Select Satellite" },
-        { "edit transponder", &EditorCore::EditTransponder, u"Satellite Error." },
-        { "delete transponder", &EditorCore::DeleteTransponder, u"Select Satellite" },
-        { "add channel", &EditorCore::AddChannel, u"Select Tp & Satellite First!" },
-        { "edit channel", &EditorCore::EditChannel, u"Select Channel!" },
+        { "edit", [](EditorCore& core) { core.satellites().EditSatellite(); }, u"Select Satellite!" },
+        { "delete", [](EditorCore& core) { core.satellites().DeleteSatellite(); }, u"Select Satellite!" },
+        { "add transponder", [](EditorCore& core) { core.transponders().AddTransponder(); }, u"Select Satellite" },
+        { "edit transponder", [](EditorCore& core) { core.transponders().EditTransponder(); }, u"Satellite Error." },
+        { "delete transponder", [](EditorCore& core) { core.transponders().DeleteTransponder(); }, u"Select Satellite" },
+        { "add channel", [](EditorCore& core) { core.channels().AddChannel(); }, u"Select Tp & Satellite First!" },
+        { "edit channel", [](EditorCore& core) { core.channels().EditChannel(); }, u"Select Channel!" },
     };
     for (const Case& k : cases) {
         CoreUnderTest c(smallDb().image());
         const auto before = snapshot(c.t());
-        (c.core.*k.command)();
+        k.command(c.core);
         EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { k.message, u"ERROR", MessageIcon::None } })) << k.name;
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
         EXPECT_EQ(c.ui.modifiedCount, 0) << k.name;
@@ -211,7 +211,7 @@ TEST(DeleteSatellite, RefusedWhileItCarriesChannels)
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 1 });
     const auto before = snapshot(c.t());
-    c.core.DeleteSatellite();
+    c.core.satellites().DeleteSatellite();
     // TV2, TV3 on tp 2 and R0, R1 on tp 3.
     EXPECT_EQ(c.ui.boxes,
         (std::vector<Box> { { u"This Satellite don't delete. Hotbird have 4 channel(s)", u"Quillon", MessageIcon::None } }));
@@ -232,7 +232,7 @@ TEST(DeleteSatellite, FreesItsTranspondersAndIdAndSelectsTheNext)
     for (int rec : { 0, 1 })
         c.t().channel(1, rec).setTpIndex(7);
     c.select(ListId::Satellites, { 1 });
-    c.core.DeleteSatellite();
+    c.core.satellites().DeleteSatellite();
 
     EXPECT_TRUE(c.ui.boxes.empty());
     ASSERT_EQ(c.t().satCount, 2);
@@ -251,7 +251,7 @@ TEST(DeleteSatellite, FreesItsTranspondersAndIdAndSelectsTheNext)
 
     // The freed id is handed out again.
     c.ui.satAnswers.push_back(named(u"Again"));
-    c.core.AddSatellite();
+    c.core.satellites().AddSatellite();
     EXPECT_EQ(std::as_const(c.t()).sat(1).satId(), 1);
 }
 
@@ -282,7 +282,7 @@ TEST(DeleteSatellite, DeletesEverySelectedSatelliteAndStopsAtTheFirstWithChannel
         SCOPED_TRACE(k.what);
         CoreUnderTest c(b.image());
         c.select(ListId::Satellites, k.selected);
-        c.core.DeleteSatellite();
+        c.core.satellites().DeleteSatellite();
         std::vector<std::string> left;
         for (int r = 0; r < c.t().satCount; ++r)
             left.push_back(c.cell(ListId::Satellites, r, 0));
@@ -310,7 +310,7 @@ TEST(DeleteSatellite, LastOfAFullTableLeavesZeroEntry)
         b.sat(i, i, "S" + std::to_string(i));
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 127 });
-    c.core.DeleteSatellite();
+    c.core.satellites().DeleteSatellite();
     EXPECT_EQ(c.t().satCount, 127);
     EXPECT_EQ(c.cell(ListId::Satellites, 126, 0), "S126");
     EXPECT_TRUE(c.core.selection(ListId::Satellites).empty());
@@ -323,8 +323,8 @@ TEST(ReleaseTransponder, FreesTheSlotAndTakesItOutOfTheList)
     ImageBuilder b = smallDb();
     b.tpAt(1).setTpWord(b.tpAt(1).tpWord() | 0xABCD0000u);
     CoreUnderTest c(b.image());
-    c.core.ReleaseTransponder(0);
-    c.core.ReleaseTransponder(1);
+    c.core.satellites().ReleaseTransponder(0);
+    c.core.satellites().ReleaseTransponder(1);
     const TpInfoView tp = std::as_const(c.t()).tp(1);
     EXPECT_EQ(tp.tpWord(), 0xABCD3FFFu); // bits 0-13 set, state 0, upper half kept
     EXPECT_EQ(tp.frequency(), 0xFFFF);
@@ -334,9 +334,9 @@ TEST(ReleaseTransponder, FreesTheSlotAndTakesItOutOfTheList)
 
     // A slot whose index its satellite does not list: the count stays, never below 0.
     c.t().tp(5).setTpWord(0x8000); // in use, satId 0
-    c.core.ReleaseTransponder(5);
+    c.core.satellites().ReleaseTransponder(5);
     EXPECT_EQ(std::as_const(c.t()).sat(0).tpCount(), 0);
-    c.core.ReleaseTransponder(4000); // outside the table: nothing
+    c.core.satellites().ReleaseTransponder(4000); // outside the table: nothing
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(AddTransponder, InsertsBeforeSelectedRowInLowestFreeSlot)
     c.select(ListId::Satellites, { 1 });
     c.select(ListId::Transponders, { 1 });
     c.ui.tpAnswers.push_back(tuning(u"10800", u"22000", 1, 4));
-    c.core.AddTransponder();
+    c.core.transponders().AddTransponder();
 
     EXPECT_EQ(c.ui.tpLooks.at(0).caption, u"TP New - Hotbird");
     EXPECT_EQ(c.ui.tpLooks.at(0).fecItem, 6);
@@ -44,7 +44,7 @@ TEST(AddTransponder, InsertsBeforeSelectedRowInLowestFreeSlot)
     // Nothing selected: row 0.
     c.select(ListId::Transponders, {});
     c.ui.tpAnswers.push_back(tuning(u"10700", u"27500"));
-    c.core.AddTransponder();
+    c.core.transponders().AddTransponder();
     EXPECT_EQ(c.tpListOf(1), (std::vector<int> { 5, 2, 4, 3 }));
 }
 
@@ -55,10 +55,10 @@ TEST(AddTransponder, ReusesReleasedSlot)
     for (int slot = 0; slot <= 40; ++slot)
         b.tp(slot, 0, 11000 + slot);
     CoreUnderTest c(b.image());
-    c.core.ReleaseTransponder(17);
+    c.core.satellites().ReleaseTransponder(17);
     c.select(ListId::Satellites, { 1 });
     c.ui.tpAnswers.push_back(tuning(u"12000", u"27500"));
-    c.core.AddTransponder();
+    c.core.transponders().AddTransponder();
     EXPECT_EQ(c.tpListOf(1), std::vector<int> { 17 });
     EXPECT_EQ(std::as_const(c.t()).tp(17).satId(), 1u);
 }
@@ -90,7 +90,7 @@ TEST(TransponderValues, CheckedInOrderAndDialogReopensWithEnteredValues)
         c.select(ListId::Satellites, { 0 });
         c.ui.tpAnswers.push_back(tuning(k.freq, k.rate, 0, k.fec));
         c.ui.tpAnswers.push_back(cancel<TpFields>());
-        c.core.AddTransponder();
+        c.core.transponders().AddTransponder();
         const std::string label = toUtf8(k.freq + u"/" + k.rate);
         if (k.message.empty()) {
             EXPECT_TRUE(c.ui.boxes.empty()) << label;
@@ -117,7 +117,7 @@ TEST(TransponderValues, FrequencyFirstThenSymbolRate)
     c.ui.tpAnswers.push_back(tuning(u"0", u"0"));
     c.ui.tpAnswers.push_back(okWith<TpFields>([](TpFields& f) { f.frequency = u"11000"; }));
     c.ui.tpAnswers.push_back(okWith<TpFields>([](TpFields& f) { f.symbolRate = u"27500"; }));
-    c.core.AddTransponder();
+    c.core.transponders().AddTransponder();
     EXPECT_EQ(
         c.ui.boxTexts(), (std::vector<std::u16string> { u"Invalid Data! Check Frequency", u"Invalid Data! Check SymbolRate" }));
     EXPECT_EQ(c.tpListOf(0).size(), 3u);
@@ -140,7 +140,7 @@ TEST(AddTransponder, MemoryFull)
         CoreUnderTest c(b.image());
         c.select(ListId::Satellites, { 0 });
         const auto before = snapshot(c.t());
-        c.core.AddTransponder();
+        c.core.transponders().AddTransponder();
         EXPECT_EQ(c.ui.boxes, (std::vector<Box> { { u"Memory Full", u"WARNNING", MessageIcon::None } })) << k.name;
         EXPECT_TRUE(c.ui.tpOpened.empty()) << k.name;
         EXPECT_EQ(snapshot(c.t()), before) << k.name;
@@ -155,7 +155,7 @@ TEST(EditTransponder, ChangesTuningInPlace)
     c.select(ListId::Satellites, { 1 });
     c.select(ListId::Transponders, { 0 });
     c.ui.tpAnswers.push_back(tuning(u"12100", u"29900", 1, 5));
-    c.core.EditTransponder();
+    c.core.transponders().EditTransponder();
     EXPECT_EQ(c.ui.tpLooks.at(0).caption, u"TP Edit - Hotbird");
     EXPECT_EQ(c.ui.tpLooks.at(0).frequency, u"12000");
     EXPECT_EQ(c.tpListOf(1), (std::vector<int> { 2, 3 }));
@@ -178,7 +178,7 @@ TEST(EditTransponder, StoredFecWithoutItemIsRefusedThenAuto)
     c.select(ListId::Transponders, { 0 });
     c.ui.tpAnswers.push_back(okWith<TpFields>());
     c.ui.tpAnswers.push_back(okWith<TpFields>());
-    c.core.EditTransponder();
+    c.core.transponders().EditTransponder();
     EXPECT_EQ(c.ui.tpLooks.at(0).fecItem, -1);
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Invalid Data! Check FEC" });
     EXPECT_EQ(c.ui.tpLooks.at(1).fecItem, 6);
@@ -189,7 +189,7 @@ TEST(EditTransponder, NoTransponderSelectedDoesNothing)
 {
     CoreUnderTest c(smallDb().image());
     c.select(ListId::Satellites, { 0 });
-    c.core.EditTransponder();
+    c.core.transponders().EditTransponder();
     EXPECT_TRUE(c.ui.boxes.empty());
     EXPECT_TRUE(c.ui.tpOpened.empty());
 }
@@ -204,7 +204,7 @@ TEST(DeleteTransponder, StopsAtFirstTransponderWithChannels)
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 0, 1, 2 });
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
 
     EXPECT_EQ(c.ui.boxes,
         (std::vector<Box> { { u"This Transponder don't delete. It has 1 channel(s)", u"Quillon", MessageIcon::None } }));
@@ -222,7 +222,7 @@ TEST(DeleteTransponder, SingleWithChannelsChangesNothing)
     c.select(ListId::Satellites, { 1 });
     c.select(ListId::Transponders, { 1 });
     const auto before = snapshot(c.t());
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"This Transponder don't delete. It has 2 channel(s)" });
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.ui.modifiedCount, 0);
@@ -238,7 +238,7 @@ TEST(DeleteTransponder, DeletesWholeSelectionAndSelectsFollowingRow)
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 1, 3 });
     c.notices.clear();
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
     EXPECT_TRUE(c.ui.boxes.empty());
     EXPECT_EQ(c.tpListOf(0), (std::vector<int> { 10, 12, 14 }));
     EXPECT_EQ(c.core.selection(ListId::Transponders).rows, std::vector<int> { 2 });
@@ -255,10 +255,10 @@ TEST(DeleteTransponder, QuietOrRefusedWithoutRows)
     b.sat(2, 2, "Empty");
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 2 });
-    c.core.DeleteTransponder(); // no transponders: nothing, no message
+    c.core.transponders().DeleteTransponder(); // no transponders: nothing, no message
     EXPECT_TRUE(c.ui.boxes.empty());
     c.select(ListId::Satellites, { 0 });
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
     EXPECT_EQ(c.ui.boxTexts(), std::vector<std::u16string> { u"Select TP" });
 }
 
@@ -273,7 +273,7 @@ TEST(DeleteTransponder, EntryOfAnotherSatelliteStillLeavesThisList)
     CoreUnderTest c(b.image());
     c.select(ListId::Satellites, { 0 });
     c.select(ListId::Transponders, { 1 });
-    c.core.DeleteTransponder();
+    c.core.transponders().DeleteTransponder();
     EXPECT_EQ(c.tpListOf(0), std::vector<int> { 0 });
     EXPECT_TRUE(c.tpListOf(1).empty());
 }

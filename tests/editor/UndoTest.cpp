@@ -62,9 +62,9 @@ void selectFocused(CoreUnderTest& c, ListId list, std::vector<int> rows, int foc
 // A whole drag of source's selection onto target's row.
 void drag(CoreUnderTest& c, ListId source, ListId target, int row)
 {
-    ASSERT_TRUE(c.core.BeginListDrag(source));
-    c.core.TrackDrag(target, row);
-    c.core.FinishDrag(target, row);
+    ASSERT_TRUE(c.core.drag().BeginListDrag(source));
+    c.core.drag().TrackDrag(target, row);
+    c.core.drag().FinishDrag(target, row);
 }
 
 // smallDb with a satellite that carries nothing (row 2) and a transponder without channels
@@ -223,9 +223,9 @@ TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
             },
             [](CoreUnderTest& c) { c.core.deleteKey(ListId::Favourites); }, u"Remove Favourites" },
         { "download", [](CoreUnderTest& c) { c.select(ListId::Channels, { 3 }); },
-            [](CoreUnderTest& c) { c.core.loadReceivedImage(numberedDb(7, 2).image()); }, u"Download" },
+            [](CoreUnderTest& c) { c.core.undo().loadReceivedImage(numberedDb(7, 2).image()); }, u"Download" },
         { "revert to backup", [](CoreUnderTest& c) { c.select(ListId::Channels, { 3 }); },
-            [](CoreUnderTest& c) { c.core.loadBackupImage(numberedDb(7, 2).image()); }, u"Revert to Backup" },
+            [](CoreUnderTest& c) { c.core.undo().loadBackupImage(numberedDb(7, 2).image()); }, u"Revert to Backup" },
         // The bulk commands, the sort, the fixes and the import: every byte comes back too.
         { "sort",
             [](CoreUnderTest& c) {
@@ -263,11 +263,11 @@ TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
         { "fix the database", [](CoreUnderTest& c) { c.select(ListId::Favourites, { 3 }); },
             [](CoreUnderTest& c) {
                 const std::vector<CheckKind> kinds = fixableKinds();
-                EXPECT_GE(c.core.FixDatabase(kinds).size(), 4u);
+                EXPECT_GE(c.core.check().FixDatabase(kinds).size(), 4u);
             },
             u"Fix Database", damagedDb },
         { "import a channel order with its favourites", [](CoreUnderTest& c) { c.select(ListId::Channels, { 0 }); },
-            [](CoreUnderTest& c) { c.core.ImportChannelOrder(reversedOrder(), true); }, u"Import Channel Order" },
+            [](CoreUnderTest& c) { c.core.orderImport().ImportChannelOrder(reversedOrder(), true); }, u"Import Channel Order" },
     };
     for (const StepCase& k : cases) {
         SCOPED_TRACE(k.name);
@@ -276,25 +276,25 @@ TEST(UndoStep, EveryCommandIsOneStepThatUndoAndRedoRestore)
         const auto bytesBefore = snapshot(c.t());
         const ViewState before = viewState(c.core);
         k.run(c);
-        ASSERT_EQ(c.core.history().stepCount(), 1u);
-        EXPECT_EQ(c.core.undoLabel(), k.label);
+        ASSERT_EQ(c.core.undo().history().stepCount(), 1u);
+        EXPECT_EQ(c.core.undo().undoLabel(), k.label);
         EXPECT_TRUE(c.ui.modified);
         const auto bytesAfter = snapshot(c.t());
         const ViewState after = viewState(c.core);
         ASSERT_NE(bytesAfter, bytesBefore);
 
-        c.core.Undo();
+        c.core.undo().Undo();
         EXPECT_TRUE(snapshot(c.t()) == bytesBefore);
         EXPECT_EQ(viewState(c.core), before);
         EXPECT_FALSE(c.ui.modified) << "back at the opened file";
-        EXPECT_FALSE(c.core.canUndo());
-        EXPECT_EQ(c.core.redoLabel(), k.label);
+        EXPECT_FALSE(c.core.undo().canUndo());
+        EXPECT_EQ(c.core.undo().redoLabel(), k.label);
 
-        c.core.Redo();
+        c.core.undo().Redo();
         EXPECT_TRUE(snapshot(c.t()) == bytesAfter);
         EXPECT_EQ(viewState(c.core), after);
         EXPECT_TRUE(c.ui.modified);
-        EXPECT_FALSE(c.core.canRedo());
+        EXPECT_FALSE(c.core.undo().canRedo());
         EXPECT_TRUE(c.ui.boxes.empty());
     }
 }
@@ -313,8 +313,8 @@ TEST(UndoStep, CommandsThatChangeNoTableLeaveNoStep)
     drag(c, ListId::Channels, ListId::Channels, 2); // onto itself
     c.core.selectChannelList(1);
     c.core.chooseFavList(4);
-    EXPECT_EQ(c.core.history().stepCount(), 0u);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_EQ(c.core.undo().history().stepCount(), 0u);
+    EXPECT_FALSE(c.core.undo().canUndo());
     EXPECT_FALSE(c.ui.modified);
 }
 
@@ -341,16 +341,16 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
     int redos = 0;
     for (int i = 0; i < 160; ++i) {
         const int action = pick(12);
-        const std::size_t stepsBefore = c.core.history().position();
-        if (action < 3 && c.core.canUndo()) {
-            c.core.Undo();
+        const std::size_t stepsBefore = c.core.undo().history().position();
+        if (action < 3 && c.core.undo().canUndo()) {
+            c.core.undo().Undo();
             --pos;
             ++undos;
             ASSERT_EQ(hashOf(snapshot(c.t())), snaps[pos]) << "undo at " << i;
             continue;
         }
-        if (action < 5 && c.core.canRedo()) {
-            c.core.Redo();
+        if (action < 5 && c.core.undo().canRedo()) {
+            c.core.undo().Redo();
             ++pos;
             ++redos;
             ASSERT_EQ(hashOf(snapshot(c.t())), snaps[pos]) << "redo at " << i;
@@ -400,11 +400,11 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
             break;
         }
         const std::size_t h = hashOf(snapshot(c.t()));
-        if (c.core.history().position() != stepsBefore) {
+        if (c.core.undo().history().position() != stepsBefore) {
             snaps.resize(pos + 1);
             snaps.push_back(h);
             ++pos;
-            ASSERT_EQ(c.core.history().position(), pos);
+            ASSERT_EQ(c.core.undo().history().position(), pos);
         } else {
             ASSERT_EQ(h, snaps[pos]) << "a command that left no step changed the tables at " << i;
         }
@@ -412,8 +412,8 @@ TEST(UndoSequence, RandomCommandsUndosAndRedosMatchTheirSnapshots)
     EXPECT_GT(undos, 10);
     EXPECT_GT(redos, 5);
     // Everything undone: the tables are the opened file's, and a save writes it normalised.
-    while (c.core.canUndo())
-        c.core.Undo();
+    while (c.core.undo().canUndo())
+        c.core.undo().Undo();
     EXPECT_FALSE(c.ui.modified);
     std::vector<std::uint8_t> saved(kImageSize);
     c.t().rebuildImage(saved.data());
@@ -431,26 +431,26 @@ TEST(UndoClean, ModifiedFollowsTheSavedPosition)
     };
     del(0);
     del(0);
-    c.core.documentSaved();
-    EXPECT_TRUE(c.core.canUndo()) << "a save keeps the history";
-    c.core.Undo();
+    c.core.undo().documentSaved();
+    EXPECT_TRUE(c.core.undo().canUndo()) << "a save keeps the history";
+    c.core.undo().Undo();
     EXPECT_TRUE(c.ui.modified);
-    c.core.Redo();
+    c.core.undo().Redo();
     EXPECT_FALSE(c.ui.modified) << "back at the saved tables";
-    c.core.Undo();
-    c.core.Undo();
+    c.core.undo().Undo();
+    c.core.undo().Undo();
     EXPECT_TRUE(c.ui.modified) << "the opened file is no longer the saved one";
     // A new step where the saved one could have been redone: the saved tables are gone.
     del(5);
-    EXPECT_FALSE(c.core.canRedo());
-    c.core.Undo();
+    EXPECT_FALSE(c.core.undo().canRedo());
+    c.core.undo().Undo();
     EXPECT_TRUE(c.ui.modified);
 
     // Open and New start a new history whose tables are the file's.
     c.core.loadTables();
-    EXPECT_FALSE(c.core.canUndo());
-    EXPECT_FALSE(c.core.canRedo());
-    EXPECT_FALSE(c.core.history().isModified());
+    EXPECT_FALSE(c.core.undo().canUndo());
+    EXPECT_FALSE(c.core.undo().canRedo());
+    EXPECT_FALSE(c.core.undo().history().isModified());
 }
 
 TEST(UndoHistoryBound, OldestStepsGoBeyondTheMemoryLimit)
@@ -460,22 +460,22 @@ TEST(UndoHistoryBound, OldestStepsGoBeyondTheMemoryLimit)
         c.select(ListId::Channels, { 0 });
         c.core.runCommand(cmd::ChDelete);
     }
-    const std::size_t perStep = c.core.history().memoryUsed() / 6;
-    c.core.history().setMemoryLimit(perStep * 3 + perStep / 2);
-    EXPECT_EQ(c.core.history().stepCount(), 3u);
-    c.core.Undo();
-    c.core.Undo();
-    c.core.Undo();
-    EXPECT_FALSE(c.core.canUndo());
+    const std::size_t perStep = c.core.undo().history().memoryUsed() / 6;
+    c.core.undo().history().setMemoryLimit(perStep * 3 + perStep / 2);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 3u);
+    c.core.undo().Undo();
+    c.core.undo().Undo();
+    c.core.undo().Undo();
+    EXPECT_FALSE(c.core.undo().canUndo());
     EXPECT_EQ(c.core.rowCount(ListId::Channels), 37);
     EXPECT_TRUE(c.ui.modified) << "the opened file's tables were dropped with the oldest steps";
     // The newest step always stays, however small the limit.
-    c.core.history().setMemoryLimit(1);
-    c.core.Redo();
+    c.core.undo().history().setMemoryLimit(1);
+    c.core.undo().Redo();
     c.select(ListId::Channels, { 0 });
     c.core.runCommand(cmd::ChDelete);
-    EXPECT_EQ(c.core.history().stepCount(), 1u);
-    EXPECT_TRUE(c.core.canUndo());
+    EXPECT_EQ(c.core.undo().history().stepCount(), 1u);
+    EXPECT_TRUE(c.core.undo().canUndo());
 }
 
 TEST(UndoHistoryBound, AThousandSingleChannelEditsTakeWellUnderAMegabyte)
@@ -486,8 +486,8 @@ TEST(UndoHistoryBound, AThousandSingleChannelEditsTakeWellUnderAMegabyte)
         c.ui.chAnswers.push_back(okWith<ChFields>([](ChFields& f) { f.chName = u"Edited"; }));
         c.core.runCommand(cmd::ChEdit);
     }
-    EXPECT_EQ(c.core.history().stepCount(), 1000u);
-    EXPECT_LT(c.core.history().memoryUsed(), 1u << 20);
+    EXPECT_EQ(c.core.undo().history().stepCount(), 1000u);
+    EXPECT_LT(c.core.undo().history().memoryUsed(), 1u << 20);
 }
 
 } // namespace

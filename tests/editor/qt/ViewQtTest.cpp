@@ -268,7 +268,7 @@ TEST_F(ViewQtTest, SelectionFollowsTheUserAndTheCommands)
     EXPECT_EQ(table(ListId::Transponders)->model()->rowCount(), 0);
 
     // A command's selection shows in the list, focus included.
-    core().GoToChannel(4);
+    core().navigation().GoToChannel(4);
     EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
     EXPECT_EQ(table(ListId::Channels)->currentIndex().row(), 3);
 }
@@ -278,7 +278,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     load(sample::image(sample::Kind::Full));
     QTableView* channels = table(ListId::Channels);
     ASSERT_EQ(channels->model()->rowCount(), 5600);
-    core().GoToChannel(5000);
+    core().navigation().GoToChannel(5000);
     const QRect row = channels->visualRect(channels->model()->index(4999, 0));
     EXPECT_TRUE(channels->viewport()->rect().contains(row)) << row.y();
     EXPECT_GT(channels->verticalScrollBar()->value(), 0);
@@ -290,7 +290,7 @@ TEST_F(ViewQtTest, CommandsScrollTheirRowIntoViewAndKeepTheScrollPosition)
     select(ListId::Channels, { 10 });
     channels->verticalScrollBar()->setValue(3000);
     const int scrolled = channels->verticalScrollBar()->value();
-    core().DeleteChannel();
+    core().channels().DeleteChannel();
     EXPECT_EQ(channels->model()->rowCount(), 5599);
     EXPECT_EQ(channels->verticalScrollBar()->value(), scrolled);
     EXPECT_GE(modified, 1);
@@ -340,7 +340,7 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     load(sixChannels());
     select(ListId::Channels, { 0 });
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
-    EXPECT_TRUE(core().dragging());
+    EXPECT_TRUE(core().drag().dragging());
     // The drag image: the row on yellow, at least as wide as the list.
     const QImage image = view.dragImage().toImage();
     EXPECT_EQ(image.height(), table(ListId::Channels)->verticalHeader()->defaultSectionSize());
@@ -362,7 +362,7 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
 
     // Dropped on row 4: the channel lands before it.
     view.dropAt(rowPoint(ListId::Channels, 4));
-    EXPECT_FALSE(core().dragging());
+    EXPECT_FALSE(core().drag().dragging());
     EXPECT_TRUE(view.dragImage().isNull());
     EXPECT_EQ(order(), std::vector<int>({ 1, 2, 3, 0, 4, 5 }));
     EXPECT_EQ(str(table(ListId::Channels)->model()->index(3, 1).data().toString()), "TV0");
@@ -459,7 +459,7 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     EXPECT_EQ(order().at(static_cast<std::size_t>(target - 1)), moved);
 
     // Without a drag the timer stops by itself.
-    EXPECT_FALSE(core().dragging());
+    EXPECT_FALSE(core().drag().dragging());
     const int after = channels->verticalScrollBar()->value();
     QTest::qWait(3 * ListTable::kDragScrollInterval);
     EXPECT_EQ(channels->verticalScrollBar()->value(), after);
@@ -503,13 +503,13 @@ TEST_F(ViewQtTest, CutPasteAndAltArrowsReachTheCoreAndCutRowsAreDimmed)
     channels->setFocus();
     select(ListId::Channels, { 4 });
     QTest::keyClick(channels, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_TRUE(core().isCut(ListId::Channels, 4));
+    EXPECT_TRUE(core().clipboard().isCut(ListId::Channels, 4));
     select(ListId::Channels, { 1 });
     // The cut row's text is lighter than its neighbour's, and plain again after Escape.
     const int plain = darkest(channels, 3);
     EXPECT_GT(darkest(channels, 4), plain + 40);
     QTest::keyClick(channels, Qt::Key_Escape);
-    EXPECT_FALSE(core().cutList());
+    EXPECT_FALSE(core().clipboard().cutList());
     EXPECT_EQ(darkest(channels, 4), plain);
 
     select(ListId::Channels, { 4 });
@@ -524,7 +524,7 @@ TEST_F(ViewQtTest, CutPasteAndAltArrowsReachTheCoreAndCutRowsAreDimmed)
     EXPECT_EQ(order(), std::vector<int>({ 0, 1, 2, 3, 4, 5 }));
     EXPECT_TRUE(channels->selectionModel()->isRowSelected(4, {}));
     EXPECT_EQ(channels->currentIndex().row(), 4);
-    EXPECT_EQ(core().history().stepCount(), 2u);
+    EXPECT_EQ(core().undo().history().stepCount(), 2u);
     QTest::keyClick(channels, Qt::Key_Up, Qt::AltModifier);
     EXPECT_EQ(order(), std::vector<int>({ 0, 1, 2, 4, 3, 5 }));
     // The transponder list has no moves: the keys change nothing there.
@@ -580,7 +580,7 @@ TEST_F(ViewQtTest, CtrlCCopiesTheFocusedListsSelectedRows)
     QTest::keyClick(channels, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), "the user's text");
     QTest::keyClick(channels, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), toQString(core().copyText(ListId::Channels)));
+    EXPECT_EQ(clipboard->text(), toQString(core().clipboard().copyText(ListId::Channels)));
     const QStringList lines = clipboard->text().split('\n');
     ASSERT_EQ(lines.size(), 3); // two rows, each ending in a line feed
     EXPECT_EQ(lines[0].split('\t').size(), 10);
@@ -686,7 +686,7 @@ TEST_F(ViewQtTest, MessageBoxesCarryTheCoresCaptionAndIcon)
         icon = qobject_cast<QMessageBox*>(w)->icon();
         ModalScript::accept(w);
     });
-    core().EditChannel();
+    core().channels().EditChannel();
     EXPECT_EQ(script.seen, QStringList({ "ERROR | Select Channel!" }));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
 
@@ -697,7 +697,7 @@ TEST_F(ViewQtTest, MessageBoxesCarryTheCoresCaptionAndIcon)
         width = w->width();
         ModalScript::accept(w);
     });
-    core().FindNextChannel(u"no such channel");
+    core().navigation().FindNextChannel(u"no such channel");
     EXPECT_EQ(script.seen.last(), "Quillon | Not Found");
     QFont bold = QApplication::font();
     bold.setBold(true);
@@ -762,7 +762,7 @@ TEST_F(ViewQtTest, OneFindDialogSearchesTheChannelList)
     ModalScript::clickButton(dlg, "2");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(view.findDialog(), nullptr);
-    EXPECT_FALSE(core().findDialogOpen());
+    EXPECT_FALSE(core().navigation().findDialogOpen());
     core().runCommand(cmd::ChMenuFind);
     ASSERT_NE(view.findDialog(), nullptr);
     EXPECT_TRUE(view.findDialog()->searchText().empty());
@@ -791,7 +791,7 @@ TEST_F(ViewQtTest, FindFoldsCaseForEveryScript)
     };
     for (const auto& k : cases) {
         core().setSelection(ListId::Channels, {}, -1);
-        core().FindNextChannel(k.text);
+        core().navigation().FindNextChannel(k.text);
         EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int>({ k.row })) << toUtf8(std::u16string(k.text));
     }
 }
@@ -806,7 +806,7 @@ namespace {
 // duplicate (TV1, TV3, R1), and its image has no satellite-table marker.
 TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
 {
-    CheckDatabaseDialog dialog(core(), &view);
+    CheckDatabaseDialog dialog(view.session(), &view);
     QTreeWidget* tree = dialog.tree();
     ASSERT_EQ(tree->topLevelItemCount(), 2);
     QTreeWidgetItem* duplicates = tree->topLevelItem(0);
@@ -831,7 +831,7 @@ TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
     EXPECT_EQ(table(ListId::Channels)->model()->rowCount(), 1);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     EXPECT_EQ(str(tree->topLevelItem(0)->text(0)), "Stored satellite CRC (1, can be fixed)");
-    EXPECT_TRUE(core().canUndo());
+    EXPECT_TRUE(core().undo().canUndo());
     tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_FALSE(dialog.fixButton()->isEnabled());
 }

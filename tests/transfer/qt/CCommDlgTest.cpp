@@ -1,5 +1,5 @@
 // The connection dialog on the offscreen platform, against the simulated receiver:
-// template 150's controls, Connect / Disconnect, whole transfers through the dialog,
+// the dialog's controls, Connect / Disconnect, whole transfers through the dialog,
 // verified transfers, and Cancel or Disconnect in the middle of a transfer.
 #include "CCommDlg.h"
 #include "DialogUnits.h"
