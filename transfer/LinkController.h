@@ -61,6 +61,8 @@ public:
     // Opens the port ("COMn" or a device path) and sends the connect byte; false, and
     // still disconnected, when it does not open.
     bool connect(const std::string& portName);
+    // After a connect that failed: whether the port refused the user (permission).
+    bool connectDenied() const { return port_.openDenied(); }
     // Ends any transfer and closes the port; the transfer ends without a result.
     void disconnect();
     bool connected() const { return connected_; }

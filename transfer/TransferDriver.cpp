@@ -8,6 +8,11 @@
 
 #include <algorithm>
 
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#endif
+
 namespace quillon {
 
 bool openLink(SerialPort& port, const std::string& portName)
@@ -16,6 +21,20 @@ bool openLink(SerialPort& port, const std::string& portName)
         return false;
     port.Write(&kConnectByte, 1);
     return true;
+}
+
+std::string deviceGroup(const std::string& device)
+{
+#ifdef _WIN32
+    (void)device;
+    return {};
+#else
+    struct stat st { };
+    if (::stat(device.c_str(), &st) != 0)
+        return {};
+    const group* g = ::getgrgid(st.st_gid);
+    return g != nullptr && g->gr_name != nullptr ? std::string(g->gr_name) : std::string();
+#endif
 }
 
 double TransferProgress::share() const

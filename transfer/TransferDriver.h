@@ -24,6 +24,10 @@ namespace quillon {
 // receiver waits for before any frame. False, and nothing written, when it does not open.
 bool openLink(SerialPort& port, const std::string& portName);
 
+// The group that owns a device file (on Debian "dialout" for serial ports), empty when it
+// cannot be told: whom to join when the device refuses the user.
+std::string deviceGroup(const std::string& device);
+
 enum class TransferEnd {
     Completed, // every block went or came; verified, the check's read agreed
     VerifyFailed, // the check's read differs from what it must give

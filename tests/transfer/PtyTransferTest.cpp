@@ -9,6 +9,7 @@
 #include "SampleDb.h"
 #include "SerialPort.h"
 #include "TransferEngine.h"
+#include "TransferDriver.h"
 #include "TransferSession.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +85,7 @@ protected:
 
     bool connect(rxsim::ReceiverSim& sim, SerialPort& port)
     {
-        if (!sim.start() || !port.Open(sim.devicePath()))
-            return false;
-        return port.Write(&kConnectByte, 1) == 1;
+        return sim.start() && openLink(port, sim.devicePath());
     }
 };
 
