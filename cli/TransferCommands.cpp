@@ -194,6 +194,14 @@ bool openPort(SerialPort& port, const std::string& name)
     if (openLink(port, name))
         return true;
     const std::string device = SerialPort::deviceName(name);
+    const std::string shown = device.empty() || device == name ? name : name + " (" + device + ")";
+    if (port.openDenied()) {
+        const std::string group = deviceGroup(device);
+        fail("cannot open port " + shown + ": permission denied"
+            + (group.empty() ? std::string()
+                             : "; members of the group " + group + " may use it (sudo adduser $USER " + group + ", then log in again)"));
+        return false;
+    }
     if (device.empty())
         fail("cannot open port " + name + ": no such port (COM1 and up, or a device path)");
     else if (device != name)
@@ -221,9 +229,18 @@ bool checkWritable(const std::string& path)
 
 int cmdUpload(const TransferOptions& options)
 {
-    // The image the editor would save: loaded into the tables and rebuilt.
-    auto tables = openDatabase(options.file);
+    // The image the editor would save: loaded into the tables and rebuilt. A short file
+    // would replace what the receiver holds with its erased tail: only when asked for.
+    std::size_t missing = 0;
+    auto tables = openDatabase(options.file, &missing);
     if (!tables)
+        return 1;
+    std::string lost;
+    const std::vector<int> regions = regionsLostToShortFile(missing);
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        lost += std::string(i == 0 ? "" : i + 1 == regions.size() ? " and " : ", ") + transfer_text::kRegionNames[regions[i]];
+    if (!shortFileAccepted(options.file, missing, "upload it with the missing tail erased: the receiver would lose its " + lost,
+            "nothing was sent"))
         return 1;
     std::vector<std::uint8_t> built(kImageSize);
     tables->rebuildImage(built.data());

@@ -37,6 +37,20 @@ std::string deviceGroup(const std::string& device)
 #endif
 }
 
+std::vector<int> regionsLostToShortFile(std::size_t missing)
+{
+    std::vector<int> lost;
+    if (missing == 0)
+        return lost;
+    const std::size_t erasedFrom = missing >= kImageSize ? 0 : kImageSize - missing;
+    // Each region by the bytes a receiver keeps of it (the channel tables whole).
+    constexpr std::size_t kKeptSize[kRegionCount] = { kSatTableSize, kTpTableSize, kChListsSize, kTvChannelsSize, kRadioChannelsSize, kFavInfoSize };
+    for (int r = 0; r < kRegionCount; ++r)
+        if (regionOffset(r) + kKeptSize[r] > erasedFrom)
+            lost.push_back(r);
+    return lost;
+}
+
 double TransferProgress::share() const
 {
     const double pass = at.blocksTotal > 0 ? std::clamp(static_cast<double>(at.blocksDone) / at.blocksTotal, 0.0, 1.0) : 0.0;

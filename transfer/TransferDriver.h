@@ -28,6 +28,11 @@ bool openLink(SerialPort& port, const std::string& portName);
 // cannot be told: whom to join when the device refuses the user.
 std::string deviceGroup(const std::string& device);
 
+// The regions (0 to 5) that an upload of a database read from a short file carries as
+// erased bytes, when its last `missing` image bytes were missing: what the receiver would
+// lose.
+std::vector<int> regionsLostToShortFile(std::size_t missing);
+
 enum class TransferEnd {
     Completed, // every block went or came; verified, the check's read agreed
     VerifyFailed, // the check's read differs from what it must give
