@@ -22,9 +22,9 @@
 #include "ReceiverSim.h"
 #include "SampleDb.h"
 #include "SerialPort.h"
+#include "TransferDriver.h"
 #include "TransferFrame.h"
 #include "TransferImage.h"
-#include "TransferDriver.h"
 #include "TransferSession.h"
 
 #include <benchmark/benchmark.h>

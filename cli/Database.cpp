@@ -49,7 +49,7 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t*
 namespace {
 bool backupReplaced = false;
 bool shortAllowed = false;
-}
+} // namespace
 
 void allowShortFiles(bool allow)
 {

@@ -198,8 +198,9 @@ bool openPort(SerialPort& port, const std::string& name)
     if (port.openDenied()) {
         const std::string group = deviceGroup(device);
         fail("cannot open port " + shown + ": permission denied"
-            + (group.empty() ? std::string()
-                             : "; members of the group " + group + " may use it (sudo adduser $USER " + group + ", then log in again)"));
+            + (group.empty()
+                    ? std::string()
+                    : "; members of the group " + group + " may use it (sudo adduser $USER " + group + ", then log in again)"));
         return false;
     }
     if (device.empty())
@@ -282,8 +283,8 @@ int cmdDownload(const TransferOptions& options)
     });
     port.Close();
     if (result.end == TransferEnd::VerifyFailed)
-        return fail(std::string("verify failed: the two reads differ in the ") + transfer_text::kRegionNames[result.differingRegion]
-            + "; " + options.file + " not written");
+        return fail(std::string("verify failed: the two reads differ in the ")
+            + transfer_text::kRegionNames[result.differingRegion] + "; " + options.file + " not written");
     if (result.end != TransferEnd::Completed)
         return watched.failure(result.end);
     if (options.verify)

@@ -51,7 +51,8 @@ void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& option
 // --allow-short on a command whose output is built from a database file that may be short.
 void addAllowShortFlag(CLI::App& command, const char* what)
 {
-    command.add_flag_callback("--allow-short", [] { quillon::cli::allowShortFiles(true); }, what);
+    command.add_flag_callback(
+        "--allow-short", [] { quillon::cli::allowShortFiles(true); }, what);
 }
 
 // --backup on a command that writes a database file.
@@ -185,7 +186,8 @@ int main(int argc, char** argv)
     applyOrderCmd->add_option("OUT", applyOrder.out, "database file to write")->type_name("")->required();
     applyOrderCmd->add_flag("--favourites", applyOrder.favourites,
         "also take over ORDER's favourite lists for the matched channels (ORDER a database)");
-    addAllowShortFlag(*applyOrderCmd, "write OUT also for a short IN, its missing tail as erased bytes (a short ORDER is read with a warning)");
+    addAllowShortFlag(
+        *applyOrderCmd, "write OUT also for a short IN, its missing tail as erased bytes (a short ORDER is read with a warning)");
     addBackupFlag(*applyOrderCmd);
     applyOrderCmd->callback([&] { code = cmdApplyOrder(applyOrder); });
 

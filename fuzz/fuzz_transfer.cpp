@@ -7,7 +7,8 @@
 //   receiver into the engine. A completed download must hold, in every block of every
 //   region, the payload of a frame the stream delivered for that block with a good
 //   checksum, each region cut as its order list says (a channel region whose count is out
-//   of range as the receiver said, within its table); a completed upload must have been asked for every block and the final request.
+//   of range as the receiver said, within its table); a completed upload must have been asked for every block and the final
+//   request.
 // - line: a whole transfer of a small database against a receiver that keeps to the
 //   protocol, over a line that the rest of the input damages frame by frame (flipped header
 //   bits, lost, doubled or shortened frames, noise before a frame). A completed transfer
@@ -95,7 +96,8 @@ private:
 
 bool countInRange(const Bytes& image, int list)
 {
-    const auto count = static_cast<std::int32_t>(readLe32(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)));
+    const auto count
+        = static_cast<std::int32_t>(readLe32(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)));
     return count >= 0 && count <= (list == 0 ? kTvCapacity : kRadioCapacity);
 }
 
@@ -152,7 +154,9 @@ void stream(bool upload, const std::uint8_t* data, std::size_t size)
         require(receiverSized || (plan.blockCount == listed.blockCount && plan.length == listed.length),
             "a download took a region size its order list does not give");
         require(kBlockSize * static_cast<std::size_t>(std::max(plan.blockCount - 1, 0)) + static_cast<std::size_t>(plan.length)
-                <= (r == 3 ? kTvChannelsSize : r == 4 ? kRadioChannelsSize : kImageSize),
+                <= (r == 3       ? kTvChannelsSize
+                        : r == 4 ? kRadioChannelsSize
+                                 : kImageSize),
             "a download took a channel region beyond its table");
         for (int b = 0; b < std::max(plan.blockCount, 1); ++b) {
             const auto found = delivered.find({ 2 * r + 1, b, plan.blockCount, plan.length });

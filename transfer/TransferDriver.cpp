@@ -44,7 +44,8 @@ std::vector<int> regionsLostToShortFile(std::size_t missing)
         return lost;
     const std::size_t erasedFrom = missing >= kImageSize ? 0 : kImageSize - missing;
     // Each region by the bytes a receiver keeps of it (the channel tables whole).
-    constexpr std::size_t kKeptSize[kRegionCount] = { kSatTableSize, kTpTableSize, kChListsSize, kTvChannelsSize, kRadioChannelsSize, kFavInfoSize };
+    constexpr std::size_t kKeptSize[kRegionCount]
+        = { kSatTableSize, kTpTableSize, kChListsSize, kTvChannelsSize, kRadioChannelsSize, kFavInfoSize };
     for (int r = 0; r < kRegionCount; ++r)
         if (regionOffset(r) + kKeptSize[r] > erasedFrom)
             lost.push_back(r);
@@ -124,7 +125,8 @@ TransferResult TransferSequence::result(TransferEnd end)
         // As the lists show them: a count out of range is clamped to its table.
         for (int list = 0; list < 2; ++list)
             (list == 0 ? r.tvCount : r.radioCount) = std::clamp<std::int32_t>(
-                static_cast<std::int32_t>(readLe32(r.image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list))),
+                static_cast<std::int32_t>(
+                    readLe32(r.image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list))),
                 0, list == 0 ? kTvCapacity : kRadioCapacity);
     }
     received_.clear();

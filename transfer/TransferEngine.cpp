@@ -237,9 +237,11 @@ bool TransferEngine::isAcceptablePlan(const FrameHeader& h) const
         return false;
     if (h.blockCount == 0)
         return h.length == 0;
-    if (h.length < 1 || static_cast<std::size_t>(h.length) > kBlockSize || (h.blockCount > 1 && static_cast<std::size_t>(h.length) != kBlockSize))
+    if (h.length < 1 || static_cast<std::size_t>(h.length) > kBlockSize
+        || (h.blockCount > 1 && static_cast<std::size_t>(h.length) != kBlockSize))
         return false;
-    return kBlockSize * static_cast<std::size_t>(h.blockCount - 1) + static_cast<std::size_t>(h.length) <= channelCapacityBytes(region_);
+    return kBlockSize * static_cast<std::size_t>(h.blockCount - 1) + static_cast<std::size_t>(h.length)
+        <= channelCapacityBytes(region_);
 }
 
 void TransferEngine::reportProgress(int position)

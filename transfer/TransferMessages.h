@@ -72,8 +72,8 @@ inline constexpr const char* kLostDownload = QUILLON_TR8(
     "Transfer", "The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.");
 inline constexpr const char* kStoppedDownload
     = QUILLON_TR8("Transfer", "The download was stopped during the %1 (block %2 of %3); the open database was not changed.");
-inline constexpr const char* kSilentUpload = QUILLON_TR8("Transfer",
-    "The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.");
+inline constexpr const char* kSilentUpload = QUILLON_TR8(
+    "Transfer", "The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.");
 inline constexpr const char* kLostUpload = QUILLON_TR8("Transfer",
     "The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.");
 inline constexpr const char* kStoppedUpload = QUILLON_TR8(

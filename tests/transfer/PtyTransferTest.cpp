@@ -8,8 +8,8 @@
 #include "ResendTimer.h"
 #include "SampleDb.h"
 #include "SerialPort.h"
-#include "TransferEngine.h"
 #include "TransferDriver.h"
+#include "TransferEngine.h"
 #include "TransferSession.h"
 
 #include <gtest/gtest.h>
@@ -83,10 +83,7 @@ protected:
     // Short resend intervals keep a silent start from slowing the test down.
     static constexpr TransferTiming kTiming { 150, 300 };
 
-    bool connect(rxsim::ReceiverSim& sim, SerialPort& port)
-    {
-        return sim.start() && openLink(port, sim.devicePath());
-    }
+    bool connect(rxsim::ReceiverSim& sim, SerialPort& port) { return sim.start() && openLink(port, sim.devicePath()); }
 };
 
 TEST_P(PtyTransfer, UploadFullSample)

@@ -326,9 +326,10 @@ TEST_F(TransferCommands, UploadOfAShortFileIsRefused)
     ASSERT_TRUE(sim.start());
     const ToolRun refused = runTool({ "upload", path("half.cdb"), "--port", sim.devicePath() });
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_NE(refused.err.find(path("half.cdb") + " is short; give --allow-short to upload it with the missing tail erased: the "
-                                                  "receiver would lose its satellites, transponders, channel order lists, "
-                                                  "radio channels and favourites (nothing was sent)"),
+    EXPECT_NE(refused.err.find(path("half.cdb")
+                  + " is short; give --allow-short to upload it with the missing tail erased: the "
+                    "receiver would lose its satellites, transponders, channel order lists, "
+                    "radio channels and favourites (nothing was sent)"),
         std::string::npos)
         << refused.err;
     EXPECT_EQ(sim.counters().framesReceived, 0);

@@ -90,8 +90,9 @@ TransferResult runAsTool(const std::string& device, const Request& r)
         }
         cancel = true; // a bound for a transfer that hangs
     });
-    TransferResult result = runTransfer(port, r.direction, r.built ? r.built->data() : nullptr, r.verify, cancel,
-        [&](const char*, int p, int) { position = p; }, {}, r.timing);
+    TransferResult result = runTransfer(
+        port, r.direction, r.built ? r.built->data() : nullptr, r.verify, cancel, [&](const char*, int p, int) { position = p; },
+        {}, r.timing);
     done = true;
     watcher.join();
     return result;
@@ -118,6 +119,25 @@ const Bytes& receiverFull()
 std::int32_t orderCount(const Bytes& image, int list)
 {
     return static_cast<std::int32_t>(readLe32(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)));
+}
+
+// What an upload of a short file would erase on the receiver: every region that reaches
+// into the missing tail of the image.
+TEST(TransferDriver, RegionsLostToAShortFile)
+{
+    struct Case {
+        std::size_t missing;
+        std::vector<int> lost;
+    };
+    const Case cases[] = {
+        { 0, {} }, { 500, {} }, // only the extra block at the image's end
+        { kImageSize - kTpTableOffset - kTpTableSize + 1, { 1 } }, // the transponder table's last byte
+        { kImageSize - kFavInfoOffset - 10, { 0, 1, 5 } }, // all but the first 10 bytes of the favourites
+        { kImageSize / 2, { 0, 1, 2, 4, 5 } }, // half a database: the TV records stay whole
+        { kImageSize, { 0, 1, 2, 3, 4, 5 } }, // only the magic
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(regionsLostToShortFile(c.missing), c.lost) << c.missing;
 }
 
 // A verified transfer reads again over the same connection before it finishes: the

@@ -29,10 +29,10 @@ namespace quillon {
 namespace {
 
 // The template's size in dialog units, and the row below it for the "Verify" tick box and
-// what the check found (two lines).
+// how the transfer ended (three lines).
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
-constexpr int kVerifyRowHeight = 22;
+constexpr int kVerifyRowHeight = 30;
 // The progress bar's steps over a whole transfer.
 constexpr int kProgressSteps = 1000;
 
@@ -445,7 +445,7 @@ QString CCommDlg::endText(const TransferResult& result) const
     const bool lost = result.end == TransferEnd::LinkLost;
     if (!result.moved)
         return trText(lost ? tt::kLostBeforeAnswer : stoppedForSilence_ ? tt::kNeverAnswered : tt::kStoppedBeforeAnswer);
-    const char* text = lost ? (upload ? tt::kLostUpload : tt::kLostDownload)
+    const char* text = lost  ? (upload ? tt::kLostUpload : tt::kLostDownload)
         : stoppedForSilence_ ? (upload ? tt::kSilentUpload : tt::kSilentDownload)
                              : (upload ? tt::kStoppedUpload : tt::kStoppedDownload);
     const TransferPosition& at = result.last.at;
@@ -458,6 +458,7 @@ QString CCommDlg::endText(const TransferResult& result) const
 void CCommDlg::transferFinished(const TransferResult& result)
 {
     silenceTick_.stop();
+    progressBar_->setTextVisible(false); // no time left to show
     resultText_ = endText(result);
     const bool received = result.end == TransferEnd::Completed && result.direction == TransferDirection::Download;
     imageReceived_ = received;

@@ -171,8 +171,8 @@ TEST_F(CommDlgTest, PortBoxOffersThePortsPresent)
     const QString dev = QString::fromStdString(tree.dev.string());
     const QString ftdi = QString::fromStdString(tree.byId(test::FakePortTree::kFtdiById));
     const QString acm = QString::fromStdString(tree.byId(test::FakePortTree::kAcmById));
-    QStringList want = { "COM1 (/dev/ttyS0)", "COM2 (/dev/ttyS1)", "COM3 (/dev/ttyS2)", "COM4 (/dev/ttyS3)", dev + "/ttyUSB10",
-        ftdi, acm };
+    QStringList want
+        = { "COM1 (/dev/ttyS0)", "COM2 (/dev/ttyS1)", "COM3 (/dev/ttyS2)", "COM4 (/dev/ttyS3)", dev + "/ttyUSB10", ftdi, acm };
     want.sort();
     EXPECT_EQ(items, want);
     EXPECT_EQ(combo->itemData(combo->findText(ftdi), Qt::ToolTipRole).toString(), dev + "/ttyUSB0 (USB)");
@@ -432,7 +432,8 @@ TEST_F(CommDlgTest, VanishedLineDisconnects)
     EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->imageReceived());
-    EXPECT_TRUE(dlg->verifyText().startsWith("The line to the receiver went away during the ")) << dlg->verifyText().toStdString();
+    EXPECT_TRUE(dlg->verifyText().startsWith("The line to the receiver went away during the "))
+        << dlg->verifyText().toStdString();
     EXPECT_EQ(dlg->verifyText(), dlg->resultText());
 }
 
