@@ -50,6 +50,11 @@ inline constexpr const char* kNotAFile = QUILLON_TR8("AppMessages", "%1: not a r
 inline constexpr const char* kNotADatabase = QUILLON_TR8("AppMessages", "'%1' is not a channel database.");
 inline constexpr const char* kShortDatabase
     = QUILLON_TR8("AppMessages", "'%1' is shorter than a channel database: the last %2 bytes are missing and read as erased.");
+// Before an upload of a document opened from a short file: %1 the file, %2 the bytes it
+// lacked, %3 the parts of the receiver's database that would be erased.
+inline constexpr const char* kUploadShortFile = QUILLON_TR8("AppMessages",
+    "'%1' was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver's "
+    "%3 with erased data. Upload it anyway?");
 // %1: "TV" or "radio"; %2: how many channels the check can list again.
 inline constexpr const char* kDamagedCount
     = QUILLON_TR8("AppMessages", "The %1 channel list's count is damaged; Channel > Check Database can recover %2 channels.");

@@ -18,6 +18,8 @@
 #include "Export.h"
 #include "ImageLayout.h"
 #include "QtText.h"
+#include "TransferDriver.h"
+#include "TransferMessages.h"
 #include "TransponderImport.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QStatusBar>
 
 #include <cstring>
 #include <memory>
@@ -315,8 +318,26 @@ void CLineupApp::onSerialTransfer()
                 return image;
             },
             [this](const std::vector<std::uint8_t>& image) { applyDownloadedImage(image); },
+            [this] { return confirmShortUpload(); },
         });
     dlg.exec();
+    // How the transfer ended stays on show once the dialog has closed.
+    if (!dlg.resultText().isEmpty())
+        frame_->statusBar()->showMessage(dlg.resultText());
+}
+
+bool CLineupApp::confirmShortUpload()
+{
+    const std::size_t missing = doc_->missingBytes();
+    if (missing == 0)
+        return true;
+    QStringList lost;
+    for (const int region : regionsLostToShortFile(missing))
+        lost << trText(transfer_text::kRegionNames[region]);
+    return ui_->askYesNo(trText(msg::kUploadShortFile)
+                             .arg(QDir::toNativeSeparators(doc_->pathName()))
+                             .arg(static_cast<qulonglong>(missing))
+                             .arg(lost.join(QStringLiteral(", "))));
 }
 
 void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
@@ -329,6 +350,7 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
     std::unique_ptr<EditorTables> before = savedTables();
     view_->loadReceivedImage(image.data());
     doc_->setModifiedFlag(true);
+    doc_->tablesReceived();
     if (ui_->askYesNo(trText(msg::kCompareDownloadPrompt)))
         view_->compareWith(std::move(before), trText(msg::kBeforeDownload));
 }

@@ -86,6 +86,9 @@ public:
     void onSerialTransfer();
     // A completed download: the image replaces the tables and the document is modified.
     void applyDownloadedImage(const std::vector<std::uint8_t>& image);
+    // Before an upload of a document opened from a short file: asks, naming the file and
+    // what the receiver would lose. True: upload.
+    bool confirmShortUpload();
 
 private:
     // The tables a save would write now, read back as opening that file does.

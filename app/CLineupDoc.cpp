@@ -64,6 +64,7 @@ bool CLineupDoc::onNewDocument()
     setModifiedFlag(false);
     setPathName({});
     backedUp_.clear();
+    missing_ = 0;
     emit backupChanged(false);
     return true;
 }
@@ -85,11 +86,18 @@ bool CLineupDoc::onOpenDocument(const QString& path)
     backedUp_.clear();
     emit pathTaken(pathName_);
     emit backupChanged(hasBackup());
+    missing_ = read.missing;
     if (read.missing > 0)
         ui_.showMessage(
             trText(msg::kShortDatabase).arg(QDir::toNativeSeparators(path)).arg(static_cast<qulonglong>(read.missing)));
     warnDamagedCounts();
     return true;
+}
+
+void CLineupDoc::tablesReceived()
+{
+    missing_ = 0;
+    warnDamagedCounts();
 }
 
 void CLineupDoc::warnDamagedCounts()

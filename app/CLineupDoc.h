@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
+
 namespace quillon {
 
 class DocumentView;
@@ -39,6 +41,12 @@ public:
     // as NAME.bak (a failed backup stops the save); later saves leave the backup alone,
     // so that it holds the file as it was before this round of editing.
     bool onSaveDocument(const QString& path);
+
+    // How many bytes the database file last opened lacked (0 after New or a download).
+    std::size_t missingBytes() const { return missing_; }
+    // The tables came from the receiver: no longer from a short file; says when a list's
+    // count hides channels the check can recover, as an open does.
+    void tablesReceived();
 
     // Whether the document's file has a backup (NAME.bak beside it).
     bool hasBackup() const;
@@ -77,6 +85,7 @@ private:
     bool modified_ = false;
     // The file this round of editing has kept a backup of (absolute); empty: none yet.
     QString backedUp_;
+    std::size_t missing_ = 0;
 };
 
 } // namespace quillon

@@ -22,6 +22,7 @@
 #include "ReceiverSim.h"
 #include "SampleDb.h"
 #include "SerialPort.h"
+#include "TransferDriver.h"
 #include "TransferFrame.h"
 #include "TransferImage.h"
 #include "TransferSession.h"
@@ -117,9 +118,8 @@ Measured measureTransfer(bool upload, const Bytes& built, const Bytes& receiver,
     if (child < 0 || !readAll(fromChild, path, sizeof path))
         return m;
     SerialPort port;
-    if (!port.Open(path))
+    if (!openLink(port, path))
         return m;
-    port.Write(&kConnectByte, 1);
 
     const std::atomic<bool> cancel { false };
     const double cpu0 = cpuSeconds();

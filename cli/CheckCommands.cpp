@@ -138,7 +138,7 @@ int cmdCheck(const CheckOptions& options)
 
 int cmdFix(const FixOptions& options)
 {
-    auto t = openDatabase(options.in);
+    auto t = openDatabaseToRebuild(options.in, options.out);
     if (!t)
         return 1;
     std::vector<CheckKind> kinds;

@@ -92,6 +92,16 @@ int fail(const std::string& message);
 // missing, when given, receives how many bytes a short file lacked.
 std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t* missing = nullptr);
 
+// With allow, a database read from a short file may be written or sent (--allow-short);
+// without it openDatabaseToRebuild refuses such a file.
+void allowShortFiles(bool allow);
+// Whether what a command writes or sends may be built from a file that lacked `missing`
+// bytes; when not, prints "PATH is short; give --allow-short to <consequence> (<nothing
+// done>)".
+bool shortFileAccepted(const std::string& path, std::size_t missing, const std::string& consequence, const char* nothingDone);
+// openDatabase for a file whose database a command writes to OUT: refused when short.
+std::unique_ptr<EditorTables> openDatabaseToRebuild(const std::string& path, const std::string& out);
+
 // Rebuilds the tables and writes them to path as the editor's Save does; prints why on
 // stderr when it cannot. Returns the exit code.
 int saveDatabase(const EditorTables& tables, const std::string& path);

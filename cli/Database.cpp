@@ -48,6 +48,30 @@ std::unique_ptr<EditorTables> openDatabase(const std::string& path, std::size_t*
 
 namespace {
 bool backupReplaced = false;
+bool shortAllowed = false;
+} // namespace
+
+void allowShortFiles(bool allow)
+{
+    shortAllowed = allow;
+}
+
+bool shortFileAccepted(const std::string& path, std::size_t missing, const std::string& consequence, const char* nothingDone)
+{
+    // What is built from it would hold erased bytes where the file has none: only when asked for.
+    if (missing == 0 || shortAllowed)
+        return true;
+    fail(path + " is short; give --allow-short to " + consequence + " (" + nothingDone + ")");
+    return false;
+}
+
+std::unique_ptr<EditorTables> openDatabaseToRebuild(const std::string& path, const std::string& out)
+{
+    std::size_t missing = 0;
+    auto tables = openDatabase(path, &missing);
+    if (tables && !shortFileAccepted(path, missing, "write " + out + " with the missing tail erased", "nothing was written"))
+        return nullptr;
+    return tables;
 }
 
 void keepBackupsOfReplacedFiles(bool keep)

@@ -15,13 +15,10 @@ int cmdNew(const std::string& out)
 
 int cmdNormalize(const std::string& in, const std::string& out, bool allowShort)
 {
-    std::size_t missing = 0;
-    auto tables = openDatabase(in, &missing);
+    allowShortFiles(allowShort);
+    auto tables = openDatabaseToRebuild(in, out);
     if (!tables)
         return 1;
-    // The saved file would hold erased bytes where IN has none: only when asked for.
-    if (missing > 0 && !allowShort)
-        return fail(in + " is short; give --allow-short to write " + out + " with the missing tail erased (nothing was written)");
     return saveDatabase(*tables, out);
 }
 

@@ -46,7 +46,7 @@ int databaseSatellite(const EditorTables& t, const ImportTranspondersOptions& o)
 
 int cmdImportTransponders(const ImportTranspondersOptions& options)
 {
-    auto tables = openDatabase(options.in);
+    auto tables = openDatabaseToRebuild(options.in, options.out);
     if (!tables)
         return 1;
     const SourceRead read = readTransponderSource(options.source);

@@ -2,21 +2,31 @@
 #include "Commands.h"
 
 #include "ChannelOrder.h"
+#include "DbFile.h"
 #include "NameText.h"
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 
 namespace quillon::cli {
 
 int cmdApplyOrder(const ApplyOrderOptions& options)
 {
-    auto tables = openDatabase(options.in);
+    auto tables = openDatabaseToRebuild(options.in, options.out);
     if (!tables)
         return 1;
     const OrderRead read = readChannelOrder(options.order);
     if (!read.order)
         return fail(options.order + ": " + read.error);
+    // A short ORDER is only read: its channels are taken as they are, with a warning.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(options.order, error);
+    if (read.order->fromDatabase && !error && size < kDbFileSize)
+        std::fprintf(stderr,
+            "quillon-tool: warning: %s is shorter than a channel database: the last %zu bytes are missing and read as "
+            "erased\n",
+            options.order.c_str(), static_cast<std::size_t>(kDbFileSize - size));
     if (options.favourites && !read.order->fromDatabase)
         return fail(options.order + ": --favourites takes the favourite lists of a database; a CSV has none");
     const OrderReport report = applyChannelOrder(*tables, *read.order, options.favourites);

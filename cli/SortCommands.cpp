@@ -13,7 +13,7 @@ int cmdSort(const SortOptions& options)
     const std::optional<SortKey> key = sortKeyFromName(options.by);
     if (!key)
         return fail("unknown sort key '" + options.by + "' (name, satellite or service-id)");
-    auto tables = openDatabase(options.in);
+    auto tables = openDatabaseToRebuild(options.in, options.out);
     if (!tables)
         return 1;
     const int list = options.list == "radio" ? 1 : 0;

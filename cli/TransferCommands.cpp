@@ -1,17 +1,16 @@
-// upload and download: the receiver transfer from the command line, with the engine the
-// editor's connection dialog uses. Progress goes to stderr; Ctrl+C ends the transfer
-// cleanly; a transfer that makes no progress for --timeout seconds is abandoned; the exit
-// code is 0 only for a completed transfer. With --verify an upload is read back and a
-// download read twice, and the exit code is 0 only when the reads agree.
+// upload and download: the receiver transfer from the command line, through the transfer
+// driver the editor's connection dialog uses (runTransfer, the verified read included).
+// Progress goes to stderr; Ctrl+C ends the transfer cleanly; a transfer that makes no
+// progress for --timeout seconds is abandoned; the exit code is 0 only for a completed
+// transfer. With --verify an upload is read back and a download read twice, and the exit
+// code is 0 only when the reads agree.
 #include "Commands.h"
 
 #include "DbFile.h"
 #include "SerialPort.h"
-#include "TransferFrame.h"
-#include "TransferImage.h"
+#include "TransferDriver.h"
 #include "TransferMessages.h"
 #include "TransferSession.h"
-#include "TransferVerify.h"
 
 #include <algorithm>
 #include <atomic>
@@ -121,7 +120,7 @@ public:
         touch();
     }
 
-    template <class Run> TransferReport run(Run&& transfer)
+    template <class Run> auto run(Run&& transfer)
     {
         touch(); // the time without progress counts from each transfer's start
         catchInterrupts();
@@ -137,29 +136,39 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
         });
-        ProgressLine line;
-        const TransferReport report = transfer(cancel_, [&](const char* status, int position, int maximum) {
+        const auto report = transfer(cancel_, [&](const char* status, int position, int maximum) {
             if (status[0] != '\0' || position != lastPosition_ || maximum != lastMaximum_)
                 touch();
             lastPosition_ = position;
             lastMaximum_ = maximum;
-            line.update(status, position, maximum);
+            line_.update(status, position, maximum);
         });
         done = true;
         watchdog.join();
-        line.finish();
+        line_.finish();
         return report;
     }
 
+    // Between the passes of a verified transfer: the line drawn so far ends, the message
+    // follows, and the time without progress counts afresh.
+    void nextPass(const char* message)
+    {
+        line_.finish();
+        line_ = ProgressLine();
+        std::fprintf(stderr, "%s\n", message);
+        lastPosition_ = lastMaximum_ = -1;
+        touch();
+    }
+
     // The exit code for a transfer that did not complete, with its message.
-    int failure(TransferOutcome outcome) const
+    int failure(TransferEnd end) const
     {
         if (timedOut_) {
             const auto seconds = timeout_.count() / kTicksPerSecond;
             return fail("no progress from the receiver for " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds")
                 + "; transfer abandoned (--timeout sets the limit)");
         }
-        if (outcome == TransferOutcome::LinkLost)
+        if (end == TransferEnd::LinkLost)
             return fail("the serial line went away before the transfer completed");
         std::fprintf(stderr, "quillon-tool: transfer interrupted\n");
         return kInterruptedExit;
@@ -175,17 +184,25 @@ private:
     std::atomic<Clock::rep> lastProgress_ { 0 };
     std::atomic<bool> cancel_ { false };
     std::atomic<bool> timedOut_ { false };
+    ProgressLine line_;
     int lastPosition_ = -1; // only on the receive thread
     int lastMaximum_ = -1;
 };
 
 bool openPort(SerialPort& port, const std::string& name)
 {
-    if (port.Open(name)) {
-        port.Write(&kConnectByte, 1);
+    if (openLink(port, name))
         return true;
-    }
     const std::string device = SerialPort::deviceName(name);
+    const std::string shown = device.empty() || device == name ? name : name + " (" + device + ")";
+    if (port.openDenied()) {
+        const std::string group = deviceGroup(device);
+        fail("cannot open port " + shown + ": permission denied"
+            + (group.empty()
+                    ? std::string()
+                    : "; members of the group " + group + " may use it (sudo adduser $USER " + group + ", then log in again)"));
+        return false;
+    }
     if (device.empty())
         fail("cannot open port " + name + ": no such port (COM1 and up, or a device path)");
     else if (device != name)
@@ -213,9 +230,18 @@ bool checkWritable(const std::string& path)
 
 int cmdUpload(const TransferOptions& options)
 {
-    // The image the editor would save: loaded into the tables and rebuilt.
-    auto tables = openDatabase(options.file);
+    // The image the editor would save: loaded into the tables and rebuilt. A short file
+    // would replace what the receiver holds with its erased tail: only when asked for.
+    std::size_t missing = 0;
+    auto tables = openDatabase(options.file, &missing);
     if (!tables)
+        return 1;
+    std::string lost;
+    const std::vector<int> regions = regionsLostToShortFile(missing);
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        lost += std::string(i == 0 ? "" : i + 1 == regions.size() ? " and " : ", ") + transfer_text::kRegionNames[regions[i]];
+    if (!shortFileAccepted(options.file, missing, "upload it with the missing tail erased: the receiver would lose its " + lost,
+            "nothing was sent"))
         return 1;
     std::vector<std::uint8_t> built(kImageSize);
     tables->rebuildImage(built.data());
@@ -224,30 +250,20 @@ int cmdUpload(const TransferOptions& options)
     if (!openPort(port, options.port))
         return 1;
     Watched watched(options.timeoutSeconds);
-    const TransferReport report = watched.run([&](const std::atomic<bool>& cancel, const SessionProgress& progress) {
-        return runUpload(port, built.data(), cancel, progress);
+    // The read-back after the upload: the receiver may be busy with its new database for a
+    // while, and the resend timer asks until it answers, within --timeout.
+    const TransferResult result = watched.run([&](const std::atomic<bool>& cancel, const SessionProgress& progress) {
+        return runTransfer(port, TransferDirection::Upload, built.data(), options.verify, cancel, progress,
+            [&] { watched.nextPass("reading the receiver's database back to verify"); });
     });
-    if (report.outcome != TransferOutcome::Completed || !options.verify) {
-        port.Close();
-        return report.outcome == TransferOutcome::Completed ? 0 : watched.failure(report.outcome);
-    }
-
-    // The read-back. The receiver may be busy with its new database for a while: the
-    // resend timer asks until it answers, within --timeout.
-    std::fprintf(stderr, "reading the receiver's database back to verify\n");
-    const TransferReport readBack = watched.run(
-        [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); });
     port.Close();
-    if (readBack.outcome != TransferOutcome::Completed)
-        return watched.failure(readBack.outcome);
-    // What was sent is the upload's copy, channels in list order.
-    std::vector<std::uint8_t> sent = built;
-    compactForUpload(sent.data());
-    const int differs = firstDifferentRegion(sent.data(), readBack.image.data(), false);
-    if (differs >= 0)
-        return fail(
-            std::string("verify failed: the receiver's ") + transfer_text::kRegionNames[differs] + " differ from what was sent");
-    std::fprintf(stderr, "verified: the receiver holds what was sent\n");
+    if (result.end == TransferEnd::VerifyFailed)
+        return fail(std::string("verify failed: the receiver's ") + transfer_text::kRegionNames[result.differingRegion]
+            + " differ from what was sent");
+    if (result.end != TransferEnd::Completed)
+        return watched.failure(result.end);
+    if (options.verify)
+        std::fprintf(stderr, "verified: the receiver holds what was sent\n");
     return 0;
 }
 
@@ -259,34 +275,25 @@ int cmdDownload(const TransferOptions& options)
     if (!openPort(port, options.port))
         return 1;
     Watched watched(options.timeoutSeconds);
-    auto download
-        = [&](const std::atomic<bool>& cancel, const SessionProgress& progress) { return runDownload(port, cancel, progress); };
-    const TransferReport report = watched.run(download);
     // Two reads of the same database agree byte for byte unless the line changed bytes in
     // a way the checksum cannot see.
-    const bool readTwice = options.verify && report.outcome == TransferOutcome::Completed;
-    TransferReport second;
-    if (readTwice) {
-        std::fprintf(stderr, "reading the database a second time to verify\n");
-        second = watched.run(download);
-    }
+    TransferResult result = watched.run([&](const std::atomic<bool>& cancel, const SessionProgress& progress) {
+        return runTransfer(port, TransferDirection::Download, nullptr, options.verify, cancel, progress,
+            [&] { watched.nextPass("reading the database a second time to verify"); });
+    });
     port.Close();
-    if (report.outcome != TransferOutcome::Completed)
-        return watched.failure(report.outcome);
-    if (readTwice) {
-        if (second.outcome != TransferOutcome::Completed)
-            return watched.failure(second.outcome);
-        const int differs = firstDifferentRegion(report.image.data(), second.image.data(), true);
-        if (differs >= 0)
-            return fail(std::string("verify failed: the two reads differ in the ") + transfer_text::kRegionNames[differs] + "; "
-                + options.file + " not written");
+    if (result.end == TransferEnd::VerifyFailed)
+        return fail(std::string("verify failed: the two reads differ in the ")
+            + transfer_text::kRegionNames[result.differingRegion] + "; " + options.file + " not written");
+    if (result.end != TransferEnd::Completed)
+        return watched.failure(result.end);
+    if (options.verify)
         std::fprintf(stderr, "verified: both reads agree\n");
-    }
 
     // Written as the editor saves a downloaded database: decoded, rebuilt, then written
     // through a temporary file, so an unfinished transfer never touches OUT.
     auto tables = std::make_unique<EditorTables>();
-    tables->image = report.image;
+    tables->image = std::move(result.image);
     tables->loadTables();
     return saveDatabase(*tables, options.file);
 }

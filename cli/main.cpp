@@ -48,6 +48,13 @@ void addTransferOptions(CLI::App& command, quillon::cli::TransferOptions& option
         ->check(CLI::Range(1, 24 * 3600));
 }
 
+// --allow-short on a command whose output is built from a database file that may be short.
+void addAllowShortFlag(CLI::App& command, const char* what)
+{
+    command.add_flag_callback(
+        "--allow-short", [] { quillon::cli::allowShortFiles(true); }, what);
+}
+
 // --backup on a command that writes a database file.
 void addBackupFlag(CLI::App& command)
 {
@@ -121,6 +128,7 @@ int main(int argc, char** argv)
     addTransferOptions(*upload, transfer);
     upload->add_flag("--verify", transfer.verify,
         "read the receiver's database back and compare the regions the link carries; exit 1 when they differ");
+    addAllowShortFlag(*upload, "send also a short FILE, its missing tail as erased bytes (the receiver loses what they held)");
     upload->callback([&] { code = cmdUpload(transfer); });
 
     CLI::App* download = app.add_subcommand("download", "receives the receiver's database into OUT");
@@ -149,6 +157,7 @@ int main(int argc, char** argv)
     fixCmd->add_option("--kind", fix.kinds, "fix only these kinds (repeatable; default: every fixable kind)")
         ->type_name("KIND")
         ->check(CLI::IsMember(fixableKindNames()));
+    addAllowShortFlag(*fixCmd, "write OUT also for a short IN, its missing tail as erased bytes");
     addBackupFlag(*fixCmd);
     fixCmd->callback([&] { code = cmdFix(fix); });
 
@@ -163,6 +172,7 @@ int main(int argc, char** argv)
             "name (default; case-insensitive, by code point), satellite (then frequency, then name) or service-id")
         ->check(CLI::IsMember({ "name", "satellite", "service-id" }));
     sortCmd->add_flag("--reverse", sort.reverse, "descending order");
+    addAllowShortFlag(*sortCmd, "write OUT also for a short IN, its missing tail as erased bytes");
     addBackupFlag(*sortCmd);
     sortCmd->callback([&] { code = cmdSort(sort); });
 
@@ -176,6 +186,8 @@ int main(int argc, char** argv)
     applyOrderCmd->add_option("OUT", applyOrder.out, "database file to write")->type_name("")->required();
     applyOrderCmd->add_flag("--favourites", applyOrder.favourites,
         "also take over ORDER's favourite lists for the matched channels (ORDER a database)");
+    addAllowShortFlag(
+        *applyOrderCmd, "write OUT also for a short IN, its missing tail as erased bytes (a short ORDER is read with a warning)");
     addBackupFlag(*applyOrderCmd);
     applyOrderCmd->callback([&] { code = cmdApplyOrder(applyOrder); });
 
@@ -218,6 +230,7 @@ int main(int argc, char** argv)
     position->excludes(sourceSat);
     importTpsCmd->add_flag("--remove-missing", importTps.removeMissing,
         "remove the satellite's transponders SOURCE lacks (those channels use stay)");
+    addAllowShortFlag(*importTpsCmd, "write OUT also for a short IN, its missing tail as erased bytes");
     addBackupFlag(*importTpsCmd);
     importTpsCmd->callback([&] {
         if (importTps.satellite.empty() && importTps.satelliteRow == 0)

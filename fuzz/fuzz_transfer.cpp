@@ -6,7 +6,9 @@
 // - stream: the rest is the byte stream from the receiver. It goes through the frame
 //   receiver into the engine. A completed download must hold, in every block of every
 //   region, the payload of a frame the stream delivered for that block with a good
-//   checksum; a completed upload must have been asked for every block and the final request.
+//   checksum, each region cut as its order list says (a channel region whose count is out
+//   of range as the receiver said, within its table); a completed upload must have been asked for every block and the final
+//   request.
 // - line: a whole transfer of a small database against a receiver that keeps to the
 //   protocol, over a line that the rest of the input damages frame by frame (flipped header
 //   bits, lost, doubled or shortened frames, noise before a frame). A completed transfer
@@ -15,6 +17,7 @@
 //   answer's) or a doubled frame whose block number is flipped deliver a well-formed frame
 //   for the awaited block with another block's bytes, which no engine can tell from the
 //   real one. Only reading the database again finds that.
+#include "Bytes.h"
 #include "FrameReceiver.h"
 #include "ImageLayout.h"
 #include "MemoryLine.h"
@@ -91,6 +94,13 @@ private:
     std::size_t at_ = 0;
 };
 
+bool countInRange(const Bytes& image, int list)
+{
+    const auto count
+        = static_cast<std::int32_t>(readLe32(image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list)));
+    return count >= 0 && count <= (list == 0 ? kTvCapacity : kRadioCapacity);
+}
+
 void stream(bool upload, const std::uint8_t* data, std::size_t size)
 {
     InputLink link(data, size);
@@ -136,7 +146,18 @@ void stream(bool upload, const std::uint8_t* data, std::size_t size)
         return;
     const Bytes& image = engine.transferImage();
     for (int r = 0; r < kRegionCount; ++r) {
-        const BlockPlan plan = blockPlan(regionSendLength(r, image.data()));
+        // The size the order lists give a channel region, unless their count is out of range:
+        // then the receiver's, within the table.
+        const BlockPlan plan = engine.regionPlan(r);
+        const BlockPlan listed = blockPlan(regionSendLength(r, image.data()));
+        const bool receiverSized = (r == 3 || r == 4) && !countInRange(image, r - 3);
+        require(receiverSized || (plan.blockCount == listed.blockCount && plan.length == listed.length),
+            "a download took a region size its order list does not give");
+        require(kBlockSize * static_cast<std::size_t>(std::max(plan.blockCount - 1, 0)) + static_cast<std::size_t>(plan.length)
+                <= (r == 3       ? kTvChannelsSize
+                        : r == 4 ? kRadioChannelsSize
+                                 : kImageSize),
+            "a download took a channel region beyond its table");
         for (int b = 0; b < std::max(plan.blockCount, 1); ++b) {
             const auto found = delivered.find({ 2 * r + 1, b, plan.blockCount, plan.length });
             require(found != delivered.end(), "a download completed with a block that never arrived");

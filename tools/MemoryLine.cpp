@@ -2,6 +2,7 @@
 
 #include "FrameReceiver.h"
 #include "ImageLayout.h"
+#include "ReceiverRules.h"
 
 #include <algorithm>
 #include <atomic>
@@ -112,7 +113,7 @@ Bytes StrictReceiver::onFrame(const std::uint8_t* frame)
 
     if (h.command % 2 == 0) {
         // A download: serve the block asked for, as the receiver cuts its regions.
-        const BlockPlan plan = blockPlan(regionSendLength(region, image_.data()));
+        const BlockPlan plan = blockPlan(receiverRegionLength(region, image_.data()));
         const std::size_t at = regionOffset(region) + kBlockSize * static_cast<std::size_t>(h.block);
         if (h.length != 0 || at + static_cast<std::size_t>(plan.length) > image_.size())
             return {};

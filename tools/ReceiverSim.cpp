@@ -169,7 +169,7 @@ void ReceiverSim::onFrame(const std::uint8_t* frame)
         BlockPlan plan;
         {
             std::lock_guard lock(mutex_);
-            plan = blockPlan(regionSendLength(region, image_.data()));
+            plan = blockPlan(receiverRegionLength(region, image_.data(), options_.outOfRangeCount));
             const std::size_t at = base + kBlockSize * static_cast<std::size_t>(h.block);
             if (at + static_cast<std::size_t>(plan.length) > image_.size())
                 return;

@@ -5,6 +5,8 @@
 // The editor side opens devicePath() like any serial device.
 #pragma once
 
+#include "ReceiverRules.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -39,6 +41,8 @@ struct SimOptions {
     // After an upload completes, the receiver is busy with its new database for this long
     // and leaves every frame unanswered.
     int busyAfterUploadMs = 0;
+    // What a download gets of a channel list whose count lies outside its table.
+    OutOfRangeCount outOfRangeCount = OutOfRangeCount::SendNone;
 };
 
 struct SimCounters {

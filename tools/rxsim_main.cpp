@@ -1,6 +1,7 @@
 // quillon-rxsim: a simulated receiver on a pseudo-terminal. Prints the device to give the
 // editor or quillon-tool as the port, serves a database to downloads (a --db file as a
-// receiver holds it after that file was uploaded), keeps what an upload sends and serves it
+// receiver holds it after that file was uploaded, or with --raw the file's own image, damage
+// and all), keeps what an upload sends and serves it
 // back, and runs until Ctrl+C or until the line is quiet after a transfer (--once).
 #include "DbFile.h"
 #include "ImageLayout.h"
@@ -27,9 +28,10 @@ void onSignal(int)
 int usage()
 {
     std::fprintf(stderr,
-        "usage: quillon-rxsim [--db FILE] [--save-upload OUT] [--once] [--baud RATE]\n"
+        "usage: quillon-rxsim [--db FILE [--raw]] [--save-upload OUT] [--once] [--baud RATE]\n"
         "                     [--corrupt N] [--garbage N] [--stall-after N --stall-ms MS]\n"
-        "                     [--corrupt-stored OFFSET] [--swap-bytes N] [--busy-after-upload MS]\n");
+        "                     [--corrupt-stored OFFSET] [--swap-bytes N] [--busy-after-upload MS]\n"
+        "                     [--send-whole-table]\n");
     return 2;
 }
 
@@ -40,12 +42,15 @@ int main(int argc, char** argv)
     std::string dbPath;
     std::string savePath;
     bool once = false;
+    bool raw = false;
     quillon::rxsim::SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--once")
             once = true;
+        else if (arg == "--raw")
+            raw = true;
         else if (arg == "--db" && hasValue)
             dbPath = argv[++i];
         else if (arg == "--save-upload" && hasValue)
@@ -66,6 +71,8 @@ int main(int argc, char** argv)
             options.swapInFrame = std::atol(argv[++i]);
         else if (arg == "--busy-after-upload" && hasValue)
             options.busyAfterUploadMs = std::atoi(argv[++i]);
+        else if (arg == "--send-whole-table")
+            options.outOfRangeCount = quillon::rxsim::OutOfRangeCount::SendTable;
         else
             return usage();
     }
@@ -78,7 +85,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quillon-rxsim: cannot read %s %s\n", dbPath.c_str(), r.error.c_str());
             return 1;
         }
-        image = quillon::rxsim::heldAfterUpload(file.data());
+        image = raw ? file : quillon::rxsim::heldAfterUpload(file.data());
     }
 
     quillon::rxsim::ReceiverSim sim(std::move(image), options);

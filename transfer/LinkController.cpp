@@ -1,9 +1,6 @@
 #include "LinkController.h"
 
 #include "ImageLayout.h"
-#include "TransferFrame.h"
-#include "TransferImage.h"
-#include "TransferVerify.h"
 
 namespace quillon {
 
@@ -13,8 +10,12 @@ LinkController::LinkController(LinkOwner& owner, TransferTiming timing)
     // The engine's callbacks run on the receive thread: each one posts its work.
     TransferCallbacks callbacks;
     callbacks.status = [this](const char* text) { post([this, s = std::string(text)] { owner_.showStatus(s); }); };
-    callbacks.progress
-        = [this](int position, int maximum) { post([this, position, maximum] { owner_.showProgress(position, maximum); }); };
+    callbacks.position = [this](const TransferPosition& at) {
+        post([this, at] {
+            sequence_.moved(at);
+            owner_.showProgress(sequence_.progress());
+        });
+    };
     callbacks.setResendTimer = [this](int ms) { post([this, ms] { owner_.startResendTimer(ms); }); };
     callbacks.killResendTimer = [this] { post([this] { owner_.stopResendTimer(); }); };
     callbacks.completed = [this](TransferDirection) { post([this] { finishTransfer(); }); };
@@ -22,6 +23,10 @@ LinkController::LinkController(LinkOwner& owner, TransferTiming timing)
         post([this] {
             if (!connected_)
                 return;
+            if (transferring_) {
+                endTransfer(TransferEnd::LinkLost);
+                return;
+            }
             disconnect();
             owner_.linkLost();
         });
@@ -57,16 +62,16 @@ void LinkController::stopTransfer()
 
 bool LinkController::connect(const std::string& portName)
 {
-    if (connected_ || !port_.Open(portName))
+    if (connected_ || !openLink(port_, portName))
         return false;
     connected_ = true;
-    port_.Write(&kConnectByte, 1);
     return true;
 }
 
 void LinkController::disconnect()
 {
     stopTransfer();
+    transferring_ = false;
     engine_->releaseImage();
     if (connected_)
         port_.Close();
@@ -78,15 +83,8 @@ void LinkController::startUpload(const std::vector<std::uint8_t>& builtImage, bo
     if (!connected_ || builtImage.size() != kImageSize)
         return;
     stopTransfer();
-    direction_ = TransferDirection::Upload;
-    verify_ = verify;
-    checkRead_ = false;
-    expected_.clear();
-    if (verify) {
-        // What the upload sends: the copy with the channels in list order.
-        expected_ = builtImage;
-        compactForUpload(expected_.data());
-    }
+    transferring_ = true;
+    sequence_.begin(TransferDirection::Upload, builtImage.data(), verify);
     engine_->startUpload(builtImage.data());
 }
 
@@ -95,10 +93,8 @@ void LinkController::startDownload(bool verify)
     if (!connected_)
         return;
     stopTransfer();
-    direction_ = TransferDirection::Download;
-    verify_ = verify;
-    checkRead_ = false;
-    expected_.clear();
+    transferring_ = true;
+    sequence_.begin(TransferDirection::Download, nullptr, verify);
     engine_->startDownload();
 }
 
@@ -111,32 +107,31 @@ void LinkController::resendTick()
     engine_->resend();
 }
 
+void LinkController::abandonTransfer()
+{
+    if (transferring_)
+        endTransfer(TransferEnd::Stopped);
+}
+
 void LinkController::finishTransfer()
 {
     stopTransfer(); // the thread is already on its way out
+    static const std::vector<std::uint8_t> kNone;
     const bool received = engine_->completed() && engine_->imageReceived();
-    if (verify_ && !checkRead_) {
+    if (sequence_.passCompleted(received ? engine_->transferImage() : kNone)) {
         // The transfer is done; its check reads the receiver's database over the same line.
-        checkRead_ = true;
-        if (direction_ == TransferDirection::Download)
-            expected_ = engine_->transferImage();
-        owner_.verifyReadStarted(direction_);
+        owner_.verifyReadStarted(sequence_.direction());
         engine_->startDownload();
         return;
     }
-    std::vector<std::uint8_t> image = received ? engine_->transferImage() : std::vector<std::uint8_t>();
+    endTransfer(TransferEnd::Completed);
+}
+
+void LinkController::endTransfer(TransferEnd end)
+{
+    TransferResult result = sequence_.result(end);
     disconnect();
-    bool handOver = received && direction_ == TransferDirection::Download;
-    if (verify_ && received) {
-        // The check's read is a completed download. A download compares every byte its
-        // blocks carried; an upload what the receiver keeps.
-        const int differs = firstDifferentRegion(expected_.data(), image.data(), direction_ == TransferDirection::Download);
-        handOver = handOver && differs < 0;
-        owner_.verifyFinished(direction_, differs);
-    }
-    // Only a download that received every block (twice alike, when verified) hands its
-    // image over; an upload never does.
-    owner_.transferFinished(handOver ? &image : nullptr);
+    owner_.transferFinished(result);
 }
 
 } // namespace quillon

@@ -4,9 +4,9 @@
 // transfer tests drive it with a plain event queue, so its threads run under
 // ThreadSanitizer too.
 //
-// A verified transfer makes a second read over the same connection before it finishes: an
-// upload reads the receiver's database back and holds it against what was sent, a
-// download reads the database again and hands it over only when both reads agree.
+// The transfer's steps (a verified one's check read included) and its result are
+// TransferSequence's (TransferDriver.h), the same that quillon-tool runs through
+// runTransfer.
 //
 // Threads: the owner's thread calls every member and gets every LinkOwner call except
 // post(). The receive thread only posts; an update posted by a transfer that has been
@@ -15,6 +15,7 @@
 #pragma once
 
 #include "SerialPort.h"
+#include "TransferDriver.h"
 #include "TransferEngine.h"
 
 #include <atomic>
@@ -32,7 +33,7 @@ public:
     // Runs fn on the owner's thread later; called from any thread.
     virtual void post(std::function<void()> fn) = 0;
     virtual void showStatus(const std::string& text) = 0; // a region opened
-    virtual void showProgress(int position, int maximum) = 0; // block position in 0..maximum
+    virtual void showProgress(const TransferProgress& progress) = 0; // a block went or came
     // The periodic resend timer: (re)start it with this period, or stop it. When it fires
     // the owner calls LinkController::resendTick().
     virtual void startResendTimer(int milliseconds) = 0;
@@ -40,14 +41,12 @@ public:
     // A verified transfer completed and its check's read starts: the read-back after an
     // upload, the second read of a download.
     virtual void verifyReadStarted(TransferDirection direction) = 0;
-    // The check's result, just before transferFinished: -1 when the reads agree, else the
-    // first region (0 to 5) that differs.
-    virtual void verifyFinished(TransferDirection direction, int differingRegion) = 0;
-    // A transfer completed and the port is closed again. image is the received image
-    // (kImageSize bytes) after a download that got every block (and, verified, whose two
-    // reads agree), else nullptr; it is valid during the call only.
-    virtual void transferFinished(const std::vector<std::uint8_t>* image) = 0;
-    // The line went away while connected; the controller is disconnected again.
+    // A transfer ended, however it ended (a completed one, a check that differs, stopped
+    // by abandonTransfer(), the line gone), and the port is closed again. The image of a
+    // completed download (verified: both reads agree) is in result.image.
+    virtual void transferFinished(const TransferResult& result) = 0;
+    // The line went away while connected and no transfer ran; the controller is
+    // disconnected again.
     virtual void linkLost() = 0;
 };
 
@@ -62,9 +61,14 @@ public:
     // Opens the port ("COMn" or a device path) and sends the connect byte; false, and
     // still disconnected, when it does not open.
     bool connect(const std::string& portName);
-    // Ends any transfer and closes the port.
+    // After a connect that failed: whether the port refused the user (permission).
+    bool connectDenied() const { return port_.openDenied(); }
+    // Ends any transfer and closes the port; the transfer ends without a result.
     void disconnect();
     bool connected() const { return connected_; }
+    bool transferring() const { return transferring_; }
+    // Ends the transfer running, if any, closes the port and reports it as stopped.
+    void abandonTransfer();
 
     // Start a transfer over the open port; any transfer running is stopped first. With
     // verify, the transfer is followed by its check's read.
@@ -76,6 +80,7 @@ public:
 private:
     void stopTransfer();
     void finishTransfer();
+    void endTransfer(TransferEnd end);
     // Posts fn to the owner's thread, to run only if no transfer was stopped meanwhile.
     void post(std::function<void()> fn);
 
@@ -84,12 +89,8 @@ private:
     bool connected_ = false;
     std::atomic<unsigned> generation_ { 0 }; // bumped whenever a receive thread has been stopped
     std::unique_ptr<TransferEngine> engine_;
-    // The transfer running: its direction, whether it is verified, whether the check's
-    // read runs, and what that read must give (the upload's copy, or the first read).
-    TransferDirection direction_ = TransferDirection::Download;
-    bool verify_ = false;
-    bool checkRead_ = false;
-    std::vector<std::uint8_t> expected_;
+    bool transferring_ = false;
+    TransferSequence sequence_;
 };
 
 } // namespace quillon

@@ -34,6 +34,9 @@ public:
     // closed again. False when the port does not exist, is held elsewhere, or refuses the
     // settings.
     bool Open(const std::string& portName);
+    // After an Open that failed: whether the system refused the device for lack of
+    // permission (the user is not in the group that owns it).
+    bool openDenied() const { return openDenied_; }
     // Restores the settings found at Open and closes the port; false when it was not open.
     bool Close();
     bool isOpen() const;
@@ -57,6 +60,7 @@ private:
     struct Platform; // the open device and the settings it had before
     std::unique_ptr<Platform> platform_;
     std::atomic<bool> lost_ { false };
+    bool openDenied_ = false;
 };
 
 // The n of "COMn", or -1 when the name is not of that form.

@@ -82,10 +82,12 @@ bool SerialPort::Open(const std::string& portName)
 {
     Platform& p = *platform_;
     const std::string device = deviceName(portName);
+    openDenied_ = false;
     if (device.empty() || isOpen())
         return false;
     // Non-blocking, so that neither open nor a read waits on modem lines.
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    openDenied_ = fd < 0 && (errno == EACCES || errno == EPERM);
     if (fd < 0)
         return false;
     // No sharing: a port that another program (or this one) holds is refused.

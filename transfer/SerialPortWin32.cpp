@@ -81,6 +81,7 @@ bool SerialPort::Open(const std::string& portName)
         return false;
     // No sharing: a port that another program holds cannot be opened.
     const HANDLE handle = CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    openDenied_ = false; // a COM port held elsewhere is refused as "access denied" too: not a group's matter
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     p.foundState = DCB {};

@@ -1,5 +1,6 @@
 #include "TransferEngine.h"
 
+#include "Bytes.h"
 #include "ImageLayout.h"
 #include "TransferMessages.h"
 
@@ -7,6 +8,32 @@
 #include <cstring>
 
 namespace quillon {
+
+namespace {
+
+constexpr int kTvRegion = 3;
+constexpr int kRadioRegion = 4;
+
+bool isChannelRegion(int region)
+{
+    return region == kTvRegion || region == kRadioRegion;
+}
+
+// The bytes a channel region's records take when the table is full.
+std::size_t channelCapacityBytes(int region)
+{
+    return region == kTvRegion ? kTvChannelsSize : kRadioChannelsSize;
+}
+
+// Whether the order list of a channel region holds a count its table can hold.
+bool orderCountInRange(const std::uint8_t* image, int region)
+{
+    const int list = region == kTvRegion ? 0 : 1;
+    const auto count = static_cast<std::int32_t>(readLe32(image + kChListsOffset + kChListSize * static_cast<std::size_t>(list)));
+    return count >= 0 && count <= (list == 0 ? kTvCapacity : kRadioCapacity);
+}
+
+} // namespace
 
 TransferEngine::TransferEngine(ByteLink& link, TransferCallbacks callbacks, TransferTiming timing)
     : link_(link)
@@ -71,6 +98,7 @@ void TransferEngine::prepare(TransferDirection direction, const std::uint8_t* bu
             static_cast<std::size_t>(blockPlan(regionSendLength(r, transferImage_.data())).blockCount), 0);
     region_ = -1;
     plan_ = {};
+    plans_ = {};
     awaitedBlock_ = 0;
     if (direction == TransferDirection::Download)
         enterRegion(0);
@@ -183,9 +211,64 @@ void TransferEngine::enterRegion(int region)
     region_ = region;
     awaitedBlock_ = 0;
     plan_ = blockPlan(regionSendLength(region, transferImage_.data()));
-    // A download learns a channel region's size only now, from the order lists received.
-    if (direction_ == TransferDirection::Download)
+    planKnown_ = true;
+    // A download learns a channel region's size only now, from the order lists received,
+    // or from the receiver's first block when the list's count is out of range.
+    if (direction_ == TransferDirection::Download) {
+        if (receiverSetsPlan()) {
+            plan_ = {};
+            planKnown_ = false;
+        }
         blocksDone_[static_cast<std::size_t>(region)].assign(static_cast<std::size_t>(plan_.blockCount), 0);
+    }
+    plans_[static_cast<std::size_t>(region)] = plan_;
+}
+
+bool TransferEngine::receiverSetsPlan() const
+{
+    return isChannelRegion(region_) && !orderCountInRange(transferImage_.data(), region_);
+}
+
+// A channel region's size announced by the receiver: a block count and one length for
+// every block as the sending side cuts a region, within the table's capacity.
+bool TransferEngine::isAcceptablePlan(const FrameHeader& h) const
+{
+    if (h.block != 0)
+        return false;
+    if (h.blockCount == 0)
+        return h.length == 0;
+    if (h.length < 1 || static_cast<std::size_t>(h.length) > kBlockSize
+        || (h.blockCount > 1 && static_cast<std::size_t>(h.length) != kBlockSize))
+        return false;
+    return kBlockSize * static_cast<std::size_t>(h.blockCount - 1) + static_cast<std::size_t>(h.length)
+        <= channelCapacityBytes(region_);
+}
+
+void TransferEngine::reportProgress(int position)
+{
+    if (callbacks_.progress)
+        callbacks_.progress(position, plan_.blockCount);
+    if (!callbacks_.position)
+        return;
+    TransferPosition p;
+    p.region = region_;
+    p.block = position;
+    p.blockCount = plan_.blockCount;
+    const bool download = direction_ == TransferDirection::Download;
+    for (int r = 0; r < kRegionCount; ++r) {
+        const std::vector<std::uint8_t>& done = blocksDone_[static_cast<std::size_t>(r)];
+        p.blocksDone += static_cast<int>(std::count(done.begin(), done.end(), std::uint8_t { 1 }));
+        int blocks = static_cast<int>(done.size());
+        if (download && r > region_ && isChannelRegion(r)) {
+            // Known once the order lists are in, unless their count leaves it to the receiver.
+            const BlockPlan full = blockPlan(channelCapacityBytes(r));
+            blocks = region_ > 2 && orderCountInRange(transferImage_.data(), r)
+                ? blockPlan(regionSendLength(r, transferImage_.data())).blockCount
+                : full.blockCount;
+        }
+        p.blocksTotal += blocks;
+    }
+    callbacks_.position(p);
 }
 
 bool TransferEngine::regionDone(int region) const
@@ -207,7 +290,9 @@ bool TransferEngine::allRegionsDone() const
 // payload is stored only when it matches the checksum.
 bool TransferEngine::isAwaitedHeader(const FrameHeader& h) const
 {
-    if (h.command != 2 * region_ + 1 || h.block != awaitedBlock_ || h.blockCount != plan_.blockCount || h.length != plan_.length)
+    if (h.command != 2 * region_ + 1 || h.block != awaitedBlock_)
+        return false;
+    if (planKnown_ ? h.blockCount != plan_.blockCount || h.length != plan_.length : !isAcceptablePlan(h))
         return false;
     const std::size_t at = regionOffset(region_) + kBlockSize * static_cast<std::size_t>(h.block);
     return at + static_cast<std::size_t>(h.length) <= transferImage_.size(); // never stored outside the image
@@ -219,8 +304,7 @@ void TransferEngine::askAgain(const FrameHeader& h)
 {
     if (h.block == 0 && callbacks_.status)
         callbacks_.status(transfer_text::kDownloadStatus[region_]);
-    if (callbacks_.progress)
-        callbacks_.progress(awaitedBlock_, plan_.blockCount);
+    reportProgress(awaitedBlock_);
     SendFrame(h.command - 1, awaitedBlock_, plan_.blockCount, 0, nullptr);
 }
 
@@ -251,6 +335,13 @@ void TransferEngine::storeData(const FrameHeader& h, const std::uint8_t* payload
 {
     if (h.block == 0 && callbacks_.status)
         callbacks_.status(transfer_text::kDownloadStatus[region_]);
+    if (!planKnown_) {
+        // The receiver's size for this region, from now on the only one it may send.
+        plan_ = { h.blockCount, h.length };
+        planKnown_ = true;
+        plans_[static_cast<std::size_t>(region_)] = plan_;
+        blocksDone_[static_cast<std::size_t>(region_)].assign(static_cast<std::size_t>(plan_.blockCount), 0);
+    }
     const auto length = static_cast<std::size_t>(h.length);
     const std::size_t at = regionOffset(region_) + kBlockSize * static_cast<std::size_t>(h.block);
     std::memcpy(transferImage_.data() + at, payload, length);
@@ -264,8 +355,7 @@ void TransferEngine::storeData(const FrameHeader& h, const std::uint8_t* payload
 
     const int next = h.block + 1;
     awaitedBlock_ = next;
-    if (callbacks_.progress)
-        callbacks_.progress(next, plan_.blockCount);
+    reportProgress(next);
     if (next < plan_.blockCount) {
         SendFrame(h.command - 1, next, plan_.blockCount, 0, nullptr);
     } else if (region_ == kRegionCount - 1) {
@@ -292,8 +382,7 @@ void TransferEngine::answerRequest(const FrameHeader& h)
     SendFrame(h.command + 1, h.block, plan_.blockCount, plan_.length, transferImage_.data() + at);
     if (h.block < plan_.blockCount)
         blocksDone_[static_cast<std::size_t>(region)][static_cast<std::size_t>(h.block)] = 1;
-    if (callbacks_.progress)
-        callbacks_.progress(h.block, plan_.blockCount);
+    reportProgress(h.block);
     if (region == kRegionCount - 1 && h.block == plan_.blockCount)
         complete(TransferDirection::Upload);
 }

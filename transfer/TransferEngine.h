@@ -7,8 +7,10 @@
 // and the resend timer left running so that it asks again.
 // - A download sends only requests. It keeps the region and block it asked for, and the
 //   block count and length that block must carry (the fixed regions' sizes, and for the
-//   channel records the counts of the order lists received before them). A data frame
-//   counts only when command, block, block count and length are all those; a second
+//   channel records the counts of the order lists received before them). An order list
+//   whose count lies outside its table leaves that size to the receiver: block 0 of the
+//   region sets it, within the table's capacity, and every later block must carry the same.
+//   A data frame counts only when command, block, block count and length are all those; a second
 //   answer to a block already stored (after a resend) is noise too. When that frame's
 //   payload does not match its checksum, the block is asked for again at once: the resend
 //   timer is for a silent line.
@@ -43,9 +45,21 @@ enum class TransferDirection { Upload, Download };
 
 // How the engine reaches its owner. Every member may be empty. Called on the receive
 // thread, except setResendTimer from the start functions (owner thread).
+// Where a transfer stands, over the whole transfer as well as in its region.
+struct TransferPosition {
+    int region = 0; // 0 to 5
+    int block = 0; // the block position in the region, 0..blockCount
+    int blockCount = 0; // the region's
+    int blocksDone = 0; // over every region
+    // Over every region, as far as known: a download counts a channel region whose size it
+    // has not learned yet at its table's capacity, so the share done never goes back.
+    int blocksTotal = 0;
+};
+
 struct TransferCallbacks {
     std::function<void(const char* text)> status; // a region opened
     std::function<void(int position, int maximum)> progress; // block position in 0..maximum
+    std::function<void(const TransferPosition&)> position; // with every progress call
     std::function<void(int milliseconds)> setResendTimer; // (re)arm the periodic resend
     std::function<void()> killResendTimer;
     // The transfer completed; stop is already requested. The owner then calls stop() on
@@ -90,6 +104,9 @@ public:
     const std::vector<std::uint8_t>& transferImage() const { return transferImage_; }
     void releaseImage();
     ReceiveStats lastReceiveStats() const;
+    // How the last transfer cut region k into blocks (a download: as far as it got). Read
+    // it only once stop() has returned.
+    BlockPlan regionPlan(int region) const { return plans_[static_cast<std::size_t>(region)]; }
 
     // Protocol steps without a thread, for tests: begin* prepare the state and send the
     // first frame; HandleFrame runs one received frame.
@@ -111,6 +128,9 @@ private:
     void enterRegion(int region);
     bool regionDone(int region) const;
     bool allRegionsDone() const;
+    bool receiverSetsPlan() const;
+    bool isAcceptablePlan(const FrameHeader& h) const;
+    void reportProgress(int position);
     void complete(TransferDirection direction);
     void setTimer(int ms);
 
@@ -131,8 +151,12 @@ private:
     int region_ = -1;
     BlockPlan plan_;
     int awaitedBlock_ = 0;
+    // A download whose order list gave no usable count for the current channel region: its
+    // plan comes from the receiver's block 0 (planKnown_ once that block is stored).
+    bool planKnown_ = true;
     // Per region, the blocks stored (download) or sent (upload).
     std::array<std::vector<std::uint8_t>, kRegionCount> blocksDone_;
+    std::array<BlockPlan, kRegionCount> plans_ {};
 
     std::atomic<bool> stopRequested_ { false };
     std::atomic<bool> threadEnded_ { true };

@@ -58,4 +58,58 @@ inline constexpr const char* kDownloadDiffers
     = QUILLON_TR8("Transfer", "Verify failed: the two reads differ in the %1; nothing was taken over.");
 inline constexpr const char* kVerifyCut = QUILLON_TR8("Transfer", "Not verified: the line went away.");
 
+// How a transfer ended, in the dialog and in the status bar once it closes. %1 and %2 of a
+// download are its TV and radio channel counts.
+inline constexpr const char* kDownloadCompleteVerified = QUILLON_TR8("Transfer", "Download complete: %1 TV, %2 radio (verified)");
+inline constexpr const char* kDownloadComplete = QUILLON_TR8("Transfer", "Download complete: %1 TV, %2 radio (not verified)");
+inline constexpr const char* kUploadCompleteVerified = QUILLON_TR8("Transfer", "Upload complete (verified)");
+inline constexpr const char* kUploadComplete = QUILLON_TR8("Transfer", "Upload complete (not verified)");
+// A transfer that ended early: %1 is where (a region, below), %2 and %3 the block and the
+// region's block count.
+inline constexpr const char* kSilentDownload = QUILLON_TR8(
+    "Transfer", "The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.");
+inline constexpr const char* kLostDownload = QUILLON_TR8(
+    "Transfer", "The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.");
+inline constexpr const char* kStoppedDownload
+    = QUILLON_TR8("Transfer", "The download was stopped during the %1 (block %2 of %3); the open database was not changed.");
+inline constexpr const char* kSilentUpload = QUILLON_TR8(
+    "Transfer", "The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.");
+inline constexpr const char* kLostUpload = QUILLON_TR8("Transfer",
+    "The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.");
+inline constexpr const char* kStoppedUpload = QUILLON_TR8(
+    "Transfer", "The upload was stopped during the %1 (block %2 of %3); the receiver's database may be incomplete.");
+// The same before the receiver answered at all.
+inline constexpr const char* kNeverAnswered
+    = QUILLON_TR8("Transfer", "The receiver did not answer; nothing was transferred and the open database was not changed.");
+inline constexpr const char* kLostBeforeAnswer
+    = QUILLON_TR8("Transfer", "The line to the receiver went away before it answered; the open database was not changed.");
+inline constexpr const char* kStoppedBeforeAnswer
+    = QUILLON_TR8("Transfer", "The transfer was stopped before the receiver answered; the open database was not changed.");
+// Where a transfer was, by region, for the texts above ("during the channel records").
+inline constexpr const char* kRegionsDuring[6] = {
+    QUILLON_TR8("Transfer", "satellites"),
+    QUILLON_TR8("Transfer", "transponders"),
+    QUILLON_TR8("Transfer", "channel order lists"),
+    QUILLON_TR8("Transfer", "channel records"),
+    QUILLON_TR8("Transfer", "radio channel records"),
+    QUILLON_TR8("Transfer", "favourite lists"),
+};
+// The same during a verified transfer's check read; %1 to %3 as above.
+inline constexpr const char* kDuringCheck = QUILLON_TR8("Transfer", "%1 of the check's read");
+
+// While the receiver is silent, and the question after a long silence.
+inline constexpr const char* kWaiting = QUILLON_TR8("Transfer", "Waiting for the receiver... %1 s");
+inline constexpr const char* kSilenceQuestion
+    = QUILLON_TR8("Transfer", "The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?");
+inline constexpr const char* kKeepWaiting = QUILLON_TR8("Transfer", "Keep Waiting");
+inline constexpr const char* kStop = QUILLON_TR8("Transfer", "Stop");
+// Beside the progress bar: the time the whole transfer still needs (%1 as m:ss).
+inline constexpr const char* kTimeLeft = QUILLON_TR8("Transfer", "%1 left");
+
+// A port that does not open: %1 the port, %2 the group that owns the device.
+inline constexpr const char* kPortDenied = QUILLON_TR8("Transfer",
+    "%1 cannot be opened: permission denied. Members of the group '%2' may use it (sudo adduser $USER %2, then log in again).");
+inline constexpr const char* kPortDeniedNoGroup = QUILLON_TR8("Transfer", "%1 cannot be opened: permission denied.");
+inline constexpr const char* kPortFailed = QUILLON_TR8("Transfer", "%1 cannot be opened: missing, busy, or not a serial device.");
+
 } // namespace quillon::transfer_text

@@ -40,6 +40,12 @@ TransferReport run(ByteLink& link, TransferDirection direction, const std::uint8
         if (progress)
             progress("", position, maximum);
     };
+    TransferPosition last;
+    bool moved = false;
+    callbacks.position = [&](const TransferPosition& at) {
+        last = at;
+        moved = true;
+    };
     callbacks.setResendTimer = [&](int ms) { timer.set(ms); };
     callbacks.killResendTimer = [&] { timer.kill(); };
     callbacks.completed = [&](TransferDirection) { wake(); };
@@ -61,6 +67,8 @@ TransferReport run(ByteLink& link, TransferDirection direction, const std::uint8
 
     TransferReport report;
     report.stats = engine->lastReceiveStats();
+    report.last = last;
+    report.moved = moved;
     if (engine->completed()) {
         report.outcome = TransferOutcome::Completed;
         if (direction == TransferDirection::Download)
@@ -70,6 +78,19 @@ TransferReport run(ByteLink& link, TransferDirection direction, const std::uint8
     }
     engine.reset();
     return report;
+}
+
+TransferEnd endOf(TransferOutcome outcome)
+{
+    switch (outcome) {
+    case TransferOutcome::Completed:
+        return TransferEnd::Completed;
+    case TransferOutcome::LinkLost:
+        return TransferEnd::LinkLost;
+    case TransferOutcome::Cancelled:
+        break;
+    }
+    return TransferEnd::Stopped;
 }
 
 } // namespace
@@ -84,6 +105,26 @@ TransferReport runDownload(
     ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress, TransferTiming timing)
 {
     return run(link, TransferDirection::Download, nullptr, cancel, progress, timing);
+}
+
+TransferResult runTransfer(ByteLink& link, TransferDirection direction, const std::uint8_t* builtImage, bool verify,
+    const std::atomic<bool>& cancel, const SessionProgress& progress, const std::function<void()>& checkRead,
+    TransferTiming timing)
+{
+    TransferSequence sequence;
+    sequence.begin(direction, builtImage, verify);
+    TransferReport report = run(link, direction, builtImage, cancel, progress, timing);
+    for (;;) {
+        if (report.moved)
+            sequence.moved(report.last);
+        if (report.outcome != TransferOutcome::Completed)
+            return sequence.result(endOf(report.outcome));
+        if (!sequence.passCompleted(report.image))
+            return sequence.result(TransferEnd::Completed);
+        if (checkRead)
+            checkRead();
+        report = run(link, TransferDirection::Download, nullptr, cancel, progress, timing);
+    }
 }
 
 } // namespace quillon

@@ -1,9 +1,12 @@
 // One transfer run to its end on the calling thread, for owners without an event loop
 // (quillon-tool, the tests, the benchmark): an engine, its resend timer and the wait for
 // completion, cancellation or a lost link. The port is opened and closed by the caller.
+// runTransfer is the blocking form of the dialog's transfer: the same TransferSequence,
+// the check's read included.
 #pragma once
 
 #include "ByteLink.h"
+#include "TransferDriver.h"
 #include "TransferEngine.h"
 
 #include <atomic>
@@ -20,6 +23,8 @@ struct TransferReport {
     TransferOutcome outcome = TransferOutcome::Cancelled;
     std::vector<std::uint8_t> image; // the received image, after a completed download
     ReceiveStats stats;
+    TransferPosition last; // the engine's last position
+    bool moved = false; // whether it moved at all
 };
 
 // Progress as it happens: the region's status text when one opens (else empty), and the
@@ -33,5 +38,12 @@ TransferReport runUpload(ByteLink& link, const std::uint8_t* builtImage, const s
     const SessionProgress& progress = {}, TransferTiming timing = {});
 TransferReport runDownload(
     ByteLink& link, const std::atomic<bool>& cancel, const SessionProgress& progress = {}, TransferTiming timing = {});
+
+// A whole transfer as the dialog makes it: an upload of builtImage (kImageSize bytes) or a
+// download, and with verify the check's read over the same link, for which checkRead is
+// called first (on the calling thread). Ends as runUpload does; the result says how.
+TransferResult runTransfer(ByteLink& link, TransferDirection direction, const std::uint8_t* builtImage, bool verify,
+    const std::atomic<bool>& cancel, const SessionProgress& progress = {}, const std::function<void()>& checkRead = {},
+    TransferTiming timing = {});
 
 } // namespace quillon

@@ -239,6 +239,49 @@ TEST_F(ToolTest, ShortDatabaseIsReadOverAnErasedImageWithAWarning)
     EXPECT_EQ(bytes(path("out.cdb")), bytes(path("expected.cdb")));
 }
 
+// Every command whose written database is built from a short IN refuses it without
+// --allow-short and writes nothing; with it, OUT is written. A short ORDER, only read, is
+// read with a warning.
+TEST_F(ToolTest, CommandsBuildingFromAShortFileRefuseIt)
+{
+    std::vector<std::uint8_t> file = sample::fileBytes(sample::image(sample::Kind::Demo));
+    file.resize(file.size() - 500);
+    std::ofstream(path("short.cdb"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<long>(file.size()));
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    const std::string in = path("short.cdb");
+    const std::string out = path("out.cdb");
+    const std::string commands[] = {
+        "fix " + in + " " + out,
+        "sort " + in + " " + out,
+        "apply-order " + in + " " + path("demo.cdb") + " " + out,
+#ifdef QUILLON_TRANSPONDER_IMPORT
+        "import-transponders " + in + " " + path("none.ini") + " " + out + " --satellite X",
+#endif
+    };
+    for (const std::string& args : commands) {
+        SCOPED_TRACE(args);
+        const ToolRun refused = run(args);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find(in + " is short; give --allow-short to write " + out
+                      + " with the missing tail erased (nothing was written)"),
+            std::string::npos)
+            << refused.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    for (const std::string& args : { commands[0], commands[1], commands[2] }) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(run(args + " --allow-short").exitCode, 0);
+        EXPECT_TRUE(fs::exists(out));
+        fs::remove(out);
+    }
+    const ToolRun order = run("apply-order " + path("demo.cdb") + " " + in + " " + out);
+    EXPECT_EQ(order.exitCode, 0) << order.err;
+    EXPECT_NE(order.err.find("warning: " + in + " is shorter than a channel database: the last 500 bytes are missing"),
+        std::string::npos)
+        << order.err;
+}
+
 TEST_F(ToolTest, OutputsAreCheckedAndNoTemporaryFileIsLeftBehind)
 {
     const std::vector<std::uint8_t> old = sample::fileBytes(sample::image(sample::Kind::Demo));

@@ -1,9 +1,11 @@
 // The connection dialog's transfers without the dialog, against the simulated receiver on
 // a pseudo-terminal: the owner is a plain event queue pumped by the test thread, so the
-// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, verified
-// transfers, Cancel or Disconnect in mid-transfer (nothing posted before it changes
-// anything later), and a line that vanishes.
+// hand-over from the receive thread runs under ThreadSanitizer. Whole transfers, Cancel or
+// Disconnect in mid-transfer (nothing posted before it changes anything later), and a line
+// that vanishes. The verified transfers and their results, which quillon-tool shares, are
+// TransferDriverTest's.
 #include "LinkController.h"
+#include "QueueOwner.h"
 
 #include "Elapsed.h"
 #include "ImageLayout.h"
@@ -26,79 +28,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using test::Clock;
 using test::msSince;
-
-// The owner's thread is the test's: post() queues, pump() runs the queue and the resend
-// timer, as an event loop would.
-class QueueOwner : public LinkOwner {
-public:
-    void post(std::function<void()> fn) override
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(fn));
-    }
-    void showStatus(const std::string& text) override { status = text; }
-    void showProgress(int position, int) override { progress = position; }
-    void startResendTimer(int ms) override
-    {
-        timerPeriod = std::chrono::milliseconds(ms);
-        timerDue = Clock::now() + timerPeriod;
-    }
-    void stopResendTimer() override { timerDue.reset(); }
-    void verifyReadStarted(TransferDirection) override { verifyReads += 1; }
-    void verifyFinished(TransferDirection, int differingRegion) override { verifyResult = differingRegion; }
-    void transferFinished(const Bytes* image) override
-    {
-        finished = true;
-        if (image)
-            received = *image;
-    }
-    void linkLost() override { lost = true; }
-
-    // Runs posted calls and timer ticks until done() holds or ms have passed.
-    template <typename Done> bool pump(LinkController& link, int ms, Done done)
-    {
-        const auto end = Clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && Clock::now() < end) {
-            runPosted();
-            if (timerDue && Clock::now() >= *timerDue) {
-                timerDue = Clock::now() + timerPeriod;
-                link.resendTick();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    // Calls posted and not yet run.
-    std::size_t waiting()
-    {
-        std::lock_guard lock(mutex_);
-        return queue_.size();
-    }
-    void runPosted()
-    {
-        std::deque<std::function<void()>> ready;
-        {
-            std::lock_guard lock(mutex_);
-            ready.swap(queue_);
-        }
-        for (auto& fn : ready)
-            fn();
-    }
-
-    std::string status;
-    int progress = -1;
-    std::optional<Clock::time_point> timerDue;
-    std::chrono::milliseconds timerPeriod { 0 };
-    bool finished = false;
-    bool lost = false;
-    Bytes received;
-    int verifyReads = 0;
-    std::optional<int> verifyResult;
-
-private:
-    std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;
-};
+using test::QueueOwner;
 
 bool portIsFree(const std::string& path)
 {
@@ -154,56 +84,6 @@ TEST(LinkController, TransfersCompleteOnTheOwnersThread)
     }
 }
 
-// A verified transfer reads again over the same connection before it finishes: the
-// receiver's database back after an upload (also when the receiver is busy for a while
-// first), a second read of a download. The result names the first region that differs; a
-// download whose reads differ hands nothing over.
-TEST(LinkController, VerifiedTransfersReadAgain)
-{
-    Bytes receiver = builtFull();
-    compactForUpload(receiver.data());
-    struct Case {
-        const char* what;
-        bool download;
-        rxsim::SimOptions options;
-        int differs;
-    };
-    rxsim::SimOptions busy;
-    busy.busyAfterUploadMs = 1000;
-    rxsim::SimOptions storesWrong = busy;
-    storesWrong.corruptStoredAt = static_cast<long>(kTpTableOffset + 77);
-    rxsim::SimOptions swaps;
-    swaps.swapInFrame = 1;
-    const Case cases[] = {
-        { "upload stored right", false, busy, -1 },
-        { "upload with a transponder byte stored wrong", false, storesWrong, 1 },
-        { "download", true, {}, -1 },
-        { "download with two satellite bytes swapped", true, swaps, 0 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        rxsim::ReceiverSim sim(c.download ? receiver : Bytes(kImageSize, 0xFF), c.options);
-        ASSERT_TRUE(sim.start());
-        QueueOwner owner;
-        LinkController link(owner, { 300, 300 });
-        ASSERT_TRUE(link.connect(sim.devicePath()));
-        if (c.download)
-            link.startDownload(true);
-        else
-            link.startUpload(builtFull(), true);
-        ASSERT_TRUE(owner.pump(link, 30000, [&] { return owner.finished; }));
-        EXPECT_EQ(owner.verifyReads, 1);
-        EXPECT_EQ(owner.verifyResult, c.differs);
-        EXPECT_FALSE(link.connected());
-        EXPECT_TRUE(portIsFree(sim.devicePath()));
-        const bool handedOver = c.download && c.differs < 0;
-        EXPECT_EQ(owner.received.size(), handedOver ? kImageSize : 0u);
-        if (handedOver) {
-            EXPECT_EQ(std::memcmp(owner.received.data(), receiver.data(), kTvChannelsSize), 0);
-        }
-    }
-}
-
 // Disconnect (and Cancel, which does the same) while blocks are on the way: it returns
 // quickly, the port is free, and what the receive thread posted before it ended runs as
 // nothing.
@@ -249,9 +129,13 @@ TEST(LinkController, VanishedLineDisconnects)
     link.startDownload();
     ASSERT_TRUE(owner.pump(link, 5000, [&] { return owner.progress > 0; }));
     sim.reset();
-    EXPECT_TRUE(owner.pump(link, 2000, [&] { return owner.lost; }));
+    // During a transfer the line's end is the transfer's result.
+    EXPECT_TRUE(owner.pump(link, 2000, [&] { return owner.finished; }));
+    EXPECT_FALSE(owner.lost);
     EXPECT_FALSE(link.connected());
-    EXPECT_FALSE(owner.finished);
+    EXPECT_TRUE(owner.finished) << "a transfer ends with its result";
+    EXPECT_EQ(owner.result.end, TransferEnd::LinkLost);
+    EXPECT_TRUE(owner.received.empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ResendTimer.h"
 #include "SampleDb.h"
 #include "SerialPort.h"
+#include "TransferDriver.h"
 #include "TransferEngine.h"
 #include "TransferSession.h"
 
@@ -82,12 +83,7 @@ protected:
     // Short resend intervals keep a silent start from slowing the test down.
     static constexpr TransferTiming kTiming { 150, 300 };
 
-    bool connect(rxsim::ReceiverSim& sim, SerialPort& port)
-    {
-        if (!sim.start() || !port.Open(sim.devicePath()))
-            return false;
-        return port.Write(&kConnectByte, 1) == 1;
-    }
+    bool connect(rxsim::ReceiverSim& sim, SerialPort& port) { return sim.start() && openLink(port, sim.devicePath()); }
 };
 
 TEST_P(PtyTransfer, UploadFullSample)

@@ -179,6 +179,7 @@ TEST_F(TransferCommands, DownloadBringsBackEveryChannelOfAScatteredFile)
 
 // upload --verify reads the receiver's database back, also when the receiver takes a while
 // before it answers again; a receiver that stores one byte wrong fails it with the region.
+// (Which region each fault names is TransferDriverTest's, for the dialog and the tool.)
 TEST_F(TransferCommands, UploadVerifyReadsTheReceiverBack)
 {
     sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
@@ -192,7 +193,6 @@ TEST_F(TransferCommands, UploadVerifyReadsTheReceiverBack)
         { "stored right", -1, 0, "verified: the receiver holds what was sent" },
         { "a transponder byte stored wrong", static_cast<long>(kTpTableOffset + 8 * 5 + 2), 1,
             "quillon-tool: verify failed: the receiver's transponders differ from what was sent" },
-        { "a favourites byte stored wrong", static_cast<long>(kFavInfoOffset + 100), 1, "favourites differ" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,7 +219,7 @@ TEST_F(TransferCommands, DownloadVerifyWritesOnlyWhenBothReadsAgree)
     };
     // The small database's data frames: 109 satellite blocks, 63 transponder blocks, 22 of
     // the order lists, then the TV channels (frame 196 is their block 1).
-    const Case cases[] = { { 0, nullptr }, { 1, "satellites" }, { 196, "TV channels" } };
+    const Case cases[] = { { 0, nullptr }, { 196, "TV channels" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swapInFrame);
         rxsim::SimOptions options;
@@ -310,6 +310,47 @@ TEST_F(TransferCommands, FailuresExitNonZeroAndWriteNothing)
     EXPECT_LT(elapsed, 5000);
     EXPECT_FALSE(fs::exists(path("out.cdb")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 0) << "no temporary file left";
+}
+
+// A short file would replace what the receiver holds with its erased tail: upload refuses
+// it, naming what the receiver would lose, and sends nothing; --allow-short sends it.
+TEST_F(TransferCommands, UploadOfAShortFileIsRefused)
+{
+    Bytes file = sample::fileBytes(sample::image(sample::Kind::Demo));
+    file.resize(kDbFileSize / 2);
+    std::FILE* f = std::fopen(path("half.cdb").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(file.data(), 1, file.size(), f);
+    std::fclose(f);
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    const ToolRun refused = runTool({ "upload", path("half.cdb"), "--port", sim.devicePath() });
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find(path("half.cdb")
+                  + " is short; give --allow-short to upload it with the missing tail erased: the "
+                    "receiver would lose its satellites, transponders, channel order lists, "
+                    "radio channels and favourites (nothing was sent)"),
+        std::string::npos)
+        << refused.err;
+    EXPECT_EQ(sim.counters().framesReceived, 0);
+    const ToolRun allowed = runTool({ "upload", path("half.cdb"), "--port", sim.devicePath(), "--allow-short" });
+    EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
+    EXPECT_TRUE(sim.counters().uploadComplete);
+}
+
+// A receiver whose channel counts are out of range (and sends no records for them) is read
+// to the end; OUT is written as the editor saves such a database.
+TEST_F(TransferCommands, DownloadFromAReceiverWithCountsOutOfRange)
+{
+    for (const sample::Kind kind : { sample::Kind::CountsOutOfRange, sample::Kind::Wrecked }) {
+        rxsim::ReceiverSim sim(sample::image(kind));
+        ASSERT_TRUE(sim.start());
+        fs::remove(path("out.cdb"));
+        const ToolRun run = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--verify", "--timeout", "5" });
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find("verified: both reads agree"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::exists(path("out.cdb")));
+    }
 }
 
 TEST_F(TransferCommands, AStallLongerThanTheTimeoutAbandonsTheUpload)

@@ -410,6 +410,50 @@ TEST_F(EngineTest, DownloadChecksChannelRegionSizeAgainstOrderLists)
     }
 }
 
+// An order list whose count is out of range leaves the region's size to the receiver:
+// block 0 sets it (within the table), and every later block must carry the same.
+TEST_F(EngineTest, DownloadTakesTheReceiversSizeWhenTheCountIsOutOfRange)
+{
+    struct Case {
+        std::int32_t tvCount;
+        std::vector<Awaited> refused; // before the first block is stored
+        std::vector<Awaited> taken; // stored in turn, then refused once more after the first
+        Bytes next; // the request after the last taken block
+    };
+    const Case cases[] = {
+        { 5601, { { 7, 0, 701, 512 }, { 7, 0, 2, 100 }, { 7, 0, 0, 64 }, { 7, 1, 3, 512 } }, { { 7, 0, 0, 0 } }, request(8, 0) },
+        { -1, { { 7, 0, 1, 0 } }, { { 7, 0, 3, 512 }, { 7, 1, 3, 512 } }, request(6, 2, 3) },
+        { 100000, {}, { { 7, 0, 1, 192 } }, request(8, 0) },
+    };
+    const Bytes payload(512, 0x42);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tvCount);
+        Bytes image = patternImage(0, 0);
+        writeLe32(image.data() + kChListsOffset, static_cast<std::uint32_t>(c.tvCount));
+        rxsim::StrictReceiver receiver(image);
+        downloadUpTo(receiver, 3);
+        clearRecords();
+        for (const Awaited& a : c.refused) {
+            handle(frameBytes(a.command, a.block, a.blockCount, a.length, payload.data()));
+            expectUntouched("a size beyond the table");
+        }
+        Bytes answer;
+        for (std::size_t i = 0; i < c.taken.size(); ++i) {
+            const Awaited& a = c.taken[i];
+            answer = handle(frameBytes(a.command, a.block, a.blockCount, a.length, payload.data()));
+            EXPECT_FALSE(answer.empty()) << "block " << a.block;
+            if (i == 0 && a.blockCount > 1) {
+                // A later block must carry the size block 0 gave.
+                clearRecords();
+                handle(frameBytes(7, 1, a.blockCount + 1, 512, payload.data()));
+                expectUntouched("a size that changed within the region");
+            }
+        }
+        EXPECT_EQ(answer, c.next);
+        EXPECT_EQ(readLe32(at(kChListsOffset)), static_cast<std::uint32_t>(c.tvCount)) << "the count stays as received";
+    }
+}
+
 TEST_F(EngineTest, DownloadCompletesOnLastFavouritesBlockAndFillsOrder)
 {
     // The order lists as a receiver holds them: the region sends the TV list and its last

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -28,10 +29,12 @@ namespace quillon {
 namespace {
 
 // The template's size in dialog units, and the row below it for the "Verify" tick box and
-// what the check found (two lines).
+// how the transfer ended (three lines).
 constexpr int kDialogWidth = 216;
 constexpr int kDialogHeight = 94;
-constexpr int kVerifyRowHeight = 22;
+constexpr int kVerifyRowHeight = 30;
+// The progress bar's steps over a whole transfer.
+constexpr int kProgressSteps = 1000;
 
 // The longest port name the port box shows whole.
 constexpr const char* kWidestPort = "/dev/ttyUSB0";
@@ -58,24 +61,62 @@ int portBoxWidthFor(const QComboBox& box, const QString& text)
 }
 
 struct PortItem {
-    QString text; // what the box offers and Connect opens
+    QString text; // what the box shows
+    QString port; // what Connect opens
     QString tip;
 };
 
-// Ports offered besides COM1 to COM4: those present on this machine, as `quillon-tool ports`
-// lists them, by their stable name where they have one (it survives a replug).
-std::vector<PortItem> presentPorts()
+constexpr int kComPorts = 4;
+
+// COM1 to COM4, and the ports present on this machine as `quillon-tool ports` lists them,
+// by their stable name where they have one (it survives a replug). Each port is offered
+// once: off Windows COMn names its device ("COM1 (/dev/ttyS0)"), which is then not listed
+// again.
+std::vector<PortItem> portItems()
 {
     std::vector<PortItem> items;
-    for (const SerialPortInfo& port : listSerialPorts()) {
+    const PortLookupRoots roots = portLookupRoots();
+    const std::vector<SerialPortInfo> present = listSerialPorts(roots);
+    for (int n = 1; n <= kComPorts; ++n) {
+        const std::string name = "COM" + std::to_string(n);
+#ifdef _WIN32
+        items.push_back({ QString::fromStdString(name), QString::fromStdString(name), {} });
+#else
+        const std::string device = SerialPort::deviceName(name);
+        const std::string found = roots.dev + device.substr(std::string("/dev").size());
+        QString tip;
+        for (const SerialPortInfo& port : present)
+            if (port.device == found)
+                tip = trText(port.kind.c_str());
+        items.push_back({ QStringLiteral("%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(device)),
+            QString::fromStdString(name), tip });
+#endif
+    }
+    for (const SerialPortInfo& port : present) {
         const QString device = QString::fromStdString(port.device);
+        bool isCom = false;
+        for (int n = 1; n <= kComPorts; ++n)
+            isCom = isCom || port.device == roots.dev + "/ttyS" + std::to_string(n - 1);
+#ifdef _WIN32
+        isCom = isCom || std::any_of(items.begin(), items.end(), [&](const PortItem& p) { return p.port == device; });
+#endif
+        if (isCom)
+            continue;
         const QString kind = trText(port.kind.c_str());
         if (port.stableName.empty())
-            items.push_back({ device, kind });
+            items.push_back({ device, device, kind });
         else
-            items.push_back({ QString::fromStdString(port.stableName), QStringLiteral("%1 (%2)").arg(device, kind) });
+            items.push_back({ QString::fromStdString(port.stableName), QString::fromStdString(port.stableName),
+                QStringLiteral("%1 (%2)").arg(device, kind) });
     }
     return items;
+}
+
+// m:ss of a duration in milliseconds.
+QString minutesAndSeconds(qint64 ms)
+{
+    const qint64 s = (ms + 500) / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -94,14 +135,11 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     portCombo_->setObjectName(QStringLiteral("ctl%1").arg(IdPortCombo));
     portCombo_->setEditable(true);
     portCombo_->setInsertPolicy(QComboBox::NoInsert);
-    std::vector<PortItem> ports = { { "COM1", {} }, { "COM2", {} }, { "COM3", {} }, { "COM4", {} } };
-    for (PortItem& item : presentPorts())
-        if (std::none_of(ports.begin(), ports.end(), [&](const PortItem& p) { return p.text == item.text; }))
-            ports.push_back(std::move(item));
+    std::vector<PortItem> ports = portItems();
     std::sort(ports.begin(), ports.end(), [](const PortItem& a, const PortItem& b) { return a.text < b.text; });
     int widestItem = 0;
     for (const PortItem& item : ports) {
-        portCombo_->addItem(item.text);
+        portCombo_->addItem(item.text, item.port);
         portCombo_->setItemData(portCombo_->count() - 1, item.tip, Qt::ToolTipRole);
         widestItem = std::max(widestItem, portCombo_->fontMetrics().horizontalAdvance(item.text));
     }
@@ -145,6 +183,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     progressBar_->setObjectName(QStringLiteral("ctl%1").arg(IdProgress));
     progressBar_->setGeometry(du.rect(9, 64, 115, 17).adjusted(0, 0, extra, 0));
     progressBar_->setTextVisible(false);
+    progressBar_->setRange(0, kProgressSteps);
+    progressBar_->setValue(0);
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("ctl%1").arg(IdStatus));
@@ -165,6 +205,8 @@ CCommDlg::CCommDlg(QWidget* parent, Hooks hooks, TransferTiming timing)
     connect(downloadButton_, &QPushButton::clicked, this, &CCommDlg::OnDownload);
     connect(cancelButton_, &QPushButton::clicked, this, &CCommDlg::reject);
     connect(&resendTimer_, &QTimer::timeout, this, [this] { link_->resendTick(); });
+    silenceTick_.setInterval(250);
+    connect(&silenceTick_, &QTimer::timeout, this, &CCommDlg::checkSilence);
     connect(verifyBox_, &QCheckBox::toggled, this, [](bool on) { appSettings().setValue(settingsKey(kVerifyKey), on); });
 
     // Translated texts wider than the template's controls, and a right-to-left language.
@@ -191,9 +233,12 @@ void CCommDlg::OnInitDialog()
     imageReceived_ = false;
     // The port that last connected, an item or a typed path; COM1 the first time.
     QSettings settings = appSettings();
-    verifyBox_->setChecked(settings.value(settingsKey(kVerifyKey), false).toBool());
+    // Ticked the first time: a fault the checksum cannot see otherwise completes wrong.
+    verifyBox_->setChecked(settings.value(settingsKey(kVerifyKey), true).toBool());
     const QString last = settings.value(settingsKey(kPortKey)).toString();
-    const int item = portCombo_->findText(last.isEmpty() ? QStringLiteral("COM1") : last);
+    int item = portCombo_->findData(last.isEmpty() ? QStringLiteral("COM1") : last);
+    if (item < 0)
+        item = portCombo_->findText(last);
     if (item >= 0)
         portCombo_->setCurrentIndex(item);
     else
@@ -212,29 +257,52 @@ void CCommDlg::showDisconnected()
     enableTransferButtons(false);
 }
 
+// The port of the item shown, or the text typed.
+QString CCommDlg::portToOpen() const
+{
+    const int item = portCombo_->currentIndex();
+    const QString text = portCombo_->currentText().trimmed();
+    if (item >= 0 && portCombo_->itemText(item) == portCombo_->currentText())
+        return portCombo_->itemData(item).toString();
+    return text;
+}
+
 void CCommDlg::OnConnect()
 {
     if (!link_->connected()) {
-        // "COMn" or a device path; an empty or unknown port fails without a message.
-        if (!link_->connect(portCombo_->currentText().trimmed().toStdString()))
+        // "COMn" or a device path; one that does not open says why below the tick box.
+        const QString port = portToOpen();
+        if (!link_->connect(port.toStdString())) {
+            const QString device = QString::fromStdString(SerialPort::deviceName(port.toStdString()));
+            const QString shown = device.isEmpty() || device == port ? port : QStringLiteral("%1 (%2)").arg(port, device);
+            const QString group = QString::fromStdString(deviceGroup(device.toStdString()));
+            if (!link_->connectDenied())
+                setLine(trText(transfer_text::kPortFailed).arg(shown));
+            else if (group.isEmpty())
+                setLine(trText(transfer_text::kPortDeniedNoGroup).arg(shown));
+            else
+                setLine(trText(transfer_text::kPortDenied).arg(shown, group));
             return;
-        appSettings().setValue(settingsKey(kPortKey), portCombo_->currentText().trimmed());
+        }
+        appSettings().setValue(settingsKey(kPortKey), port);
+        setLine({});
         enableTransferButtons(true);
         connectButton_->setText(trText(transfer_text::kDisconnect));
         return;
     }
+    // Disconnect in the middle of a transfer ends it as stopped, and says so.
+    link_->abandonTransfer();
     link_->disconnect();
-    if (verifying_)
-        verifyResult_->clear(); // a check cut short by the user found nothing
-    verifying_ = false;
     showDisconnected();
 }
 
 void CCommDlg::OnUpload()
 {
+    if (hooks_.confirmUpload && !hooks_.confirmUpload())
+        return;
     enableTransferButtons(false);
     verifying_ = verifyBox_->isChecked();
-    verifyResult_->clear();
+    transferStarted();
     if (hooks_.buildUploadImage)
         link_->startUpload(hooks_.buildUploadImage(), verifying_);
 }
@@ -243,8 +311,70 @@ void CCommDlg::OnDownload()
 {
     enableTransferButtons(false);
     verifying_ = verifyBox_->isChecked();
-    verifyResult_->clear();
+    transferStarted();
     link_->startDownload(verifying_);
+}
+
+void CCommDlg::transferStarted()
+{
+    setLine({});
+    resultText_.clear();
+    stoppedForSilence_ = false;
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    started_.start();
+    lastHeard_.start();
+    silenceTick_.start();
+}
+
+void CCommDlg::setPatience(int showWaitingMs, int askAfterMs)
+{
+    showWaitingMs_ = showWaitingMs;
+    askAfterMs_ = askAfterMs;
+}
+
+void CCommDlg::setLine(const QString& text)
+{
+    lineText_ = text;
+    verifyResult_->setText(text);
+}
+
+void CCommDlg::heard()
+{
+    lastHeard_.start();
+    if (verifyResult_->text() != lineText_)
+        verifyResult_->setText(lineText_); // no longer waiting
+}
+
+// The receiver's silence, counted while a transfer runs: shown after a moment, asked about
+// after a longer one. Stopping ends the transfer as a failure.
+void CCommDlg::checkSilence()
+{
+    if (!link_->transferring()) {
+        silenceTick_.stop();
+        return;
+    }
+    const qint64 silent = lastHeard_.elapsed();
+    if (silent >= showWaitingMs_)
+        verifyResult_->setText(trText(transfer_text::kWaiting).arg(silent / 1000));
+    if (silent < askAfterMs_ || asking_)
+        return;
+    asking_ = true;
+    QMessageBox box(QMessageBox::Question, windowTitle(), trText(transfer_text::kSilenceQuestion).arg(silent / 1000),
+        QMessageBox::NoButton, this);
+    QPushButton* keep = box.addButton(trText(transfer_text::kKeepWaiting), QMessageBox::AcceptRole);
+    QPushButton* stop = box.addButton(trText(transfer_text::kStop), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("keepWaiting"));
+    stop->setObjectName(QStringLiteral("stop"));
+    box.setDefaultButton(keep);
+    box.exec();
+    asking_ = false;
+    if (box.clickedButton() == stop && link_->transferring()) {
+        stoppedForSilence_ = true;
+        link_->abandonTransfer();
+        return;
+    }
+    lastHeard_.start(); // asked again after another stretch of silence
 }
 
 QString CCommDlg::verifyText() const
@@ -260,13 +390,22 @@ void CCommDlg::post(std::function<void()> fn)
 
 void CCommDlg::showStatus(const std::string& text)
 {
+    heard();
     status_->setText(trText(text.c_str()));
 }
 
-void CCommDlg::showProgress(int position, int maximum)
+void CCommDlg::showProgress(const TransferProgress& progress)
 {
-    progressBar_->setRange(0, maximum);
-    progressBar_->setValue(std::clamp(position, 0, maximum));
+    heard();
+    const double share = progress.share();
+    progressBar_->setValue(static_cast<int>(share * kProgressSteps));
+    // The time left, from the pace so far, once there is a pace to go by.
+    const qint64 elapsed = started_.elapsed();
+    if (share > 0.01 && elapsed > 1000) {
+        const auto left = static_cast<qint64>(static_cast<double>(elapsed) * (1.0 - share) / share);
+        progressBar_->setFormat(QStringLiteral("%p%  ") + trText(transfer_text::kTimeLeft).arg(minutesAndSeconds(left)));
+        progressBar_->setTextVisible(true);
+    }
 }
 
 void CCommDlg::startResendTimer(int milliseconds)
@@ -281,52 +420,78 @@ void CCommDlg::stopResendTimer()
 
 void CCommDlg::verifyReadStarted(TransferDirection direction)
 {
+    heard();
     const bool upload = direction == TransferDirection::Upload;
-    verifyResult_->setText(trText(upload ? transfer_text::kReadingBack : transfer_text::kReadingAgain));
+    setLine(trText(upload ? transfer_text::kReadingBack : transfer_text::kReadingAgain));
 }
 
-void CCommDlg::verifyFinished(TransferDirection direction, int differingRegion)
+QString CCommDlg::endText(const TransferResult& result) const
 {
-    const bool upload = direction == TransferDirection::Upload;
-    if (differingRegion < 0) {
-        verifyResult_->setText(trText(upload ? transfer_text::kUploadVerified : transfer_text::kDownloadVerified));
+    namespace tt = transfer_text;
+    const bool upload = result.direction == TransferDirection::Upload;
+    switch (result.end) {
+    case TransferEnd::Completed:
+        if (upload)
+            return trText(result.verify ? tt::kUploadCompleteVerified : tt::kUploadComplete);
+        return trText(result.verify ? tt::kDownloadCompleteVerified : tt::kDownloadComplete)
+            .arg(result.tvCount)
+            .arg(result.radioCount);
+    case TransferEnd::VerifyFailed:
+        return trText(upload ? tt::kUploadDiffers : tt::kDownloadDiffers).arg(trText(tt::kRegionNames[result.differingRegion]));
+    case TransferEnd::Stopped:
+    case TransferEnd::LinkLost:
+        break;
+    }
+    const bool lost = result.end == TransferEnd::LinkLost;
+    if (!result.moved)
+        return trText(lost ? tt::kLostBeforeAnswer : stoppedForSilence_ ? tt::kNeverAnswered : tt::kStoppedBeforeAnswer);
+    const char* text = lost  ? (upload ? tt::kLostUpload : tt::kLostDownload)
+        : stoppedForSilence_ ? (upload ? tt::kSilentUpload : tt::kSilentDownload)
+                             : (upload ? tt::kStoppedUpload : tt::kStoppedDownload);
+    const TransferPosition& at = result.last.at;
+    QString where = trText(tt::kRegionsDuring[std::clamp(at.region, 0, kRegionCount - 1)]);
+    if (result.last.checkRead)
+        where = trText(tt::kDuringCheck).arg(where);
+    return trText(text).arg(where).arg(at.block).arg(at.blockCount);
+}
+
+void CCommDlg::transferFinished(const TransferResult& result)
+{
+    silenceTick_.stop();
+    progressBar_->setTextVisible(false); // no time left to show
+    resultText_ = endText(result);
+    const bool received = result.end == TransferEnd::Completed && result.direction == TransferDirection::Download;
+    imageReceived_ = received;
+    if (received && hooks_.imageDownloaded)
+        hooks_.imageDownloaded(result.image);
+    // A transfer without Verify that completed ends the dialog as Cancel does; every other
+    // end stays on show, disconnected.
+    if (!verifying_ && result.end == TransferEnd::Completed) {
+        QDialog::reject();
         return;
     }
-    const QString region = trText(transfer_text::kRegionNames[differingRegion]);
-    verifyResult_->setText(trText(upload ? transfer_text::kUploadDiffers : transfer_text::kDownloadDiffers).arg(region));
+    verifying_ = false;
+    setLine(resultText_);
+    showDisconnected();
 }
 
-void CCommDlg::transferFinished(const std::vector<std::uint8_t>* image)
-{
-    imageReceived_ = image != nullptr;
-    if (image && hooks_.imageDownloaded)
-        hooks_.imageDownloaded(*image);
-    if (verifying_) {
-        // What the check found stays on show; the port is closed, as after any transfer.
-        verifying_ = false;
-        showDisconnected();
-        return;
-    }
-    QDialog::reject(); // a completed transfer ends the dialog as Cancel does
-}
-
-// The line went away (an adapter unplugged): back to disconnected, as after Disconnect.
+// The line went away (an adapter unplugged) while no transfer ran: back to disconnected.
 void CCommDlg::linkLost()
 {
-    if (verifying_)
-        verifyResult_->setText(trText(transfer_text::kVerifyCut));
-    verifying_ = false;
     showDisconnected();
 }
 
 void CCommDlg::reject()
 {
+    // Cancel in the middle of a transfer stops it; its result goes to the status bar.
+    link_->abandonTransfer();
     link_->disconnect();
     QDialog::reject();
 }
 
 void CCommDlg::accept()
 {
+    link_->abandonTransfer();
     link_->disconnect();
     QDialog::accept();
 }

@@ -1,7 +1,14 @@
 // CCommDlg: the modal "Serial Connection" dialog (template 150). The user picks a port,
 // connects, and uploads the editor's database to the receiver or downloads the receiver's;
-// a progress bar and a status line follow the transfer, which runs on the engine's receive
-// thread. The dialog closes itself (rejected, like Cancel) when a transfer completes.
+// a progress bar over the whole transfer (with the time left) and a status line follow
+// it, on the engine's receive thread. The dialog closes itself (rejected, like Cancel)
+// when a transfer without Verify completes; every other end (a verified transfer, a
+// failure, a stop) leaves it open with the result below the tick box. resultText() holds
+// how the last transfer ended, for the opener's status bar.
+//
+// A silent receiver is waited for without limit: after a moment the result line counts the
+// seconds ("Waiting for the receiver... 8 s"), and after 30 s the dialog asks whether to
+// keep waiting or stop (which ends the transfer as a failure).
 //
 // Opening it (the main window's serial-transfer command, cmd::SerialTransfer):
 //     CCommDlg dlg(this, {
@@ -20,8 +27,8 @@
 // The port, the transfers and their threads are LinkController's; the dialog is its owner:
 // the widgets, the resend timer (a QTimer) and queued calls onto the user-interface thread.
 //
-// Below the template's controls, a "Verify" tick box (remembered in the user's settings)
-// makes each transfer read again: an upload reads the receiver's database back, a download
+// Below the template's controls, a "Verify" tick box (ticked the first time, then
+// remembered in the user's settings) makes each transfer read again: an upload reads the receiver's database back, a download
 // reads it twice. A verified transfer leaves the dialog open, disconnected, with what the
 // check found beside the tick box; a download is handed over only when its reads agree.
 #pragma once
@@ -29,6 +36,7 @@
 #include "LinkController.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdint>
@@ -53,6 +61,8 @@ public:
         std::function<std::vector<std::uint8_t>()> buildUploadImage;
         // Receives the image of a completed download.
         std::function<void(const std::vector<std::uint8_t>& image)> imageDownloaded;
+        // Asked before an upload starts; false: no upload (empty: always upload).
+        std::function<bool()> confirmUpload;
     };
 
     // Control ids of the connection dialog's controls (template 150).
@@ -74,9 +84,14 @@ public:
     bool imageReceived() const { return imageReceived_; }
     bool connected() const { return link_->connected(); }
     bool resendTimerActive() const { return resendTimer_.isActive(); }
-    // The "Verify" tick box and the line that shows what the check found.
+    // The "Verify" tick box and the line below it: what the check found, the waiting, how
+    // the transfer ended.
     QCheckBox* verifyBox() const { return verifyBox_; }
     QString verifyText() const;
+    // How the last transfer ended; empty when none ended.
+    QString resultText() const { return resultText_; }
+    // After how long a silent receiver is counted in the result line, and asked about.
+    void setPatience(int showWaitingMs, int askAfterMs);
     // The widget of a control id (for the opener's tests); nullptr for an unknown id.
     QWidget* control(int id) const;
 
@@ -94,22 +109,38 @@ private:
     void OnDownload();
     void showDisconnected();
     void enableTransferButtons(bool on);
+    void transferStarted();
+    void checkSilence();
+    void heard();
+    void setLine(const QString& text);
+    QString portToOpen() const;
+    QString endText(const TransferResult& result) const;
 
     // LinkOwner
     void post(std::function<void()> fn) override;
     void showStatus(const std::string& text) override;
-    void showProgress(int position, int maximum) override;
+    void showProgress(const TransferProgress& progress) override;
     void startResendTimer(int milliseconds) override;
     void stopResendTimer() override;
     void verifyReadStarted(TransferDirection direction) override;
-    void verifyFinished(TransferDirection direction, int differingRegion) override;
-    void transferFinished(const std::vector<std::uint8_t>* image) override;
+    void transferFinished(const TransferResult& result) override;
     void linkLost() override;
 
     Hooks hooks_;
     bool imageReceived_ = false;
     bool verifying_ = false; // the transfer running is a verified one
     QTimer resendTimer_;
+    // The receiver's silence: when it was last heard, the tick that counts it, and whether
+    // the user chose to stop waiting.
+    QElapsedTimer started_;
+    QElapsedTimer lastHeard_;
+    QTimer silenceTick_;
+    int showWaitingMs_ = 2000;
+    int askAfterMs_ = 30000;
+    bool asking_ = false;
+    bool stoppedForSilence_ = false;
+    QString lineText_; // what the result line shows while the receiver answers
+    QString resultText_;
     std::unique_ptr<LinkController> link_; // after the timer: its end stops the timer
 
     QComboBox* portCombo_ = nullptr;

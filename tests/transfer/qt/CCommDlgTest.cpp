@@ -7,6 +7,7 @@
 #include "Elapsed.h"
 #include "FakePortTree.h"
 #include "ImageLayout.h"
+#include "ModalScript.h"
 #include "QtDialogSupport.h"
 #include "ReceiverSim.h"
 #include "SampleDb.h"
@@ -20,6 +21,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -62,12 +64,15 @@ protected:
             new QApplication(argc, argv);
     }
 
-    void makeDialog(TransferTiming timing = {})
+    // verify: the tick box as the case wants it (the user's last choice is remembered).
+    void makeDialog(TransferTiming timing = {}, bool verify = false)
     {
         CCommDlg::Hooks hooks;
         hooks.buildUploadImage = [this] { return uploadImage; };
         hooks.imageDownloaded = [this](const Bytes& image) { downloaded = image; };
+        hooks.confirmUpload = [this] { return uploadConfirmed; };
         dlg = std::make_unique<CCommDlg>(nullptr, hooks, timing);
+        dlg->verifyBox()->setChecked(verify);
         dlg->show();
     }
     QPushButton* button(int id) const { return qobject_cast<QPushButton*>(dlg->control(id)); }
@@ -94,12 +99,15 @@ protected:
 
     Bytes uploadImage = sample::rebuilt(sample::image(sample::Kind::Full));
     Bytes downloaded;
+    bool uploadConfirmed = true;
     std::unique_ptr<CCommDlg> dlg;
 };
 
 TEST_F(CommDlgTest, TemplateControls)
 {
-    makeDialog();
+    QSettings("Local AppWizard-Generated Applications", "Quillon").remove("Serial Connection/Verify");
+    dlg = std::make_unique<CCommDlg>(nullptr, CCommDlg::Hooks {});
+    dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Serial Connection");
     EXPECT_EQ(button(CCommDlg::IdCancel)->text(), "Cancel");
     EXPECT_EQ(button(CCommDlg::IdUpload)->text(), "PC -> SetTopBox");
@@ -111,9 +119,9 @@ TEST_F(CommDlgTest, TemplateControls)
 
     auto* combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
     ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->currentText(), "COM1");
+    EXPECT_EQ(combo->currentText(), "COM1 (/dev/ttyS0)");
     for (const char* port : { "COM1", "COM2", "COM3", "COM4" })
-        EXPECT_GE(combo->findText(port), 0) << port;
+        EXPECT_GE(combo->findData(port), 0) << port;
     EXPECT_TRUE(combo->isEditable());
 
     // Positions follow the template in dialog units of the template's font; the port box
@@ -133,18 +141,19 @@ TEST_F(CommDlgTest, TemplateControls)
     EXPECT_GT(button(CCommDlg::IdConnect)->geometry().left(), combo->geometry().right());
     EXPECT_EQ(dlg->control(CCommDlg::IdProgress)->geometry().topLeft(), QPoint(du.x(9), du.y(64)));
 
-    // Below the template: the "Verify" tick box, off the first time, and its result line.
+    // Below the template: the "Verify" tick box, on the first time, and its result line.
     QCheckBox* verify = dlg->verifyBox();
     EXPECT_EQ(verify->text(), "Verify");
-    EXPECT_FALSE(verify->isChecked());
+    EXPECT_TRUE(verify->isChecked());
     EXPECT_GE(verify->geometry().top(), cancel.bottom());
     EXPECT_LE(verify->geometry().bottom(), dlg->height());
     EXPECT_GT(dlg->height(), du.y(94));
     EXPECT_TRUE(dlg->verifyText().isEmpty());
 }
 
-// The port box offers COM1 to COM4 and the serial ports present, by their stable by-id
-// names where they have one, with the device as the item's tip; a typed path still works.
+// The port box offers COM1 to COM4 with their devices and the other serial ports present,
+// by their stable by-id names where they have one, with the device as the item's tip; each
+// port once (the built-in ttyS0 is COM1); a typed path still works.
 TEST_F(CommDlgTest, PortBoxOffersThePortsPresent)
 {
     QTemporaryDir root;
@@ -162,11 +171,13 @@ TEST_F(CommDlgTest, PortBoxOffersThePortsPresent)
     const QString dev = QString::fromStdString(tree.dev.string());
     const QString ftdi = QString::fromStdString(tree.byId(test::FakePortTree::kFtdiById));
     const QString acm = QString::fromStdString(tree.byId(test::FakePortTree::kAcmById));
-    QStringList want = { "COM1", "COM2", "COM3", "COM4", dev + "/ttyS0", dev + "/ttyUSB10", ftdi, acm };
+    QStringList want
+        = { "COM1 (/dev/ttyS0)", "COM2 (/dev/ttyS1)", "COM3 (/dev/ttyS2)", "COM4 (/dev/ttyS3)", dev + "/ttyUSB10", ftdi, acm };
     want.sort();
     EXPECT_EQ(items, want);
     EXPECT_EQ(combo->itemData(combo->findText(ftdi), Qt::ToolTipRole).toString(), dev + "/ttyUSB0 (USB)");
-    EXPECT_EQ(combo->itemData(combo->findText(dev + "/ttyS0"), Qt::ToolTipRole).toString(), "built-in");
+    EXPECT_EQ(combo->itemData(combo->findData("COM1"), Qt::ToolTipRole).toString(), "built-in");
+    EXPECT_EQ(combo->itemData(combo->findText(ftdi)).toString(), ftdi) << "an item opens what it shows";
     EXPECT_GE(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(ftdi)) << "long names show whole";
     EXPECT_TRUE(combo->isEditable());
 
@@ -193,15 +204,16 @@ TEST_F(CommDlgTest, RemembersTheLastPortThatConnected)
     QSettings("Local AppWizard-Generated Applications", "Quillon").setValue("Serial Connection/Port", "COM3");
     makeDialog();
     combo = qobject_cast<QComboBox*>(dlg->control(CCommDlg::IdPortCombo));
-    EXPECT_EQ(combo->currentIndex(), combo->findText("COM3"));
+    EXPECT_EQ(combo->currentIndex(), combo->findData("COM3"));
 }
 
 TEST_F(CommDlgTest, ConnectAndDisconnect)
 {
     makeDialog();
     connectTo("/nonexistent/ttyQ9");
-    EXPECT_FALSE(dlg->connected()) << "a failed open stays silent and disconnected";
+    EXPECT_FALSE(dlg->connected()) << "a failed open stays disconnected";
     EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
+    EXPECT_EQ(dlg->verifyText(), "/nonexistent/ttyQ9 cannot be opened: missing, busy, or not a serial device.");
 
     rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
     ASSERT_TRUE(sim.start());
@@ -237,7 +249,9 @@ TEST_F(CommDlgTest, DownloadCompletesAndHandsOverTheImage)
     EXPECT_EQ(std::memcmp(downloaded.data() + kFavInfoOffset, receiver.data() + kFavInfoOffset, kFavInfoSize), 0);
     EXPECT_EQ(std::memcmp(downloaded.data(), receiver.data(), kTvChannelsSize), 0);
     EXPECT_EQ(qobject_cast<QLabel*>(dlg->control(CCommDlg::IdStatus))->text(), "FAVLITE LIST...");
-    EXPECT_EQ(qobject_cast<QProgressBar*>(dlg->control(CCommDlg::IdProgress))->value(), 11);
+    auto* bar = qobject_cast<QProgressBar*>(dlg->control(CCommDlg::IdProgress));
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the bar runs over the whole transfer";
+    EXPECT_EQ(dlg->resultText(), "Download complete: 5600 TV, 1200 radio (not verified)");
     EXPECT_FALSE(dlg->connected());
     EXPECT_TRUE(portIsFree(sim.devicePath()));
 }
@@ -290,6 +304,18 @@ TEST_F(CommDlgTest, UploadCompletes)
     EXPECT_FALSE(dlg->imageReceived());
     EXPECT_TRUE(downloaded.empty());
     EXPECT_EQ(std::memcmp(sim.image().data() + kTpTableOffset, uploadImage.data() + kTpTableOffset, kTpTableSize), 0);
+    EXPECT_EQ(dlg->resultText(), "Upload complete (not verified)");
+
+    // An upload the opener does not confirm does not start.
+    uploadConfirmed = false;
+    rxsim::ReceiverSim other(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(other.start());
+    makeDialog();
+    connectTo(other.devicePath());
+    button(CCommDlg::IdUpload)->click();
+    EXPECT_FALSE(waitForEnd(500));
+    EXPECT_TRUE(button(CCommDlg::IdUpload)->isEnabled());
+    EXPECT_EQ(other.counters().framesReceived, 0);
 }
 
 // With "Verify" ticked (and remembered) each transfer reads again before it finishes; the
@@ -310,10 +336,10 @@ TEST_F(CommDlgTest, VerifiedTransfersSayWhatTheyFound)
     rxsim::SimOptions swaps;
     swaps.swapInFrame = 3;
     const Case cases[] = {
-        { "upload", false, {}, "Verified: the receiver holds what was sent." },
+        { "upload", false, {}, "Upload complete (verified)" },
         { "upload stored wrong", false, storesWrong,
             "Verify failed: the receiver's channel order lists differ from what was sent." },
-        { "download", true, {}, "Verified: both reads agree." },
+        { "download", true, {}, "Download complete: 5600 TV, 1200 radio (verified)" },
         { "download with swapped bytes", true, swaps,
             "Verify failed: the two reads differ in the satellites; nothing was taken over." },
     };
@@ -322,8 +348,7 @@ TEST_F(CommDlgTest, VerifiedTransfersSayWhatTheyFound)
         rxsim::ReceiverSim sim(c.download ? receiver : Bytes(kImageSize, 0xFF), c.options);
         ASSERT_TRUE(sim.start());
         downloaded.clear();
-        makeDialog({ 300, 300 });
-        dlg->verifyBox()->setChecked(true);
+        makeDialog({ 300, 300 }, true);
         connectTo(sim.devicePath());
         button(c.download ? CCommDlg::IdDownload : CCommDlg::IdUpload)->click();
         const auto t = Clock::now();
@@ -332,6 +357,7 @@ TEST_F(CommDlgTest, VerifiedTransfersSayWhatTheyFound)
         EXPECT_FALSE(dlg->connected());
         EXPECT_TRUE(dlg->isVisible()) << "the dialog stays open to show the result";
         EXPECT_EQ(dlg->verifyText().toStdString(), c.says);
+        EXPECT_EQ(dlg->resultText().toStdString(), c.says);
         EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
         EXPECT_TRUE(portIsFree(sim.devicePath()));
         const bool handedOver = c.download && c.options.swapInFrame == 0;
@@ -339,9 +365,11 @@ TEST_F(CommDlgTest, VerifiedTransfersSayWhatTheyFound)
         EXPECT_EQ(downloaded.size(), handedOver ? kImageSize : 0u);
         dlg.reset();
     }
-    makeDialog();
+    dlg = std::make_unique<CCommDlg>(nullptr, CCommDlg::Hooks {});
     EXPECT_TRUE(dlg->verifyBox()->isChecked()) << "remembered";
     dlg->verifyBox()->setChecked(false);
+    dlg = std::make_unique<CCommDlg>(nullptr, CCommDlg::Hooks {});
+    EXPECT_FALSE(dlg->verifyBox()->isChecked()) << "unticked, remembered too";
 }
 
 TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
@@ -367,6 +395,9 @@ TEST_F(CommDlgTest, CancelOrDisconnectInMidTransfer)
         // Updates the receive thread posted before it ended change nothing any more.
         QApplication::processEvents();
         EXPECT_FALSE(dlg->resendTimerActive());
+        // Either way the transfer ends as stopped, and says where.
+        EXPECT_TRUE(dlg->resultText().startsWith("The download was stopped during the ")) << dlg->resultText().toStdString();
+        EXPECT_TRUE(dlg->resultText().endsWith("; the open database was not changed.")) << dlg->resultText().toStdString();
         if (cancel) {
             EXPECT_FALSE(dlg->isVisible());
             EXPECT_EQ(dlg->result(), QDialog::Rejected);
@@ -401,6 +432,51 @@ TEST_F(CommDlgTest, VanishedLineDisconnects)
     EXPECT_EQ(button(CCommDlg::IdConnect)->text(), "Connect");
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_FALSE(dlg->imageReceived());
+    EXPECT_TRUE(dlg->verifyText().startsWith("The line to the receiver went away during the "))
+        << dlg->verifyText().toStdString();
+    EXPECT_EQ(dlg->verifyText(), dlg->resultText());
+}
+
+// A receiver that does not answer: the dialog counts the seconds, asks after a longer
+// silence, keeps waiting when told to and ends the transfer as a failure when told to stop.
+TEST_F(CommDlgTest, SilentReceiverIsCountedAndAskedAbout)
+{
+    int master = -1;
+    int slave = -1;
+    termios raw {};
+    cfmakeraw(&raw);
+    char name[128] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+    makeDialog({ 100, 100 });
+    dlg->setPatience(300, 1500);
+    connectTo(name);
+    QStringList asked;
+    QString waiting;
+    test::ModalScript script;
+    script
+        .then([&](QWidget* w) {
+            waiting = dlg->verifyText();
+            asked << qobject_cast<QMessageBox*>(w)->text();
+            test::ModalScript::clickButton(w, "keepWaiting");
+        })
+        .then([&](QWidget* w) {
+            asked << qobject_cast<QMessageBox*>(w)->text();
+            test::ModalScript::clickButton(w, "stop");
+        });
+    button(CCommDlg::IdDownload)->click();
+    const auto t = Clock::now();
+    while (dlg->connected() && msSince(t) < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(dlg->connected());
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], "The receiver has not answered for 1 seconds. Keep waiting, or stop the transfer?");
+    EXPECT_EQ(waiting, "Waiting for the receiver... 1 s");
+    EXPECT_EQ(dlg->resultText(), "The receiver did not answer; nothing was transferred and the open database was not changed.");
+    EXPECT_EQ(dlg->verifyText(), dlg->resultText());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->imageReceived());
+    close(slave);
+    close(master);
 }
 
 } // namespace
