@@ -17,6 +17,7 @@
 #include "EditorTables.h"
 #include "Export.h"
 #include "ImageLayout.h"
+#include "NameText.h"
 #include "QtText.h"
 #include "TransferDriver.h"
 #include "TransferMessages.h"
@@ -134,6 +135,9 @@ bool CLineupApp::initInstance(const QString& fileName)
     const bool started = fileName.isEmpty() ? doc_->onNewDocument() : doc_->onOpenDocument(fileName);
     if (!started)
         return false;
+    // A QUILLON_CODEPAGE that cannot hold names was passed over for the language's code page.
+    if (const UiText why = codePageVariableRefusal(); !why.source.empty() && codePageName() == automaticCodePageName())
+        frame_->statusBar()->showMessage(trText(why));
     // The window as the user left it; the first time maximized, whatever state the process
     // was started with. The normal geometry then covers the screen as well, for displays
     // without a window manager to maximize the window.

@@ -76,7 +76,7 @@ void printText(const std::string& file, const std::vector<CheckFinding>& finding
 {
     for (const CheckFinding& f : findings) {
         const CheckKindInfo& k = checkKindInfo(f.kind);
-        std::printf("%s [%s] %s\n", k.name, repairName(k.repair), f.text.c_str());
+        std::printf("%s [%s] %s\n", k.name, repairName(k.repair), escapedControls(f.text).c_str());
     }
     std::printf("%s: %s\n", file.c_str(), summary(Tally(findings)).c_str());
 }
@@ -149,7 +149,7 @@ int cmdFix(const FixOptions& options)
     if (const int code = saveDatabase(*t, options.out); code != 0)
         return code;
     for (const std::string& line : changes)
-        std::printf("%s\n", line.c_str());
+        std::printf("%s\n", escapedControls(line).c_str());
     const Tally left(checkDatabase(*t));
     std::printf("%s: %zu change%s written", options.out.c_str(), changes.size(), changes.size() == 1 ? "" : "s");
     if (left.fix + left.manual > 0)

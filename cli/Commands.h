@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillon::cli {
@@ -62,7 +63,11 @@ struct ImportTranspondersOptions {
     std::string position; // the source's satellite: "19.2E", "5.0W"
     std::string sourceSatellite; // or its name
     bool removeMissing = false;
+    bool allowPartial = false; // write OUT even when some rows do not fit
 };
+
+// import-transponders' exit code when some rows do not fit and partial results were not allowed.
+inline constexpr int kImportPartial = 3;
 
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
@@ -84,8 +89,14 @@ int cmdImportTransponders(const ImportTranspondersOptions& options);
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();
 
-// Prints "quillon-tool: <message>" on stderr and returns the usual failure code (1).
+// Prints "quillon-tool: <message>" on stderr, control characters escaped, and returns the
+// usual failure code (1).
 int fail(const std::string& message);
+
+// UTF-8 text with its control characters shown escaped ("\n", "\t", "\x1B", "\u009B"), so
+// that a name read from a file can neither break a line of text output nor change the
+// terminal. Everything else stays as it is.
+std::string escapedControls(std::string_view text);
 
 // Reads and decodes a database file as the editor's Open does. When it cannot (unreadable,
 // old format, not a database) it prints why on stderr and returns null.

@@ -12,9 +12,35 @@ namespace {
 std::string written;
 }
 
+std::string escapedControls(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+            out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80
+            && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            // U+0080 to U+009F, the C1 controls (CSI among them)
+            const auto low = static_cast<unsigned char>(text[++i]);
+            out += std::string("\\u00") + kHex[low >> 4] + kHex[low & 15];
+        } else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "quillon-tool: %s\n", message.c_str());
+    std::fprintf(stderr, "quillon-tool: %s\n", escapedControls(message).c_str());
     return 1;
 }
 

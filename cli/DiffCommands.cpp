@@ -23,7 +23,7 @@ int cmdDiff(const DiffOptions& options)
         std::fwrite(text.data(), 1, text.size(), stdout);
     } else {
         for (const DiffItem& item : diff.items())
-            std::printf("%s\n", diff.line(item).c_str());
+            std::printf("%s\n", escapedControls(diff.line(item)).c_str());
         const std::size_t n = diff.items().size();
         if (n == 0)
             std::printf("no differences\n");

@@ -53,6 +53,8 @@ int cmdImportTransponders(const ImportTranspondersOptions& options)
     if (!read.source)
         return fail(options.source + ": " + read.error);
     const TransponderSource& source = *read.source;
+    for (const std::string& warning : source.warnings)
+        std::fprintf(stderr, "quillon-tool: warning: %s: %s\n", escapedControls(options.source).c_str(), warning.c_str());
     const std::optional<int> position = options.position.empty() ? std::nullopt : parsePosition(options.position);
     // The source's satellite; an .ini file holds one, which a given position or name must fit.
     std::string why;
@@ -60,10 +62,22 @@ int cmdImportTransponders(const ImportTranspondersOptions& options)
     if (!picked)
         return fail(options.source + ": " + why);
     const SourceSatellite& sat = source.satellites[static_cast<std::size_t>(*picked)];
+    if (const UiText unusable = unusableSourceSatellite(sat); !unusable.source.empty())
+        return fail(options.source + ": " + unusable.englishUtf8());
     const int row = databaseSatellite(*tables, options);
     if (row < 0)
         return 1;
     const TpImportPlan plan = planTransponderImport(*tables, row, sat, options.removeMissing);
+    // A partial import is not what a script asked for: it says so in the exit status, and
+    // writes nothing unless partial is allowed.
+    if (plan.counts.noRoom > 0 && !options.allowPartial) {
+        const int n = plan.counts.noRoom;
+        fail(std::to_string(n) + (n == 1 ? " row does" : " rows do") + " not fit (" + std::to_string(kSatTpCapacity)
+            + " transponders a satellite, " + std::to_string(kTpCapacity)
+            + " in the table); nothing was written (--allow-partial writes what fits)");
+        std::printf("%s\n", tpImportSummary(plan.counts).c_str());
+        return kImportPartial;
+    }
     applyTransponderImport(*tables, plan);
     if (const int code = saveDatabase(*tables, options.out); code != 0)
         return code;

@@ -35,8 +35,11 @@ int cmdApplyOrder(const ApplyOrderOptions& options)
         return fail(options.order + ": matched no channel of " + options.in + "; nothing was written");
     if (const int code = saveDatabase(*tables, options.out); code != 0)
         return code;
-    // Every name that did not match, for the user to look at.
-    std::printf("%s\n", toUtf8(orderReportText(report, static_cast<std::size_t>(-1))).c_str());
+    // Every name that did not match, for the user to look at; a name cannot break the lines.
+    OrderReport shown = report;
+    for (std::u16string& name : shown.notMatched)
+        name = fromUtf8(escapedControls(toUtf8(name)));
+    std::printf("%s\n", toUtf8(orderReportText(shown, static_cast<std::size_t>(-1))).c_str());
     return 0;
 }
 

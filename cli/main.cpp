@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
            [&codePageRefused](const std::string& name) {
                codePageRefused = !quillon::setCodePage(name);
                if (codePageRefused)
-                   throw CLI::ValidationError("--codepage", "unknown code page '" + name + "'");
+                   throw CLI::ValidationError("--codepage", quillon::codePageRefusal(name).englishUtf8());
            },
            "the code page of satellite names: CP1251 or 1251, or any name iconv knows (default: QUILLON_CODEPAGE, "
            "else the one of the user's language, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG: CP1251 for Russian, CP1250 "
@@ -231,6 +232,8 @@ int main(int argc, char** argv)
     importTpsCmd->add_flag("--remove-missing", importTps.removeMissing,
         "remove the satellite's transponders SOURCE lacks (those channels use stay)");
     addAllowShortFlag(*importTpsCmd, "write OUT also for a short IN, its missing tail as erased bytes");
+    importTpsCmd->add_flag("--allow-partial", importTps.allowPartial,
+        "write OUT when some rows do not fit (else nothing is written and the exit code is 3)");
     addBackupFlag(*importTpsCmd);
     importTpsCmd->callback([&] {
         if (importTps.satellite.empty() && importTps.satelliteRow == 0)
@@ -240,6 +243,17 @@ int main(int argc, char** argv)
 #endif
 
     app.footer("Run 'quillon-tool COMMAND --help' for the options of a command.");
+    // A QUILLON_CODEPAGE that cannot hold names is refused as --codepage would be, unless
+    // --codepage chooses another: a script must not store names in a code page it did not mean.
+    app.parse_complete_callback([&app, &codePageRefused] {
+        const char* chosen = std::getenv("QUILLON_CODEPAGE");
+        if (app.count("--codepage") > 0 || !chosen || !*chosen)
+            return;
+        const quillon::UiText why = quillon::codePageRefusal(chosen);
+        codePageRefused = !why.source.empty();
+        if (codePageRefused)
+            throw CLI::ValidationError("QUILLON_CODEPAGE", why.englishUtf8());
+    });
 
     if (argc < 2) {
         std::fprintf(stderr, "quillon-tool: no command given (run 'quillon-tool --help' for the commands)\n");

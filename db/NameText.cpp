@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -54,8 +56,13 @@ std::string automaticCodePageName()
 #ifdef _WIN32
     return "CP" + std::to_string(GetACP());
 #else
-    // The environment is read once: the process's locale does not change while it runs.
-    static const std::string fallback = defaultCodePage([](const char* name) { return std::getenv(name); });
+    // The environment is read once: the process's locale does not change while it runs. A
+    // QUILLON_CODEPAGE that cannot hold names gives way to the language's code page.
+    static const std::string fallback = [] {
+        const EnvLookup env = [](const char* name) { return std::getenv(name); };
+        std::string cp = defaultCodePage(env);
+        return codePageFit(cp) == CodePageFit::Usable ? cp : codePageForLocale(userLocale(env));
+    }();
     return fallback;
 #endif
 }
@@ -92,6 +99,23 @@ private:
 bool iconvKnows(const std::string& cp)
 {
     return Iconv("UTF-16LE", cp.c_str()).ok() && Iconv(cp.c_str(), "UTF-16LE").ok();
+}
+
+// Converts in whole through a fresh descriptor; nothing when iconv refuses any of it.
+std::optional<std::string> convertAll(const char* to, const char* from, std::string_view in)
+{
+    Iconv cd(to, from);
+    if (!cd.ok())
+        return std::nullopt;
+    char* inp = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char out[32];
+    char* outp = out;
+    std::size_t outLeft = sizeof out;
+    if (iconv(cd.get(), &inp, &inLeft, &outp, &outLeft) == static_cast<std::size_t>(-1)
+        || iconv(cd.get(), nullptr, nullptr, &outp, &outLeft) == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    return std::string(out, sizeof out - outLeft);
 }
 
 // The code page to use; an unknown name (from QUILLON_CODEPAGE) falls back to CP1252 so
@@ -330,20 +354,75 @@ std::u16string unheldCharacter(std::u16string_view text)
     return {};
 }
 
+CodePageFit codePageFit(std::string_view name)
+{
+    const std::string cp = codePageSpelling(name);
+#ifdef _WIN32
+    const bool number = cp.size() > 2 && cp.compare(0, 2, "CP") == 0
+        && std::all_of(cp.begin() + 2, cp.end(), [](char c) { return c >= '0' && c <= '9'; }) && cp.size() < 8;
+    if (!number || !IsValidCodePage(static_cast<UINT>(std::stoul(cp.substr(2)))))
+        return CodePageFit::Unknown;
+    const UINT id = static_cast<UINT>(std::stoul(cp.substr(2)));
+    for (int b = 0; b < 0x80; ++b) {
+        const char byte = static_cast<char>(b);
+        wchar_t wide[4];
+        char back[8];
+        if (MultiByteToWideChar(id, 0, &byte, 1, wide, 4) != 1 || wide[0] != static_cast<wchar_t>(b)
+            || WideCharToMultiByte(id, 0, wide, 1, back, sizeof back, nullptr, nullptr) != 1 || back[0] != byte)
+            return CodePageFit::NotAscii;
+    }
+#else
+    if (!iconvKnows(cp))
+        return CodePageFit::Unknown;
+    for (int b = 0; b < 0x80; ++b) {
+        const char byte = static_cast<char>(b);
+        const char wide[2] = { byte, 0 };
+        if (convertAll("UTF-16LE", cp.c_str(), std::string_view(&byte, 1)) != std::string(wide, 2)
+            || convertAll(cp.c_str(), "UTF-16LE", std::string_view(wide, 2)) != std::string(1, byte))
+            return CodePageFit::NotAscii;
+    }
+#endif
+    return CodePageFit::Usable;
+}
+
+UiText codePageRefusal(std::string_view name)
+{
+    const UiText shown = UiText::utf8Value(name);
+    switch (codePageFit(name)) {
+    case CodePageFit::Usable:
+        return {};
+    case CodePageFit::Unknown:
+        return UiText(QUILLON_TR("CodePage", "unknown code page '%1'"), { shown });
+    case CodePageFit::NotAscii:
+        break;
+    }
+    return UiText(QUILLON_TR("CodePage",
+                      "'%1' is not a code page in which ASCII is itself; use a single- or double-byte code page (such as "
+                      "CP1252, CP1251 or CP932) or UTF-8"),
+        { shown });
+}
+
+UiText codePageVariableRefusal()
+{
+#ifdef _WIN32
+    return {};
+#else
+    const char* chosen = std::getenv("QUILLON_CODEPAGE");
+    if (!chosen || !*chosen)
+        return {};
+    UiText why = codePageRefusal(chosen);
+    if (why.source.empty())
+        return {};
+    return UiText(QUILLON_TR("CodePage", "QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2"),
+        { std::move(why), UiText::utf8Value(automaticCodePageName()) });
+#endif
+}
+
 bool setCodePage(std::string_view name)
 {
     const std::string cp = name.empty() ? std::string() : codePageSpelling(name);
-    if (!cp.empty()) {
-#ifdef _WIN32
-        const bool number = cp.size() > 2 && cp.compare(0, 2, "CP") == 0
-            && std::all_of(cp.begin() + 2, cp.end(), [](char c) { return c >= '0' && c <= '9'; }) && cp.size() < 8;
-        if (!number || !IsValidCodePage(static_cast<UINT>(std::stoul(cp.substr(2)))))
-            return false;
-#else
-        if (!iconvKnows(cp))
-            return false;
-#endif
-    }
+    if (!cp.empty() && codePageFit(cp) != CodePageFit::Usable)
+        return false;
     {
         const std::lock_guard<std::mutex> lock(g_choiceMutex);
         g_choice = cp;

@@ -4,11 +4,14 @@
 //
 // The code page stands in for the system's ANSI code page: the one the user chose
 // (setCodePage), else on Windows CP_ACP and elsewhere defaultCodePage (CodePage.h):
-// QUILLON_CODEPAGE, else the code page of the user's language. Elsewhere iconv converts.
+// QUILLON_CODEPAGE (when it can hold names), else the code page of the user's language.
+// Elsewhere iconv converts.
 // Both directions always use the same one, in every thread. In CP1252 the five bytes that iconv
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the C1 controls U+0081 ...
 // U+009D, as on the receiver's home platform, so every stored byte survives a round trip.
 #pragma once
+
+#include "UiText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,10 +51,24 @@ std::string codePageName();
 // The one in use when none is chosen: CP_ACP's on Windows, else defaultCodePage.
 std::string automaticCodePageName();
 
+// Whether a code page can hold names. Only one in which ASCII is itself will do: each byte
+// 0 to 0x7F stands alone for the same character, both ways (the single- and double-byte code
+// pages of the receiver's platform, and UTF-8). Names are stored ended by a zero byte and
+// matched and cut by their ASCII; UTF-16, UTF-32, EBCDIC or a code page that shifts state
+// would store them mangled.
+enum class CodePageFit { Usable, Unknown, NotAscii };
+CodePageFit codePageFit(std::string_view name);
+// Why a code page is refused ("unknown code page 'X'", or not one in which ASCII is itself,
+// naming the kind that is); empty when it is usable.
+UiText codePageRefusal(std::string_view name);
+// When QUILLON_CODEPAGE names a code page that is refused: why, and that the code page of
+// the user's language is used instead. Empty otherwise (and on Windows, which has CP_ACP).
+UiText codePageVariableRefusal();
+
 // Chooses the code page for every thread from now on ("CP1251", "1251", or any name iconv
 // knows; on Windows "CPnnnn" of an installed code page); empty returns to the default.
 // Names already shown are decoded again when shown next. False, and nothing changes, when
-// the code page is not known.
+// the code page is not known or cannot hold names (codePageFit).
 bool setCodePage(std::string_view name);
 
 // UTF-8 <-> UTF-16 for the command line and the GUI-free tests.

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const TpImportPlan plan = planTransponderImport(*t, 0, source, removeMissing);
             applyTransponderImport(*t, plan);
             const TpImportCounts& n = plan.counts;
-            if (n.added + n.updated + n.unchanged + n.skippedDvbS2 + n.duplicates + n.noRoom
+            if (n.added + n.updated + n.unchanged + n.skippedDvbS2 + n.unknownFec + n.unreadable + n.duplicates + n.noRoom
                 != static_cast<int>(source.transponders.size()))
                 fail("every row is counted once");
             if (t->chLists != before->chLists || t->tvChannels != before->tvChannels || t->radioChannels != before->radioChannels

@@ -365,7 +365,9 @@ OrderRead readChannelOrder(const std::string& path)
     std::vector<std::uint8_t> bytes;
     const FileBytesStatus status = readFileBytes(path, kMaxOrderBytes, bytes);
     if (status != FileBytesStatus::Read)
-        return failure(fileBytesError(status, kNotOrder));
+        return failure(fileBytesError(status,
+            ("too large: more than " + std::to_string(kMaxOrderBytes >> 20) + " MB, the most a channel order file may hold")
+                .c_str()));
     return parseChannelOrder(bytes);
 }
 

@@ -16,9 +16,16 @@ FileBytesStatus readFileBytes(const std::string& path, std::size_t maxBytes, std
         return FileBytesStatus::Folder;
     if (!std::filesystem::is_regular_file(st))
         return FileBytesStatus::NotRegular;
+    // A file past the limit is refused before any of it is read; a smaller one is read into
+    // room taken once (it may still grow while read: the limit holds as it is read too).
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes)
+        return FileBytesStatus::TooLarge;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return FileBytesStatus::Unreadable;
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());

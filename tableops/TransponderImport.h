@@ -7,7 +7,13 @@
 //     2=name, [DVB] 0=count and n=MHz,H/V/L/R,kS/s,FEC,DVB-S|DVB-S2,modulation.
 // Frequencies become MHz and symbol rates kS/s (rounded); circular right counts as V and
 // left as H; FEC is mapped to the receiver's codes. The receiver is DVB-S only: a DVB-S2
-// row, or one whose FEC or modulation DVB-S lacks, cannot be received and is skipped.
+// row, one whose FEC or modulation DVB-S lacks, or one beyond the receiver's ranges cannot
+// be received and is skipped; so is a row with an FEC no standard has, or one without a
+// readable frequency, symbol rate or polarisation. Reading never refuses a row: only the
+// satellite chosen from the list is judged (its rows counted by the merge, and refused
+// when none is usable), so a fault in another satellite's rows, or another satellite's
+// impossible position, does not stop the import. Only a file that is no list at all, or not
+// well-formed, is refused with its line.
 //
 // The merge (planTransponderImport, then applyTransponderImport) works on one satellite:
 //   - the source's receivable rows in file order, a row of the same polarisation within
@@ -48,19 +54,37 @@ struct SourceTransponder {
     int fec = kFecCodeAuto; // the receiver's code, or -1: a FEC DVB-S does not have
     bool dvbS2 = false; // DVB-S2, or a modulation DVB-S does not have
     int line = 0; // where the row stands in the file (1-based)
+    bool outOfRange = false; // a frequency or symbol rate beyond the receiver's (1-65000 MHz, 1-45000 kS/s)
+    bool unknownFec = false; // an FEC value no standard has (fec is then -1)
+    bool unreadable = false; // no readable frequency, symbol rate or polarisation
 
-    bool receivable() const { return !dvbS2 && fec >= 0; }
+    // Why the merge skips the row; None for a row the receiver can use.
+    enum class Skip { None, DvbS2OrRange, UnknownFec, Unreadable };
+    Skip skip() const
+    {
+        if (unreadable)
+            return Skip::Unreadable;
+        if (unknownFec)
+            return Skip::UnknownFec;
+        return dvbS2 || fec < 0 || outOfRange ? Skip::DvbS2OrRange : Skip::None;
+    }
+    bool receivable() const { return skip() == Skip::None; }
 };
 
 struct SourceSatellite {
     std::string name; // UTF-8
     int position = 0; // tenths of a degree, east positive
     std::vector<SourceTransponder> transponders;
+    int line = 0; // where the satellite starts in the file (1-based)
+    // False for a position no satellite can have (beyond 180 degrees, or no number): such a
+    // satellite is never found by position, only by its name.
+    bool positionKnown = true;
 };
 
 struct TransponderSource {
     enum class Form { SatellitesXml, Ini } form = Form::SatellitesXml;
     std::vector<SourceSatellite> satellites; // an .ini file holds one
+    std::vector<std::string> warnings; // read anyway, but worth telling (an .ini count that disagrees)
 };
 
 struct SourceRead {
@@ -68,9 +92,14 @@ struct SourceRead {
     std::string error; // when source is empty: why, to follow the file's name and a colon
 };
 
-// A source from a file's bytes, or from a file (regular files only, up to 64 MB).
+// A source from a file's bytes, or from a file (regular files only, up to 64 MB). An .ini
+// line may hold 4,096 bytes; lines end in LF, CR LF or CR alone.
 SourceRead parseTransponderSource(std::span<const std::uint8_t> bytes);
 SourceRead readTransponderSource(const std::string& path);
+
+// Why the chosen satellite cannot be imported, "line N: ..." (no row the receiver can use);
+// empty when it has a usable row.
+UiText unusableSourceSatellite(const SourceSatellite& satellite);
 
 // "19.2E", "5.0W" (0 is "0.0E"); and back, also in lower case, "19E" and with blanks
 // around. Nothing for any other text or beyond 180 degrees.
@@ -93,7 +122,9 @@ struct TpImportEntry {
         Unchanged, // matched, nothing to change
         Remove, // the satellite's transponder the source lacks, removed
         Keep, // the same, but channels use it: it stays
-        SkipDvbS2, // a row the receiver cannot receive
+        SkipDvbS2, // a row the receiver cannot receive: DVB-S2, or beyond its ranges
+        SkipUnknownFec, // a row with an FEC value no standard has
+        SkipUnreadable, // a row without a readable frequency, symbol rate or polarisation
         Duplicate, // a row within 2 MHz of an earlier one of its polarisation
         NoRoom, // a row that did not fit (200 per satellite, 4000 in the table)
     } action
@@ -109,6 +140,7 @@ struct TpImportEntry {
 struct TpImportCounts {
     int added = 0, updated = 0, unchanged = 0, skippedDvbS2 = 0, removed = 0, kept = 0, noRoom = 0;
     int duplicates = 0, circular = 0;
+    int unknownFec = 0, unreadable = 0; // skipped rows besides skippedDvbS2 (DVB-S2 or out of range)
     bool operator==(const TpImportCounts&) const = default;
 };
 
@@ -124,8 +156,9 @@ TpImportPlan planTransponderImport(const EditorTables& tables, int satRow, const
 // Carries out a plan made on these same tables.
 void applyTransponderImport(EditorTables& tables, const TpImportPlan& plan);
 
-// "added 2, updated 1, unchanged 17, skipped as DVB-S2 4, removed 0, kept because channels
-// use them 0, did not fit 0", then the duplicates and circular rows when there are any.
+// "added 2, updated 1, unchanged 17, skipped as DVB-S2 or out of range 4, skipped for
+// unknown FEC 0, removed 0, kept because channels use them 0, did not fit 0", then the
+// unreadable rows, the duplicates and circular rows when there are any.
 UiText tpImportSummaryText(const TpImportCounts& counts);
 // The same in English, for quillon-tool.
 std::string tpImportSummary(const TpImportCounts& counts);

@@ -100,8 +100,10 @@ TpImportPlan planTransponderImport(const EditorTables& t, int satRow, const Sour
     for (const SourceTransponder& row : source.transponders) {
         n.circular += row.circular;
         if (!row.receivable()) {
-            rows.push_back(entryFor(Action::SkipDvbS2, row));
-            ++n.skippedDvbS2;
+            const SourceTransponder::Skip why = row.skip();
+            const bool fec = why == SourceTransponder::Skip::UnknownFec, unreadable = why == SourceTransponder::Skip::Unreadable;
+            rows.push_back(entryFor(fec ? Action::SkipUnknownFec : unreadable ? Action::SkipUnreadable : Action::SkipDvbS2, row));
+            ++(fec ? n.unknownFec : unreadable ? n.unreadable : n.skippedDvbS2);
             continue;
         }
         const bool duplicate = std::any_of(kept.begin(), kept.end(), [&row](const SourceTransponder& k) {
@@ -232,19 +234,21 @@ UiText tpImportSummaryText(const TpImportCounts& n)
 {
     const auto num = [](int v) { return UiText::number(v); };
     UiText s(QUILLON_TR("Import",
-                 "added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, "
-                 "did not fit %7"),
-        { num(n.added), num(n.updated), num(n.unchanged), num(n.skippedDvbS2), num(n.removed), num(n.kept), num(n.noRoom) });
+                 "added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, "
+                 "removed %6, kept because channels use them %7, did not fit %8"),
+        { num(n.added), num(n.updated), num(n.unchanged), num(n.skippedDvbS2), num(n.unknownFec), num(n.removed), num(n.kept),
+            num(n.noRoom) });
     std::u16string glue = u"%1";
     std::vector<UiText> parts { std::move(s) };
-    if (n.duplicates) {
-        parts.push_back(UiText(QUILLON_TR("Import", "; duplicate rows collapsed %1"), { num(n.duplicates) }));
-        glue += u"%2";
-    }
-    if (n.circular) {
-        parts.push_back(UiText(QUILLON_TR("Import", "; circular rows (right as V, left as H) %1"), { num(n.circular) }));
-        glue += parts.size() == 2 ? u"%2" : u"%3";
-    }
+    const auto add = [&](std::u16string_view text, int count) {
+        if (count == 0)
+            return;
+        parts.push_back(UiText(text, { num(count) }));
+        glue += u"%" + std::u16string(1, static_cast<char16_t>(u'0' + parts.size()));
+    };
+    add(QUILLON_TR("Import", "; unreadable rows skipped %1"), n.unreadable);
+    add(QUILLON_TR("Import", "; duplicate rows collapsed %1"), n.duplicates);
+    add(QUILLON_TR("Import", "; circular rows (right as V, left as H) %1"), n.circular);
     if (parts.size() == 1)
         return std::move(parts.front());
     UiText all = UiText::value(glue);

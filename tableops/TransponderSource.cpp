@@ -86,20 +86,24 @@ std::optional<int> integer(std::string_view s)
 constexpr int kMaxFrequency = 65000;
 constexpr int kMaxSymbolRate = 45000;
 
-std::optional<std::string> checkTuning(const SourceTransponder& t)
+// Whether the row's tuning lies within what the receiver can hold.
+bool withinRange(const SourceTransponder& t)
 {
-    if (t.frequency < 1 || t.frequency > kMaxFrequency)
-        return "a frequency of " + std::to_string(t.frequency) + " MHz is out of range";
-    if (t.symbolRate < 1 || t.symbolRate > kMaxSymbolRate)
-        return "a symbol rate of " + std::to_string(t.symbolRate) + " kS/s is out of range";
-    return std::nullopt;
+    return t.frequency >= 1 && t.frequency <= kMaxFrequency && t.symbolRate >= 1 && t.symbolRate <= kMaxSymbolRate;
+}
+
+// kHz or S/s to MHz or kS/s, rounded; values past any real one stay past the receiver's range.
+int thousandths(long long value)
+{
+    return static_cast<int>(std::min<long long>((value + 500) / 1000, 1'000'000));
 }
 
 // ----- satellites.xml
 
 // fec_inner: 0 auto, 1 1/2, 2 2/3, 3 3/4, 4 5/6, 5 7/8; 6 8/9, 7 3/5, 8 4/5, 9 9/10 and
-// 15 none exist only in DVB-S2 (or not at all). Any other code is read as one DVB-S lacks.
-int xmlFec(int code)
+// 15 none exist only in DVB-S2 (or not at all): -1. Any other code is none that a standard
+// has: nothing.
+std::optional<int> xmlFec(int code)
 {
     switch (code) {
     case 0:
@@ -114,8 +118,14 @@ int xmlFec(int code)
         return kFecCode56;
     case 5:
         return kFecCode78;
-    default:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 15:
         return -1;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -146,31 +156,37 @@ SourceRead parseXml(std::string_view text)
     };
     TransponderSource source;
     source.form = TransponderSource::Form::SatellitesXml;
+    // Every satellite and row is taken as it is, its faults only marked: the merge judges
+    // the rows of the one satellite chosen, and another's faults must not stop it.
     for (const pugi::xml_node sat : root.children("sat")) {
         SourceSatellite s;
+        s.line = lineAt(sat);
         s.name = sat.attribute("name").as_string();
         const std::optional<int> position = integer(sat.attribute("position").as_string());
-        if (!position || *position < -1800 || *position > 1800)
-            return failure(lineText(lineAt(sat)) + "the satellite has no position in tenths of a degree");
-        s.position = *position;
+        s.positionKnown = position && *position >= -1800 && *position <= 1800;
+        s.position = s.positionKnown ? *position : 0;
         for (const pugi::xml_node tp : sat.children("transponder")) {
             SourceTransponder t;
             t.line = lineAt(tp);
             const auto attr = [&tp](const char* name) { return integer(tp.attribute(name).as_string()); };
             const std::optional<int> kHz = attr("frequency"), rate = attr("symbol_rate"), pol = attr("polarization");
-            if (!kHz || !rate || !pol || *kHz < 0 || *rate < 0 || *pol < 0 || *pol > 3)
-                return failure(lineText(t.line) + "a transponder needs frequency, symbol_rate and polarization (0 to 3)");
-            t.frequency = (*kHz + 500) / 1000;
-            t.symbolRate = (*rate + 500) / 1000;
+            if (!kHz || !rate || !pol || *kHz < 0 || *rate < 0 || *pol < 0 || *pol > 3) {
+                t.unreadable = true;
+                s.transponders.push_back(t);
+                continue;
+            }
+            t.frequency = thousandths(*kHz);
+            t.symbolRate = thousandths(*rate);
             t.horizontal = *pol == 0 || *pol == 2;
             t.circular = *pol >= 2;
-            t.fec = tp.attribute("fec_inner") ? xmlFec(attr("fec_inner").value_or(-1)) : kFecCodeAuto;
+            const std::optional<int> fec = tp.attribute("fec_inner") ? xmlFec(attr("fec_inner").value_or(-1)) : kFecCodeAuto;
+            t.fec = fec.value_or(-1);
+            t.unknownFec = !fec;
             // system 0 DVB-S; modulation 0 auto or 1 QPSK (8PSK and the APSKs are DVB-S2's).
             const int system = tp.attribute("system") ? attr("system").value_or(-1) : 0;
             const int modulation = tp.attribute("modulation") ? attr("modulation").value_or(-1) : 0;
             t.dvbS2 = system != 0 || (modulation != 0 && modulation != 1);
-            if (const auto bad = checkTuning(t))
-                return failure(lineText(t.line) + *bad);
+            t.outOfRange = !withinRange(t);
             s.transponders.push_back(t);
         }
         source.satellites.push_back(std::move(s));
@@ -182,7 +198,40 @@ SourceRead parseXml(std::string_view text)
 
 // ----- .ini
 
-int iniFec(std::string_view text)
+// The longest .ini line read: a row is a few dozen bytes, so a longer line is no list.
+constexpr std::size_t kMaxIniLine = 4096;
+
+// The lines of a text, each without its end (LF, CR LF or CR alone).
+class Lines {
+public:
+    explicit Lines(std::string_view text)
+        : text_(text)
+    {
+    }
+    // The next line, or nothing at the end of the text.
+    std::optional<std::string_view> next()
+    {
+        if (text_.empty())
+            return std::nullopt;
+        const std::size_t end = std::min(text_.find_first_of("\r\n"), text_.size());
+        const std::string_view line = text_.substr(0, end);
+        std::size_t skip = end;
+        if (skip < text_.size())
+            skip += text_[skip] == '\r' && skip + 1 < text_.size() && text_[skip + 1] == '\n' ? 2 : 1;
+        text_.remove_prefix(skip);
+        ++number_;
+        return line;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    int number_ = 0;
+};
+
+// The receiver's code for a DVB-S FEC; -1 for one only DVB-S2 has (or none); nothing for a
+// text no standard has.
+std::optional<int> iniFec(std::string_view text)
 {
     const std::string t = lower(trim(text));
     if (t == "12" || t == "1/2")
@@ -197,7 +246,11 @@ int iniFec(std::string_view text)
         return kFecCode78;
     if (t == "auto" || t.empty())
         return kFecCodeAuto;
-    return -1; // 89, 35, 45, 910 and the rest: not DVB-S
+    for (const char* other :
+        { "89", "8/9", "35", "3/5", "45", "4/5", "910", "9/10", "67", "6/7", "14", "1/4", "13", "1/3", "25", "2/5", "none" })
+        if (t == other)
+            return -1;
+    return std::nullopt;
 }
 
 std::vector<std::string_view> split(std::string_view s, char sep)
@@ -212,7 +265,8 @@ std::vector<std::string_view> split(std::string_view s, char sep)
     }
 }
 
-// n=frequency,polarisation,symbol rate,FEC[,system[,modulation]]
+// n=frequency,polarisation,symbol rate,FEC[,system[,modulation]]. A row that does not
+// follow the form is refused (the reason); one the receiver cannot use is only marked.
 std::optional<std::string> iniRow(std::string_view value, SourceTransponder& t)
 {
     const std::vector<std::string_view> f = split(value, ',');
@@ -220,42 +274,51 @@ std::optional<std::string> iniRow(std::string_view value, SourceTransponder& t)
         return "a transponder is frequency,polarisation,symbol rate,FEC[,system,modulation]";
     const std::optional<double> mhz = number(f[0]), rate = number(f[2]);
     const std::string pol = lower(f[1]);
-    if (!mhz || !rate || *mhz > 1e6 || *rate > 1e6)
+    if (!mhz || !rate)
         return "the frequency and symbol rate must be numbers";
     if (pol != "h" && pol != "v" && pol != "l" && pol != "r")
         return "the polarisation must be H, V, L or R";
-    t.frequency = static_cast<int>(std::lround(*mhz));
-    t.symbolRate = static_cast<int>(std::lround(*rate));
+    // Values past any real one stay past the receiver's range.
+    t.frequency = static_cast<int>(std::lround(std::min(*mhz, 1e6)));
+    t.symbolRate = static_cast<int>(std::lround(std::min(*rate, 1e6)));
     t.horizontal = pol == "h" || pol == "l";
     t.circular = pol == "l" || pol == "r";
-    t.fec = iniFec(f[3]);
+    const std::optional<int> fec = iniFec(f[3]);
+    t.fec = fec.value_or(-1);
+    t.unknownFec = !fec;
+    // Any system but DVB-S (DVB-S2, or one DVB-S cannot carry) and any modulation but QPSK.
     const std::string system = f.size() > 4 ? lower(f[4]) : "dvb-s";
-    if (system != "dvb-s" && system != "dvb-s2" && system != "s" && system != "s2" && !system.empty())
-        return "the system must be DVB-S or DVB-S2";
     const std::string modulation = f.size() > 5 ? lower(f[5]) : "";
-    t.dvbS2 = system == "dvb-s2" || system == "s2" || !(modulation.empty() || modulation == "qpsk" || modulation == "auto");
-    return checkTuning(t);
+    t.dvbS2 = !(system == "dvb-s" || system == "s" || system.empty())
+        || !(modulation.empty() || modulation == "qpsk" || modulation == "auto");
+    t.outOfRange = !withinRange(t);
+    return std::nullopt;
 }
 
 SourceRead parseIni(std::string_view text)
 {
     SourceSatellite sat;
+    TransponderSource source;
     std::optional<int> position;
     bool hasName = false, hasDvb = false;
+    std::optional<long long> announced; // [DVB] 0=count
+    int announcedLine = 0;
     std::string section;
-    int line = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++line;
-        const std::string_view l = trim(raw);
+    Lines lines(text);
+    while (const std::optional<std::string_view> raw = lines.next()) {
+        const int line = lines.number();
+        if (raw->size() > kMaxIniLine)
+            return failure(
+                lineText(line) + "longer than " + std::to_string(kMaxIniLine) + " bytes; not an .ini transponder list");
+        const std::string_view l = trim(*raw);
         if (l.empty() || l.front() == ';' || l.front() == '#')
             continue;
         if (l.front() == '[') {
             if (l.back() != ']')
                 return failure(lineText(line) + "a section name must end in ']'");
             section = lower(trim(l.substr(1, l.size() - 2)));
+            if (section == "dvb" && !hasDvb)
+                sat.line = line;
             hasDvb = hasDvb || section == "dvb";
             continue;
         }
@@ -272,7 +335,12 @@ SourceRead parseIni(std::string_view text)
         } else if (section == "sattype" && key == "2") {
             sat.name = std::string(value);
             hasName = true;
-        } else if (section == "dvb" && key != "0") {
+        } else if (section == "dvb" && key == "0") {
+            if (const std::optional<int> n = integer(value)) {
+                announced = *n;
+                announcedLine = line;
+            }
+        } else if (section == "dvb") {
             const std::optional<int> n = integer(key);
             if (!n || *n < 1)
                 return failure(lineText(line) + "expected a transponder's number before '='");
@@ -282,12 +350,17 @@ SourceRead parseIni(std::string_view text)
                 return failure(lineText(line) + *bad);
             sat.transponders.push_back(t);
         }
-        // [UPDATE], [DVB] 0=count and other keys say nothing the import needs.
+        // [UPDATE] and other keys say nothing the import needs.
     }
     if (!position || !hasName || !hasDvb)
         return failure("an .ini transponder list needs [SATTYPE] with 1=position and 2=name, and [DVB]");
+    // A count that disagrees is a list edited by hand, or cut short: the rows are what it holds.
+    const auto rows = static_cast<long long>(sat.transponders.size());
+    if (announced && *announced != rows)
+        source.warnings.push_back(lineText(announcedLine) + "[DVB] 0=" + std::to_string(*announced) + " announces "
+            + std::to_string(*announced) + " transponders, but the list holds " + std::to_string(rows) + "; the "
+            + std::to_string(rows) + " are read");
     sat.position = *position;
-    TransponderSource source;
     source.form = TransponderSource::Form::Ini;
     source.satellites.push_back(std::move(sat));
     return { std::move(source), {} };
@@ -296,10 +369,9 @@ SourceRead parseIni(std::string_view text)
 // The first section header of an .ini file, lower case ("sattype", "dvb"), or empty.
 std::string firstSection(std::string_view text)
 {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view l = trim(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    Lines lines(text);
+    while (const std::optional<std::string_view> raw = lines.next()) {
+        const std::string_view l = trim(*raw);
         if (l.empty() || l.front() == ';' || l.front() == '#')
             continue;
         if (l.front() == '[' && l.back() == ']')
@@ -330,8 +402,21 @@ SourceRead readTransponderSource(const std::string& path)
     std::vector<std::uint8_t> bytes;
     const FileBytesStatus status = readFileBytes(path, kMaxSourceBytes, bytes);
     if (status != FileBytesStatus::Read)
-        return failure(fileBytesError(status, kNeitherForm));
+        return failure(fileBytesError(status,
+            ("too large: more than " + std::to_string(kMaxSourceBytes >> 20) + " MB, the most a transponder list may hold")
+                .c_str()));
     return parseTransponderSource(bytes);
+}
+
+UiText unusableSourceSatellite(const SourceSatellite& satellite)
+{
+    if (std::any_of(satellite.transponders.begin(), satellite.transponders.end(),
+            [](const SourceTransponder& t) { return t.receivable(); }))
+        return {};
+    return UiText(QUILLON_TR("Import",
+                      "line %1: the satellite \"%2\" has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to "
+                      "45000 kS/s, a known FEC)"),
+        { UiText::number(satellite.line), UiText::utf8Value(satellite.name) });
 }
 
 std::string positionText(int tenths)
@@ -383,7 +468,7 @@ std::optional<int> pickSourceSatellite(
     std::vector<int> fit;
     if (position) {
         for (std::size_t i = 0; i < sats.size(); ++i)
-            if (sats[i].position == *position)
+            if (sats[i].positionKnown && sats[i].position == *position)
                 fit.push_back(static_cast<int>(i));
         if (fit.empty())
             return fail("the list has no satellite at " + positionText(*position));

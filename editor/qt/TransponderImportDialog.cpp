@@ -42,7 +42,11 @@ QString actionText(const TpImportEntry& e)
         return e.channels == 1 ? TransponderImportDialog::tr("Keep: a channel uses it")
                                : TransponderImportDialog::tr("Keep: %1 channels use it").arg(e.channels);
     case Action::SkipDvbS2:
-        return TransponderImportDialog::tr("Skip: DVB-S2");
+        return TransponderImportDialog::tr("Skip: DVB-S2 or out of range");
+    case Action::SkipUnknownFec:
+        return TransponderImportDialog::tr("Skip: unknown FEC");
+    case Action::SkipUnreadable:
+        return TransponderImportDialog::tr("Skip: unreadable");
     case Action::Duplicate:
         return TransponderImportDialog::tr("Skip: duplicate");
     case Action::NoRoom:
@@ -57,7 +61,7 @@ int likelySatellite(const TransponderSource& source, const std::string& name)
 {
     const std::optional<int> position = positionInName(name);
     for (std::size_t i = 0; i < source.satellites.size(); ++i)
-        if (position && source.satellites[i].position == *position)
+        if (position && source.satellites[i].positionKnown && source.satellites[i].position == *position)
             return static_cast<int>(i);
     const std::u16string wanted = folded(fromUtf8(name));
     for (std::size_t i = 0; i < source.satellites.size(); ++i)
@@ -82,9 +86,10 @@ TransponderImportDialog::TransponderImportDialog(
     sourceSatellite_->setObjectName(QStringLiteral("sourceSatellite"));
     for (const SourceSatellite& s : source.satellites) {
         const int n = static_cast<int>(s.transponders.size());
-        sourceSatellite_->addItem(QStringLiteral("%1  %2 (%3)")
-                                      .arg(QString::fromStdString(positionText(s.position)), QString::fromStdString(s.name),
-                                          n == 1 ? tr("1 transponder") : tr("%1 transponders").arg(n)));
+        sourceSatellite_->addItem(
+            QStringLiteral("%1  %2 (%3)")
+                .arg(s.positionKnown ? QString::fromStdString(positionText(s.position)) : QStringLiteral("?"),
+                    QString::fromStdString(s.name), n == 1 ? tr("1 transponder") : tr("%1 transponders").arg(n)));
     }
     sourceSatellite_->setCurrentIndex(likelySatellite(source, satName));
     sourceSatellite_->setEnabled(source.satellites.size() > 1);
@@ -136,8 +141,15 @@ void TransponderImportDialog::replan()
     QString summary = trText(tpImportSummaryText(plan_.counts));
     if (!summary.isEmpty())
         summary[0] = summary[0].toUpper();
-    summary_->setText(summary + QLatin1Char('.'));
-    apply_->setEnabled(plan_.changes());
+    summary += QLatin1Char('.');
+    // A satellite with no usable row is refused; what reading the list warned of comes first.
+    const UiText unusable = unusableSourceSatellite(sat);
+    if (!unusable.source.empty())
+        summary = trText(unusable);
+    for (auto w = source_.warnings.rbegin(); w != source_.warnings.rend(); ++w)
+        summary = QString::fromStdString(*w) + QLatin1Char('\n') + summary;
+    summary_->setText(summary);
+    apply_->setEnabled(plan_.changes() && unusable.source.empty());
 
     preview_->setRowCount(static_cast<int>(plan_.entries.size()));
     for (int r = 0; r < preview_->rowCount(); ++r) {

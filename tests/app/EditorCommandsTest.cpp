@@ -636,8 +636,8 @@ TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)
         EXPECT_TRUE(script.done());
         EXPECT_EQ(chosen, "13.0E  NovaSat (3 transponders)");
         EXPECT_EQ(summary,
-            "Added 1, updated 1, unchanged 0, skipped as DVB-S2 0, removed 0, kept because channels use them 0, did not fit 0; "
-            "duplicate rows collapsed 1.");
+            "Added 1, updated 1, unchanged 0, skipped as DVB-S2 or out of range 0, skipped for unknown FEC 0, removed 0, kept "
+            "because channels use them 0, did not fit 0; duplicate rows collapsed 1.");
         EXPECT_EQ(previewRows, 3);
         EXPECT_TRUE(withRemove.contains("kept because channels use them 4")) << withRemove.toStdString();
         EXPECT_EQ(transponders(), before);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -473,6 +474,72 @@ TEST_F(ToolTest, CodePageFollowsTheLanguageAndCodepageChoosesAnother)
     EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos) << unknown.err;
 }
 
+// Only code pages in which ASCII is itself can hold names: others are refused, from
+// --codepage and from QUILLON_CODEPAGE, in one line that names the kind that will do.
+TEST_F(ToolTest, CodePagesThatCannotHoldNamesAreRefused)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    const std::string fix = "fix " + path("demo.cdb") + " " + path("out.cdb");
+    const std::string kind = "is not a code page in which ASCII is itself; use a single- or double-byte code page (such as "
+                             "CP1252, CP1251 or CP932) or UTF-8";
+    for (const char* cp : { "UTF-16", "UTF-32", "UTF-16LE", "IBM037", "UTF-7" }) {
+        const std::string name = cp;
+        EXPECT_EQ(expectRefused(cp, "--codepage " + name + " " + fix, "--codepage: '" + name + "' " + kind), 2);
+        const ToolRun r = run(fix, "QUILLON_CODEPAGE=" + name + " ");
+        EXPECT_EQ(r.exitCode, 2) << cp;
+        EXPECT_EQ(r.err.rfind("quillon-tool: QUILLON_CODEPAGE: '" + name + "' " + kind, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(path("out.cdb"))) << cp;
+    }
+    // The environment's refusal is for the variable alone: --codepage chooses over it.
+    for (const char* cp : { "UTF-8", "CP932", "CP1251" }) {
+        EXPECT_EQ(run("--codepage " + std::string(cp) + " " + fix).exitCode, 0) << cp;
+        const ToolRun r = run(fix + " --codepage CP1252", "QUILLON_CODEPAGE=UTF-16 ");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        fs::remove(path("out.cdb"));
+    }
+}
+
+// A name holding a line break or terminal controls cannot split a line of the text output
+// or forge another: text shows them escaped, JSON holds the name as it is.
+TEST_F(ToolTest, TextOutputShowsControlCharactersInNamesEscaped)
+{
+    const std::string evil = "Ev\nil [fix]\x1B[2J"; // 15 units, what a channel name holds
+    auto t = test::loadSample(sample::Kind::Demo);
+    const ChList tv = t->chList(0);
+    const int last = static_cast<int>(tv.entry(tv.count() - 1));
+    test::renameChannel(*t, 0, last, evil);
+    tv.setCount(tv.count() - 1); // hidden from the list: an unlisted-channel finding names it
+    test::renameChannel(*t, 0, static_cast<int>(tv.entry(0)), evil); // a change diff names
+    std::vector<std::uint8_t> image(kImageSize);
+    t->rebuildImage(image.data());
+    sample::writeFile(path("evil.cdb"), image);
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    const std::string shown = "Ev\\nil [fix]\\x1B[2J";
+
+    ToolRun r = run("check " + path("evil.cdb"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("unlisted-channel [fix] TV record " + std::to_string(last) + " \"" + shown + "\""), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    r = run("check " + path("evil.cdb") + " --format json");
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_NE(json["findings"][0]["text"].get<std::string>().find(evil), std::string::npos) << r.out;
+
+    r = run("fix " + path("evil.cdb") + " " + path("out.cdb"));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(shown), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+
+    r = run("diff " + path("demo.cdb") + " " + path("evil.cdb"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find(shown), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(evil), std::string::npos);
+    EXPECT_NE(run("diff " + path("demo.cdb") + " " + path("evil.cdb") + " --format json").out.find("Ev\\nil [fix]\\u001b[2J"),
+        std::string::npos)
+        << "JSON escapes as JSON does";
+}
+
 TEST_F(ToolTest, CheckStatusAndFixLeavesNothingToFix)
 {
     struct Case {
@@ -670,6 +737,8 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
             rows << ",,,\n";
         std::ofstream line(path("line.csv"));
         line << "name,serviceId,satellite,tuning\n" << std::string(16000000, 'x') << "\n";
+        std::ofstream(path("big.csv")) << "name,serviceId,satellite,tuning\n";
+        fs::resize_file(path("big.csv"), (16u << 20) + 1);
     }
     const std::string demo = path("demo.cdb") + " ";
     const std::string out = " " + path("out.cdb");
@@ -690,6 +759,8 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
         { "16 MB of empty rows", "apply-order " + demo + path("rows.csv") + out,
             "line 5602: more rows than a channel list holds (5600)" },
         { "one 16 MB line", "apply-order " + demo + path("line.csv") + out, "line 2: longer than 512 bytes" },
+        { "past 16 MB", "apply-order " + demo + path("big.csv") + out,
+            "big.csv: too large: more than 16 MB, the most a channel order file may hold" },
         { "ORDER a FIFO", "apply-order " + demo + path("fifo.csv") + out, "fifo.csv: not a regular file" },
         { "favourites of a CSV", "apply-order " + demo + path("tv.csv") + out + " --favourites", "a CSV has none" },
         { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },
@@ -786,8 +857,8 @@ TEST_F(ToolTest, ImportTranspondersMergesOneSatelliteAndKeepsEveryChannel)
         + " --satellite 'NovaSat 13E' --position 13.0E --remove-missing");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
-        "added 1, updated 1, unchanged 0, skipped as DVB-S2 1, removed 0, kept because channels use them 4, did not fit 0; "
-        "duplicate rows collapsed 1\n");
+        "added 1, updated 1, unchanged 0, skipped as DVB-S2 or out of range 1, skipped for unknown FEC 0, removed 0, kept "
+        "because channels use them 4, did not fit 0; duplicate rows collapsed 1\n");
     const auto in = loadFile(path("demo.cdb")), out = loadFile(path("out.cdb"));
     EXPECT_EQ(out->sat(0).tpCount(), 6);
     EXPECT_EQ(out->tp(out->sat(0).tpList(0)).frequency(), 10716);
@@ -820,6 +891,8 @@ TEST_F(ToolTest, ImportTranspondersRefusesAndWritesNothing)
     std::ofstream(path("sats.xml")) << kTwoSatellitesXml;
     std::ofstream(path("nova.ini")) << "[SATTYPE]\n1=0130\n2=NovaSat\n[DVB]\n0=1\n1=10714,V,22000,Auto\n";
     std::ofstream(path("notes.txt")) << "10714 V 22000\n";
+    std::ofstream(path("big.xml")) << kTwoSatellitesXml;
+    fs::resize_file(path("big.xml"), (64u << 20) + 1);
     const std::string demo = "import-transponders " + path("demo.cdb") + " ";
     const std::string out = " " + path("out.cdb");
     struct Case {
@@ -832,6 +905,8 @@ TEST_F(ToolTest, ImportTranspondersRefusesAndWritesNothing)
         { "neither form", demo + path("notes.txt") + out + " --satellite 'NovaSat 13E'",
             "notes.txt: neither a satellites.xml file nor an .ini transponder list", 1 },
         { "missing source", demo + path("missing.xml") + out + " --satellite 'NovaSat 13E'", "missing.xml: does not exist", 1 },
+        { "past 64 MB", demo + path("big.xml") + out + " --satellite 'NovaSat 13E'",
+            "big.xml: too large: more than 64 MB, the most a transponder list may hold", 1 },
         { "position the file lacks", demo + path("sats.xml") + out + " --satellite 'NovaSat 13E' --position 5.0W",
             "sats.xml: the list has no satellite at 5.0W", 1 },
         { "name the file lacks", demo + path("sats.xml") + out + " --satellite 'NovaSat 13E' --source-satellite Thor",
@@ -856,6 +931,67 @@ TEST_F(ToolTest, ImportTranspondersRefusesAndWritesNothing)
     // The twins apart by row.
     const ToolRun r = run("import-transponders " + path("twins.cdb") + " " + path("nova.ini") + out + " --satellite-row 3");
     EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The public satellites.xml as receiver owners download it (kept outside the repository):
+// 208 satellites, DVB-S and DVB-S2 mixed, one satellite at an impossible position.
+TEST_F(ToolTest, ImportTranspondersTakesOneSatelliteOfThePublicSatellitesXml)
+{
+    const char* dir = std::getenv("QUILLON_SHARED_DATA");
+    const std::string file = std::string(dir ? dir : QUILLON_SHARED_DATA) + "/satellites-2026-08.xml";
+    if (!fs::exists(file))
+        GTEST_SKIP() << file << " is not there (set QUILLON_SHARED_DATA to the folder that holds it)";
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    const std::string args = "import-transponders " + path("demo.cdb") + " " + file + " " + path("out.cdb");
+    // 19.2E lists 89 rows: 37 the receiver can use (one of them within 2 MHz of another),
+    // 52 DVB-S2 or beyond its symbol rates.
+    const ToolRun r = run(args + " --satellite 'Hesperia 19E' --position 19.2E");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+        "added 36, updated 0, unchanged 0, skipped as DVB-S2 or out of range 52, skipped for unknown FEC 0, removed 0, kept "
+        "because channels use them 0, did not fit 0; duplicate rows collapsed 1\n");
+    const auto out = loadFile(path("out.cdb"));
+    EXPECT_EQ(out->sat(1).tpCount(), 5 + 36);
+    fs::remove(path("out.cdb"));
+    // position="1801" (the C-band list of 180.0E) is no position: 180.0E finds the Ku-band
+    // list alone, and the C-band one is found by its name. Both hold DVB-S2 rows only, and
+    // are refused with their line.
+    expectRefused("180.0E by position", args + " --satellite 'Hesperia 19E' --position 180.0E",
+        ": line 3778: the satellite \"180.0E Ku-band Intelsat 18\" has no transponder the receiver can use");
+    expectRefused("1801 by name", args + " --satellite 'Hesperia 19E' --source-satellite 'C-band Intelsat 18'",
+        ": line 3787: the satellite \"180.0E C-band Intelsat 18\" has no transponder the receiver can use");
+}
+
+TEST_F(ToolTest, ImportTranspondersWritesNothingWhenRowsDoNotFitUnlessPartialIsAllowed)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    // 250 rows for NovaSat 13E, which lists 5 of at most 200; the count line says 260.
+    std::ofstream ini(path("nova.ini"));
+    ini << "[SATTYPE]\n1=0130\n2=NovaSat\n[DVB]\n0=260\n";
+    for (int k = 0; k < 250; ++k)
+        ini << k + 1 << "=" << 3000 + 5 * k << ",H,27500,34\n";
+    ini.close();
+    const std::string args = "import-transponders " + path("demo.cdb") + " " + path("nova.ini") + " " + path("out.cdb")
+        + " --satellite 'NovaSat 13E'";
+    const std::string warning = "quillon-tool: warning: " + path("nova.ini")
+        + ": line 5: [DVB] 0=260 announces 260 transponders, but the list "
+          "holds 250; the 250 are read\n";
+    const std::string summary = "added 195, updated 0, unchanged 0, skipped as DVB-S2 or out of range 0, skipped for unknown "
+                                "FEC 0, removed 0, kept because channels use them 0, did not fit 55\n";
+    ToolRun r = run(args);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.err,
+        warning
+            + "quillon-tool: 55 rows do not fit (200 transponders a satellite, 4000 in the table); nothing was written "
+              "(--allow-partial writes what fits)\n");
+    EXPECT_EQ(r.out, summary);
+    EXPECT_FALSE(fs::exists(path("out.cdb")));
+    r = run(args + " --allow-partial");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, warning);
+    EXPECT_EQ(r.out, summary);
+    EXPECT_EQ(loadFile(path("out.cdb"))->sat(0).tpCount(), 200);
 }
 
 TEST_F(ToolTest, ExportAsSatellitesXmlImportedBackChangesNothing)

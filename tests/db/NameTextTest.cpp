@@ -299,6 +299,39 @@ TEST(SetCodePage, ChoosesByNameOrNumberRefusesTheUnknownAndGoesBack)
     EXPECT_EQ(decodeName(rec.data() + 1, 16), u"\u00D1\u00EF\u00F3\u00F2\u00ED\u00E8\u00EA");
 }
 
+// Names end in a zero byte and are cut and matched by their ASCII: only a code page in which
+// each byte 0 to 0x7F is that character alone, both ways, can hold them.
+TEST(SetCodePage, TakesOnlyCodePagesInWhichAsciiIsItself)
+{
+    const std::pair<const char*, CodePageFit> cases[] = {
+        { "CP1252", CodePageFit::Usable },
+        { "1251", CodePageFit::Usable },
+        { "CP932", CodePageFit::Usable },
+        { "CP936", CodePageFit::Usable },
+        { "UTF-8", CodePageFit::Usable },
+        { "UTF-16", CodePageFit::NotAscii },
+        { "UTF-16LE", CodePageFit::NotAscii },
+        { "UTF-32", CodePageFit::NotAscii },
+        { "IBM037", CodePageFit::NotAscii },
+        { "UTF-7", CodePageFit::NotAscii }, // '+' opens a shifted run
+        { "ISO-2022-JP", CodePageFit::NotAscii }, // ESC shifts state
+        { "no-such-code-page", CodePageFit::Unknown },
+    };
+    CodePage cp("CP1251");
+    for (const auto& [name, fit] : cases) {
+        EXPECT_EQ(codePageFit(name), fit) << name;
+        EXPECT_EQ(setCodePage(name), fit == CodePageFit::Usable) << name;
+        EXPECT_EQ(codePageRefusal(name).source.empty(), fit == CodePageFit::Usable) << name;
+        setCodePage("CP1251");
+    }
+    EXPECT_FALSE(setCodePage("UTF-16"));
+    EXPECT_EQ(codePageName(), "CP1251") << "a refused code page changes nothing";
+    EXPECT_EQ(codePageRefusal("UTF-16").englishUtf8(),
+        "'UTF-16' is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, "
+        "CP1251 or CP932) or UTF-8");
+    EXPECT_EQ(codePageRefusal("nope").englishUtf8(), "unknown code page 'nope'");
+}
+
 TEST(UnheldCharacter, TheFirstCharacterTheCodePageHasNoBytesFor)
 {
     struct Case {

@@ -160,30 +160,118 @@ TEST(TransponderSourceTest, ReadsBothFormsIntoTheReceiversUnits)
 
 TEST(TransponderSourceTest, RefusesWhatIsNeitherFormWithTheReason)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         { "", "neither a satellites.xml file nor an .ini transponder list" },
         { "frequency,polarisation\n10714,H\n", "neither a satellites.xml file" },
         { "<html><body>list</body></html>", "neither a satellites.xml file" },
         { "<satellites><sat name=\"A\" position=\"192\">\n<transponder frequency=\"1\"", "line 2: not well-formed XML" },
         { "<satellites></satellites>", "lists no satellite" },
-        { "<satellites><sat name=\"A\" position=\"east\"/></satellites>", "no position" },
-        { "<satellites><sat name=\"A\" position=\"192\">\n\n<transponder symbol_rate=\"27500000\" polarization=\"0\"/>"
-          "</sat></satellites>",
-            "line 3: a transponder needs frequency" },
-        { "<satellites><sat name=\"A\" position=\"192\"><transponder frequency=\"90000000\" symbol_rate=\"27500000\" "
-          "polarization=\"0\"/></sat></satellites>",
-            "a frequency of 90000 MHz is out of range" },
         { "[DVB]\n0=1\n1=10714,H,22000,34\n", "needs [SATTYPE] with 1=position and 2=name" },
         { "[SATTYPE]\n1=0192\n2=A\n[DVB]\n1=10714,X,22000,34\n", "line 5: the polarisation must be H, V, L or R" },
         { "[SATTYPE]\n1=0192\n2=A\n[DVB]\n1=10714,H\n", "line 5: a transponder is frequency" },
-        { "[SATTYPE]\n1=0192\n2=A\n[DVB]\n1=10714,H,0,34\n", "a symbol rate of 0 kS/s is out of range" },
         { "[SATTYPE]\n1=4000\n2=A\n[DVB]\n", "line 2: the position must be four digits" },
+        // One long line of commas is no list: refused at that line, before it is split.
+        { "[SATTYPE]\r1=0192\r2=A\r[DVB]\r1=10714,H,22000,34" + std::string(5000, ',') + "\r",
+            "line 5: longer than 4096 bytes; not an .ini transponder list" },
     };
     for (const auto& [text, message] : cases) {
         const SourceRead r = parse(text);
         EXPECT_FALSE(r.source) << text;
         EXPECT_NE(r.error.find(message), std::string::npos) << text << "\n" << r.error;
     }
+}
+
+// A list of several satellites: only the chosen one's rows are judged. Another satellite's
+// impossible position or unreadable rows stop nothing; the chosen one's rows that the
+// receiver cannot use are skipped, each counted under its reason.
+TEST(TransponderSourceTest, OnlyTheChosenSatellitesRowsAreJudged)
+{
+    using Skip = SourceTransponder::Skip;
+    const auto row = [](const char* attributes) { return "<transponder " + std::string(attributes) + "/>\n"; };
+    struct Row {
+        const char* attributes;
+        Skip skip;
+    };
+    const Row rows[] = {
+        { R"(frequency="10714000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="1")", Skip::None },
+        { R"(frequency="10729000" symbol_rate="22000000" polarization="1" fec_inner="3" system="1" modulation="1")",
+            Skip::DvbS2OrRange },
+        { R"(frequency="10744000" symbol_rate="22000000" polarization="0" fec_inner="3" system="0" modulation="2")",
+            Skip::DvbS2OrRange },
+        { R"(frequency="10758000" symbol_rate="22000000" polarization="0" fec_inner="7" system="0")", Skip::DvbS2OrRange },
+        { R"(frequency="10773000" symbol_rate="51430000" polarization="0" fec_inner="3" system="0")", Skip::DvbS2OrRange },
+        { R"(frequency="99000000" symbol_rate="27500000" polarization="0" fec_inner="3")", Skip::DvbS2OrRange },
+        { R"(frequency="10788000" symbol_rate="27500000" polarization="0" fec_inner="10" system="0")", Skip::UnknownFec },
+        { R"(frequency="10803000" symbol_rate="27500000" polarization="7")", Skip::Unreadable },
+        { R"(frequency="10818000" symbol_rate="27500000" polarization="1" fec_inner="5" system="0")", Skip::None },
+    };
+    std::string xml = "<?xml version=\"1.0\"?>\n<satellites>\n<sat name=\"Far Away\" position=\"1801\">\n"
+        + row("frequency=\"x\" symbol_rate=\"y\"") + row("frequency=\"4000000\" symbol_rate=\"99000000\" polarization=\"0\"")
+        + "</sat>\n<sat name=\"Astra 19.2E\" position=\"192\">\n";
+    for (const Row& r : rows)
+        xml += row(r.attributes);
+    xml += "</sat>\n<sat name=\"Dark 13.0E\" position=\"130\">\n"
+        + row("frequency=\"11000000\" symbol_rate=\"30000000\" polarization=\"0\" fec_inner=\"2\" system=\"1\"")
+        + "</sat>\n</satellites>\n";
+    const SourceRead r = parse(xml);
+    ASSERT_TRUE(r.source) << r.error;
+    const auto& sats = r.source->satellites;
+    ASSERT_EQ(sats.size(), 3u);
+    EXPECT_FALSE(sats[0].positionKnown);
+    EXPECT_TRUE(sats[1].positionKnown);
+    EXPECT_EQ(sats[1].line, 7);
+    ASSERT_EQ(sats[1].transponders.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(sats[1].transponders[i].skip(), rows[i].skip) << rows[i].attributes;
+        EXPECT_EQ(sats[1].transponders[i].line, 8 + static_cast<int>(i));
+    }
+
+    // The impossible position is never found by position, only by name.
+    std::string error;
+    EXPECT_EQ(pickSourceSatellite(*r.source, 192, "", &error), 1);
+    EXPECT_EQ(pickSourceSatellite(*r.source, 0, "", &error), std::nullopt);
+    EXPECT_EQ(pickSourceSatellite(*r.source, std::nullopt, "far away", &error), 0);
+
+    auto t = loaded(sample::Kind::Demo);
+    const TpImportPlan plan = planTransponderImport(*t, 1, sats[1], false);
+    EXPECT_EQ(plan.counts.added, 2);
+    EXPECT_EQ(plan.counts.skippedDvbS2, 5);
+    EXPECT_EQ(plan.counts.unknownFec, 1);
+    EXPECT_EQ(plan.counts.unreadable, 1);
+    EXPECT_EQ(tpImportSummary(plan.counts),
+        "added 2, updated 0, unchanged 0, skipped as DVB-S2 or out of range 5, skipped for unknown FEC 1, removed 0, kept "
+        "because channels use them 0, did not fit 0; unreadable rows skipped 1");
+
+    // A satellite without a usable row is refused, with the line it starts at.
+    EXPECT_EQ(unusableSourceSatellite(sats[1]).english(), u"");
+    EXPECT_EQ(unusableSourceSatellite(sats[2]).englishUtf8(),
+        "line 18: the satellite \"Dark 13.0E\" has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 "
+        "kS/s, a known FEC)");
+    EXPECT_NE(unusableSourceSatellite(sats[0]).englishUtf8().find("line 3: the satellite \"Far Away\""), std::string::npos);
+}
+
+// .ini lines end in LF, CR LF or CR alone; a [DVB] count that disagrees with the rows is
+// read with a warning naming both.
+TEST(TransponderSourceTest, IniLineEndsAndTheAnnouncedCount)
+{
+    const std::string lines[]
+        = { "[SATTYPE]", "1=0192", "2=Astra 19.2E", "[DVB]", "0=3", "1=10714,H,22000,34", "2=10729,V,22000,56" };
+    for (const char* end : { "\n", "\r\n", "\r" }) {
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + end;
+        const SourceRead r = parse(text);
+        ASSERT_TRUE(r.source) << r.error;
+        const SourceSatellite& s = r.source->satellites[0];
+        EXPECT_EQ(s.name, "Astra 19.2E");
+        ASSERT_EQ(s.transponders.size(), 2u);
+        EXPECT_EQ(s.transponders[1].line, 7);
+        EXPECT_EQ(r.source->warnings,
+            std::vector<std::string> { "line 5: [DVB] 0=3 announces 3 transponders, but the list holds 2; the 2 are read" });
+    }
+    const SourceRead agreed = parse("[SATTYPE]\n1=0192\n2=A\n[DVB]\n0=1\n1=10714,H,22000,34\n");
+    ASSERT_TRUE(agreed.source);
+    EXPECT_TRUE(agreed.source->warnings.empty());
 }
 
 TEST(TransponderSourceTest, PositionsAndPickingTheSourceSatellite)
