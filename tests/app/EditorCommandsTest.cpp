@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTableView>
@@ -659,6 +660,27 @@ TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)
     trigger(cmd::EditUndo);
     EXPECT_EQ(transponders(), before);
     EXPECT_FALSE(t.app->document()->isModified());
+
+    // A list whose satellite has no row the receiver can use: the preview says so with its
+    // line and offers no Apply; a count that disagrees with the rows is said above it.
+    writeFile(dir + "/s2.ini", "[SATTYPE]\n1=0130\n2=NovaSat\n[DVB]\n0=2\n1=10714,V,22000,23,DVB-S2,8PSK\n");
+    bool applyEnabled = true;
+    {
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            summary = w->findChild<QLabel*>("summary")->text();
+            applyEnabled = w->findChild<QPushButton*>("apply")->isEnabled();
+            ModalScript::clickButton(w, "cancel");
+        });
+        ui.transponderListPaths.push_back(dir + "/s2.ini");
+        trigger(cmd::SatImportTransponders);
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_EQ(summary,
+        "line 5: [DVB] 0=2 announces 2 transponders, but the list holds 1; the 1 are read\nline 4: the satellite \"NovaSat\" "
+        "has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)");
+    EXPECT_FALSE(applyEnabled);
+    EXPECT_EQ(transponders(), before);
 }
 
 } // namespace
