@@ -173,9 +173,9 @@ private:
                 copy[g.list][static_cast<std::size_t>(p)] = true;
                 const int e = order.entry(p);
                 add(CheckKind::DuplicateChannel, CheckArea::Channels, g.list, p, e,
-                    phrase(QUILLON_TR("Check", "%1: the same channel as %2 (%3, service id %4)"),
-                        channelLabel(t_, g.list, p, e), channelLabel(t_, g.list, keep, order.entry(keep)),
-                        tpLabel(t_, t_.channel(g.list, e).tpIndex()), static_cast<unsigned>(t_.channel(g.list, e).serviceId())));
+                    phrase(QUILLON_TR("Check", "%1: the same channel as %2 (%3, service id %4)"), channelLabel(t_, g.list, p, e),
+                        channelLabel(t_, g.list, keep, order.entry(keep)), tpLabel(t_, t_.channel(g.list, e).tpIndex()),
+                        static_cast<unsigned>(t_.channel(g.list, e).serviceId())));
             }
         }
         for (const DuplicateGroup& g : groups) {

@@ -104,15 +104,14 @@ public:
             sameService(scratch_);
         std::map<std::pair<unsigned, std::u16string>, std::vector<std::size_t>> byName;
         for (std::size_t i = 0; i < cands_.size(); ++i) {
-            std::u16string name
-                = folded(displayName(t_.channel(list_, cands_[i].record).chName(), ChInfoView::kChNameSize));
+            std::u16string name = folded(displayName(t_.channel(list_, cands_[i].record).chName(), ChInfoView::kChNameSize));
             if (!name.empty())
                 byName[{ cands_[i].satId, std::move(name) }].push_back(i);
         }
         for (const auto& [key, members] : byName) {
-            if (sameName && members.size() > 1
-                && std::any_of(members.begin(), members.end(),
-                    [&](std::size_t i) { return serviceGroup_[i] != serviceGroup_[members.front()]; }))
+            if (sameName && members.size() > 1 && std::any_of(members.begin(), members.end(), [&](std::size_t i) {
+                    return serviceGroup_[i] != serviceGroup_[members.front()];
+                }))
                 add(*sameName, DuplicateKind::SameName, members, [](const Candidate&) { return true; });
             const std::u16string& name = key.second;
             static constexpr std::u16string_view kHd = u" HD";
@@ -220,8 +219,8 @@ std::vector<DuplicateGroup> findDuplicates(const EditorTables& tables, std::span
         if (!names)
             continue;
         std::vector<DuplicateGroup> sameName, sdHd;
-        finder.byName(wanted(kinds, DuplicateKind::SameName) ? &sameName : nullptr,
-            wanted(kinds, DuplicateKind::SdHd) ? &sdHd : nullptr);
+        finder.byName(
+            wanted(kinds, DuplicateKind::SameName) ? &sameName : nullptr, wanted(kinds, DuplicateKind::SdHd) ? &sdHd : nullptr);
         byKind[1].insert(byKind[1].end(), sameName.begin(), sameName.end());
         byKind[2].insert(byKind[2].end(), sdHd.begin(), sdHd.end());
     }

@@ -382,8 +382,7 @@ const SameChannelCase kSameChannel[] = {
         true },
     { "OtherPolarisation", [](ImageBuilder& b) { b.tp(4, 0, 11000, 1).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); },
         false },
-    { "TwinWithin2MHz", [](ImageBuilder& b) { b.tp(4, 0, 11002, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); },
-        true },
+    { "TwinWithin2MHz", [](ImageBuilder& b) { b.tp(4, 0, 11002, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, true },
     { "OtherFrequency", [](ImageBuilder& b) { b.tp(4, 0, 11003, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
     { "OtherSatellite", [](ImageBuilder& b) { b.tp(4, 1, 11000, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
     // Without a service id (0xFFFF) the PIDs decide, in their low 13 bits.

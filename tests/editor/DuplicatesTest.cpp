@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <memory>
-#include <bit>
 #include <set>
 #include <string>
 
@@ -66,12 +66,12 @@ const GroupCase kGroups[] = {
         DuplicateKind::SameService, { 0, 5 } },
     { "SameServiceTwin1MHz", [](ImageBuilder& b) { b.channel(0, 7, 4, "TV0").chAt(0, 7).setServiceId(100); },
         DuplicateKind::SameService, { 0, 5 } },
-    { "TwinOver2MHz", [](ImageBuilder& b) { b.channel(0, 7, 5, "X").chAt(0, 7).setServiceId(100); },
-        DuplicateKind::SameService, {} },
+    { "TwinOver2MHz", [](ImageBuilder& b) { b.channel(0, 7, 5, "X").chAt(0, 7).setServiceId(100); }, DuplicateKind::SameService,
+        {} },
     { "OtherPolarisation", [](ImageBuilder& b) { b.channel(0, 7, 6, "X").chAt(0, 7).setServiceId(100); },
         DuplicateKind::SameService, {} },
-    { "OtherSatellite", [](ImageBuilder& b) { b.channel(0, 7, 2, "X").chAt(0, 7).setServiceId(100); },
-        DuplicateKind::SameService, {} },
+    { "OtherSatellite", [](ImageBuilder& b) { b.channel(0, 7, 2, "X").chAt(0, 7).setServiceId(100); }, DuplicateKind::SameService,
+        {} },
     // A chain of twins, each within 2 MHz of the next, is one transponder.
     { "ChainOfTwins",
         [](ImageBuilder& b) {
@@ -93,16 +93,15 @@ const GroupCase kGroups[] = {
             b.channel(0, 7, 0, "X", 100, 102, 100).chAt(0, 7).setServiceId(0xFFFF);
         },
         DuplicateKind::SameService, {} },
-    { "SameNameAnyCase", [](ImageBuilder& b) { b.channel(0, 7, 1, "tv0").chAt(0, 7).setServiceId(150); },
-        DuplicateKind::SameName, { 0, 5 } },
+    { "SameNameAnyCase", [](ImageBuilder& b) { b.channel(0, 7, 1, "tv0").chAt(0, 7).setServiceId(150); }, DuplicateKind::SameName,
+        { 0, 5 } },
     { "SameNameOtherSatellite", [](ImageBuilder& b) { b.channel(0, 7, 2, "TV0").chAt(0, 7).setServiceId(150); },
         DuplicateKind::SameName, {} },
     { "SameNameSameServiceIsNoNameGroup", [](ImageBuilder& b) { b.channel(0, 7, 0, "TV0").chAt(0, 7).setServiceId(100); },
         DuplicateKind::SameName, {} },
-    { "SdHd", [](ImageBuilder& b) { b.channel(0, 7, 1, "tv0 hd").chAt(0, 7).setServiceId(150); }, DuplicateKind::SdHd,
-        { 0, 5 } },
-    { "HdWithoutSpace", [](ImageBuilder& b) { b.channel(0, 7, 1, "TV0HD").chAt(0, 7).setServiceId(150); },
-        DuplicateKind::SdHd, {} },
+    { "SdHd", [](ImageBuilder& b) { b.channel(0, 7, 1, "tv0 hd").chAt(0, 7).setServiceId(150); }, DuplicateKind::SdHd, { 0, 5 } },
+    { "HdWithoutSpace", [](ImageBuilder& b) { b.channel(0, 7, 1, "TV0HD").chAt(0, 7).setServiceId(150); }, DuplicateKind::SdHd,
+        {} },
     { "SdHdOtherSatellite", [](ImageBuilder& b) { b.channel(0, 7, 2, "TV0 HD").chAt(0, 7).setServiceId(150); },
         DuplicateKind::SdHd, {} },
 };
