@@ -91,6 +91,8 @@ class StepLabel; // Operations.h
 struct ChannelOrder; // ChannelOrder.h
 struct OrderReport;
 struct TpImportPlan; // TransponderImport.h
+struct DuplicateGroup; // Duplicates.h
+struct DuplicateRemoval;
 
 class EditorCore {
 public:
@@ -313,6 +315,17 @@ public:
     // satellite's row and transponder list show the result.
     void ImportTransponders(const TpImportPlan& plan);
 
+    // ----- Clean-ups (CleanupCommands.cpp; TransponderCleanup.h, Duplicates.h)
+    // After a question with the count, releases the transponders no channel uses, of the
+    // selected satellite or, with none selected, of every satellite.
+    void RemoveUnusedTransponders();
+    // After a question with the count, moves the channels of each transponder with a twin
+    // listed before it (same polarisation, within 2 MHz) onto that twin and releases it; of
+    // the selected satellite or of every satellite.
+    void MergeNearDuplicateTransponders();
+    // Removes all but the kept channel of each group (Find Duplicates) as one undo step.
+    std::vector<DuplicateRemoval> RemoveDuplicates(std::span<const DuplicateGroup> groups);
+
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }
     bool canRedo() const { return history_.canRedo() && !dragging_; }
@@ -404,6 +417,10 @@ protected:
     }
 
     void message(const UiText& text, std::u16string_view caption, MessageIcon icon = MessageIcon::None);
+    // The satellite a clean-up works on: the selected one, -1 for all.
+    int cleanupSatellite() const;
+    // Every list refilled after a clean-up, the document marked modified.
+    void refreshAfterCleanup();
     // Inside an EditStep the step reports the modified flag when it closes.
     void markModified()
     {

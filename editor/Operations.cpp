@@ -28,6 +28,8 @@ constexpr Operation kOperations[] = {
     { { cmd::TpMenuDelete, cmd::TpDelete }, [](E& c, int) { c.DeleteTransponder(); },
         StepLabel(msg::kStepDeleteTransponder, L::Transponders) },
     { { cmd::TpDeleteChannels }, [](E& c, int) { c.DeleteChannelsOnTransponder(); }, StepLabel(msg::kStepDeleteChannelsOn) },
+    { { cmd::TpRemoveUnused }, [](E& c, int) { c.RemoveUnusedTransponders(); }, StepLabel(msg::kStepRemoveUnusedTransponders) },
+    { { cmd::TpMergeNear }, [](E& c, int) { c.MergeNearDuplicateTransponders(); }, StepLabel(msg::kStepMergeTransponders) },
     // Channels: the channel list's context menu, the main menu's "Channel".
     { { cmd::ChMenuAdd, cmd::ChAdd }, [](E& c, int) { c.AddChannel(); }, StepLabel(msg::kStepAddChannel) },
     { { cmd::ChMenuEdit, cmd::ChEdit }, [](E& c, int) { c.EditChannel(); }, StepLabel(msg::kStepEditChannel) },

@@ -3,6 +3,7 @@
 #include "CaseFold.h"
 #include "NameText.h"
 #include "QtText.h"
+#include "TransponderCleanup.h"
 #include "TuningText.h"
 
 #include <QCheckBox>
@@ -139,6 +140,8 @@ void TransponderImportDialog::replan()
     QString summary = trText(tpImportSummaryText(plan_.counts));
     if (!summary.isEmpty())
         summary[0] = summary[0].toUpper();
+    if (const UiText full = transponderTableFullText(tables_, plan_.counts.noRoom); !full.source.empty())
+        summary += QStringLiteral("; ") + trText(full);
     summary_->setText(summary + QLatin1Char('.'));
     apply_->setEnabled(plan_.changes());
 
