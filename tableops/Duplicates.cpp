@@ -1,8 +1,9 @@
 #include "Duplicates.h"
 
 #include "CaseFold.h"
+#include "ChannelIdentity.h"
 #include "CheckSupport.h"
-#include "NameText.h"
+#include "TableFacts.h"
 #include "TransponderMatch.h"
 #include "UiText.h"
 
@@ -36,15 +37,12 @@ struct Candidate {
 
 // The service a channel carries, packed so that equal services compare equal: its
 // transponder's satellite id (8 bits) and polarisation (1), its service id (16) and, for
-// service id 0xFFFF (what the editor gives new channels), the low 13 bits of its three PIDs.
+// service id 0xFFFF (what the editor gives new channels), the low 13 bits of its three PIDs
+// (channelPidKey, 39 bits).
 std::uint64_t serviceOf(ChInfoView c, TpInfoView tp)
 {
-    std::uint64_t key = static_cast<std::uint64_t>(tp.satId()) << 56 | static_cast<std::uint64_t>(tp.polarization()) << 55
-        | static_cast<std::uint64_t>(c.serviceId()) << 39;
-    if (c.serviceId() == 0xFFFF)
-        key |= static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
-    return key;
+    return static_cast<std::uint64_t>(tp.satId()) << 56 | static_cast<std::uint64_t>(tp.polarization()) << 55
+        | static_cast<std::uint64_t>(c.serviceId()) << 39 | channelPidKey(c);
 }
 
 class Finder {
@@ -54,18 +52,18 @@ public:
         , list_(list)
     {
         const check::ShownRows shown(t);
-        const auto favBits = check::favBitsFromLists(t);
+        const std::vector<std::uint16_t> favLists = favListsOfRecords(t, list);
         const ChListView order = t.chList(list);
         for (int p = 0; p < t.orderCount(list); ++p) {
             if (!check::isChannelRow(t, shown, list, p))
                 continue;
             const int e = order.entry(p);
             const ChInfoView c = t.channel(list, e);
-            if (!check::tpInUse(t, c.tpIndex()))
+            if (!tpSlotInUse(t, c.tpIndex()))
                 continue;
             const TpInfoView tp = t.tp(c.tpIndex());
             cands_.push_back({ p, e, serviceOf(c, tp), tp.frequency(), tp.satId(),
-                std::popcount(static_cast<unsigned>(favBits[list][static_cast<std::size_t>(e)])) });
+                std::popcount(static_cast<unsigned>(favLists[static_cast<std::size_t>(e)])) });
         }
     }
 
@@ -104,7 +102,7 @@ public:
             sameService(scratch_);
         std::map<std::pair<unsigned, std::u16string>, std::vector<std::size_t>> byName;
         for (std::size_t i = 0; i < cands_.size(); ++i) {
-            std::u16string name = folded(displayName(t_.channel(list_, cands_[i].record).chName(), ChInfoView::kChNameSize));
+            std::u16string name = folded(channelName(t_, list_, cands_[i].record));
             if (!name.empty())
                 byName[{ cands_[i].satId, std::move(name) }].push_back(i);
         }
@@ -173,7 +171,7 @@ unsigned takeFavourites(EditorTables& t, int list, int from, int to)
             if (f.favEntry(n, k) != fromEntry)
                 continue;
             if (holds) {
-                t.removeFavSlot(n, k);
+                removeFavEntry(t, n, k);
             } else {
                 f.setFavEntry(n, k, toEntry);
                 holds = true;
@@ -239,7 +237,7 @@ std::vector<DuplicateGroup> exactCopies(const EditorTables& tables, std::span<co
     std::vector<DuplicateGroup> out;
     if (sameService.empty())
         return out;
-    const auto favBits = check::favBitsFromLists(tables);
+    const std::array<std::vector<std::uint16_t>, 2> favBits { favListsOfRecords(tables, 0), favListsOfRecords(tables, 1) };
     // A record's bytes but its favourite bits.
     const auto sameRecord = [&](int list, int a, int b) {
         const std::uint8_t* x = tables.channel(list, a).bytes();

@@ -1,6 +1,6 @@
 #include "TransponderCleanup.h"
 
-#include "CheckSupport.h"
+#include "TableFacts.h"
 #include "TransponderMatch.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ void release(EditorTables& t, const std::vector<bool>& gone)
 {
     for (int r = 0; r < t.satRowCount(); ++r) {
         SatInfo s = t.sat(r);
-        const int rows = check::tpRows(std::as_const(t).sat(r));
+        const int rows = transponderRows(t, r);
         int kept = 0;
         for (int j = 0; j < rows; ++j) {
             const int x = s.tpList(j);
@@ -68,16 +68,19 @@ UiText transponderTableFullText(const EditorTables& tables, int noRoom)
         return {};
     int inUse = 0;
     for (int x = 0; x < kTpCapacity; ++x)
-        inUse += check::tpInUse(tables, x);
+        inUse += tpSlotInUse(tables, x);
     if (inUse < kTpCapacity)
         return {};
     UiText full(QUILLON_TR("Import", "the transponder table is full: %1 of %2"), { grouped(inUse), grouped(kTpCapacity) });
     const int unused = static_cast<int>(unusedTransponders(tables).size());
     if (unused == 0)
         return full;
-    return UiText(QUILLON_TR("Import",
-                      "%1; %2 transponders no channel uses can be released with Transponder > Remove Unused... or "
-                      "quillon-tool fix IN OUT --release-unused"),
+    return UiText(unused == 1 ? QUILLON_TR("Import",
+                      "%1; %2 transponder no channel uses can be released with Transponder > Remove "
+                      "Unused... or quillon-tool fix IN OUT --release-unused")
+                              : QUILLON_TR("Import",
+                                  "%1; %2 transponders no channel uses can be released with Transponder > Remove "
+                                  "Unused... or quillon-tool fix IN OUT --release-unused"),
         { std::move(full), grouped(unused) });
 }
 
@@ -88,9 +91,9 @@ std::vector<int> unusedTransponders(const EditorTables& tables, int satRow)
     std::vector<int> out;
     for (int r : satRows(tables, satRow)) {
         const SatInfoView s = tables.sat(r);
-        for (int j = 0; j < check::tpRows(s); ++j) {
+        for (int j = 0; j < transponderRows(s); ++j) {
             const int x = s.tpList(j);
-            if (check::tpInUse(tables, x) && !named[static_cast<std::size_t>(x)] && !seen[static_cast<std::size_t>(x)]) {
+            if (tpSlotInUse(tables, x) && !named[static_cast<std::size_t>(x)] && !seen[static_cast<std::size_t>(x)]) {
                 seen[static_cast<std::size_t>(x)] = true;
                 out.push_back(x);
             }
@@ -117,9 +120,9 @@ std::vector<TransponderTwin> nearDuplicateTransponders(const EditorTables& table
     for (int r : satRows(tables, satRow)) {
         const SatInfoView s = tables.sat(r);
         std::vector<int> kept;
-        for (int j = 0; j < check::tpRows(s); ++j) {
+        for (int j = 0; j < transponderRows(s); ++j) {
             const int x = s.tpList(j);
-            if (!check::tpInUse(tables, x) || seen[static_cast<std::size_t>(x)])
+            if (!tpSlotInUse(tables, x) || seen[static_cast<std::size_t>(x)])
                 continue;
             seen[static_cast<std::size_t>(x)] = true;
             const TpInfoView tp = tables.tp(x);

@@ -3,6 +3,7 @@
 #include "CommandIds.h"
 #include "CoreFixture.h"
 #include "Duplicates.h"
+#include "TableEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,22 @@ TEST(TransponderCleanup, TwinsMergeIntoTheOneListedFirst)
     t->channel(0, 5).setTpIndex(4);
     EXPECT_EQ(std::memcmp(before.data() + 5 * kChRecordSize, t->channel(0, 5).bytes(), kChRecordSize), 0);
     EXPECT_TRUE(nearDuplicateTransponders(*t).empty());
+}
+
+TEST(TransponderCleanup, AFullTableIsSaidWithTheUnusedCount)
+{
+    auto t = loadSample(sample::Kind::Full); // 4,000 transponders, every one carrying channels
+    EXPECT_EQ(transponderTableFullText(*t, 0).english(), u"");
+    EXPECT_EQ(transponderTableFullText(*t, 3).english(), u"the transponder table is full: 4,000 of 4,000");
+    for (int list = 0; list < 2; ++list)
+        for (int c = 0; c < EditorTables::channelCapacity(list); ++c)
+            if (t->channel(list, c).tpIndex() == 7)
+                t->channel(list, c).setTpIndex(8);
+    EXPECT_EQ(transponderTableFullText(*t, 3).english(),
+        u"the transponder table is full: 4,000 of 4,000; 1 transponder no channel uses can be released with Transponder > "
+        u"Remove Unused... or quillon-tool fix IN OUT --release-unused");
+    releaseUnusedTransponders(*t);
+    EXPECT_EQ(transponderTableFullText(*t, 3).english(), u""); // a slot is free
 }
 
 // In the editor each clean-up asks with its count and is one undo step.
