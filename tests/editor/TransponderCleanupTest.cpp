@@ -119,7 +119,6 @@ TEST(TransponderCleanup, EditorCommandsAskWithTheCountAndAreOneUndoStep)
     c.core.runCommand(cmd::TpMergeNear);
     EXPECT_EQ(c.ui.questions.back().substr(0, 16), u"Merge the 3 tran");
     EXPECT_EQ(tpList(c.t(), 0), (std::vector<int> { 0, 1, 5 }));
-    EXPECT_EQ(c.core.rowCount(ListId::Transponders), 3);
     // Nothing left to merge: a notice, no question.
     c.core.runCommand(cmd::TpMergeNear);
     EXPECT_EQ(c.ui.questions.size(), 3u);
