@@ -56,7 +56,7 @@ bool startsDisabled(int id)
 {
     return (id >= cmd::SatAdd && id <= cmd::ChFind) || (id >= cmd::ChSort && id <= cmd::TpDeleteChannels) || id == cmd::ChMenuFind
         || id == cmd::ChMenuGoTo || id == cmd::SerialTransfer || id == cmd::EditUndo || id == cmd::EditRedo
-        || id == cmd::FileRevertToBackup;
+        || id == cmd::FileRevertToBackup || (id >= cmd::TpRemoveUnused && id <= cmd::ChFindDuplicates);
 }
 
 } // namespace
