@@ -44,7 +44,9 @@ constexpr FrameMenuItem kSatelliteMenu[] = {
     { QUILLON_TR8("MainFrame", "Import Transponders..."), cmd::SatImportTransponders },
 };
 constexpr FrameMenuItem kTransponderMenu[] = { { QUILLON_TR8("MainFrame", "Add"), cmd::TpAdd },
-    { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::TpEdit }, { QUILLON_TR8("MainFrame", "Delete\tDel"), cmd::TpDelete } };
+    { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::TpEdit }, { QUILLON_TR8("MainFrame", "Delete\tDel"), cmd::TpDelete },
+    { QUILLON_TR8("MainFrame", "Remove Unused..."), cmd::TpRemoveUnused },
+    { QUILLON_TR8("MainFrame", "Merge Near Duplicates..."), cmd::TpMergeNear } };
 constexpr FrameMenuItem kChannelMenu[] = {
     { QUILLON_TR8("MainFrame", "Add"), cmd::ChAdd },
     { QUILLON_TR8("MainFrame", "Edit\tF2"), cmd::ChEdit },
@@ -65,6 +67,7 @@ constexpr FrameMenuItem kChannelMenu[] = {
     { QUILLON_TR8("MainFrame", "Delete the channels not shown..."), cmd::ChDeleteHidden },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "Check Database..."), cmd::ChCheckDatabase },
+    { QUILLON_TR8("MainFrame", "Find Duplicates..."), cmd::ChFindDuplicates },
 };
 constexpr FrameMenuItem kViewMenu[] = { { QUILLON_TR8("MainFrame", "&Toolbar"), cmd::ViewToolbar },
     { QUILLON_TR8("MainFrame", "&Status Bar"), cmd::ViewStatusBar } };
@@ -162,6 +165,13 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::TpAdd, QUILLON_TR8("MainFrame", "Create a new Transponder\nNew Transponder") },
     { cmd::TpEdit, QUILLON_TR8("MainFrame", "Edit Selected Transponder\nEdit Transponder") },
     { cmd::TpDelete, QUILLON_TR8("MainFrame", "Delete Selected Transponder(s)\nDel Transponder") },
+    { cmd::TpRemoveUnused,
+        QUILLON_TR8("MainFrame",
+            "Release the transponders no channel uses, of the selected satellite or of all\nRemove Unused Transponders") },
+    { cmd::TpMergeNear,
+        QUILLON_TR8("MainFrame",
+            "Move the channels of transponders with a twin within 2 MHz onto the twin and release them\nMerge Near "
+            "Duplicates") },
     { cmd::ChAdd, QUILLON_TR8("MainFrame", "Create a new Channel\nNew Channel") },
     { cmd::ChEdit, QUILLON_TR8("MainFrame", "Edit Selected Channel\nEdit Channel") },
     { cmd::ChDelete, QUILLON_TR8("MainFrame", "Del Selected Channel(s)\nDel Channel") },
@@ -185,6 +195,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChDeleteHidden,
         QUILLON_TR8("MainFrame", "Delete every channel of the list that the filter hides\nDelete Channels Not Shown") },
     { cmd::ChCheckDatabase, QUILLON_TR8("MainFrame", "Check the database and fix what can be fixed safely\nCheck Database") },
+    { cmd::ChFindDuplicates,
+        QUILLON_TR8("MainFrame", "Find channels listed more than once and remove all but one of each\nFind Duplicates") },
     { cmd::FileCompare, QUILLON_TR8("MainFrame", "Show what differs between another database and the open one\nCompare With") },
 };
 

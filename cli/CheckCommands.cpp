@@ -2,8 +2,10 @@
 // with the editor's own check (DatabaseCheck.h).
 #include "Commands.h"
 
+#include "CheckSupport.h"
 #include "DatabaseCheck.h"
 #include "DatabaseFix.h"
+#include "TransponderCleanup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -145,7 +147,16 @@ int cmdFix(const FixOptions& options)
     for (const std::string& name : options.kinds)
         if (const auto k = checkKindByName(name))
             kinds.push_back(*k);
-    const std::vector<std::string> changes = options.kinds.empty() ? fixDatabase(*t) : fixDatabase(*t, kinds);
+    std::vector<std::string> changes = options.kinds.empty() ? fixDatabase(*t) : fixDatabase(*t, kinds);
+    if (options.releaseUnused) {
+        // Labels first: a released slot no longer says what it was.
+        std::vector<std::string> released;
+        for (int x : unusedTransponders(*t))
+            released.push_back(check::phrase(QUILLON_TR("Check", "%1: released; no channel uses it"), check::tpLabel(*t, x, true))
+                                   .englishUtf8());
+        releaseUnusedTransponders(*t);
+        changes.insert(changes.end(), released.begin(), released.end());
+    }
     if (const int code = saveDatabase(*t, options.out); code != 0)
         return code;
     for (const std::string& line : changes)

@@ -34,6 +34,7 @@ struct CheckOptions {
 struct FixOptions {
     std::string in, out;
     std::vector<std::string> kinds; // empty: every fixable kind
+    bool releaseUnused = false; // also release the transponders no channel uses
 };
 
 struct SortOptions {
@@ -69,6 +70,17 @@ struct ImportTranspondersOptions {
 // import-transponders' exit code when some rows do not fit and partial results were not allowed.
 inline constexpr int kImportPartial = 3;
 
+struct DuplicatesOptions {
+    std::string in;
+    std::string format = "text";
+    std::vector<std::string> kinds; // empty: every kind, or with remove only same-service
+    std::string remove; // OUT: write IN without the others of each group
+};
+
+// duplicates' exit code when a file could not be read or written (1 means: groups were
+// found, or with --remove: nothing to remove).
+inline constexpr int kDuplicatesUnreadable = 2;
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -85,9 +97,13 @@ int cmdSort(const SortOptions& options);
 int cmdApplyOrder(const ApplyOrderOptions& options);
 int cmdDiff(const DiffOptions& options);
 int cmdImportTransponders(const ImportTranspondersOptions& options);
+int cmdDuplicates(const DuplicatesOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();
+
+// The machine names of the kinds of duplicates, for --kind.
+std::vector<std::string> duplicateKindNames();
 
 // Prints "quillon-tool: <message>" on stderr, control characters escaped, and returns the
 // usual failure code (1).

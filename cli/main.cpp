@@ -159,6 +159,7 @@ int main(int argc, char** argv)
         ->type_name("KIND")
         ->check(CLI::IsMember(fixableKindNames()));
     addAllowShortFlag(*fixCmd, "write OUT also for a short IN, its missing tail as erased bytes");
+    fixCmd->add_flag("--release-unused", fix.releaseUnused, "also release the transponders no channel uses");
     addBackupFlag(*fixCmd);
     fixCmd->callback([&] { code = cmdFix(fix); });
 
@@ -200,6 +201,22 @@ int main(int argc, char** argv)
     diffCmd->add_option("--format", diff.format, "text (default; one line per difference) or json")
         ->check(CLI::IsMember({ "text", "json" }));
     diffCmd->callback([&] { code = cmdDiff(diff); });
+
+    DuplicatesOptions duplicates;
+    CLI::App* duplicatesCmd = app.add_subcommand("duplicates",
+        "lists channels listed more than once, in groups with the one to keep; exit 0: none, 1: some, 2: IN could "
+        "not be read; with --remove, writes OUT without the others (exit 0: written, 1: nothing to remove)");
+    duplicatesCmd->add_option("IN", duplicates.in, "database file")->type_name("")->required();
+    duplicatesCmd->add_option("--format", duplicates.format, "text (default) or json")->check(CLI::IsMember({ "text", "json" }));
+    duplicatesCmd
+        ->add_option("--kind", duplicates.kinds,
+            "only these kinds (repeatable): same-service, same-name, sd-hd (default: all; with --remove: same-service)")
+        ->type_name("KIND")
+        ->check(CLI::IsMember(duplicateKindNames()));
+    duplicatesCmd->add_option("--remove", duplicates.remove, "write OUT without all but the one to keep of each group")
+        ->type_name("OUT");
+    addBackupFlag(*duplicatesCmd);
+    duplicatesCmd->callback([&] { code = cmdDuplicates(duplicates); });
 
 #ifdef QUILLON_TRANSPONDER_IMPORT
     ImportTranspondersOptions importTps;

@@ -61,6 +61,11 @@ enum Id : int {
     // channel the filter hides.
     ChFilter = 33042,
     ChDeleteHidden = 33043,
+    // Transponder menu: releasing the transponders no channel uses, merging near twins.
+    TpRemoveUnused = 33044,
+    TpMergeNear = 33045,
+    // Channel menu: the window of duplicate channels.
+    ChFindDuplicates = 33046,
 
     // Moving rows by keys (Alt+Up, Alt+Down, Alt+Home, Alt+End in the focused list) and the
     // satellite list's Cut and Paste keys; the channel list's up and down are also in the

@@ -31,6 +31,7 @@ EditorCore::EditorCore(EditorUi& ui, ViewNotices& notices)
     , check_(*this)
     , orderImport_(*this)
     , transponderImport_(*this)
+    , cleanup_(*this)
     , undo_(*this)
 {
 }

@@ -77,6 +77,7 @@
 #include "ChannelCommands.h"
 #include "ChannelFilter.h"
 #include "CheckCommands.h"
+#include "CleanupCommands.h"
 #include "ClipboardCommands.h"
 #include "DragDrop.h"
 #include "EditorTables.h"
@@ -177,6 +178,7 @@ public:
     CheckCommands& check() { return check_; }
     OrderCommands& orderImport() { return orderImport_; }
     TransponderImportCommands& transponderImport() { return transponderImport_; }
+    CleanupCommands& cleanup() { return cleanup_; }
     UndoSteps& undo() { return undo_; }
     const UndoSteps& undo() const { return undo_; }
 
@@ -216,6 +218,7 @@ private:
     CheckCommands check_;
     OrderCommands orderImport_;
     TransponderImportCommands transponderImport_;
+    CleanupCommands cleanup_;
     UndoSteps undo_;
 };
 

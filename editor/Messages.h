@@ -113,6 +113,9 @@ inline constexpr std::u16string_view kStepMoveSatellite[]
 inline constexpr std::u16string_view kStepDownload = QUILLON_TR("Steps", "Download");
 inline constexpr std::u16string_view kStepRevertToBackup = QUILLON_TR("Steps", "Revert to Backup");
 inline constexpr std::u16string_view kStepFixDatabase = QUILLON_TR("Steps", "Fix Database");
+inline constexpr std::u16string_view kStepRemoveUnusedTransponders = QUILLON_TR("Steps", "Remove Unused Transponders");
+inline constexpr std::u16string_view kStepMergeTransponders = QUILLON_TR("Steps", "Merge Near-Duplicate Transponders");
+inline constexpr std::u16string_view kStepRemoveDuplicates = QUILLON_TR("Steps", "Remove Duplicates");
 inline constexpr std::u16string_view kStepSortChannels = QUILLON_TR("Steps", "Sort Channels");
 inline constexpr std::u16string_view kStepImportOrder = QUILLON_TR("Steps", "Import Channel Order");
 inline constexpr std::u16string_view kStepImportTransponders = QUILLON_TR("Steps", "Import Transponders");

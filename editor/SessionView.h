@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ChannelOrder.h"
+#include "Duplicates.h"
 #include "EditorCore.h"
 
 #include <cstdint>
@@ -96,6 +97,12 @@ public:
     // ----- The check window's: its fixes, and showing where a finding lies
     std::vector<UiText> FixDatabase(std::span<const CheckKind> kinds) { return s_.check().FixDatabase(kinds); }
     void ShowFinding(const CheckFinding& finding) { s_.check().ShowFinding(finding); }
+
+    // ----- The duplicates window's: removing the others of the groups it ticked
+    std::vector<DuplicateRemoval> RemoveDuplicates(std::span<const DuplicateGroup> groups)
+    {
+        return s_.cleanup().RemoveDuplicates(groups);
+    }
 
 private:
     EditorCore& s_;

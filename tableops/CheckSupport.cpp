@@ -1,6 +1,5 @@
 #include "CheckSupport.h"
 
-#include "ChannelIdentity.h"
 #include "NameText.h"
 #include "TuningText.h"
 
@@ -70,53 +69,10 @@ UiText hexText(unsigned value, int digits)
     return UiText::utf8Value(buf);
 }
 
-std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record)
-{
-    const ChInfoView c = t.channel(list, record);
-    if (!c.inUse() || !tpInUse(t, c.tpIndex()))
-        return std::nullopt;
-    const TpInfoView tp = t.tp(c.tpIndex());
-    const std::uint64_t sid = c.serviceId();
-    ChannelKey key;
-    key.tuning = static_cast<std::uint64_t>(tp.satId()) << 33 | static_cast<std::uint64_t>(tp.frequency()) << 17
-        | static_cast<std::uint64_t>(tp.polarization()) << 16 | sid;
-    key.pids = channelPidKey(c);
-    return key;
-}
-
 bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p)
 {
     const int e = t.chList(list).entry(p);
     return shown.of(list, e) == p;
-}
-
-std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list)
-{
-    const int count = t.orderCount(list);
-    const ChListView order = t.chList(list);
-    const std::size_t buckets = std::bit_ceil(static_cast<std::size_t>(count) + 1);
-    std::vector<int> head(buckets, -1); // per bucket: the latest first row of a key, -1: none
-    std::vector<int> next(static_cast<std::size_t>(count), -1); // the first row chained before it
-    std::vector<int> first(static_cast<std::size_t>(count), -1);
-    for (int p = 0; p < count; ++p) {
-        if (!isChannelRow(t, shown, list, p))
-            continue;
-        const auto key = channelKey(t, list, order.entry(p));
-        if (!key)
-            continue;
-        int& bucket = head[key->hash() & (buckets - 1)];
-        int q = bucket;
-        while (q >= 0 && channelKey(t, list, order.entry(q)) != key)
-            q = next[static_cast<std::size_t>(q)];
-        if (q >= 0) {
-            first[static_cast<std::size_t>(p)] = q;
-            continue;
-        }
-        first[static_cast<std::size_t>(p)] = p;
-        next[static_cast<std::size_t>(p)] = bucket;
-        bucket = p;
-    }
-    return first;
 }
 
 std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown, int list)

@@ -100,31 +100,8 @@ struct ShownRows {
     int of(std::uint16_t favEntry) const { return of(favEntryIsRadio(favEntry) ? 1 : 0, favEntryIndex(favEntry)); }
 };
 
-// What identifies a channel for the duplicate test: its satellite, its transponder's
-// frequency and polarisation, and its service id. The editor gives channels it adds the
-// service id 0xFFFF, which says nothing; those compare by their PIDs as well. The fields
-// are packed whole into two words, so that keys compare and hash quickly.
-struct ChannelKey {
-    std::uint64_t tuning = 0; // satellite id (8 bits), frequency (16), polarisation (1), service id (16)
-    std::uint64_t pids = 0; // video, audio and PCR PID (13 bits each); 0 with a real service id
-    bool operator==(const ChannelKey&) const = default;
-    std::size_t hash() const
-    {
-        const std::uint64_t h = (tuning ^ pids * 0x9E3779B97F4A7C15u) * 0xC2B2AE3D27D4EB4Fu;
-        return static_cast<std::size_t>(h ^ h >> 29);
-    }
-};
-std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record);
-
 // A row of an order list that stands for a channel: the first row of an in-use record.
 bool isChannelRow(const EditorTables& t, const ShownRows& shown, int list, int p);
-
-// For each row of an order list, the first row that shows the same channel (the row itself
-// when it is the first), or -1 for a row that has no key: no channel row, or a channel on a
-// transponder not in use. The first row of each key goes into a hash table (bucket heads,
-// chained by row), so that a row is compared only with the few keys of its bucket; those
-// keys are read again from their rows rather than kept.
-std::vector<int> firstRowOfSameChannel(const EditorTables& t, const ShownRows& shown, int list);
 
 // The satellite row of each id (a transponder carries 8 bits of one): the first row with
 // it, or satCount when none has it, as EditorTables::findSatRow answers, without a search

@@ -1,6 +1,7 @@
 #include "DatabaseCheck.h"
 
 #include "CheckSupport.h"
+#include "Duplicates.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ using namespace check;
 
 constexpr CheckKindInfo kKinds[] = {
     { CheckKind::DuplicateChannel, "duplicate-channel", CheckRepair::Fix, QUILLON_TR8("Check", "Duplicate channels") },
+    { CheckKind::SameService, "same-service", CheckRepair::Manual,
+        QUILLON_TR8("Check", "Channels of the same service (Channel > Find Duplicates)") },
     { CheckKind::OrderEntryOutOfTable, "order-entry-out-of-table", CheckRepair::Fix,
         QUILLON_TR8("Check", "Order-list entries outside the table") },
     { CheckKind::OrderEntryFree, "order-entry-free", CheckRepair::Fix,
@@ -68,6 +71,7 @@ public:
     {
         orderLists();
         channels();
+        duplicates();
         satellites();
         transponders();
         satIdFlags();
@@ -122,7 +126,6 @@ private:
     {
         used_.assign(kTpCapacity, false);
         for (int list = 0; list < 2; ++list) {
-            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown_, list);
             const ChListView order = t_.chList(list);
             const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
@@ -146,12 +149,51 @@ private:
                 if (satRowOfId_.of(t_.tp(x).satId()) >= t_.satRowCount())
                     add(CheckKind::ChannelTpNoSatellite, CheckArea::Channels, list, p, e,
                         phrase(QUILLON_TR("Check", "%1: %2 names no satellite"), label(), tpLabel(t_, x)));
-                const int first = firstRow[static_cast<std::size_t>(p)];
-                if (first != p)
-                    add(CheckKind::DuplicateChannel, CheckArea::Channels, list, p, e,
-                        phrase(QUILLON_TR("Check", "%1: the same channel as %2 (%3, service id %4)"), label(),
-                            channelLabel(t_, list, first, order.entry(first)), tpLabel(t_, x),
-                            static_cast<unsigned>(t_.channel(list, e).serviceId())));
+            }
+        }
+    }
+
+    // A channel whose record equals another's but for the favourite bits is that channel
+    // twice, which the fix removes (keeping the one Find Duplicates would keep); other
+    // channels of one service differ in something the user may have chosen, so they are
+    // left to Find Duplicates.
+    void duplicates()
+    {
+        const DuplicateKind sameService[] = { DuplicateKind::SameService };
+        const std::vector<DuplicateGroup> groups = findDuplicates(t_, sameService);
+        const std::vector<DuplicateGroup> copies = exactCopies(t_, groups);
+        std::vector<std::vector<bool>> copy(2);
+        for (int list = 0; list < 2; ++list)
+            copy[list].assign(static_cast<std::size_t>(t_.orderCount(list)), false);
+        for (const DuplicateGroup& g : copies) {
+            const ChListView order = t_.chList(g.list);
+            const int keep = g.keptRow();
+            for (int p : g.rows) {
+                if (p == keep)
+                    continue;
+                copy[g.list][static_cast<std::size_t>(p)] = true;
+                const int e = order.entry(p);
+                add(CheckKind::DuplicateChannel, CheckArea::Channels, g.list, p, e,
+                    phrase(QUILLON_TR("Check", "%1: the same channel as %2 (%3, service id %4)"), channelLabel(t_, g.list, p, e),
+                        channelLabel(t_, g.list, keep, order.entry(keep)), tpLabel(t_, t_.channel(g.list, e).tpIndex()),
+                        static_cast<unsigned>(t_.channel(g.list, e).serviceId())));
+            }
+        }
+        for (const DuplicateGroup& g : groups) {
+            const ChListView order = t_.chList(g.list);
+            int first = -1;
+            for (int p : g.rows) {
+                if (copy[g.list][static_cast<std::size_t>(p)])
+                    continue;
+                const int e = order.entry(p);
+                if (first < 0) {
+                    first = p;
+                    continue;
+                }
+                add(CheckKind::SameService, CheckArea::Channels, g.list, p, e,
+                    phrase(QUILLON_TR("Check", "%1: the same service as %2 (%3, service id %4)"), channelLabel(t_, g.list, p, e),
+                        channelLabel(t_, g.list, first, order.entry(first)), tpLabel(t_, t_.channel(g.list, e).tpIndex()),
+                        static_cast<unsigned>(t_.channel(g.list, e).serviceId())));
             }
         }
     }

@@ -27,6 +27,7 @@ namespace quillon {
 
 enum class CheckKind {
     DuplicateChannel,
+    SameService,
     OrderEntryOutOfTable,
     OrderEntryFree,
     OrderEntryRepeated,

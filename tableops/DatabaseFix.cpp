@@ -1,11 +1,13 @@
 #include "DatabaseFix.h"
 
 #include "CheckSupport.h"
+#include "Duplicates.h"
 #include "NameText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace quillon {
@@ -281,76 +283,30 @@ private:
         }
     }
 
-    // Later duplicates leave the order list and their records are freed; the favourite
-    // lists that held a duplicate hold the kept channel instead (at the duplicate's place
-    // when they did not hold it already).
+    // Channels whose record equals another's but for the favourite bits: all but the one
+    // Find Duplicates keeps leave the order list and their records are freed; the kept one
+    // takes their favourite places.
     void duplicateChannels()
     {
         if (!wants(CheckKind::DuplicateChannel))
             return;
-        // Removing duplicates from one list leaves the rows of the other as they were.
-        const ShownRows& shown = shownRows();
-        for (int list = 0; list < 2; ++list) {
-            const ChListView order = std::as_const(t_).chList(list);
-            const std::vector<int> firstRow = firstRowOfSameChannel(t_, shown, list);
-            std::vector<unsigned> kept;
-            std::vector<int> dropped;
-            const int count = t_.orderCount(list);
-            for (int p = 0; p < count; ++p) {
-                const int e = order.entry(p);
-                const int first = firstRow[static_cast<std::size_t>(p)];
-                if (first >= 0 && first != p) {
-                    const int keep = order.entry(first);
-                    const unsigned moved = mergeFavourites(list, e, keep);
-                    say(phrase(QUILLON_TR("Check", "%1 removed, a duplicate of %2%3"), channelLabel(t_, list, p, e),
-                        channelLabel(t_, list, first, keep),
-                        moved ? phrase(QUILLON_TR("Check", " (favourite lists %1 now hold it)"), favListNumbers(moved))
+        const DuplicateKind sameService[] = { DuplicateKind::SameService };
+        const std::vector<DuplicateGroup> copies = exactCopies(t_, findDuplicates(t_, sameService));
+        if (copies.empty())
+            return;
+        // Labels before the removal frees the records that give their names.
+        std::map<std::pair<int, int>, UiText> labels;
+        for (const DuplicateGroup& g : copies)
+            for (int p : g.rows) {
+                const int e = std::as_const(t_).chList(g.list).entry(p);
+                labels.emplace(std::pair(g.list, e), channelLabel(t_, g.list, p, e));
+            }
+        for (const DuplicateRemoval& r : removeDuplicates(t_, copies))
+            say(phrase(QUILLON_TR("Check", "%1 removed, a duplicate of %2%3"), labels.at({ r.list, r.record }),
+                labels.at({ r.list, r.keptRecord }),
+                r.joinedLists ? phrase(QUILLON_TR("Check", " (favourite lists %1 now hold it)"), favListNumbers(r.joinedLists))
                               : UiText()));
-                    dropped.push_back(e);
-                    continue;
-                }
-                kept.push_back(static_cast<unsigned>(e));
-            }
-            if (dropped.empty())
-                continue;
-            setOrder(list, kept);
-            // Free the removed records, unless the list still names them in another row.
-            std::vector<bool> stillListed(static_cast<std::size_t>(EditorTables::channelCapacity(list)), false);
-            for (unsigned e : kept)
-                if (e < stillListed.size())
-                    stillListed[e] = true;
-            for (int e : dropped)
-                if (!stillListed[static_cast<std::size_t>(e)])
-                    std::memset(t_.channel(list, e).bytes(), 0, kChRecordSize);
-        }
-    }
-
-    // Favourite entries of record from move to record to; returns the lists it joined.
-    unsigned mergeFavourites(int list, int from, int to)
-    {
-        const std::uint16_t fromEntry = makeFavEntry(list == 1, from);
-        const std::uint16_t toEntry = makeFavEntry(list == 1, to);
-        FavInfo f = t_.fav();
-        unsigned joined = 0;
-        for (int n = 0; n < kFavLists; ++n) {
-            bool holds = false;
-            for (int k = 0; k < t_.favCount(n); ++k)
-                holds = holds || f.favEntry(n, k) == toEntry;
-            for (int k = t_.favCount(n) - 1; k >= 0; --k) {
-                if (f.favEntry(n, k) != fromEntry)
-                    continue;
-                if (holds) {
-                    t_.removeFavSlot(n, k);
-                } else {
-                    f.setFavEntry(n, k, toEntry);
-                    holds = true;
-                    joined |= 1u << n;
-                }
-            }
-        }
-        ChInfo keep = t_.channel(list, to);
-        keep.setFavBits(keep.favBits() | joined);
-        return joined;
+        orderChanged_ = true;
     }
 
     void favEntries()

@@ -8,6 +8,7 @@
 #include "ContextMenus.h"
 #include "CoreListModel.h"
 #include "DragPicture.h"
+#include "FindDuplicatesDialog.h"
 #include "FormLayout.h"
 #include "ListRows.h"
 #include "ListTable.h"
@@ -142,6 +143,10 @@ void CLineupView::bindCommands(CommandTable& commands)
     historyChanged();
     // The database check is a dialog of the view's own, over the core.
     commands.bind(cmd::ChCheckDatabase, this, [this] { openCheckDialog(); });
+    commands.bind(cmd::ChFindDuplicates, this, [this] {
+        FindDuplicatesDialog dialog(session_, this);
+        dialog.exec();
+    });
     commands.bind(cmd::ChFilter, this, [this] { focusFilter(); });
     updateCounts();
 }

@@ -4,6 +4,7 @@
 #include "NameText.h"
 #include "QtText.h"
 #include "TableFacts.h"
+#include "TransponderCleanup.h"
 #include "TuningText.h"
 
 #include <QCheckBox>
@@ -146,6 +147,8 @@ void TransponderImportDialog::replan()
     const UiText unusable = unusableSourceSatellite(sat);
     if (!unusable.source.empty())
         summary = trText(unusable);
+    else if (const UiText full = transponderTableFullText(tables_, plan_.counts.noRoom); !full.source.empty())
+        summary.insert(summary.size() - 1, QStringLiteral("; ") + trText(full));
     for (auto w = source_.warnings.rbegin(); w != source_.warnings.rend(); ++w)
         summary = QString::fromStdString(*w) + QLatin1Char('\n') + summary;
     summary_->setText(summary);

@@ -5,6 +5,7 @@
 #include "EditorTables.h"
 #include "ImageLayout.h"
 #include "NameText.h"
+#include "PlantedDuplicates.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sys/stat.h>
@@ -1020,3 +1022,81 @@ TEST_F(ToolTest, ExportAsSatellitesXmlImportedBackChangesNothing)
         << r.err;
 }
 #endif
+
+// The full sample with 20 copies of channels under other names and decoys of the same name:
+// the listing names the pairs, --remove keeps one of each with both favourite lists and the
+// lock, and fix removes none of them.
+TEST_F(ToolTest, DuplicatesListsThePlantedPairsAndRemovesOneOfEach)
+{
+    auto t = test::loadSample(sample::Kind::Full);
+    const test::PlantedDuplicates planted = test::plantDuplicates(*t);
+    std::vector<std::uint8_t> image(kImageSize);
+    t->rebuildImage(image.data());
+    sample::writeFile(path("in.cdb"), image);
+    sample::writeFile(path("full.cdb"), sample::image(sample::Kind::Full));
+
+    ToolRun r = run("duplicates " + path("in.cdb") + " --format json --kind same-service");
+    ASSERT_EQ(r.exitCode, 1) << r.err;
+    const nlohmann::json groups = nlohmann::json::parse(r.out).at("groups");
+    ASSERT_EQ(groups.size(), planted.pairs.size());
+    std::set<std::set<int>> found, want;
+    std::map<int, int> keptNumber; // by the kept channel's record
+    for (const nlohmann::json& g : groups) {
+        EXPECT_EQ(g.at("kind"), "same-service");
+        EXPECT_EQ(g.at("list"), "tv");
+        ASSERT_EQ(g.at("channels").size(), 2u);
+        std::set<int> records;
+        for (const nlohmann::json& c : g.at("channels")) {
+            records.insert(c.at("index").get<int>());
+            if (c.at("number") == g.at("keep"))
+                keptNumber[c.at("index").get<int>()] = c.at("number").get<int>();
+        }
+        found.insert(records);
+    }
+    for (const auto& [o, c] : planted.pairs)
+        want.insert({ o, c });
+    EXPECT_EQ(found, want);
+    EXPECT_EQ(keptNumber.size(), planted.pairs.size());
+
+    // Every kind: the decoys share a name with an original.
+    r = run("duplicates " + path("in.cdb"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("(20 same-service, 5 same-name, 0 sd-hd)"), std::string::npos) << r.out;
+    r = run("duplicates " + path("full.cdb"));
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out, path("full.cdb") + ": no duplicates\n");
+
+    r = run("duplicates " + path("in.cdb") + " --remove " + path("out.cdb"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(path("out.cdb") + ": 20 channels removed\n"), std::string::npos) << r.out;
+    auto out = std::make_unique<EditorTables>();
+    readDatabase(path("out.cdb"), out->image);
+    out->loadTables();
+    EXPECT_EQ(out->orderCount(0), kTvCapacity - test::kPlantedPairs);
+    for (const auto& [o, c] : planted.pairs) {
+        const int kept = keptNumber.count(o) ? o : c;
+        const int gone = kept == o ? c : o;
+        EXPECT_FALSE(out->channel(0, gone).inUse());
+        EXPECT_EQ(out->channel(0, kept).favBits(), t->channel(0, o).favBits() | t->channel(0, c).favBits());
+        EXPECT_EQ(out->channel(0, kept).locked(), t->channel(0, o).locked() || t->channel(0, c).locked());
+    }
+    for (int d : planted.decoys)
+        EXPECT_TRUE(out->channel(0, d).inUse());
+    // Nothing left of that kind: nothing to remove, nothing written.
+    r = run("duplicates " + path("out.cdb") + " --remove " + path("again.cdb"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(fs::exists(path("again.cdb")));
+
+    r = run("fix " + path("in.cdb") + " " + path("fixed.cdb"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("removed"), std::string::npos) << r.out;
+    r = run("check " + path("fixed.cdb"));
+    int manual = 0;
+    const std::string lines = "\n" + r.out;
+    for (std::size_t at = 0; (at = lines.find("\nsame-service [manual] TV ", at)) != std::string::npos; ++at)
+        ++manual;
+    EXPECT_EQ(manual, test::kPlantedPairs) << r.out;
+
+    EXPECT_EQ(run("duplicates " + path("missing.cdb")).exitCode, 2);
+    EXPECT_EQ(run("duplicates " + path("in.cdb") + " --kind no-such-kind").exitCode, 2);
+}

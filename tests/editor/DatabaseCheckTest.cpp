@@ -101,6 +101,12 @@ struct DamageCase {
 const DamageCase kDamage[] = {
     { "DuplicateChannel", CheckKind::DuplicateChannel, CheckArea::Channels, 0, 5,
         [](ImageBuilder& b) {
+            std::memcpy(b.chAt(0, 7).bytes(), b.chAt(0, 1).bytes(), kChRecordSize);
+            b.chAt(0, 7).setFavBits(0);
+            appendOrder(b, 0, 7);
+        } },
+    { "SameService", CheckKind::SameService, CheckArea::Channels, 0, 5,
+        [](ImageBuilder& b) {
             b.channel(0, 7, 0, "TV1 again");
             b.chAt(0, 7).setServiceId(101);
         } },
@@ -376,7 +382,8 @@ const SameChannelCase kSameChannel[] = {
         true },
     { "OtherPolarisation", [](ImageBuilder& b) { b.tp(4, 0, 11000, 1).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); },
         false },
-    { "OtherFrequency", [](ImageBuilder& b) { b.tp(4, 0, 11001, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
+    { "TwinWithin2MHz", [](ImageBuilder& b) { b.tp(4, 0, 11002, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, true },
+    { "OtherFrequency", [](ImageBuilder& b) { b.tp(4, 0, 11003, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
     { "OtherSatellite", [](ImageBuilder& b) { b.tp(4, 1, 11000, 0).channel(0, 7, 4, "X").chAt(0, 7).setServiceId(100); }, false },
     // Without a service id (0xFFFF) the PIDs decide, in their low 13 bits.
     { "NoServiceIdSamePids",
@@ -407,7 +414,8 @@ TEST_P(SameChannel, DecidedByTuningServiceAndPids)
     ImageBuilder b = cleanDb();
     GetParam().add(b);
     auto t = load(withMarker(b.image()));
-    const std::vector<CheckFinding> found = ofKind(checkDatabase(*t), CheckKind::DuplicateChannel);
+    // Under another name the channel is left to Find Duplicates.
+    const std::vector<CheckFinding> found = ofKind(checkDatabase(*t), CheckKind::SameService);
     if (!GetParam().duplicate) {
         EXPECT_TRUE(found.empty());
         return;
@@ -415,7 +423,7 @@ TEST_P(SameChannel, DecidedByTuningServiceAndPids)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].row, 5);
     EXPECT_EQ(found[0].record, 7);
-    EXPECT_NE(found[0].text.find("the same channel as TV 1 "), std::string::npos) << found[0].text;
+    EXPECT_NE(found[0].text.find("the same service as TV 1 "), std::string::npos) << found[0].text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Check, SameChannel, ::testing::ValuesIn(kSameChannel),
@@ -424,8 +432,11 @@ INSTANTIATE_TEST_SUITE_P(Check, SameChannel, ::testing::ValuesIn(kSameChannel),
 TEST(DatabaseCheck, DuplicateLeavesItsFavouritesToTheChannelKept)
 {
     ImageBuilder b = cleanDb();
-    b.channel(0, 7, 0, "TV1 again").fav(5, 0, 7).fav(0, 0, 7);
-    b.chAt(0, 7).setServiceId(101);
+    b.fav(7, 0, 1);
+    b.channel(0, 7, 0, "");
+    std::memcpy(b.chAt(0, 7).bytes(), b.chAt(0, 1).bytes(), kChRecordSize);
+    b.chAt(0, 7).setFavBits(0);
+    b.fav(5, 0, 7).fav(0, 0, 7); // as many lists as TV1: the one listed first stays
     auto t = load(withMarker(b.image()));
     fixDatabase(*t);
 
@@ -437,7 +448,7 @@ TEST(DatabaseCheck, DuplicateLeavesItsFavouritesToTheChannelKept)
     ASSERT_EQ(f.favCount(5), 1);
     EXPECT_EQ(f.favEntry(5, 0), makeFavEntry(false, 1));
     EXPECT_EQ(f.favCount(0), 3);
-    EXPECT_EQ(t->channel(0, 1).favBits(), (1u << 0) | (1u << 5));
+    EXPECT_EQ(t->channel(0, 1).favBits(), (1u << 0) | (1u << 5) | (1u << 7));
     EXPECT_TRUE(checkDatabase(*t).empty());
 }
 

@@ -137,6 +137,8 @@ TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
         { { cmd::FavMoveUp, cmd::FavMoveDown, cmd::FavMoveToTop, cmd::FavMoveToBottom }, u"Move Favourite" },
         { { cmd::SatMoveUp, cmd::SatMoveDown, cmd::SatMoveToTop, cmd::SatMoveToBottom }, u"Move Satellite" },
         { { cmd::ChDeleteHidden }, u"Delete Channels Not Shown" },
+        { { cmd::TpRemoveUnused }, u"Remove Unused Transponders" },
+        { { cmd::TpMergeNear }, u"Merge Near-Duplicate Transponders" },
     };
     std::vector<const Operation*> seen;
     for (const OperationCase& k : cases) {

@@ -38,6 +38,8 @@
 
 #include <cstring>
 #include <numeric>
+#include <string>
+#include <tuple>
 
 namespace quillon::test {
 namespace {
@@ -802,10 +804,17 @@ TEST_F(ViewQtTest, FindFoldsCaseForEveryScript)
 namespace quillon::test {
 namespace {
 
-// smallDb gives every channel service id 7, so the second channel of each transponder is a
-// duplicate (TV1, TV3, R1), and its image has no satellite-table marker.
+// smallDb gives every channel service id 7, and its image has no satellite-table marker.
+// Named alike, the two channels of each transponder are one channel twice; the second (TV1,
+// TV3, R1) is in more favourite lists, so the first (TV0, TV2, R0) is the duplicate.
 TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
 {
+    ImageBuilder b = smallDb();
+    for (const auto& [list, slot, name] : { std::tuple(0, 1, u"TV0"), std::tuple(0, 3, u"TV2"), std::tuple(1, 1, u"R0") }) {
+        std::memset(b.chAt(list, slot).chName(), 0, ChInfo::kChNameSize);
+        encodeName(b.chAt(list, slot).chName(), name, 2 * std::char_traits<char16_t>::length(name));
+    }
+    load(b.image());
     CheckDatabaseDialog dialog(view.session(), &view);
     QTreeWidget* tree = dialog.tree();
     ASSERT_EQ(tree->topLevelItemCount(), 2);
@@ -816,12 +825,12 @@ TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
 
     // Double-clicking a finding selects its row, in the radio list when it lies there.
     emit tree->itemDoubleClicked(duplicates->child(1), 0);
-    EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int> { 3 });
-    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(3, {}));
+    EXPECT_EQ(core().selection(ListId::Channels).rows, std::vector<int> { 2 });
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(2, {}));
     emit tree->itemDoubleClicked(duplicates->child(2), 0);
     EXPECT_EQ(core().currentList(), 1);
     EXPECT_EQ(view.channelSelector()->currentIndex(), 1);
-    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(1, {}));
+    EXPECT_TRUE(table(ListId::Channels)->selectionModel()->isRowSelected(0, {}));
 
     // Only the ticked kinds are fixed, as one undo step.
     tree->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
