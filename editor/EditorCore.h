@@ -91,6 +91,8 @@ class StepLabel; // Operations.h
 struct ChannelOrder; // ChannelOrder.h
 struct OrderReport;
 struct TpImportPlan; // TransponderImport.h
+struct TakeChoice; // TakeChannels.h
+struct TakePlan;
 
 class EditorCore {
 public:
@@ -312,6 +314,11 @@ public:
     // Carries out a plan made on these tables for one satellite, as one undo step. The
     // satellite's row and transponder list show the result.
     void ImportTransponders(const TpImportPlan& plan);
+
+    // ----- Taking channels from another database (TakeCommands.cpp; TakeChannels.h)
+    // Takes what choice names from the other database, as one undo step. Returns the plan:
+    // with a refusal (or nothing to take) nothing changed.
+    TakePlan TakeChannels(const EditorTables& from, const TakeChoice& choice);
 
     // ----- Undo and redo (Undo.cpp)
     bool canUndo() const { return history_.canUndo() && !dragging_; }
