@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "NameText.h"
+#include "TableFacts.h"
 #include "TransponderImport.h"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ int databaseSatellite(const EditorTables& t, const ImportTranspondersOptions& o)
     }
     std::vector<int> rows;
     for (int r = 0; r < t.satCount; ++r)
-        if (toUtf8(displayName(t.sat(r).satName(), SatInfoView::kSatNameSize)) == o.satellite)
+        if (toUtf8(satelliteName(t, r)) == o.satellite)
             rows.push_back(r);
     if (rows.empty()) {
         fail("the database has no satellite named \"" + o.satellite + "\"");

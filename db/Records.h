@@ -43,6 +43,8 @@ public:
     static constexpr std::size_t kSatId = 0, kSatName = 1, kSatNameSize = 16, kWord22 = 22, kTpCount = 24, kLnbLowFreq = 26,
                                  kLnbHighFreq = 28, kSatFlags = 30, kDiseqcFlags = 31, kTpList = 34;
     using B::B;
+    // A mutable view reads as a const one wherever a reader takes SatInfoView.
+    operator SatInfoT<const std::uint8_t>() const requires B::kMutable { return SatInfoT<const std::uint8_t>(p_); }
 
     std::uint8_t satId() const { return u8(kSatId); }
     Byte* satName() const { return p_ + kSatName; }

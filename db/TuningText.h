@@ -24,12 +24,17 @@ constexpr std::u16string_view polarizationText(unsigned polarization)
     return polarization ? u"H" : u"V";
 }
 
-// "12604/H/22000": frequency/polarisation/symbol rate.
+// "12604/H/22000": frequency/polarisation/symbol rate, the tuning text of the lists, the
+// filter bar, the export and the comparison (parseTuningText reads it back).
+inline std::u16string tuningText(unsigned frequency, unsigned polarization, unsigned symbolRate)
+{
+    const std::string f = std::to_string(frequency), r = std::to_string(symbolRate);
+    return std::u16string(f.begin(), f.end()) + u"/" + std::u16string(polarizationText(polarization)) + u"/"
+        + std::u16string(r.begin(), r.end());
+}
 inline std::u16string tuningText(TpInfoView tp)
 {
-    const std::string f = std::to_string(tp.frequency()), r = std::to_string(tp.symbolRate());
-    return std::u16string(f.begin(), f.end()) + u"/" + std::u16string(polarizationText(tp.polarization())) + u"/"
-        + std::u16string(r.begin(), r.end());
+    return tuningText(tp.frequency(), tp.polarization(), tp.symbolRate());
 }
 
 // The DiSEqC choices, in the order of the satellite dialog's box.

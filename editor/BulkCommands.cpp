@@ -6,6 +6,7 @@
 #include "ListRows.h"
 #include "Messages.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 #include <numeric>
@@ -134,7 +135,7 @@ void EditorCore::DeleteChannelsOnSatellite()
         return;
     }
     const unsigned id = t.sat(s).satId();
-    deleteChannelsWhere(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize),
+    deleteChannelsWhere(satelliteName(t, s),
         [&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
 }
 
@@ -143,7 +144,7 @@ void EditorCore::DeleteChannelsOnTransponder()
     const EditorTables& t = *tables_;
     const int s = tpListSat_;
     const int j = selection(ListId::Transponders).first();
-    if (s < 0 || s >= t.satCount || j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity)) {
+    if (s < 0 || s >= t.satCount || j < 0 || j >= transponderRows(t.sat(s))) {
         message(msg::kSelectTp, msg::kCaptionError);
         return;
     }

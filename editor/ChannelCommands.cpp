@@ -3,6 +3,7 @@
 
 #include "Messages.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,23 +39,6 @@ std::optional<Refusal> checkNewChannel(const ChEditData& d)
     return std::nullopt;
 }
 
-// The lowest record that is neither marked in use nor shown by the order list, or -1.
-// A record the order list designates is never reused, whatever its slotState says.
-int firstFreeRecord(const EditorTables& t, int list)
-{
-    const int capacity = EditorTables::channelCapacity(list);
-    std::vector<char> listed(static_cast<std::size_t>(capacity), 0);
-    const ChListView order = t.chList(list);
-    const int count = t.orderCount(list);
-    for (int p = 0; p < count; ++p)
-        if (order.entry(p) < capacity)
-            listed[order.entry(p)] = 1;
-    for (int i = 0; i < capacity; ++i)
-        if (!listed[static_cast<std::size_t>(i)] && !t.channel(list, i).inUse())
-            return i;
-    return -1;
-}
-
 // The values both Add and Edit take from the dialog.
 void writeChannelDialogValues(ChInfo c, const ChEditData& d)
 {
@@ -76,7 +60,7 @@ void EditorCore::AddChannel()
     const int s = selection(ListId::Satellites).first();
     const int j = selection(ListId::Transponders).first();
     int p = selection(ListId::Channels).first();
-    if (s < 0 || j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity)) {
+    if (s < 0 || j < 0 || j >= transponderRows(t.sat(s))) {
         message(msg::kSelectTpAndSatellite, msg::kCaptionError);
         return;
     }
@@ -107,7 +91,7 @@ void EditorCore::AddChannel()
         data.focusControl = refused->control;
     }
     // A free record; only inconsistent loaded data can leave none.
-    const int i = firstFreeRecord(t, list);
+    const int i = firstFreeChannelRecord(t, list);
     if (i < 0) {
         message(msg::kChannelOverflow, msg::kCaptionError);
         return;
@@ -117,24 +101,10 @@ void EditorCore::AddChannel()
     {
         RowsScope rows(notices_, ListId::Channels, RowsChange::Insert, p, 1);
         // Insert i at p.
-        for (int k = count; k > p; --k)
-            order.setEntry(k, order.entry(k - 1));
-        order.setEntry(p, static_cast<unsigned>(i));
+        insertOrderEntry(order, count, p, i);
         // The record: fixed values, the dialog's, the transponder; other bits as the
         // free record held them.
-        ChInfo c = t.channel(list, i);
-        c.setServiceId(0xFFFF);
-        c.setVideoPid(list == 0 ? data.videoPid : 0);
-        c.setWord6(0x2000);
-        c.setTpIndex(static_cast<unsigned>(tpIndex));
-        c.setIsRadio(list == 1);
-        c.setChFlagBits(8, 2, 1); // bit 8 set, bit 9 clear
-        c.setChFlagBits(10, 1, 0);
-        c.setChFlagBits(12, 1, 0);
-        c.setScrambled(false);
-        c.setSlotState(ChInfoView::kSlotInUse);
-        c.setFavBits(0);
-        std::memset(c.chName(), 0, ChInfoView::kChNameSize);
+        const ChInfo c = newChannelRecord(t, list, i, tpIndex, data.videoPid);
         writeChannelDialogValues(c, data);
         order.setCount(count + 1);
     }
@@ -168,7 +138,7 @@ void EditorCore::EditChannel()
     data.videoPid = rec.videoPid() & ChInfoView::kPidMask;
     data.audioPid = rec.audioPid() & ChInfoView::kPidMask;
     data.pcrPid = rec.pcrPid() & ChInfoView::kPidMask;
-    data.chName = displayName(rec.chName(), ChInfoView::kChNameSize);
+    data.chName = channelName(t, list, c);
     data.locked = rec.locked() ? 1 : 0;
     data.codecs = rec.codecs();
     data.serviceId = rec.serviceId();

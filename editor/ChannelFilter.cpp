@@ -2,6 +2,7 @@
 
 #include "ListRows.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 
@@ -28,13 +29,7 @@ bool ChannelFilter::recompute(const EditorTables& t, int list, const CaseFolding
         // instead of one per row.
         std::vector<std::uint16_t> favLists;
         if (choice_.favList != ChannelFilterChoice::kAny) {
-            favLists.assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
-            for (int n = 0; n < kFavLists; ++n)
-                for (int k = 0; k < t.favCount(n); ++k) {
-                    const std::uint16_t e = t.fav().favEntry(n, k);
-                    if (static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) < static_cast<int>(favLists.size()))
-                        favLists[static_cast<std::size_t>(favEntryIndex(e))] |= static_cast<std::uint16_t>(1u << n);
-                }
+            favLists = favListsOfRecords(t, list);
         }
         const int capacity = EditorTables::channelCapacity(list);
         const ChListView order = t.chList(list);

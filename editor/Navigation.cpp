@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "NameText.h"
 #include "Reorder.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ bool rowMatches(const EditorTables& t, int i, const std::u16string& key, const E
     const int c = t.chList(list).entry(i);
     if (c >= EditorTables::channelCapacity(list))
         return false;
-    const std::u16string name = fold(displayName(t.channel(list, c).chName(), ChInfoView::kChNameSize));
+    const std::u16string name = fold(channelName(t, list, c));
     return name.find(key) != std::u16string::npos;
 }
 

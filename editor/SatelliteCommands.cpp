@@ -4,6 +4,7 @@
 
 #include "Messages.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -80,14 +81,10 @@ void EditorCore::AddSatellite()
         s.bytes()[SatInfo::kSatFlags] &= static_cast<std::uint8_t>(~0x04u);
         s.bytes()[SatInfo::kDiseqcFlags] &= 0x3F;
         writeSatDialogValues(s, data);
-        // The lowest free id.
-        s.setSatId(static_cast<unsigned>(id));
-        t.markSatId(id);
-        // Name, word22, no transponders (the copied tpList is unused while tpCount is 0).
+        // The lowest free id, word22 0, no transponders (the copied tpList is unused while
+        // tpCount is 0), and the name.
+        addSatelliteAt(t, p, static_cast<unsigned>(id));
         encodeCodePageName(s.bytes(), data.satName);
-        s.setWord22(0);
-        s.setTpCount(0);
-        ++t.satCount;
     }
     // The selected row moves down with its satellite and stays selected.
     shiftSelectionForInsert(ListId::Satellites, p);
@@ -110,7 +107,7 @@ void EditorCore::EditSatellite()
     // The dialog from the record.
     const SatInfoView rec = std::as_const(t).sat(s);
     SatEditData data;
-    data.satName = displayName(rec.satName(), SatInfoView::kSatNameSize);
+    data.satName = satelliteName(t, s);
     data.lnbLowFreq = rec.lnbLowFreq();
     data.lnbHighFreq = rec.lnbHighFreq();
     data.lnbPower = rec.lnbPower();
@@ -153,7 +150,7 @@ void EditorCore::DeleteSatellite()
         const unsigned id = t.sat(s).satId();
         const int n = CountChannelsOn([&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
         if (n >= 1) {
-            message(msg::satelliteHasChannels(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize), n), kAppTitle);
+            message(msg::satelliteHasChannels(satelliteName(t, s), n), kAppTitle);
             refused = true;
             break;
         }
@@ -193,34 +190,7 @@ void EditorCore::ReleaseTransponder(int t)
     EditorTables& tb = *tables_;
     if (t < 0 || t >= kTpCapacity)
         return;
-    // The owner, read before the slot changes.
-    TpInfo slot = tb.tp(t);
-    const unsigned id = slot.satId();
-    slot.release();
-    // The first satellite with that id.
-    int row = 0;
-    while (row < tb.satCount && tb.sat(row).satId() != id)
-        ++row;
-    if (row >= tb.satCount)
-        return;
-    // Take t out of its tpList (only the first 200 entries exist).
-    SatInfo s = tb.sat(row);
-    const int count = s.tpCount();
-    const int used = std::min(count, kSatTpCapacity);
-    bool found = false;
-    for (int j = 0; j < used; ++j) {
-        if (s.tpList(j) != t)
-            continue;
-        for (int k = j; k + 1 < used; ++k)
-            s.setTpList(k, s.tpList(k + 1));
-        found = true;
-    }
-    // One fewer, only when t was listed, so the count never goes below 0.
-    if (found) {
-        s.setTpCount(static_cast<unsigned>(count - 1));
-        if (count - 1 < kSatTpCapacity)
-            s.setTpList(count - 1, 0);
-    }
+    releaseTransponder(tb, t);
 }
 
 int EditorCore::CountChannelsOn(const std::function<bool(int tpIndex)>& test) const

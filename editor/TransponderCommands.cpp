@@ -3,6 +3,7 @@
 
 #include "Messages.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 #include <optional>
@@ -62,14 +63,6 @@ void writeTuning(TpInfo tp, const TpEditData& d)
     tp.setSymbolRate(static_cast<unsigned>(d.symbolRate) & 0xFFFFu);
 }
 
-int firstFreeSlot(const EditorTables& t)
-{
-    for (int slot = 0; slot < kTpCapacity; ++slot)
-        if (t.tp(slot).tpState() != TpInfoView::kStateInUse)
-            return slot;
-    return -1;
-}
-
 } // namespace
 
 void EditorCore::AddTransponder()
@@ -83,14 +76,14 @@ void EditorCore::AddTransponder()
         return;
     }
     // A free slot, and room in the satellite's list of 200.
-    if (firstFreeSlot(t) < 0 || t.sat(s).tpCount() >= kSatTpCapacity) {
+    if (firstFreeTpSlot(t) < 0 || !satelliteHasTpRoom(t.sat(s))) {
         message(msg::kMemoryFull, msg::kCaptionWarning);
         return;
     }
     // The dialog for a new transponder, until its values pass.
     TpEditData data;
     data.isEdit = 0;
-    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = satelliteName(t, s);
     data.polarization = 0;
     data.symbolRate = 0;
     data.frequency = 0;
@@ -107,17 +100,10 @@ void EditorCore::AddTransponder()
         if (shown)
             rows.emplace(notices_, ListId::Transponders, RowsChange::Insert, p, 1);
         // The first free slot, owned by satellite s.
-        const int slot = firstFreeSlot(t);
-        TpInfo tp = t.tp(slot);
-        tp.setSatId(sat.satId());
-        writeTuning(tp, data);
-        tp.setReleasedBit(0);
-        tp.setTpState(TpInfoView::kStateInUse);
+        const int slot = firstFreeTpSlot(t);
+        writeTuning(takeTpSlot(t, slot, sat.satId()), data);
         // Linked into the satellite's list at p.
-        for (int k = count; k > p; --k)
-            sat.setTpList(k, sat.tpList(k - 1));
-        sat.setTpList(p, static_cast<unsigned>(slot));
-        sat.setTpCount(static_cast<unsigned>(count + 1));
+        listTransponder(sat, p, slot);
     }
     // Rows at and after p move down with their selection.
     if (shown)
@@ -139,7 +125,7 @@ void EditorCore::EditTransponder()
         return;
     }
     const int j = selection(ListId::Transponders).first();
-    if (j < 0 || j >= std::min<int>(t.sat(s).tpCount(), kSatTpCapacity))
+    if (j < 0 || j >= transponderRows(t.sat(s)))
         return;
     // A list entry outside the table designates no transponder: nothing to edit.
     const int slot = t.sat(s).tpList(j);
@@ -149,7 +135,7 @@ void EditorCore::EditTransponder()
     const TpInfoView tp = std::as_const(t).tp(slot);
     TpEditData data;
     data.isEdit = 1;
-    data.satNameText = displayName(t.sat(s).satName(), SatInfoView::kSatNameSize);
+    data.satNameText = satelliteName(t, s);
     data.polarization = static_cast<std::uint8_t>(tp.polarization());
     data.symbolRate = tp.symbolRate();
     data.frequency = tp.frequency();
@@ -189,7 +175,7 @@ void EditorCore::DeleteTransponder()
         j = sel.first();
         SatInfo sat = t.sat(s);
         const int count = sat.tpCount();
-        if (j >= std::min(count, kSatTpCapacity))
+        if (j >= transponderRows(sat))
             break;
         const int slot = sat.tpList(j);
         // Refused while channels use it; what was deleted so far stays deleted.
@@ -209,13 +195,8 @@ void EditorCore::DeleteTransponder()
         ReleaseTransponder(slot);
         // When loaded data disagree (the slot's id names another satellite, or the entry
         // lies outside the table), the row must still leave this satellite's list.
-        if (sat.tpCount() == count) {
-            for (int k = j; k + 1 < std::min(count, kSatTpCapacity); ++k)
-                sat.setTpList(k, sat.tpList(k + 1));
-            sat.setTpCount(static_cast<unsigned>(count - 1));
-            if (count - 1 < kSatTpCapacity)
-                sat.setTpList(count - 1, 0);
-        }
+        if (sat.tpCount() == count)
+            unlistTransponderAt(sat, j);
         sel.shiftForRemove(j);
         ++deleted;
     }

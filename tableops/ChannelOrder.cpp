@@ -45,14 +45,14 @@ OrderRow rowOf(const EditorTables& t, int list, int p)
     if (c >= EditorTables::channelCapacity(list))
         return row;
     const ChInfoView ch = t.channel(list, c);
-    row.name = displayName(ch.chName(), ChInfoView::kChNameSize);
+    row.name = channelName(t, list, c);
     row.serviceId = static_cast<int>(ch.serviceId());
     if (ch.tpIndex() < kTpCapacity) {
         const TpInfoView tp = t.tp(ch.tpIndex());
         row.frequency = static_cast<int>(tp.frequency());
         row.polarization = polarizationText(tp.polarization())[0];
         const int satRow = t.channelSatRow(list, c);
-        row.satellite = satRow >= 0 ? displayName(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : u"";
+        row.satellite = satRow >= 0 ? satelliteName(t, satRow) : u"";
     }
     return row;
 }
@@ -196,14 +196,11 @@ OrderRead parseCsv(std::string_view text)
         }
         // The tuning text is "frequency/polarisation/symbol rate", as the lists show it.
         if (const std::string& s = f[static_cast<std::size_t>(tuning)]; !s.empty()) {
-            const std::size_t a = s.find('/');
-            const std::size_t b = a == std::string::npos ? a : s.find('/', a + 1);
-            const std::optional<int> frequency = a == std::string::npos ? std::nullopt : number(s.substr(0, a));
-            const std::string pol = b == std::string::npos ? std::string() : s.substr(a + 1, b - a - 1);
-            if (!frequency || (pol != "H" && pol != "V"))
+            const std::optional<ParsedTuning> parsed = parseTuningText(s);
+            if (!parsed)
                 return failure(where + "the tuning \"" + s + "\" is not frequency/polarisation/symbol rate");
-            row.frequency = frequency;
-            row.polarization = static_cast<char16_t>(pol[0]);
+            row.frequency = parsed->frequency;
+            row.polarization = parsed->polarization;
             // The satellite column is empty both for a transponder on no known satellite and
             // for a reference outside the table; with a tuning text it is the former.
             row.satellite = fromUtf8(f[static_cast<std::size_t>(satellite)]);
@@ -478,14 +475,7 @@ void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderP
     if (!plan.favourites)
         return;
     FavInfo f = t.fav();
-    const auto setBit = [&t](std::uint16_t e, int n, bool on) {
-        const int list = favEntryIsRadio(e) ? 1 : 0;
-        const int c = favEntryIndex(e);
-        if (c >= EditorTables::channelCapacity(list))
-            return;
-        ChInfo ch = t.channel(list, c);
-        ch.setFavBits(on ? ch.favBits() | (1u << n) : ch.favBits() & ~(1u << n));
-    };
+    const auto setBit = [&t](std::uint16_t e, int n, bool on) { setFavBit(t, e, n, on); };
     for (int n = 0; n < kFavLists; ++n) {
         // Every listed channel leaves list n by its bit (so the bits end as the lists say);
         // the new members join by entry and bit.

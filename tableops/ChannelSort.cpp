@@ -3,6 +3,7 @@
 
 #include "CaseFold.h"
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <algorithm>
 #include <climits>
@@ -35,7 +36,7 @@ RowKey keyOf(const EditorTables& t, int list, int row)
         return k;
     const ChInfoView ch = t.channel(list, c);
     k.valid = true;
-    k.name = decodeName(ch.chName(), ChInfoView::kChNameSize);
+    k.name = channelName(t, list, c);
     k.serviceId = ch.serviceId();
     const int tp = ch.tpIndex();
     if (tp < kTpCapacity) {

@@ -1,6 +1,8 @@
 #include "CheckSupport.h"
 
+#include "ChannelIdentity.h"
 #include "NameText.h"
+#include "TuningText.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,31 +10,21 @@
 namespace quillon::check {
 const std::u16string_view kListName[2] = { QUILLON_TR("Check", "TV"), QUILLON_TR("Check", "Radio") };
 
-int tpRows(SatInfoView s)
-{
-    return std::min<int>(s.tpCount(), kSatTpCapacity);
-}
-
-bool tpInUse(const EditorTables& t, int x)
-{
-    return x >= 0 && x < kTpCapacity && t.tp(x).tpState() == TpInfoView::kStateInUse;
-}
-
 std::string channelName(const EditorTables& t, int list, int record)
 {
-    return toUtf8(decodeName(t.channel(list, record).chName(), ChInfoView::kChNameSize));
+    return toUtf8(quillon::channelName(t, list, record));
 }
 
 std::string satName(const EditorTables& t, int row)
 {
-    return toUtf8(decodeName(t.sat(row).satName(), SatInfoView::kSatNameSize));
+    return toUtf8(satelliteName(t, row));
 }
 
 UiText channelLabel(const EditorTables& t, int list, int row, int record)
 {
     if (row >= 0)
-        return phrase(QUILLON_TR("Check", "%1 %2 \"%3\""), kListName[list], row + 1, channelName(t, list, record));
-    return phrase(QUILLON_TR("Check", "%1 record %2 \"%3\""), kListName[list], record, channelName(t, list, record));
+        return phrase(QUILLON_TR("Check", "%1 %2 \"%3\""), kListName[list], row + 1, check::channelName(t, list, record));
+    return phrase(QUILLON_TR("Check", "%1 record %2 \"%3\""), kListName[list], record, check::channelName(t, list, record));
 }
 
 UiText satLabel(const EditorTables& t, int row)
@@ -45,12 +37,12 @@ UiText tpLabel(const EditorTables& t, int x, bool opening)
     const TpInfoView tp = t.tp(x);
     return phrase(opening ? QUILLON_TR("Check", "Transponder %1 (%2 %3, satellite id %4)")
                           : QUILLON_TR("Check", "transponder %1 (%2 %3, satellite id %4)"),
-        x, static_cast<unsigned>(tp.frequency()), tp.polarization() ? "H" : "V", tp.satId());
+        x, static_cast<unsigned>(tp.frequency()), toUtf8(polarizationText(tp.polarization())), tp.satId());
 }
 
 UiText favLabel(const EditorTables& t, int n)
 {
-    return phrase(QUILLON_TR("Check", "Favourite list %1 \"%2\""), n + 1, toUtf8(decodeName(t.fav().favName(n), kFavNameSize)));
+    return phrase(QUILLON_TR("Check", "Favourite list %1 \"%2\""), n + 1, toUtf8(favListName(t, n)));
 }
 
 UiText favEntryLabel(const EditorTables& t, std::uint16_t e)
@@ -88,9 +80,7 @@ std::optional<ChannelKey> channelKey(const EditorTables& t, int list, int record
     ChannelKey key;
     key.tuning = static_cast<std::uint64_t>(tp.satId()) << 33 | static_cast<std::uint64_t>(tp.frequency()) << 17
         | static_cast<std::uint64_t>(tp.polarization()) << 16 | sid;
-    if (sid == 0xFFFF)
-        key.pids = static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
+    key.pids = channelPidKey(c);
     return key;
 }
 
@@ -148,6 +138,35 @@ std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown,
     return out;
 }
 
+std::optional<CheckKind> satTpEntryFault(const EditorTables& t, const TpListings& listings, int r, int j)
+{
+    const int x = t.sat(r).tpList(j);
+    if (x >= kTpCapacity)
+        return CheckKind::SatTpOutOfTable;
+    if (!tpInUse(t, x))
+        return CheckKind::SatTpFree;
+    if (listings.keeper(x) != TpListings::Listing { r, j })
+        return CheckKind::SatTpRepeated;
+    return std::nullopt;
+}
+
+std::optional<CheckKind> orderEntryFault(const EditorTables& t, int list, int e, std::vector<bool>& seen)
+{
+    if (e >= EditorTables::channelCapacity(list))
+        return CheckKind::OrderEntryOutOfTable;
+    if (seen[static_cast<std::size_t>(e)])
+        return CheckKind::OrderEntryRepeated;
+    seen[static_cast<std::size_t>(e)] = true;
+    if (!t.channel(list, e).inUse())
+        return CheckKind::OrderEntryFree;
+    return std::nullopt;
+}
+
+bool favEntryUnlisted(const EditorTables& t, const ShownRows& shown, std::uint16_t e)
+{
+    return shown.of(e) < 0 && !favEntryHasChannel(t, e);
+}
+
 bool favEntryHasChannel(const EditorTables& t, std::uint16_t e)
 {
     const int list = favEntryIsRadio(e) ? 1 : 0;
@@ -183,7 +202,7 @@ TpHomes::TpHomes(const EditorTables& t)
             h.kind = TpHome::Release;
         } else if (r < t.satRowCount()) {
             if (!counted[static_cast<std::size_t>(r)]) {
-                room[static_cast<std::size_t>(r)] = kSatTpCapacity - std::min<int>(t.sat(r).tpCount(), kSatTpCapacity);
+                room[static_cast<std::size_t>(r)] = kSatTpCapacity - storedTpEntries(t.sat(r));
                 counted[static_cast<std::size_t>(r)] = true;
             }
             if (room[static_cast<std::size_t>(r)] > 0) {
@@ -261,17 +280,7 @@ bool favEntryInTable(std::uint16_t e)
 
 std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t)
 {
-    std::array<std::vector<std::uint16_t>, 2> bits;
-    for (int list = 0; list < 2; ++list)
-        bits[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(list)), 0);
-    const FavInfoView f = t.fav();
-    for (int n = 0; n < kFavLists; ++n)
-        for (int k = 0; k < t.favCount(n); ++k) {
-            const std::uint16_t e = f.favEntry(n, k);
-            if (favEntryInTable(e))
-                bits[favEntryIsRadio(e) ? 1 : 0][favEntryIndex(e)] |= static_cast<std::uint16_t>(1u << n);
-        }
-    return bits;
+    return { favListsOfRecords(t, 0), favListsOfRecords(t, 1) };
 }
 
 } // namespace quillon::check

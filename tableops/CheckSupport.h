@@ -3,7 +3,9 @@
 // Private to DatabaseCheck.cpp and DatabaseFix.cpp.
 #pragma once
 
+#include "DatabaseCheck.h"
 #include "EditorTables.h"
+#include "TableFacts.h"
 #include "UiText.h"
 
 #include <array>
@@ -57,8 +59,10 @@ inline UiText phrase(std::u16string_view tmpl, auto... args)
 // The value in upper-case hexadecimal with at least digits digits.
 UiText hexText(unsigned value, int digits);
 
-int tpRows(SatInfoView s);
-bool tpInUse(const EditorTables& t, int x);
+inline bool tpInUse(const EditorTables& t, int x)
+{
+    return tpSlotInUse(t, x);
+}
 
 std::string channelName(const EditorTables& t, int list, int record);
 std::string satName(const EditorTables& t, int row);
@@ -151,7 +155,7 @@ struct TpListings {
     {
         for (int r = 0; r < t.satRowCount(); ++r) {
             const SatInfoView s = t.sat(r);
-            for (int j = 0; j < tpRows(s); ++j) {
+            for (int j = 0; j < storedTpEntries(s); ++j) {
                 const int x = s.tpList(j);
                 if (!tpInUse(t, x))
                     continue;
@@ -168,6 +172,16 @@ struct TpListings {
     Listing keeper(int x) const { return kept[static_cast<std::size_t>(x)]; }
 };
 
+// What is wrong with entry j of satellite row r's transponder list, the same for the check
+// and its fix: an index outside the table, a free slot, or a transponder another listing
+// keeps; nothing for a good entry.
+std::optional<CheckKind> satTpEntryFault(const EditorTables& t, const TpListings& listings, int r, int j);
+
+// What is wrong with an order-list entry e of list `list`, the same for the check and its
+// fix: outside the table, a record listed before (seen, by record, which this marks), or a
+// free record; nothing for a good entry.
+std::optional<CheckKind> orderEntryFault(const EditorTables& t, int list, int e, std::vector<bool>& seen);
+
 // The in-use records of a channel table that no order list shows, in the order a fix lists
 // them again: first the order list's own entries past its count, as long as they name such
 // records (a damaged count hid them, and their order is the list's), then the others by
@@ -177,6 +191,9 @@ std::vector<int> unlistedChannels(const EditorTables& t, const ShownRows& shown,
 // Whether a favourite entry names a channel at all: a record in use, listed or not. An entry
 // of an unlisted channel stays; listing the channel again is the cure.
 bool favEntryHasChannel(const EditorTables& t, std::uint16_t e);
+// A favourite entry that names no channel, shown or not: fav-entry-unlisted, for the check
+// and its fix.
+bool favEntryUnlisted(const EditorTables& t, const ShownRows& shown, std::uint16_t e);
 
 // Where a fix puts each transponder in use that no satellite lists. One that no channel
 // record uses is released. One that channels use goes into the list of the satellite whose

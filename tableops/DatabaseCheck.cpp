@@ -93,23 +93,24 @@ private:
             const int cap = EditorTables::channelCapacity(list);
             const ChListView order = t_.chList(list);
             std::vector<int> firstRow(static_cast<std::size_t>(cap), -1);
+            std::vector<bool> seen(static_cast<std::size_t>(cap), false);
             const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
-                if (e >= cap) {
-                    add(CheckKind::OrderEntryOutOfTable, CheckArea::Channels, list, p, e,
+                const std::optional<CheckKind> fault = orderEntryFault(t_, list, e, seen);
+                if (fault == CheckKind::OrderEntryOutOfTable)
+                    add(*fault, CheckArea::Channels, list, p, e,
                         phrase(QUILLON_TR("Check", "%1 %2: record %3 is outside the %4 table (%5 records)"), kListName[list],
                             p + 1, e, kListName[list], cap));
-                } else if (firstRow[e] >= 0) {
-                    add(CheckKind::OrderEntryRepeated, CheckArea::Channels, list, p, e,
+                else if (fault == CheckKind::OrderEntryRepeated)
+                    add(*fault, CheckArea::Channels, list, p, e,
                         phrase(QUILLON_TR("Check", "%1 %2: record %3 is already channel %4"), kListName[list], p + 1, e,
                             firstRow[e] + 1));
-                } else {
+                else if (fault == CheckKind::OrderEntryFree)
+                    add(*fault, CheckArea::Channels, list, p, e,
+                        phrase(QUILLON_TR("Check", "%1 %2: record %3 is a free slot"), kListName[list], p + 1, e));
+                if (e < cap && firstRow[e] < 0)
                     firstRow[e] = p;
-                    if (!t_.channel(list, e).inUse())
-                        add(CheckKind::OrderEntryFree, CheckArea::Channels, list, p, e,
-                            phrase(QUILLON_TR("Check", "%1 %2: record %3 is a free slot"), kListName[list], p + 1, e));
-                }
             }
             for (int e : unlistedChannels(t_, shown_, list))
                 add(CheckKind::UnlistedChannel, CheckArea::Channels, list, -1, e,
@@ -173,20 +174,21 @@ private:
             if (idRow[static_cast<std::size_t>(id)] < 0)
                 idRow[static_cast<std::size_t>(id)] = r;
 
-            if (s.tpCount() > kSatTpCapacity)
+            if (tpCountOutOfRange(s))
                 add(CheckKind::SatTpCountOutOfRange, CheckArea::Satellites, -1, r, id,
                     phrase(QUILLON_TR("Check", "%1: lists %2 transponders, more than 200"), satLabel(t_, r),
                         static_cast<unsigned>(s.tpCount())));
-            for (int j = 0; j < tpRows(s); ++j) {
+            for (int j = 0; j < storedTpEntries(s); ++j) {
                 const int x = s.tpList(j);
-                if (x >= kTpCapacity)
-                    add(CheckKind::SatTpOutOfTable, CheckArea::Transponders, r, j, x,
+                const std::optional<CheckKind> fault = satTpEntryFault(t_, listings_, r, j);
+                if (fault == CheckKind::SatTpOutOfTable)
+                    add(*fault, CheckArea::Transponders, r, j, x,
                         phrase(QUILLON_TR("Check", "%1, transponder row %2: index %3 is outside the table"), satLabel(t_, r),
                             j + 1, x));
-                else if (!tpInUse(t_, x))
-                    add(CheckKind::SatTpFree, CheckArea::Transponders, r, j, x,
+                else if (fault == CheckKind::SatTpFree)
+                    add(*fault, CheckArea::Transponders, r, j, x,
                         phrase(QUILLON_TR("Check", "%1, transponder row %2: slot %3 is free"), satLabel(t_, r), j + 1, x));
-                else if (listings_.keeper(x) != TpListings::Listing { r, j }) {
+                else if (fault == CheckKind::SatTpRepeated) {
                     const auto [kr, kj] = listings_.keeper(x);
                     add(CheckKind::SatTpRepeated, CheckArea::Transponders, r, j, x,
                         kr == r ? phrase(QUILLON_TR("Check", "%1, transponder row %2: %3 is already row %4"), satLabel(t_, r),
@@ -249,7 +251,7 @@ private:
         for (int n = 0; n < kFavLists; ++n) {
             for (int k = 0; k < t_.favCount(n); ++k) {
                 const std::uint16_t e = f.favEntry(n, k);
-                if (shown_.of(e) < 0 && !favEntryHasChannel(t_, e)) {
+                if (favEntryUnlisted(t_, shown_, e)) {
                     add(CheckKind::FavEntryUnlisted, CheckArea::Favourites, n, k, e,
                         phrase(QUILLON_TR("Check", "%1, entry %2: %3 names no channel"), favLabel(t_, n), k + 1,
                             favEntryLabel(t_, e)));

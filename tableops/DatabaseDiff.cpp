@@ -2,9 +2,11 @@
 // the tables for the keys and the export's objects for everything shown.
 #include "DatabaseDiff.h"
 
+#include "ChannelIdentity.h"
 #include "Export.h"
 #include "NameText.h"
-#include "TransponderMatch.h"
+#include "TableFacts.h"
+#include "TuningText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,23 +39,6 @@ std::vector<std::string> changedFields(const ExportRow& x, const ExportRow& y, c
         if (!(x[k] == y[k]) && std::find(ignored.begin(), ignored.end(), x[k].key) == ignored.end())
             fields.push_back(x[k].key);
     return fields;
-}
-
-const ExportField& field(const ExportRow& row, std::string_view key)
-{
-    return *std::find_if(row.begin(), row.end(), [&](const ExportField& f) { return f.key == key; });
-}
-bool isNull(const ExportRow& row, std::string_view key)
-{
-    return field(row, key).kind == ExportField::Null;
-}
-int number(const ExportRow& row, std::string_view key)
-{
-    return static_cast<int>(field(row, key).number);
-}
-const std::string& textOf(const ExportRow& row, std::string_view key)
-{
-    return field(row, key).text;
 }
 
 // Which of the values (distinct rows of the first order, listed in the second order) stay in
@@ -120,141 +105,11 @@ struct Side {
     std::array<std::vector<int>, 2> shown; // record -> its first row, -1: none
 };
 
-// Rows of the first side paired with rows of the second, both ways.
-struct Pairing {
-    std::vector<int> ab, ba; // -1: unpaired
-    Pairing(std::size_t a, std::size_t b)
-        : ab(a, -1)
-        , ba(b, -1)
-    {
-    }
-    void pair(int a, int b)
-    {
-        ab[static_cast<std::size_t>(a)] = b;
-        ba[static_cast<std::size_t>(b)] = a;
-    }
-    bool freeA(int a) const { return ab[static_cast<std::size_t>(a)] < 0; }
-    bool freeB(int b) const { return ba[static_cast<std::size_t>(b)] < 0; }
-};
-
-Pairing pairSatellites(const Rows& a, const Rows& b)
-{
-    Pairing p(a.size(), b.size());
-    const auto fields = [](const Rows& list, std::vector<int>& ids, std::vector<std::string>& names) {
-        for (const ExportRow& s : list) {
-            ids.push_back(number(s, "satId"));
-            names.push_back(textOf(s, "name"));
-        }
-    };
-    std::vector<int> idA, idB;
-    std::vector<std::string> nameA, nameB;
-    fields(a, idA, nameA);
-    fields(b, idB, nameB);
-    const auto unique = [](const std::vector<std::string>& names, const std::string& n) {
-        return std::count(names.begin(), names.end(), n) == 1;
-    };
-    // In three rounds, each over what the rounds before left: satId and name, then a name
-    // unique in both files, then the satId alone.
-    const auto round = [&](auto same) {
-        for (std::size_t i = 0; i < idA.size(); ++i)
-            for (std::size_t j = 0; j < idB.size() && p.freeA(static_cast<int>(i)); ++j)
-                if (p.freeB(static_cast<int>(j)) && same(i, j))
-                    p.pair(static_cast<int>(i), static_cast<int>(j));
-    };
-    round([&](std::size_t i, std::size_t j) { return idA[i] == idB[j] && nameA[i] == nameB[j]; });
-    round(
-        [&](std::size_t i, std::size_t j) { return nameA[i] == nameB[j] && unique(nameA, nameA[i]) && unique(nameB, nameB[j]); });
-    round([&](std::size_t i, std::size_t j) { return idA[i] == idB[j]; });
-    return p;
-}
-
-// Transponders of paired satellites: same polarisation, frequencies within 2 MHz, nearest
-// first, then list order. Rows without a record (a listing outside the table) pair by the
-// same listed index, so a file compared with itself pairs every row.
-Pairing pairTransponders(const Rows& a, const Rows& b, const Pairing& sats)
-{
-    Pairing p(a.size(), b.size());
-    std::vector<std::vector<int>> rowsOfSat(sats.ba.size()); // the second side's rows per satellite
-    for (int j = 0; j < static_cast<int>(b.size()); ++j)
-        rowsOfSat[static_cast<std::size_t>(number(b[static_cast<std::size_t>(j)], "satRow"))].push_back(j);
-    std::vector<std::tuple<int, int, int>> candidates; // distance, row of a, row of b
-    for (int i = 0; i < static_cast<int>(a.size()); ++i) {
-        const ExportRow& x = a[static_cast<std::size_t>(i)];
-        const int satB = sats.ab[static_cast<std::size_t>(number(x, "satRow"))];
-        if (satB < 0)
-            continue;
-        for (const int j : rowsOfSat[static_cast<std::size_t>(satB)]) {
-            const ExportRow& y = b[static_cast<std::size_t>(j)];
-            if (isNull(x, "frequency") || isNull(y, "frequency")) {
-                if (isNull(x, "frequency") && isNull(y, "frequency") && number(x, "index") == number(y, "index"))
-                    candidates.emplace_back(-1, i, j);
-                continue;
-            }
-            const int fx = number(x, "frequency"), fy = number(y, "frequency");
-            if (textOf(x, "polarization") == textOf(y, "polarization") && nearFrequency(fx, fy))
-                candidates.emplace_back(std::abs(fx - fy), i, j);
-        }
-    }
-    std::sort(candidates.begin(), candidates.end());
-    for (const auto& [distance, i, j] : candidates)
-        if (p.freeA(i) && p.freeB(j))
-            p.pair(i, j);
-    return p;
-}
-
-// What identifies a channel across two files: its satellite (by the satellite pairing), its
-// transponder's polarisation, its service id and, for service id 0xFFFF, its PIDs. The
-// frequency is compared within 2 MHz apart from the key. A channel without a transponder
-// record has only its shown content to go by.
-struct ChannelKey {
-    int satellite = 0; // the first side's satellite row when paired; else distinct per side
-    int polarization = 0;
-    int serviceId = 0;
-    std::uint64_t pids = 0;
-    std::string content; // channels without a transponder record: the object without positions
-    bool operator<(const ChannelKey& o) const
-    {
-        return std::tie(satellite, polarization, serviceId, pids, content)
-            < std::tie(o.satellite, o.polarization, o.serviceId, o.pids, o.content);
-    }
-};
-
-constexpr int kNoSatellite = 1 << 20;
-
-struct KeyedRow {
-    ChannelKey key;
-    int frequency = -1; // -1: no transponder record
-};
-
-// satelliteGroup: per satellite row of this side, the value its channels' keys carry.
-KeyedRow keyOf(const Side& s, int list, const ExportRow& row, const std::vector<int>& satelliteGroup)
-{
-    KeyedRow k;
-    const int record = number(row, "index");
-    const int tpIndex = isNull(row, "tpIndex") ? kTpCapacity : number(row, "tpIndex");
-    if (record >= EditorTables::channelCapacity(list) || tpIndex >= kTpCapacity) {
-        k.key.satellite = -1;
-        for (const ExportField& f : row)
-            if (f.key != "number")
-                k.key.content += f.key + "=" + (f.kind == ExportField::Text ? f.text : std::to_string(f.number)) + "\n";
-        return k;
-    }
-    const ChInfoView c = s.t.channel(list, record);
-    const TpInfoView tp = s.t.tp(tpIndex);
-    const int satRow = s.t.findSatRow(static_cast<int>(tp.satId()));
-    k.key.satellite = satRow < s.t.satCount ? satelliteGroup[static_cast<std::size_t>(satRow)] : kNoSatellite;
-    k.key.polarization = static_cast<int>(tp.polarization());
-    k.key.serviceId = c.serviceId();
-    if (c.serviceId() == 0xFFFF)
-        k.key.pids = static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-            | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
-    k.frequency = tp.frequency();
-    return k;
-}
+using Pairing = RowPairing;
 
 std::string favName(const EditorTables& t, int n)
 {
-    return toUtf8(displayName(t.fav().favName(n), 16));
+    return toUtf8(favListName(t, n));
 }
 
 } // namespace
@@ -276,7 +131,7 @@ struct DatabaseDiff::Data {
     // then, with moves, the rows that moved.
     void report(DiffArea area, int list, const Pairing& p, const Rows* x, const Rows* y, const std::vector<std::string>& ignored,
         bool moves);
-    Pairing compareChannels(int list, const Pairing& sats);
+    Pairing compareChannels(int list, const ChannelIdentity& identity);
     void compareFavourites(int n, const std::array<Pairing, 2>& channels);
     const Side& side(bool after) const { return after ? b : a; }
     ExportRow favouriteRow(const Side& s, int n, int k) const;
@@ -314,40 +169,11 @@ void DatabaseDiff::Data::report(
             add(area, DiffKind::Moved, list, order[k], rows[k]);
 }
 
-Pairing DatabaseDiff::Data::compareChannels(int list, const Pairing& sats)
+Pairing DatabaseDiff::Data::compareChannels(int list, const ChannelIdentity& identity)
 {
-    const Rows& x = a.ch[static_cast<std::size_t>(list)];
-    const Rows& y = b.ch[static_cast<std::size_t>(list)];
-    Pairing p(x.size(), y.size());
-    // A paired satellite carries the first side's row on both sides; an unpaired one of the
-    // second side a value the first never uses.
-    std::vector<int> groupA(sats.ab.size()), groupB(sats.ba.size());
-    for (std::size_t i = 0; i < groupA.size(); ++i)
-        groupA[i] = static_cast<int>(i);
-    for (std::size_t j = 0; j < groupB.size(); ++j)
-        groupB[j] = sats.ba[j] >= 0 ? sats.ba[j] : kSatCapacity + 1 + static_cast<int>(j);
-
-    // The first side's rows by key, in list order; a row of the second side takes the first
-    // free one of its key whose frequency is within 2 MHz.
-    std::map<ChannelKey, std::vector<std::pair<int, int>>> rowsByKey; // key -> (frequency, row)
-    for (int i = 0; i < static_cast<int>(x.size()); ++i) {
-        KeyedRow k = keyOf(a, list, x[static_cast<std::size_t>(i)], groupA);
-        rowsByKey[std::move(k.key)].emplace_back(k.frequency, i);
-    }
-    for (int j = 0; j < static_cast<int>(y.size()); ++j) {
-        const KeyedRow k = keyOf(b, list, y[static_cast<std::size_t>(j)], groupB);
-        const auto found = rowsByKey.find(k.key);
-        if (found == rowsByKey.end())
-            continue;
-        for (const auto& [frequency, i] : found->second) {
-            const bool near = frequency < 0 ? k.frequency < 0 : k.frequency >= 0 && nearFrequency(frequency, k.frequency);
-            if (near && p.freeA(i)) {
-                p.pair(i, j);
-                break;
-            }
-        }
-    }
-    report(DiffArea::Channels, list, p, &x, &y, kChannelIgnored, true);
+    const Pairing& p = identity.channels(list);
+    report(DiffArea::Channels, list, p, &a.ch[static_cast<std::size_t>(list)], &b.ch[static_cast<std::size_t>(list)],
+        kChannelIgnored, true);
     return p;
 }
 
@@ -401,11 +227,10 @@ DatabaseDiff::DatabaseDiff(const EditorTables& before, const EditorTables& after
     : d_(std::make_unique<Data>(before, after))
 {
     Data& d = *d_;
-    const Pairing sats = pairSatellites(d.a.sats, d.b.sats);
-    d.report(DiffArea::Satellites, -1, sats, &d.a.sats, &d.b.sats, kSatelliteIgnored, true);
-    const Pairing tps = pairTransponders(d.a.tps, d.b.tps, sats);
-    d.report(DiffArea::Transponders, -1, tps, &d.a.tps, &d.b.tps, kTransponderIgnored, false);
-    const std::array<Pairing, 2> channels { d.compareChannels(0, sats), d.compareChannels(1, sats) };
+    const ChannelIdentity identity(before, after);
+    d.report(DiffArea::Satellites, -1, identity.satellites(), &d.a.sats, &d.b.sats, kSatelliteIgnored, true);
+    d.report(DiffArea::Transponders, -1, identity.transponders(), &d.a.tps, &d.b.tps, kTransponderIgnored, false);
+    const std::array<Pairing, 2> channels { d.compareChannels(0, identity), d.compareChannels(1, identity) };
     for (int n = 0; n < kFavLists; ++n)
         d.compareFavourites(n, channels);
 }
@@ -454,8 +279,9 @@ UiText subject(DiffArea area, const Json& object, const Rows& satellites)
         if (object["frequency"].is_null())
             return UiText(QUILLON_TR("Compare", "%1 record %2"),
                 { UiText::utf8Value(shown(sat["name"])), UiText::utf8Value(text(object["index"])) });
-        return UiText::utf8Value(shown(sat["name"]) + " " + text(object["frequency"]) + "/" + text(object["polarization"]) + "/"
-            + text(object["symbolRate"]));
+        return UiText::utf8Value(shown(sat["name"]) + " "
+            + toUtf8(tuningText(object["frequency"].get<unsigned>(), object["polarization"].get<std::string>() == "H" ? 1u : 0u,
+                object["symbolRate"].get<unsigned>())));
     }
     if (object["name"].is_null())
         return UiText(QUILLON_TR("Compare", "record %1"), { UiText::utf8Value(text(object["index"])) });

@@ -132,7 +132,7 @@ private:
             return;
         for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
-            if (s.tpCount() <= kSatTpCapacity)
+            if (!tpCountOutOfRange(s))
                 continue;
             say(phrase(
                 QUILLON_TR("Check", "%1: transponder count %2 cut to 200"), satLabel(t_, r), static_cast<unsigned>(s.tpCount())));
@@ -147,18 +147,17 @@ private:
         const TpListings listings(t_);
         for (int r = 0; r < t_.satRowCount(); ++r) {
             SatInfo s = t_.sat(r);
-            if (s.tpCount() > kSatTpCapacity)
+            if (tpCountOutOfRange(s))
                 continue; // its entries are not a list yet
             std::vector<unsigned> kept;
             for (int j = 0; j < s.tpCount(); ++j) {
                 const int x = s.tpList(j);
+                const std::optional<CheckKind> fault = satTpEntryFault(t_, listings, r, j);
                 const char16_t* why = nullptr;
-                if (x >= kTpCapacity && wants(CheckKind::SatTpOutOfTable))
-                    why = QUILLON_TR("Check", "outside the table");
-                else if (x < kTpCapacity && !tpInUse(t_, x) && wants(CheckKind::SatTpFree))
-                    why = QUILLON_TR("Check", "a free slot");
-                else if (tpInUse(t_, x) && listings.keeper(x) != TpListings::Listing { r, j } && wants(CheckKind::SatTpRepeated))
-                    why = QUILLON_TR("Check", "listed elsewhere");
+                if (fault && wants(*fault))
+                    why = *fault == CheckKind::SatTpOutOfTable ? QUILLON_TR("Check", "outside the table")
+                        : *fault == CheckKind::SatTpFree       ? QUILLON_TR("Check", "a free slot")
+                                                                : QUILLON_TR("Check", "listed elsewhere");
                 if (why)
                     say(phrase(
                         QUILLON_TR("Check", "%1: transponder row %2 (index %3, %4) removed"), satLabel(t_, r), j + 1, x, why));
@@ -196,7 +195,7 @@ private:
                 say(phrase(QUILLON_TR("Check", "%1: released; no channel uses it"), label));
                 break;
             case TpHome::Existing:
-                appendTp(h.satRow, x);
+                appendTransponder(t_.sat(h.satRow), x);
                 say(phrase(QUILLON_TR("Check", "%1: listed again under %2, whose id it carries"), label, satLabel(t_, h.satRow)));
                 break;
             case TpHome::NewSatellite: {
@@ -206,19 +205,12 @@ private:
                     say(phrase(QUILLON_TR("Check", "%1 added for satellite id %2, which transponders in use carry"),
                         satLabel(t_, row), tp.satId()));
                 }
-                appendTp(row, x);
+                appendTransponder(t_.sat(row), x);
                 say(phrase(QUILLON_TR("Check", "%1: listed under %2"), label, satLabel(t_, row)));
                 break;
             }
             }
         }
-    }
-
-    void appendTp(int row, int x)
-    {
-        SatInfo s = t_.sat(row);
-        s.setTpList(s.tpCount(), static_cast<unsigned>(x));
-        s.setTpCount(s.tpCount() + 1u);
     }
 
     // A satellite for a lost id at the end of the table, with the settings a new satellite
@@ -228,14 +220,11 @@ private:
         const int row = t_.satRowCount();
         SatInfo s = t_.sat(row);
         std::memset(s.bytes(), 0, kSatRecordSize);
-        s.setSatId(id);
+        t_.satCount = row;
+        addSatelliteAt(t_, row, id);
         const std::string name = recoveredSatName(id);
         encodeCodePageName(s.bytes(), std::u16string(name.begin(), name.end()));
-        s.setLnbLowFreq(9750);
-        s.setLnbHighFreq(10600);
-        s.setInUse(1);
-        t_.satCount = row + 1;
-        t_.markSatId(static_cast<int>(id));
+        setUniversalLnb(s);
         return row;
     }
 
@@ -277,18 +266,12 @@ private:
             const int count = t_.orderCount(list);
             for (int p = 0; p < count; ++p) {
                 const int e = order.entry(p);
+                const std::optional<CheckKind> fault = orderEntryFault(t_, list, e, seen);
                 const char16_t* why = nullptr;
-                if (e >= cap) {
-                    if (wants(CheckKind::OrderEntryOutOfTable))
-                        why = QUILLON_TR("Check", "outside the table");
-                } else if (seen[static_cast<std::size_t>(e)]) {
-                    if (wants(CheckKind::OrderEntryRepeated))
-                        why = QUILLON_TR("Check", "already listed");
-                } else {
-                    seen[static_cast<std::size_t>(e)] = true;
-                    if (!t_.channel(list, e).inUse() && wants(CheckKind::OrderEntryFree))
-                        why = QUILLON_TR("Check", "a free slot");
-                }
+                if (fault && wants(*fault))
+                    why = *fault == CheckKind::OrderEntryOutOfTable ? QUILLON_TR("Check", "outside the table")
+                        : *fault == CheckKind::OrderEntryRepeated   ? QUILLON_TR("Check", "already listed")
+                                                                    : QUILLON_TR("Check", "a free slot");
                 if (why)
                     say(phrase(QUILLON_TR("Check", "%1 %2: entry removed (record %3, %4)"), kListName[list], p + 1, e, why));
                 else
@@ -382,7 +365,7 @@ private:
             for (int k = 0, entry = 1; k < t_.favCount(n); ++entry) {
                 const std::uint16_t e = f.favEntry(n, k);
                 const char16_t* why = nullptr;
-                if (shown.of(e) < 0 && !favEntryHasChannel(t_, e)) {
+                if (favEntryUnlisted(t_, shown, e)) {
                     if (wants(CheckKind::FavEntryUnlisted))
                         why = QUILLON_TR("Check", "no channel");
                 } else if (seen.firstIn(n, e, entry) != entry && wants(CheckKind::FavEntryRepeated)) {

@@ -4,6 +4,7 @@
 #include "Export.h"
 
 #include "NameText.h"
+#include "TableFacts.h"
 #include "TuningText.h"
 
 #include <nlohmann/json.hpp>
@@ -16,9 +17,14 @@ namespace {
 // Keys keep the order of the fields.
 using Json = nlohmann::ordered_json;
 
-std::string name(const std::uint8_t* field, std::size_t length)
+// Names as everything shows them (TableFacts.h): an erased field is empty.
+std::string satName(const EditorTables& t, int row)
 {
-    return toUtf8(displayName(field, length));
+    return toUtf8(satelliteName(t, row));
+}
+std::string chName(const EditorTables& t, int list, int index)
+{
+    return toUtf8(channelName(t, list, index));
 }
 
 std::string diseqcText(SatInfoView s)
@@ -51,11 +57,11 @@ std::vector<Row> satelliteRows(const EditorTables& t)
     std::vector<Row> rows;
     for (int i = 0; i < t.satRowCount(); ++i) {
         const SatInfoView s = t.sat(i);
-        const bool universal = s.lnbLowFreq() == 9750 && s.lnbHighFreq() == 10600;
+        const bool universal = isUniversalLnb(s);
         std::string tps;
-        for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j)
+        for (int j = 0; j < transponderRows(s); ++j)
             tps += (j ? " " : "") + std::to_string(s.tpList(j));
-        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", name(s.satName(), SatInfoView::kSatNameSize)),
+        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", satName(t, i)),
             num("tpCount", s.tpCount()), text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
             num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
             flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps) });
@@ -68,9 +74,7 @@ std::vector<Row> transponderRows(const EditorTables& t)
     std::vector<Row> rows;
     for (int i = 0; i < t.satRowCount(); ++i) {
         const SatInfoView s = t.sat(i);
-        if (s.tpCount() > kSatTpCapacity)
-            continue; // the editor shows no transponders for such a satellite
-        for (int j = 0; j < s.tpCount(); ++j) {
+        for (int j = 0; j < transponderRows(s); ++j) {
             const int index = s.tpList(j);
             Row row { num("satRow", i), num("satId", s.satId()), num("row", j), num("index", index) };
             if (index < kTpCapacity) {
@@ -104,13 +108,13 @@ Row channelRow(const EditorTables& t, int list, int number, int index)
     }
     const ChInfoView c = t.channel(list, index);
     row.insert(row.end(),
-        { text("name", name(c.chName(), ChInfoView::kChNameSize)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
+        { text("name", chName(t, list, index)), flag("scrambled", c.scrambled()), flag("locked", c.locked()),
             num("serviceId", c.serviceId()), num("videoPid", c.videoPid() & ChInfo::kPidMask),
             num("audioPid", c.audioPid() & ChInfo::kPidMask), num("pcrPid", c.pcrPid() & ChInfo::kPidMask),
             num("videoCodec", c.videoCodec()), num("audioCodec", c.audioCodec()), num("tpIndex", c.tpIndex()) });
     if (c.tpIndex() < kTpCapacity) {
         const int satRow = t.channelSatRow(list, index);
-        row.push_back(text("satellite", satRow >= 0 ? name(t.sat(satRow).satName(), SatInfoView::kSatNameSize) : ""));
+        row.push_back(text("satellite", satRow >= 0 ? satName(t, satRow) : ""));
         row.push_back(text("tuning", toUtf8(tuningText(t.tp(c.tpIndex())))));
     } else {
         row.push_back(null("satellite"));
@@ -138,10 +142,10 @@ std::vector<Row> favouriteRows(const EditorTables& t)
             const std::uint16_t e = f.favEntry(n, k);
             const int list = favEntryIsRadio(e) ? 1 : 0;
             const int index = favEntryIndex(e);
-            rows.push_back({ num("list", n + 1), text("listName", name(f.favName(n), kFavNameSize)), num("number", k + 1),
+            rows.push_back({ num("list", n + 1), text("listName", toUtf8(favListName(t, n))), num("number", k + 1),
                 text("type", list ? "radio" : "tv"), num("index", index),
                 index < EditorTables::channelCapacity(list)
-                    ? text("name", name(t.channel(list, index).chName(), ChInfoView::kChNameSize))
+                    ? text("name", chName(t, list, index))
                     : null("name") });
         }
     }

@@ -14,16 +14,6 @@ constexpr ColumnSpec kTpColumns[] = { { QUILLON_TR("Lists", "Freq"), 80, u"12750
 constexpr ColumnSpec kFavColumns[]
     = { { QUILLON_TR("Lists", "No."), 30, u"150" }, { QUILLON_TR("Lists", "Fav Channel Name"), 80 } };
 
-std::u16string satName(const EditorTables& t, int row)
-{
-    return displayName(t.sat(row).satName(), SatInfoView::kSatNameSize);
-}
-
-std::u16string channelName(const EditorTables& t, int list, int index)
-{
-    return displayName(t.channel(list, index).chName(), ChInfoView::kChNameSize);
-}
-
 } // namespace
 
 std::span<const ColumnSpec> listColumns(ListId list)
@@ -63,7 +53,7 @@ std::u16string satelliteCell(const EditorTables& t, int row, int column)
         return {};
     switch (column) {
     case 0:
-        return satName(t, row);
+        return satelliteName(t, row);
     case 1:
         return decimalText16(t.sat(row).tpCount());
     }
@@ -72,10 +62,7 @@ std::u16string satelliteCell(const EditorTables& t, int row, int column)
 
 int transponderRowCount(const EditorTables& t, int satRow)
 {
-    if (satRow < 0 || satRow >= satelliteRowCount(t))
-        return 0;
-    const int count = t.sat(satRow).tpCount();
-    return count > kSatTpCapacity ? 0 : count;
+    return transponderRows(t, satRow);
 }
 
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column)
@@ -109,13 +96,6 @@ int channelRowCount(const EditorTables& t, int list)
     return t.orderCount(list);
 }
 
-std::u16string tuningText(const EditorTables& t, int tpIndex)
-{
-    if (tpIndex < 0 || tpIndex >= kTpCapacity)
-        return {};
-    return quillon::tuningText(t.tp(tpIndex));
-}
-
 std::u16string channelCell(const EditorTables& t, int row, int column)
 {
     if (row < 0 || row >= channelRowCount(t))
@@ -147,26 +127,12 @@ std::u16string channelRecordCell(const EditorTables& t, int list, int index, int
         return decimalText16(ch.pcrPid() & ChInfoView::kPidMask);
     case 8: {
         const int s = t.channelSatRow(list, index);
-        return s >= 0 ? satName(t, s) : std::u16string {};
+        return s >= 0 ? satelliteName(t, s) : std::u16string {};
     }
     case 9:
         return tuningText(t, ch.tpIndex());
     }
     return {};
-}
-
-std::uint16_t favListsOf(const EditorTables& t, int list, int index)
-{
-    std::uint16_t lists = 0;
-    for (int n = 0; n < kFavLists; ++n)
-        for (int k = 0; k < t.favCount(n); ++k) {
-            const std::uint16_t e = t.fav().favEntry(n, k);
-            if (static_cast<int>(favEntryIsRadio(e)) == list && favEntryIndex(e) == index) {
-                lists |= static_cast<std::uint16_t>(1u << n);
-                break;
-            }
-        }
-    return lists;
 }
 
 std::u16string favListsText(const EditorTables& t, int list, int index)
@@ -209,12 +175,12 @@ std::u16string favChooserItem(const EditorTables& t, int n)
 {
     if (n < 0 || n >= kFavLists)
         return {};
-    return u"FAV " + decimalText16(n + 1) + u" : " + displayName(t.fav().favName(n), kFavNameSize) + u"\n";
+    return u"FAV " + decimalText16(n + 1) + u" : " + favListName(t, n) + u"\n";
 }
 
 std::u16string favListTitle(const EditorTables& t, int n, std::u16string_view base)
 {
-    const std::u16string name = displayName(t.fav().favName(n), kFavNameSize);
+    const std::u16string name = favListName(t, n);
     return name.empty() ? std::u16string(base) : std::u16string(base) + u" : " + name;
 }
 

@@ -8,6 +8,7 @@
 
 #include "EditorTables.h"
 #include "ListId.h"
+#include "TableFacts.h"
 #include "UiText.h"
 
 #include <span>
@@ -39,8 +40,7 @@ std::u16string decimalText16(long long value);
 int satelliteRowCount(const EditorTables& t);
 std::u16string satelliteCell(const EditorTables& t, int row, int column);
 
-// Transponder list for the satellite in row satRow (-1: none): tpCount rows, none when
-// tpCount is above 200.
+// Transponder list for the satellite in row satRow (-1: none): transponderRows.
 int transponderRowCount(const EditorTables& t, int satRow);
 std::u16string transponderCell(const EditorTables& t, int satRow, int row, int column);
 
@@ -55,12 +55,8 @@ std::u16string channelCell(const EditorTables& t, int row, int column);
 // Column 1 to 9 of the channel list for record index of channel table list (0 TV, 1 radio),
 // whichever list is current; empty for an index outside the table.
 std::u16string channelRecordCell(const EditorTables& t, int list, int index, int column);
-// The favourite lists (bit n: list n) with an entry for record index of channel table list.
-std::uint16_t favListsOf(const EditorTables& t, int list, int index);
 // Those lists' numbers, 1-based, separated by blanks ("1 3 12"); empty for none.
 std::u16string favListsText(const EditorTables& t, int list, int index);
-// The tuning text of a transponder slot, "%d/%c/%d" (frequency/H or V/symbol rate).
-std::u16string tuningText(const EditorTables& t, int tpIndex);
 
 // Favourites list of favourite list favList: favCounts rows.
 int favouriteRowCount(const EditorTables& t, int favList);

@@ -3,6 +3,7 @@
 #include "TransponderImport.h"
 
 #include "NameText.h"
+#include "TableFacts.h"
 
 #include <pugixml.hpp>
 
@@ -47,15 +48,15 @@ std::string exportSatellitesXml(const EditorTables& t, int* autoFec)
     int lost = 0;
     for (int r = 0; r < t.satCount; ++r) {
         const SatInfoView s = t.sat(r);
-        const std::string name = toUtf8(displayName(s.satName(), SatInfoView::kSatNameSize));
+        const std::string name = toUtf8(satelliteName(t, r));
         pugi::xml_node sat = root.append_child("sat");
         sat.append_attribute("name") = name.c_str();
         sat.append_attribute("flags") = 0;
         sat.append_attribute("position") = positionInName(name).value_or(0);
-        // The transponders the editor shows for the satellite: its first 200 entries in use.
-        for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j) {
+        // The transponders the editor shows for the satellite that are in use.
+        for (int j = 0; j < transponderRows(s); ++j) {
             const int x = s.tpList(j);
-            if (x >= kTpCapacity || t.tp(x).tpState() != TpInfoView::kStateInUse)
+            if (!tpSlotInUse(t, x))
                 continue;
             const TpInfoView tp = t.tp(x);
             bool fecLost = false;

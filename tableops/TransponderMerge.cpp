@@ -2,6 +2,7 @@
 // (what each row and each of the satellite's transponders becomes) and carrying it out.
 #include "TransponderImport.h"
 
+#include "TableFacts.h"
 #include "TransponderMatch.h"
 
 #include <algorithm>
@@ -33,14 +34,16 @@ std::vector<int> channelsPerTransponder(const EditorTables& t)
     return n;
 }
 
-// The satellite's transponders that are real: its first 200 entries that name a slot in use.
+// The satellite's transponders that are real: the rows its list shows that name a slot in
+// use. A satellite whose count is damaged shows none (and has no room for more) until the
+// check's fix has cut the count.
 std::vector<int> satelliteTransponders(const EditorTables& t, int satRow)
 {
     const SatInfoView s = t.sat(satRow);
     std::vector<int> out;
-    for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j) {
+    for (int j = 0; j < transponderRows(s); ++j) {
         const int x = s.tpList(j);
-        if (x < kTpCapacity && t.tp(x).tpState() == TpInfoView::kStateInUse)
+        if (tpSlotInUse(t, x))
             out.push_back(x);
     }
     return out;
@@ -183,23 +186,19 @@ void applyTransponderImport(EditorTables& t, const TpImportPlan& plan)
     // A slot that another satellite lists too (damaged data) only leaves this list.
     std::vector<int> listings(kTpCapacity, 0);
     for (int r = 0; r < t.satCount; ++r)
-        for (int j = 0; j < std::min<int>(t.sat(r).tpCount(), kSatTpCapacity); ++j)
+        for (int j = 0; j < storedTpEntries(t.sat(r)); ++j)
             if (t.sat(r).tpList(j) < kTpCapacity)
                 ++listings[t.sat(r).tpList(j)];
-    int slot = 0;
     for (const TpImportEntry& e : plan.entries) {
         switch (e.action) {
         case Action::Remove: {
-            const int count = std::min<int>(sat.tpCount(), kSatTpCapacity);
+            const int count = transponderRows(sat);
             int j = 0;
             while (j < count && sat.tpList(j) != e.tpIndex)
                 ++j;
             if (j == count)
                 break;
-            for (int k = j; k + 1 < count; ++k)
-                sat.setTpList(k, sat.tpList(k + 1));
-            sat.setTpList(count - 1, 0);
-            sat.setTpCount(static_cast<unsigned>(count - 1));
+            unlistTransponderAt(sat, j);
             if (--listings[static_cast<std::size_t>(e.tpIndex)] == 0 && t.tp(e.tpIndex).satId() == sat.satId())
                 t.tp(e.tpIndex).release();
             break;
@@ -212,21 +211,15 @@ void applyTransponderImport(EditorTables& t, const TpImportPlan& plan)
             break;
         }
         case Action::Add: {
-            while (slot < kTpCapacity && t.tp(slot).tpState() == TpInfoView::kStateInUse)
-                ++slot;
-            const int count = sat.tpCount();
-            if (slot == kTpCapacity || count >= kSatTpCapacity)
+            const int slot = firstFreeTpSlot(t);
+            if (slot < 0 || !satelliteHasTpRoom(sat))
                 break;
-            TpInfo tp = t.tp(slot);
-            tp.setSatId(sat.satId());
+            TpInfo tp = takeTpSlot(t, slot, sat.satId());
             tp.setPolarization(e.row.horizontal ? 1 : 0);
             tp.setFec(static_cast<unsigned>(e.row.fec));
             tp.setFrequency(static_cast<unsigned>(e.row.frequency));
             tp.setSymbolRate(static_cast<unsigned>(e.row.symbolRate));
-            tp.setReleasedBit(0);
-            tp.setTpState(TpInfoView::kStateInUse);
-            sat.setTpList(count, static_cast<unsigned>(slot));
-            sat.setTpCount(static_cast<unsigned>(count + 1));
+            appendTransponder(sat, slot);
             break;
         }
         default:

@@ -3,6 +3,7 @@
 #include "DatabaseCheck.h"
 #include "EditorCore.h"
 #include "NameText.h"
+#include "TableFacts.h"
 #include "QtText.h"
 
 #include <nlohmann/json.hpp>
@@ -146,7 +147,7 @@ void CompareWindow::fill()
                 if (sub)
                     setCount(sub, subCount);
                 const QString title = a.area == DiffArea::Favourites
-                    ? QStringLiteral("%1 '%2'").arg(d.list + 1).arg(toQString(displayName(after_->fav().favName(d.list), 16)))
+                    ? QStringLiteral("%1 '%2'").arg(d.list + 1).arg(toQString(favListName(*after_, d.list)))
                     : kindTitle(d.kind);
                 sub = group(top, tree_, title);
                 subKey = key;
@@ -200,7 +201,7 @@ void CompareWindow::showItem(QTreeWidgetItem* item)
         const SatInfoView s = now.sat(place.list);
         const int record = o["index"].get<int>();
         place.row = rowOf(
-            std::min<int>(s.tpCount(), kSatTpCapacity), o["row"].get<int>(), [&](int j) { return s.tpList(j) == record; });
+            transponderRows(s), o["row"].get<int>(), [&](int j) { return s.tpList(j) == record; });
         break;
     }
     case DiffArea::Channels: {

@@ -128,7 +128,7 @@ void FilterBar::fillChoices(const EditorTables& t)
     sat_->clear();
     sat_->addItem(tr("All satellites"), ChannelFilterChoice::kAny);
     for (int s = 0; s < t.satRowCount(); ++s)
-        sat_->addItem(toQString(displayName(t.sat(s).satName(), SatInfoView::kSatNameSize)), static_cast<int>(t.sat(s).satId()));
+        sat_->addItem(toQString(satelliteName(t, s)), static_cast<int>(t.sat(s).satId()));
     sat_->setCurrentIndex(chosen.isValid() ? itemWithData(sat_, chosen.toInt()) : 0);
     fillTransponders(t);
 }
@@ -143,7 +143,7 @@ void FilterBar::fillTransponders(const EditorTables& t)
     const int satId = sat_->currentData().isValid() ? sat_->currentData().toInt() : ChannelFilterChoice::kAny;
     const int s = satId == ChannelFilterChoice::kAny ? t.satRowCount() : t.findSatRow(satId);
     if (s < t.satRowCount()) {
-        const int count = std::min<int>(t.sat(s).tpCount(), kSatTpCapacity);
+        const int count = transponderRows(t.sat(s));
         for (int j = 0; j < count; ++j) {
             const int slot = t.sat(s).tpList(j);
             if (slot < kTpCapacity)

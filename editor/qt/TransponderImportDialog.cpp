@@ -2,6 +2,7 @@
 
 #include "CaseFold.h"
 #include "NameText.h"
+#include "TableFacts.h"
 #include "QtText.h"
 #include "TuningText.h"
 
@@ -23,11 +24,7 @@ using Action = TpImportEntry::Action;
 
 QString tuningText(int frequency, bool horizontal, int symbolRate, int fec)
 {
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(frequency)
-        .arg(toQString(polarizationText(horizontal ? 1 : 0)))
-        .arg(symbolRate)
-        .arg(fec < 0 ? QStringLiteral("-") : toQString(fecText(static_cast<unsigned>(fec))));
+    return toQString(previewTuningText(frequency, horizontal, symbolRate, fec));
 }
 
 QString actionText(const TpImportEntry& e)
@@ -79,7 +76,7 @@ TransponderImportDialog::TransponderImportDialog(
     , source_(source)
 {
     setWindowTitle(tr("Import Transponders"));
-    const std::string satName = toUtf8(displayName(tables.sat(satRow).satName(), SatInfoView::kSatNameSize));
+    const std::string satName = toUtf8(satelliteName(tables, satRow));
 
     sourceSatellite_ = new QComboBox(this);
     sourceSatellite_->setObjectName(QStringLiteral("sourceSatellite"));
