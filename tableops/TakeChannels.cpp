@@ -4,7 +4,9 @@
 #include "TakeChannels.h"
 
 #include "CaseFold.h"
+#include "ChannelIdentity.h"
 #include "NameText.h"
+#include "TableFacts.h"
 #include "TransponderMatch.h"
 
 #include <algorithm>
@@ -20,20 +22,6 @@ namespace {
 
 using Key = std::tuple<int, int, int, std::uint64_t>; // satellite row, polarisation, service id, PIDs
 
-// The PIDs that tell channels with service id 0xFFFF apart (their low 13 bits); 0 otherwise.
-std::uint64_t pidKey(const ChInfoView& c)
-{
-    if (c.serviceId() != 0xFFFF)
-        return 0;
-    return static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-        | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
-}
-
-std::u16string satelliteName(const EditorTables& t, int row)
-{
-    return displayName(t.sat(row).satName(), SatInfoView::kSatNameSize);
-}
-
 // Satellite rows by satId (the first row with each id), -1 where none has it.
 std::array<int, 256> rowsById(const EditorTables& t)
 {
@@ -44,12 +32,12 @@ std::array<int, 256> rowsById(const EditorTables& t)
     return rows;
 }
 
-// A satellite's transponders as its list shows them: its first 200 entries that name a slot.
+// A satellite's transponders as its list shows them, those that name a slot.
 std::vector<int> listedTransponders(const EditorTables& t, int row)
 {
     const SatInfoView s = t.sat(row);
     std::vector<int> out;
-    for (int j = 0; j < std::min<int>(s.tpCount(), kSatTpCapacity); ++j)
+    for (int j = 0; j < transponderRows(s); ++j)
         if (s.tpList(j) < kTpCapacity)
             out.push_back(s.tpList(j));
     return out;
@@ -147,7 +135,7 @@ TakeSource::TakeSource(const EditorTables& into, const EditorTables& from)
             const TpInfoView tp = into.tp(c.tpIndex());
             const int row = intoRowById[tp.satId()];
             if (row >= 0)
-                frequencies[Key { row, tp.polarization(), c.serviceId(), pidKey(c) }].push_back(tp.frequency());
+                frequencies[Key { row, tp.polarization(), c.serviceId(), channelPidKey(c) }].push_back(tp.frequency());
         }
         const int count = from.orderCount(list);
         d.there[static_cast<std::size_t>(list)].assign(static_cast<std::size_t>(count), 0);
@@ -161,7 +149,7 @@ TakeSource::TakeSource(const EditorTables& into, const EditorTables& from)
             if (intoRow < 0)
                 continue;
             const TpInfoView tp = from.tp(c.tpIndex());
-            const auto found = frequencies.find(Key { intoRow, tp.polarization(), c.serviceId(), pidKey(c) });
+            const auto found = frequencies.find(Key { intoRow, tp.polarization(), c.serviceId(), channelPidKey(c) });
             if (found != frequencies.end())
                 d.there[static_cast<std::size_t>(list)][static_cast<std::size_t>(p)] = std::any_of(
                     found->second.begin(), found->second.end(), [&](int f) { return nearFrequency(f, tp.frequency()); });
@@ -247,7 +235,8 @@ TakePlan TakeSource::plan(const TakeChoice& choice) const
                 continue;
             }
             const int pair = d.tpPair[c.tpIndex()];
-            if (channelThere(list, p) || !taken.emplace(pair >= 0 ? pair : -1 - c.tpIndex(), c.serviceId(), pidKey(c)).second) {
+            if (channelThere(list, p)
+                || !taken.emplace(pair >= 0 ? pair : -1 - c.tpIndex(), c.serviceId(), channelPidKey(c)).second) {
                 ++plan.alreadyThere;
                 continue;
             }
@@ -367,7 +356,7 @@ TakePlan TakeSource::plan(const TakeChoice& choice) const
             { number(plan.newSatellites.size()), number(satPlaces) }));
     std::vector<int> freeSlots;
     for (int x = 0; x < kTpCapacity; ++x)
-        if (into.tp(x).tpState() != TpInfoView::kStateInUse)
+        if (!tpSlotInUse(into, x))
             freeSlots.push_back(x);
     if (plan.newTransponders.size() > freeSlots.size())
         refusals.push_back(UiText(QUILLON_TR("Take", "%1 transponders to add, %2 places left in the transponder table"),
@@ -429,7 +418,6 @@ void applyTake(EditorTables& into, const EditorTables& from, const TakePlan& pla
         const SatInfoView source = from.sat(s.fromRow);
         SatInfo sat = into.sat(row);
         std::memset(sat.bytes(), 0, kSatRecordSize);
-        sat.setSatId(static_cast<unsigned>(s.satId));
         encodeCodePageName(sat.bytes(), satelliteName(from, s.fromRow));
         sat.setLnbLowFreq(source.lnbLowFreq());
         sat.setLnbHighFreq(source.lnbHighFreq());
@@ -439,9 +427,7 @@ void applyTake(EditorTables& into, const EditorTables& from, const TakePlan& pla
         sat.setToneBurst(source.toneBurst());
         sat.setMiniDiseqc(source.miniDiseqc());
         sat.setDiseqcPort(source.diseqcPort());
-        sat.setInUse(1);
-        into.markSatId(s.satId);
-        ++into.satCount;
+        addSatelliteAt(into, row, static_cast<unsigned>(s.satId));
         newRows.push_back(row);
     }
     std::vector<int> slots;
@@ -449,17 +435,12 @@ void applyTake(EditorTables& into, const EditorTables& from, const TakePlan& pla
         const int row = t.satellite >= 0 ? t.satellite : newRows[static_cast<std::size_t>(-1 - t.satellite)];
         SatInfo sat = into.sat(row);
         const TpInfoView source = from.tp(t.fromIndex);
-        TpInfo tp = into.tp(t.slot);
-        tp.setSatId(sat.satId());
+        TpInfo tp = takeTpSlot(into, t.slot, sat.satId());
         tp.setPolarization(source.polarization());
         tp.setFec(source.fec());
         tp.setFrequency(source.frequency());
         tp.setSymbolRate(source.symbolRate());
-        tp.setReleasedBit(0);
-        tp.setTpState(TpInfoView::kStateInUse);
-        const int count = sat.tpCount();
-        sat.setTpList(count, static_cast<unsigned>(t.slot));
-        sat.setTpCount(static_cast<unsigned>(count + 1));
+        appendTransponder(sat, t.slot);
         slots.push_back(t.slot);
     }
     FavInfo fav = into.fav();
