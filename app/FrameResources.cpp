@@ -18,6 +18,7 @@ constexpr FrameMenuItem kFileMenu[] = {
     { QUILLON_TR8("MainFrame", "&Export..."), cmd::FileExport },
     { QUILLON_TR8("MainFrame", "&Import Channel Order..."), cmd::FileImportOrder },
     { QUILLON_TR8("MainFrame", "&Compare With..."), cmd::FileCompare },
+    { QUILLON_TR8("MainFrame", "&Take From Another Database..."), cmd::FileTakeFrom },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "&Print...\tCtrl+P"), cmd::FilePrint },
     { QUILLON_TR8("MainFrame", "Print Pre&view"), cmd::FilePrintPreview },
@@ -186,6 +187,9 @@ constexpr CommandString kCommandStrings[] = {
         QUILLON_TR8("MainFrame", "Delete every channel of the list that the filter hides\nDelete Channels Not Shown") },
     { cmd::ChCheckDatabase, QUILLON_TR8("MainFrame", "Check the database and fix what can be fixed safely\nCheck Database") },
     { cmd::FileCompare, QUILLON_TR8("MainFrame", "Show what differs between another database and the open one\nCompare With") },
+    { cmd::FileTakeFrom,
+        QUILLON_TR8(
+            "MainFrame", "Take satellites, transponders and channels from another database into the open one\nTake From") },
 };
 
 } // namespace
