@@ -34,6 +34,10 @@ protected:
     Byte* p_;
 };
 
+// The local oscillator pair of a universal LNB (MHz): what a new satellite gets, and what
+// the satellite dialog and the export call UNIVERSAL.
+inline constexpr std::uint16_t kUniversalLnbLow = 9750, kUniversalLnbHigh = 10600;
+
 // SatInfo, 436 bytes.
 template <class Byte> class SatInfoT : public RecordView<Byte> {
     using B = RecordView<Byte>;

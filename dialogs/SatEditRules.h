@@ -5,6 +5,7 @@
 #pragma once
 
 #include "FieldText.h"
+#include "Records.h"
 #include "UiText.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ inline constexpr int kSatNameMaxLength = 128; // characters OK accepts in the na
 // Characters the name box takes: what the record's name field stores (15 code-page bytes).
 inline constexpr int kSatNameBoxLimit = 15;
 inline constexpr std::uint32_t kLnbFreqMax = 50000;
-inline constexpr std::uint16_t kUniversalLow = 9750, kUniversalHigh = 10600, kStandardDefault = 5150;
+inline constexpr std::uint16_t kUniversalLow = kUniversalLnbLow, kUniversalHigh = kUniversalLnbHigh, kStandardDefault = 5150;
 
 // The dialog's data members; those that mirror a SatInfo field carry its name.
 struct SatEditData {

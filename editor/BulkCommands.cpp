@@ -135,8 +135,7 @@ void EditorCore::DeleteChannelsOnSatellite()
         return;
     }
     const unsigned id = t.sat(s).satId();
-    deleteChannelsWhere(satelliteName(t, s),
-        [&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
+    deleteChannelsWhere(satelliteName(t, s), [&t, id](int tpIndex) { return t.tp(tpIndex).satId() == id; });
 }
 
 void EditorCore::DeleteChannelsOnTransponder()

@@ -208,14 +208,6 @@ void pairByName(const EditorTables& a, const EditorTables& b, int list, const Ro
 
 } // namespace
 
-std::uint64_t channelPidKey(ChInfoView c)
-{
-    if (c.serviceId() != 0xFFFF)
-        return 0;
-    return static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
-        | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
-}
-
 std::vector<TpListing> ChannelIdentity::tpListings(const EditorTables& t)
 {
     std::vector<TpListing> out;

@@ -49,7 +49,14 @@ namespace quillon {
 
 // The low 13 bits of a channel's video, audio and PCR PID, packed into one value: what
 // tells apart channels of service id 0xFFFF (0 for any other service id).
-std::uint64_t channelPidKey(ChInfoView c);
+// Inline: the check's duplicate search computes it for every channel row several times.
+inline std::uint64_t channelPidKey(ChInfoView c)
+{
+    if (c.serviceId() != 0xFFFF)
+        return 0;
+    return static_cast<std::uint64_t>(c.videoPid() & ChInfoView::kPidMask) << 26
+        | static_cast<std::uint64_t>(c.audioPid() & ChInfoView::kPidMask) << 13 | (c.pcrPid() & ChInfoView::kPidMask);
+}
 
 // Rows of a first database paired with rows of a second, both ways; -1: no partner.
 struct RowPairing {

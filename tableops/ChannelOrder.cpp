@@ -8,6 +8,7 @@
 #include "FileBytes.h"
 #include "ListRows.h"
 #include "NameText.h"
+#include "TransponderMatch.h"
 #include "TuningText.h"
 
 #include <algorithm>
@@ -281,8 +282,6 @@ std::optional<std::u16string> nearTuningKey(const OrderRow& r)
     return trimmed(*r.satellite) + u'\x1F' + *r.polarization + u'\x1F' + fromUtf8(std::to_string(*r.serviceId));
 }
 
-constexpr int kFrequencyTolerance = 3; // MHz
-
 // Matches ORDER's rows to the channels of one list: element i is the channel row that ORDER
 // row i matched, or -1.
 std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vector<OrderRow>& rows)
@@ -291,7 +290,7 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
     std::vector<char> taken(channels.size(), 0);
     struct Pass {
         KeyOf key;
-        bool near; // the frequencies may differ by the tolerance
+        bool near; // the frequencies may differ as one transponder's do (TransponderMatch.h)
     };
     const Pass passes[] = { { tuningAndNameKey, false }, { tuningKey, false }, { nearTuningKey, true }, { nameOnlyKey, false } };
     for (const Pass& pass : passes) {
@@ -318,7 +317,7 @@ std::vector<int> matchRows(const std::vector<OrderRow>& channels, const std::vec
                     && (!pass.near
                         || std::abs(static_cast<long long>(*channels[static_cast<std::size_t>(p)].frequency)
                                - static_cast<long long>(*rows[i].frequency))
-                            <= kFrequencyTolerance);
+                            <= kSameTransponderMHz);
             };
             const auto it = std::find_if(candidates.begin(), candidates.end(), fits);
             if (it == candidates.end())

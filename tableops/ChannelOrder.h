@@ -8,7 +8,8 @@
 // matched yet:
 //   1. tuning key and name alike (so that channels sharing one tuning key keep apart);
 //   2. tuning key alike (a renamed channel);
-//   3. tuning key alike but for a frequency up to 3 MHz off (another rounding, a small move);
+//   3. tuning key alike but for a frequency up to 2 MHz off (another rounding, a small move):
+//      the transponder rule of the channel identity (ChannelIdentity.h, nearFrequency);
 //   4. name alike, for the rows and channels left (ORDER rows without a tuning key, a channel
 //      whose transponder or satellite changed).
 // Names compare case-folded without surrounding blanks; empty names never match. Each ORDER

@@ -278,6 +278,15 @@ bool favEntryInTable(std::uint16_t e)
     return favEntryIndex(e) < EditorTables::channelCapacity(favEntryIsRadio(e) ? 1 : 0);
 }
 
+std::array<std::uint8_t, kSatCapacity> satIdFlagsFromTable(const EditorTables& t)
+{
+    std::array<std::uint8_t, kSatCapacity> flags {};
+    for (int r = 0; r < t.satRowCount(); ++r)
+        if (t.sat(r).satId() < kSatCapacity)
+            flags[t.sat(r).satId()] = 1;
+    return flags;
+}
+
 std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t)
 {
     return { favListsOfRecords(t, 0), favListsOfRecords(t, 1) };

@@ -226,6 +226,16 @@ std::int32_t rawOrderCount(const std::vector<std::uint8_t>& image, int list);
 FavInfoView rawFav(const std::vector<std::uint8_t>& image);
 bool favEntryInTable(std::uint16_t e);
 
+// The satellite ids the table holds (0 to 127), as the editor's record of taken ids should
+// say: sat-id-flags, for the check and its fix.
+std::array<std::uint8_t, kSatCapacity> satIdFlagsFromTable(const EditorTables& t);
+// Whether a loaded count lies outside 0 to capacity, so that the load read it as 0:
+// clamped-count, for the check and its fix.
+inline bool clampedCount(std::int32_t count, int capacity)
+{
+    return count < 0 || count > capacity;
+}
+
 // The favourite bits that the lists give each record of a table: bit n when list n holds it.
 std::array<std::vector<std::uint16_t>, 2> favBitsFromLists(const EditorTables& t);
 

@@ -229,13 +229,10 @@ private:
 
     void satIdFlags()
     {
-        std::array<bool, kSatCapacity> expected {};
-        for (int r = 0; r < t_.satRowCount(); ++r)
-            if (t_.sat(r).satId() < kSatCapacity)
-                expected[t_.sat(r).satId()] = true;
+        const std::array<std::uint8_t, kSatCapacity> expected = satIdFlagsFromTable(t_);
         for (int id = 0; id < kSatCapacity; ++id) {
             const bool flag = t_.satIdUsed[static_cast<std::size_t>(id)] != 0;
-            if (flag == expected[static_cast<std::size_t>(id)])
+            if (flag == (expected[static_cast<std::size_t>(id)] != 0))
                 continue;
             const int row = satRowOfId_.of(static_cast<unsigned>(id));
             add(CheckKind::SatIdFlags, CheckArea::Satellites, -1, row < t_.satRowCount() ? row : -1, id,
@@ -299,7 +296,7 @@ private:
         const std::vector<std::uint8_t>& img = t_.image;
         for (int list = 0; list < 2 && !erasedOrderLists(img); ++list) {
             const std::int32_t count = rawOrderCount(img, list);
-            if (count < 0 || count > EditorTables::channelCapacity(list))
+            if (clampedCount(count, EditorTables::channelCapacity(list)))
                 add(CheckKind::ClampedCount, CheckArea::Channels, list, -1, -1,
                     phrase(QUILLON_TR("Check", "The %1 order list's count %2 is outside 0 to %3; it was loaded as 0"),
                         kListName[list], count, EditorTables::channelCapacity(list)));
@@ -307,7 +304,7 @@ private:
         const FavInfoView raw = rawFav(img);
         for (int n = 0; n < kFavLists && !erasedFavInfo(img); ++n) {
             const std::int32_t count = raw.favCount(n);
-            if (count < 0 || count > kFavCapacity) {
+            if (clampedCount(count, kFavCapacity)) {
                 add(CheckKind::ClampedCount, CheckArea::Favourites, n, -1, -1,
                     phrase(
                         QUILLON_TR("Check", "%1: its count %2 is outside 0 to 150; it was loaded as 0"), favLabel(t_, n), count));

@@ -89,7 +89,7 @@ private:
         for (int list = 0; list < 2 && !erasedOrderLists(t_.image); ++list) {
             ChList raw(t_.image.data() + kChListsOffset + kChListSize * static_cast<std::size_t>(list));
             const std::int32_t count = raw.count();
-            if (count >= 0 && count <= EditorTables::channelCapacity(list))
+            if (!clampedCount(count, EditorTables::channelCapacity(list)))
                 continue;
             // The count the list has now: with the unlisted-channel fix, the channels it took back.
             const int now = t_.orderCount(list);
@@ -100,7 +100,7 @@ private:
         FavInfo raw(t_.image.data() + kFavInfoOffset);
         for (int n = 0; n < kFavLists && !erasedFavInfo(t_.image); ++n) {
             const std::int32_t count = raw.favCount(n);
-            if (count >= 0 && count <= kFavCapacity)
+            if (!clampedCount(count, kFavCapacity))
                 continue;
             const int now = t_.favCount(n);
             raw.setFavCount(n, now);
@@ -157,7 +157,7 @@ private:
                 if (fault && wants(*fault))
                     why = *fault == CheckKind::SatTpOutOfTable ? QUILLON_TR("Check", "outside the table")
                         : *fault == CheckKind::SatTpFree       ? QUILLON_TR("Check", "a free slot")
-                                                                : QUILLON_TR("Check", "listed elsewhere");
+                                                               : QUILLON_TR("Check", "listed elsewhere");
                 if (why)
                     say(phrase(
                         QUILLON_TR("Check", "%1: transponder row %2 (index %3, %4) removed"), satLabel(t_, r), j + 1, x, why));
@@ -403,10 +403,7 @@ private:
     {
         if (!wants(CheckKind::SatIdFlags))
             return;
-        std::array<std::uint8_t, kSatCapacity> flags {};
-        for (int r = 0; r < t_.satRowCount(); ++r)
-            if (t_.sat(r).satId() < kSatCapacity)
-                flags[t_.sat(r).satId()] = 1;
+        const std::array<std::uint8_t, kSatCapacity> flags = satIdFlagsFromTable(t_);
         for (int id = 0; id < kSatCapacity; ++id)
             if ((t_.satIdUsed[static_cast<std::size_t>(id)] != 0) != (flags[static_cast<std::size_t>(id)] != 0))
                 say(phrase(QUILLON_TR("Check", "Satellite id %1 marked as %2"), id,

@@ -61,8 +61,8 @@ std::vector<Row> satelliteRows(const EditorTables& t)
         std::string tps;
         for (int j = 0; j < transponderRows(s); ++j)
             tps += (j ? " " : "") + std::to_string(s.tpList(j));
-        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", satName(t, i)),
-            num("tpCount", s.tpCount()), text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
+        rows.push_back({ num("row", i), num("satId", s.satId()), text("name", satName(t, i)), num("tpCount", s.tpCount()),
+            text("lnbType", universal ? "UNIVERSAL" : "STANDARD"), num("lnbLowFreq", s.lnbLowFreq()),
             num("lnbHighFreq", s.lnbHighFreq()), text("diseqc", diseqcText(s)), flag("tone22k", s.tone22k()),
             flag("switch12v", s.switch12v()), flag("lnbPower", s.lnbPower()), text("tpList", tps) });
     }
@@ -144,9 +144,7 @@ std::vector<Row> favouriteRows(const EditorTables& t)
             const int index = favEntryIndex(e);
             rows.push_back({ num("list", n + 1), text("listName", toUtf8(favListName(t, n))), num("number", k + 1),
                 text("type", list ? "radio" : "tv"), num("index", index),
-                index < EditorTables::channelCapacity(list)
-                    ? text("name", chName(t, list, index))
-                    : null("name") });
+                index < EditorTables::channelCapacity(list) ? text("name", chName(t, list, index)) : null("name") });
         }
     }
     return rows;

@@ -254,7 +254,8 @@ std::u16string previewTuningText(int frequency, bool horizontal, int symbolRate,
 {
     const std::string f = std::to_string(frequency), r = std::to_string(symbolRate);
     return std::u16string(f.begin(), f.end()) + u" " + std::u16string(polarizationText(horizontal ? 1 : 0)) + u" "
-        + std::u16string(r.begin(), r.end()) + u" " + (fec < 0 ? std::u16string(u"-") : std::u16string(fecText(static_cast<unsigned>(fec))));
+        + std::u16string(r.begin(), r.end()) + u" "
+        + (fec < 0 ? std::u16string(u"-") : std::u16string(fecText(static_cast<unsigned>(fec))));
 }
 
 std::u16string satelliteName(const EditorTables& t, int row)

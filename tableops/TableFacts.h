@@ -8,7 +8,7 @@
 //             insertOrderEntry
 //   favourite favListsOf, favListsOfRecords (which lists hold a channel), setFavBit,
 //             removeFavEntry (the entry with its bit)
-//   LNB       kUniversalLnbLow / kUniversalLnbHigh, isUniversalLnb, setUniversalLnb
+//   LNB       isUniversalLnb, setUniversalLnb (the pair itself is in Records.h)
 //   tuning    tuningText (the lists', the filter bar's, the comparison's and the export's
 //             "12604/H/22000", TuningText.h), parseTuningText (the order import reads it
 //             back), previewTuningText ("12604 H 22000 3/4", the transponder import's preview)
@@ -96,7 +96,7 @@ void removeFavEntry(EditorTables& t, int n, int k);
 
 // ----- The universal LNB
 
-inline constexpr std::uint16_t kUniversalLnbLow = 9750, kUniversalLnbHigh = 10600;
+// kUniversalLnbLow and kUniversalLnbHigh (Records.h), read and written as a pair.
 bool isUniversalLnb(SatInfoView s);
 void setUniversalLnb(SatInfo s);
 

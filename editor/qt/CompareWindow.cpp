@@ -3,8 +3,8 @@
 #include "DatabaseCheck.h"
 #include "EditorCore.h"
 #include "NameText.h"
-#include "TableFacts.h"
 #include "QtText.h"
+#include "TableFacts.h"
 #include "TakeChannels.h"
 #include "TakeWindow.h"
 
@@ -235,8 +235,7 @@ void CompareWindow::showItem(QTreeWidgetItem* item)
             break;
         const SatInfoView s = now.sat(place.list);
         const int record = o["index"].get<int>();
-        place.row = rowOf(
-            transponderRows(s), o["row"].get<int>(), [&](int j) { return s.tpList(j) == record; });
+        place.row = rowOf(transponderRows(s), o["row"].get<int>(), [&](int j) { return s.tpList(j) == record; });
         break;
     }
     case DiffArea::Channels: {

@@ -2,8 +2,8 @@
 
 #include "CaseFold.h"
 #include "NameText.h"
-#include "TableFacts.h"
 #include "QtText.h"
+#include "TableFacts.h"
 #include "TuningText.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "ChannelIdentity.h"
 #include "NameText.h"
 #include "SampleDb.h"
+#include "TableEdits.h"
 #include "TableFacts.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,7 @@ namespace {
 
 std::unique_ptr<EditorTables> load(sample::Kind kind)
 {
-    auto t = std::make_unique<EditorTables>();
-    t->image = sample::image(kind);
-    t->loadTables();
-    return t;
-}
-
-void rename(EditorTables& t, int list, int record, std::u16string_view name)
-{
-    std::memset(t.channel(list, record).chName(), 0, ChInfoView::kChNameSize);
-    encodeName(t.channel(list, record).chName(), name.data(), 2 * name.size());
+    return test::loadSample(kind);
 }
 
 class ChannelIdentityTest : public ::testing::Test {
@@ -119,8 +111,8 @@ TEST_F(ChannelIdentityTest, NameFallbackOnlyWhenAskedAndUnique)
 {
     const int c = tvRecord(*a, 20);
     b->channel(0, c).setServiceId(a->channel(0, c).serviceId() ^ 0x5555); // a rescan gave a new id
-    rename(*b, 0, c, u"news 24");
-    rename(*a, 0, c, u"NEWS 24");
+    test::renameChannel(*b, 0, c, "news 24");
+    test::renameChannel(*a, 0, c, "NEWS 24");
     ChannelIdentity::Options byName;
     byName.nameFallback = true;
     EXPECT_EQ(ChannelIdentity(*a, *b).channelInB(0, c), -1);
@@ -132,7 +124,7 @@ TEST_F(ChannelIdentityTest, NameFallbackOnlyWhenAskedAndUnique)
             d = tvRecord(*a, p);
     ASSERT_GE(d, 0);
     b->channel(0, d).setServiceId(a->channel(0, d).serviceId() ^ 0x5555);
-    rename(*b, 0, d, u"News 24");
+    test::renameChannel(*b, 0, d, "News 24");
     EXPECT_EQ(ChannelIdentity(*a, *b, byName).channelInB(0, c), -1);
 }
 

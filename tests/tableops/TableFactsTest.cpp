@@ -1,12 +1,13 @@
 // The table facts and edits (TableFacts.h) alone, and the readers that must agree with them:
 // the list rows, the export, the check and its fix.
+#include "TableFacts.h"
 #include "DatabaseCheck.h"
 #include "DatabaseFix.h"
 #include "Export.h"
 #include "ListRows.h"
 #include "NameText.h"
 #include "SampleDb.h"
-#include "TableFacts.h"
+#include "TableEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@ namespace {
 
 std::unique_ptr<EditorTables> load(sample::Kind kind)
 {
-    auto t = std::make_unique<EditorTables>();
-    t->image = sample::image(kind);
-    t->loadTables();
-    return t;
+    return test::loadSample(kind);
 }
 
 int exportedTransponderRows(const EditorTables& t, int satRow)
@@ -43,9 +41,8 @@ std::string exportedTpList(const EditorTables& t, int satRow)
 bool reportsCount(const EditorTables& t, int satRow)
 {
     const std::vector<CheckFinding> findings = checkDatabase(t);
-    return std::any_of(findings.begin(), findings.end(), [&](const CheckFinding& f) {
-        return f.kind == CheckKind::SatTpCountOutOfRange && f.row == satRow;
-    });
+    return std::any_of(findings.begin(), findings.end(),
+        [&](const CheckFinding& f) { return f.kind == CheckKind::SatTpCountOutOfRange && f.row == satRow; });
 }
 
 // Every reader of a satellite's transponder rows gives one answer for any count: the list,
