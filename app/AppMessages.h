@@ -29,6 +29,8 @@ inline constexpr const char* kExportFailed = QUILLON_TR8("AppMessages", "Failed 
 inline constexpr const char* kImportOrderFailed = QUILLON_TR8("AppMessages", "Cannot take a channel order from '%1': %2.");
 inline constexpr const char* kCompareCaption = QUILLON_TR8("AppMessages", "Compare With");
 inline constexpr const char* kCompareFailed = QUILLON_TR8("AppMessages", "Cannot compare with '%1': %2.");
+inline constexpr const char* kTakeCaption = QUILLON_TR8("AppMessages", "Take From Another Database");
+inline constexpr const char* kTakeFailed = QUILLON_TR8("AppMessages", "Cannot take channels from '%1': %2.");
 inline constexpr const char* kCompareDownloadPrompt
     = QUILLON_TR8("AppMessages", "Compare the received database with the one that was open before the download?");
 inline constexpr const char* kBeforeDownload = QUILLON_TR8("AppMessages", "the database before the download");

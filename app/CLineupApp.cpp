@@ -123,6 +123,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::FileCompare, this, [this] { onCompareWith(); });
+    commands.bind(cmd::FileTakeFrom, this, [this] { onTakeFrom(); });
     commands.bind(cmd::SatImportTransponders, this, [this] { onImportTransponders(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
@@ -240,30 +241,52 @@ std::unique_ptr<EditorTables> CLineupApp::savedTables() const
     return tables;
 }
 
-bool CLineupApp::onCompareWith()
+// Reads another database for Compare With and Take From: null, after saying why (failed:
+// the message for a file that cannot be read), when it cannot.
+std::unique_ptr<EditorTables> CLineupApp::readOtherDatabase(const QString& path, const char* failed)
 {
-    const QString path = ui_->chooseComparePath();
-    if (path.isEmpty())
-        return false;
     const QString shown = QDir::toNativeSeparators(path);
     auto other = std::make_unique<EditorTables>();
     const ReadResult read = readDatabase(QFile::encodeName(path).toStdString(), other->image);
     switch (read.status) {
     case ReadStatus::IoError:
-        ui_->showMessage(trText(msg::kCompareFailed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));
-        return false;
+        ui_->showMessage(trText(failed).arg(shown, QString::fromLocal8Bit(read.error.c_str())));
+        return nullptr;
     case ReadStatus::OldFormat:
         ui_->showMessage(trText(kOldFormatMessage));
-        return false;
+        return nullptr;
     case ReadStatus::Unrecognised:
         ui_->showMessage(trText(msg::kNotADatabase).arg(shown));
-        return false;
+        return nullptr;
     case ReadStatus::Current:
         break;
     }
     // A short file reads over an erased image, as opening it does.
     other->loadTables();
+    return other;
+}
+
+bool CLineupApp::onCompareWith()
+{
+    const QString path = ui_->chooseComparePath();
+    if (path.isEmpty())
+        return false;
+    auto other = readOtherDatabase(path, msg::kCompareFailed);
+    if (!other)
+        return false;
     view_->compareWith(std::move(other), QFileInfo(path).fileName());
+    return true;
+}
+
+bool CLineupApp::onTakeFrom()
+{
+    const QString path = ui_->chooseTakePath();
+    if (path.isEmpty())
+        return false;
+    auto other = readOtherDatabase(path, msg::kTakeFailed);
+    if (!other)
+        return false;
+    view_->takeFrom(std::move(other), QFileInfo(path).fileName());
     return true;
 }
 

@@ -73,6 +73,10 @@ public:
     // one, unsaved edits included, in a window beside the main window. False when cancelled
     // or the file could not be read.
     bool onCompareWith();
+    // File > Take From Another Database...: choose a database and show its satellites,
+    // transponders and channels with tick boxes in a window beside the main window, to take
+    // into the open one. False when cancelled or the file could not be read.
+    bool onTakeFrom();
     // Satellite > Import Transponders...: a transponder list merged into the selected
     // satellite after the view's preview, as one undo step. False when nothing was applied.
     bool onImportTransponders();
@@ -93,6 +97,7 @@ public:
 private:
     // The tables a save would write now, read back as opening that file does.
     std::unique_ptr<EditorTables> savedTables() const;
+    std::unique_ptr<EditorTables> readOtherDatabase(const QString& path, const char* failed);
 
     std::unique_ptr<DocumentUi> ui_;
     ViewMaker makeView_;

@@ -32,6 +32,8 @@ public:
     virtual QString chooseOrderPath() = 0;
     // A database to compare the open one with, or empty when the user cancels.
     virtual QString chooseComparePath() { return chooseOpenPath(); }
+    // A database to take channels from, or empty when the user cancels.
+    virtual QString chooseTakePath() { return chooseOpenPath(); }
     // A transponder list to import (satellites.xml or .ini), or empty when the user cancels.
     virtual QString chooseTransponderListPath() = 0;
     // A PDF file to write the printed lists to, starting from proposed, or empty when the

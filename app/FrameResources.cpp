@@ -18,6 +18,7 @@ constexpr FrameMenuItem kFileMenu[] = {
     { QUILLON_TR8("MainFrame", "&Export..."), cmd::FileExport },
     { QUILLON_TR8("MainFrame", "&Import Channel Order..."), cmd::FileImportOrder },
     { QUILLON_TR8("MainFrame", "&Compare With..."), cmd::FileCompare },
+    { QUILLON_TR8("MainFrame", "&Take From Another Database..."), cmd::FileTakeFrom },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "&Print...\tCtrl+P"), cmd::FilePrint },
     { QUILLON_TR8("MainFrame", "Print Pre&view"), cmd::FilePrintPreview },
@@ -198,6 +199,9 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChFindDuplicates,
         QUILLON_TR8("MainFrame", "Find channels listed more than once and remove all but one of each\nFind Duplicates") },
     { cmd::FileCompare, QUILLON_TR8("MainFrame", "Show what differs between another database and the open one\nCompare With") },
+    { cmd::FileTakeFrom,
+        QUILLON_TR8(
+            "MainFrame", "Take satellites, transponders and channels from another database into the open one\nTake From") },
 };
 
 } // namespace

@@ -110,6 +110,11 @@ QString QtDocumentUi::chooseComparePath()
     return chooseExistingFile(parent_, msg::kCompareCaption, fileFilters());
 }
 
+QString QtDocumentUi::chooseTakePath()
+{
+    return chooseExistingFile(parent_, msg::kTakeCaption, fileFilters());
+}
+
 QString QtDocumentUi::chooseTransponderListPath()
 {
     return chooseInputFile(msg::kImportTranspondersCaption, msg::kTransponderListFilter);

@@ -19,6 +19,7 @@ public:
     std::optional<ExportChoice> chooseExportPath(const QString& proposed) override;
     QString chooseOrderPath() override;
     QString chooseComparePath() override;
+    QString chooseTakePath() override;
     QString chooseTransponderListPath() override;
     QString choosePdfPath(const QString& proposed) override;
     Answer askSaveChanges(const QString& prompt) override;

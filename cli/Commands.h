@@ -81,6 +81,17 @@ struct DuplicatesOptions {
 // found, or with --remove: nothing to remove).
 inline constexpr int kDuplicatesUnreadable = 2;
 
+struct MergeOptions {
+    std::string into, from, out;
+    std::vector<std::string> satellites; // FROM's satellites, by name; empty: all
+    std::string list = "all"; // tv, radio or all
+    bool favourites = false; // into the favourite lists of the same number
+    bool dryRun = false;
+};
+
+// merge's exit code for an unreadable file or wrong arguments (1 means: nothing taken).
+inline constexpr int kMergeUnusable = 2;
+
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
@@ -98,6 +109,7 @@ int cmdApplyOrder(const ApplyOrderOptions& options);
 int cmdDiff(const DiffOptions& options);
 int cmdImportTransponders(const ImportTranspondersOptions& options);
 int cmdDuplicates(const DuplicatesOptions& options);
+int cmdMerge(const MergeOptions& options);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

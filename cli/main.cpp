@@ -218,6 +218,26 @@ int main(int argc, char** argv)
     addBackupFlag(*duplicatesCmd);
     duplicatesCmd->callback([&] { code = cmdDuplicates(duplicates); });
 
+    MergeOptions merge;
+    CLI::App* mergeCmd = app.add_subcommand("merge",
+        "writes OUT with the channels of FROM that INTO lacks taken into INTO, with their satellites and transponders; "
+        "exit 0: taken, 1: nothing to take or it does not fit, 2: a file could not be read or wrong arguments");
+    mergeCmd->add_option("INTO", merge.into, "database file to take into")->type_name("")->required();
+    mergeCmd->add_option("FROM", merge.from, "database file to take from")->type_name("")->required();
+    mergeCmd->add_option("OUT", merge.out, "database file to write")->type_name("")->required();
+    mergeCmd
+        ->add_option("--satellite", merge.satellites,
+            "only the channels on this satellite of FROM, by its name as the lists show it (the whole name in any case, "
+            "else a part only one name has); repeatable")
+        ->type_name("NAME");
+    mergeCmd->add_option("--list", merge.list, "tv, radio or all (default)")->check(CLI::IsMember({ "tv", "radio", "all" }));
+    mergeCmd->add_flag("--favourites", merge.favourites,
+        "also put the taken channels into INTO's favourite lists of the same number as in FROM, as far as they have room");
+    mergeCmd->add_flag("--dry-run", merge.dryRun, "print what would be taken and write nothing");
+    addAllowShortFlag(*mergeCmd, "write OUT also for a short INTO, its missing tail as erased bytes");
+    addBackupFlag(*mergeCmd);
+    mergeCmd->callback([&] { code = cmdMerge(merge); });
+
 #ifdef QUILLON_TRANSPONDER_IMPORT
     ImportTranspondersOptions importTps;
     CLI::App* importTpsCmd = app.add_subcommand("import-transponders",

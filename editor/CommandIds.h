@@ -17,6 +17,8 @@ enum Id : int {
     FileImportOrder = 33011,
     // The comparison of the open database with another file (CompareWindow).
     FileCompare = 33012,
+    // Taking channels from another database (TakeWindow).
+    FileTakeFrom = 33013,
     FilePrint = 33020,
     FilePrintPreview = 33021,
     FileExportPdf = 33022,

@@ -32,6 +32,7 @@ EditorCore::EditorCore(EditorUi& ui, ViewNotices& notices)
     , orderImport_(*this)
     , transponderImport_(*this)
     , cleanup_(*this)
+    , take_(*this)
     , undo_(*this)
 {
 }

@@ -92,6 +92,7 @@
 #include "OrderCommands.h"
 #include "SatelliteCommands.h"
 #include "Selections.h"
+#include "TakeCommands.h"
 #include "TransponderCommands.h"
 #include "TransponderImportCommands.h"
 #include "Undo.h"
@@ -179,6 +180,7 @@ public:
     OrderCommands& orderImport() { return orderImport_; }
     TransponderImportCommands& transponderImport() { return transponderImport_; }
     CleanupCommands& cleanup() { return cleanup_; }
+    TakeCommands& take() { return take_; }
     UndoSteps& undo() { return undo_; }
     const UndoSteps& undo() const { return undo_; }
 
@@ -219,6 +221,7 @@ private:
     OrderCommands orderImport_;
     TransponderImportCommands transponderImport_;
     CleanupCommands cleanup_;
+    TakeCommands take_;
     UndoSteps undo_;
 };
 

@@ -119,6 +119,7 @@ inline constexpr std::u16string_view kStepRemoveDuplicates = QUILLON_TR("Steps",
 inline constexpr std::u16string_view kStepSortChannels = QUILLON_TR("Steps", "Sort Channels");
 inline constexpr std::u16string_view kStepImportOrder = QUILLON_TR("Steps", "Import Channel Order");
 inline constexpr std::u16string_view kStepImportTransponders = QUILLON_TR("Steps", "Import Transponders");
+inline constexpr std::u16string_view kStepTakeChannels = QUILLON_TR("Steps", "Take Channels");
 inline constexpr std::u16string_view kStepLockChannels[]
     = { QUILLON_TR("Steps", "Lock Channel"), QUILLON_TR("Steps", "Lock Channels") };
 inline constexpr std::u16string_view kStepUnlockChannels[]

@@ -11,6 +11,7 @@
 
 #include "ChannelOrder.h"
 #include "Duplicates.h"
+#include "TakeChannels.h"
 #include "EditorCore.h"
 
 #include <cstdint>
@@ -103,6 +104,9 @@ public:
     {
         return s_.cleanup().RemoveDuplicates(groups);
     }
+
+    // ----- The take and comparison windows': taking channels from another database
+    TakePlan TakeChannels(const EditorTables& from, const TakeChoice& choice) { return s_.take().TakeChannels(from, choice); }
 
 private:
     EditorCore& s_;

@@ -20,6 +20,7 @@
 #include "QtText.h"
 #include "SearchFold.h"
 #include "SortDialog.h"
+#include "TakeWindow.h"
 #include "TransponderImportDialog.h"
 
 #include <QApplication>
@@ -36,6 +37,19 @@
 #include <QStatusBar>
 
 namespace quillon {
+
+namespace {
+
+// A window of its own that stays open beside the main window (it closes with the view): at
+// the main window's right edge, over the favourites rather than the channel list.
+void showBeside(const QWidget* mainWindow, QWidget* window)
+{
+    const QRect frame = mainWindow->geometry();
+    window->move(std::max(frame.left(), frame.right() - window->width() - 24), frame.top() + 96);
+    window->show();
+}
+
+} // namespace
 
 CLineupView::CLineupView(QWidget* parent)
     : QWidget(parent)
@@ -174,12 +188,12 @@ void CLineupView::loadBackupImage(const std::uint8_t* backup)
 
 void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QString& name)
 {
-    // A window of its own that stays open beside the main window; it closes with the view.
-    auto* window = new CompareWindow(session_, std::move(before), name, this);
-    // At the main window's right edge, over the favourites rather than the channel list.
-    const QRect frame = this->window()->geometry();
-    window->move(std::max(frame.left(), frame.right() - window->width() - 24), frame.top() + 96);
-    window->show();
+    showBeside(this->window(), new CompareWindow(session_, std::move(before), name, this));
+}
+
+void CLineupView::takeFrom(std::unique_ptr<EditorTables> other, const QString& name)
+{
+    showBeside(this->window(), new TakeWindow(session_, std::move(other), name, this));
 }
 
 bool CLineupView::importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)

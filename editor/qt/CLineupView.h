@@ -80,6 +80,7 @@ public:
     void loadBackupImage(const std::uint8_t* backup) override;
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
     void compareWith(std::unique_ptr<EditorTables> before, const QString& name) override;
+    void takeFrom(std::unique_ptr<EditorTables> other, const QString& name) override;
     bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
     void restoreLayout() override;
     void codePageChanged() override;

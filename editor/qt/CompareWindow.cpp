@@ -5,6 +5,8 @@
 #include "QtText.h"
 #include "SessionView.h"
 #include "TableFacts.h"
+#include "TakeChannels.h"
+#include "TakeWindow.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +90,8 @@ CompareWindow::CompareWindow(SessionView& core, std::unique_ptr<EditorTables> be
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* again = buttons->addButton(tr("Compare Again"), QDialogButtonBox::ActionRole);
+    take_ = buttons->addButton(tr("Take These Into the Open Database"), QDialogButtonBox::ActionRole);
+    connect(take_, &QPushButton::clicked, this, &CompareWindow::takeRemoved);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     connect(again, &QPushButton::clicked, this, &CompareWindow::compareAgain);
     // A double-click or Enter on a row (the view's activation) shows it in the main window.
@@ -163,6 +167,9 @@ void CompareWindow::fill()
         setCount(top, count);
         top->setExpanded(count > 0);
     }
+    // What the other file has and the open one lacks can be taken across.
+    take_->setEnabled(std::any_of(items.begin(), items.end(),
+        [](const DiffItem& d) { return d.kind == DiffKind::Removed && d.area != DiffArea::Favourites; }));
     // A short report opens whole.
     if (items.size() <= 40)
         tree_->expandAll();
@@ -171,6 +178,34 @@ void CompareWindow::fill()
             : tr("%1 differences from %2 to the open database. Double-click a row to select it in the main window.")
                   .arg(items.size())
                   .arg(name_));
+}
+
+void CompareWindow::takeRemoved()
+{
+    TakeChoice choice;
+    for (const DiffItem& d : diff_->items()) {
+        if (d.kind != DiffKind::Removed)
+            continue;
+        switch (d.area) {
+        case DiffArea::Satellites:
+            choice.satellites.push_back(d.before);
+            break;
+        case DiffArea::Transponders: {
+            const nlohmann::ordered_json index = diff_->object(d, false)["index"];
+            if (index.is_number())
+                choice.transponders.push_back(index.get<int>());
+            break;
+        }
+        case DiffArea::Channels:
+            choice.channels[static_cast<std::size_t>(d.list)].push_back(d.before);
+            break;
+        case DiffArea::Favourites:
+            break;
+        }
+    }
+    const TakePlan plan = core_.TakeChannels(*before_, choice);
+    compareAgain();
+    hint_->setText(takeResultText(plan));
 }
 
 void CompareWindow::showItem(QTreeWidgetItem* item)

@@ -2,7 +2,9 @@
 // before a download) and the open one with its unsaved edits, grouped by list and kind with
 // counts, in a window of its own that stays open beside the main window. Double-clicking a
 // satellite, transponder, channel or favourite entry of the open database (or Enter on it)
-// selects it there; "Compare Again" compares with the open database as it is now.
+// selects it there; "Compare Again" compares with the open database as it is now. "Take These
+// Into the Open Database" takes the satellites, transponders and channels listed as removed
+// (in the other file, not in the open one), as one undo step.
 #pragma once
 
 #include "DatabaseDiff.h"
@@ -14,6 +16,7 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -31,12 +34,15 @@ public:
     QTreeWidget* tree() const { return tree_; }
     QLabel* summary() const { return summary_; }
     QLabel* hint() const { return hint_; }
+    QPushButton* takeButton() const { return take_; }
     const DatabaseDiff& diff() const { return *diff_; }
 
     // Compares the other database with the open one as it is now and refills the tree.
     void compareAgain();
     // Selects an item's row in the main window (the double-click).
     void showItem(QTreeWidgetItem* item);
+    // Takes the rows listed as removed into the open database and compares again.
+    void takeRemoved();
 
 private:
     void fill();
@@ -49,6 +55,7 @@ private:
     QLabel* summary_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QLabel* hint_ = nullptr;
+    QPushButton* take_ = nullptr;
 };
 
 } // namespace quillon

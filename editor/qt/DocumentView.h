@@ -82,6 +82,14 @@ public:
         (void)name;
     }
 
+    // Take From Another Database: the other database's satellites, transponders and channels
+    // with tick boxes in a window beside the main window, to take into the open one.
+    virtual void takeFrom(std::unique_ptr<EditorTables> other, const QString& name)
+    {
+        (void)other;
+        (void)name;
+    }
+
     // Import Transponders: a transponder list the user picks (chooseList: the file read, or
     // nothing when cancelled or refused) merged into the selected satellite after a preview,
     // as one change the user can take back. False when nothing was applied.

@@ -18,6 +18,7 @@
 #include "NameText.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
+#include "TakeWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -765,6 +766,103 @@ TEST_F(EditorCommandsTest, CompareWithShowsTheDifferencesToTheOpenDatabaseAndSel
     EXPECT_FALSE(t.app->onCompareWith());
     EXPECT_EQ(ui.messages.value(0), "'" + QFileInfo(path).dir().filePath("notes.txt") + "' is not a channel database.");
     EXPECT_EQ(view().findChildren<CompareWindow*>().size(), 1);
+}
+
+// Another database whose third satellite the open one does not have (another name).
+QString writeOtherWithNewSatellite(const QString& path)
+{
+    auto other = loadSample(sample::Kind::Demo);
+    renameSatellite(*other, 2, "Zeta 1W");
+    std::vector<std::uint8_t> image(kImageSize);
+    other->rebuildImage(image.data());
+    const QString otherPath = QFileInfo(path).dir().filePath("other.cdb");
+    writeFile(otherPath, dbFile(image));
+    return otherPath;
+}
+
+QTreeWidgetItem* topItem(const QTreeWidget& tree, const QString& name)
+{
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        if (tree.topLevelItem(i)->text(0) == name)
+            return tree.topLevelItem(i);
+    return nullptr;
+}
+
+TEST_F(EditorCommandsTest, TakeFromTicksASatelliteWithEverythingUnderItAndTakesItAsOneStep)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    ui.openPaths.push_back(writeOtherWithNewSatellite(path));
+    trigger(cmd::FileTakeFrom);
+    auto* window = view().findChild<TakeWindow*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Take From other.cdb");
+    const QTreeWidget& tree = *window->tree();
+    ASSERT_EQ(tree.topLevelItemCount(), 4);
+    QTreeWidgetItem* zeta = topItem(tree, "Zeta 1W");
+    QTreeWidgetItem* nova = topItem(tree, "NovaSat 13E");
+    ASSERT_TRUE(zeta && nova);
+    EXPECT_EQ(zeta->text(2), "new");
+    EXPECT_EQ(nova->text(2), "in the open database");
+    // The open database has NovaSat's channels: greyed, without a box.
+    ASSERT_GT(nova->child(0)->childCount(), 0);
+    QTreeWidgetItem* had = nova->child(0)->child(0);
+    EXPECT_TRUE(had->isDisabled());
+    EXPECT_FALSE(had->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(window->takeButton()->isEnabled());
+
+    // The satellite's box ticks its transponders and their channels.
+    zeta->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(zeta->childCount(), 5);
+    for (int j = 0; j < zeta->childCount(); ++j) {
+        EXPECT_EQ(zeta->child(j)->checkState(0), Qt::Checked);
+        for (int k = 0; k < zeta->child(j)->childCount(); ++k)
+            EXPECT_EQ(zeta->child(j)->child(k)->checkState(0), Qt::Checked);
+    }
+    window->updateCounts();
+    EXPECT_TRUE(window->counts()->text().startsWith("Taking adds 1 satellites, 5 transponders, "))
+        << window->counts()->text().toStdString();
+    EXPECT_TRUE(window->takeButton()->isEnabled());
+    const int tvBefore = rows(ListId::Channels);
+    window->takeButton()->click();
+    EXPECT_EQ(rows(ListId::Satellites), 5);
+    EXPECT_GT(rows(ListId::Channels), tvBefore);
+    EXPECT_EQ(cell(ListId::Satellites, 4, 0), "Zeta 1W");
+    EXPECT_EQ(t.app->mainFrame()->action(cmd::EditUndo)->text(), "&Undo Take Channels\tCtrl+Z");
+    // Shown anew: what was taken is in the open database now.
+    EXPECT_EQ(topItem(tree, "Zeta 1W")->text(2), "in the open database");
+    EXPECT_FALSE(window->takeButton()->isEnabled());
+
+    trigger(cmd::EditUndo);
+    EXPECT_EQ(rows(ListId::Satellites), 4);
+    EXPECT_EQ(rows(ListId::Channels), tvBefore);
+}
+
+TEST_F(EditorCommandsTest, CompareWithTakesWhatOnlyTheOtherFileHas)
+{
+    // The other file's first two TV channels are other services: the open database lacks them.
+    auto other = loadSample(sample::Kind::Demo);
+    other->channel(0, other->chList(0).entry(0)).setServiceId(900);
+    other->channel(0, other->chList(0).entry(1)).setServiceId(901);
+    std::vector<std::uint8_t> image(kImageSize);
+    other->rebuildImage(image.data());
+    const QString otherPath = QFileInfo(path).dir().filePath("other.cdb");
+    writeFile(otherPath, dbFile(image));
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    ui.openPaths.push_back(otherPath);
+    trigger(cmd::FileCompare);
+    auto* window = view().findChild<CompareWindow*>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->takeButton()->isEnabled());
+    EXPECT_EQ(window->takeButton()->text(), "Take These Into the Open Database");
+    const int tvBefore = rows(ListId::Channels);
+    window->takeButton()->click();
+    ASSERT_EQ(rows(ListId::Channels), tvBefore + 2);
+    EXPECT_EQ(cell(ListId::Channels, tvBefore, 1), cell(ListId::Channels, 0, 1)) << "the same name, another service";
+    EXPECT_EQ(window->hint()->text(), "Taken: 0 satellites, 0 transponders, 2 TV and 0 radio channels.");
+    // Compared again: the other file has nothing the open one lacks.
+    EXPECT_FALSE(window->takeButton()->isEnabled());
+    EXPECT_EQ(t.app->mainFrame()->action(cmd::EditUndo)->text(), "&Undo Take Channels\tCtrl+Z");
 }
 
 TEST_F(EditorCommandsTest, DownloadOffersToCompareWithWhatWasOpenBefore)

@@ -822,6 +822,61 @@ TEST_F(ToolTest, DiffExitsWithWhetherTheContentDiffers)
     }
 }
 
+TEST_F(ToolTest, MergeTakesWhatIntoLacksAndWritesNothingWhenThereIsNothingToTake)
+{
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    // The demo without its radio list.
+    auto lacking = test::loadSample(sample::Kind::Demo);
+    while (lacking->chList(1).count() > 0) {
+        lacking->channel(1, lacking->chList(1).entry(0)).setSlotState(0);
+        test::removeRow(*lacking, 1, 0);
+    }
+    std::vector<std::uint8_t> image(kImageSize);
+    lacking->rebuildImage(image.data());
+    sample::writeFile(path("into.cdb"), image);
+    const std::string into = path("into.cdb"), from = path("demo.cdb"), out = path("out.cdb");
+
+    // A part of one satellite's name, in any case: its radio channels only.
+    const ToolRun dry = run("merge " + into + " " + from + " " + out + " --satellite hesper --dry-run");
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_FALSE(fs::exists(out));
+    const ToolRun one = run("merge " + into + " " + from + " " + out + " --satellite hesper");
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(one.out, dry.out);
+    EXPECT_EQ(one.out.substr(0, one.out.find(':')), "'Hesperia 19E'");
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 1) << one.out;
+    // All of it: the radio list comes back as it was but for the favourites (not asked for),
+    // the TV list untouched.
+    fs::remove(out);
+    const ToolRun all = run("merge " + into + " " + from + " " + out);
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    const auto withoutFavourites = [this](const std::string& file) {
+        Csv rows = parseCsv(run("export " + file + " --format csv --list radio").out);
+        for (auto& row : rows)
+            row.pop_back();
+        return rows;
+    };
+    EXPECT_EQ(withoutFavourites(out), withoutFavourites(from));
+    EXPECT_EQ(run("export " + out + " --format csv --list tv").out, run("export " + into + " --format csv --list tv").out);
+
+    fs::remove(out);
+    EXPECT_EQ(expectRefused("nothing to take", "merge " + from + " " + from + " " + out, "nothing to take"), 1);
+    EXPECT_EQ(expectRefused("no such satellite", "merge " + into + " " + from + " " + out + " --satellite Nowhere",
+                  "has no satellite named 'Nowhere'"),
+        2);
+    EXPECT_EQ(expectRefused("a part of several names", "merge " + into + " " + from + " " + out + " --satellite e",
+                  "is part of several satellite names"),
+        2);
+    EXPECT_EQ(expectRefused("an unreadable file", "merge " + into + " " + path("missing.cdb") + " " + out, "cannot read"), 2);
+    const std::vector<std::uint8_t> whole = bytes(into);
+    std::ofstream(path("short.cdb"), std::ios::binary).write(reinterpret_cast<const char*>(whole.data()), 1000);
+    const ToolRun shortInto = run("merge " + path("short.cdb") + " " + from + " " + out);
+    EXPECT_EQ(shortInto.exitCode, 2);
+    EXPECT_NE(shortInto.err.find("give --allow-short"), std::string::npos) << shortInto.err;
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(run("merge --allow-short " + path("short.cdb") + " " + from + " " + out).exitCode, 0);
+}
+
 #ifdef QUILLON_TRANSPONDER_IMPORT
 namespace {
 
