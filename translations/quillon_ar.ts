@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>قراءة أسماء الأقمار الصناعية وكتابتها بمجموعة الأحرف هذه</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>أخذ من قاعدة بيانات أخرى</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>تعذّر أخذ القنوات من «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>كان «%1» أقصر من قاعدة بيانات القنوات: قُرئت آخر %2 بايت منه على أنها ممسوحة. رفعه يستبدل %3 في جهاز الاستقبال ببيانات ممسوحة. هل تريد رفعه على أي حال؟</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>حر</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>قنوات للخدمة نفسها (قناة &gt; بحث عن المكررات)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: الخدمة نفسها مثل %2 (%3، معرّف الخدمة %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>صفحة ترميز غير معروفة «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>«%1» ليست صفحة ترميز تبقى فيها أحرف ASCII كما هي؛ استخدم صفحة ترميز أحادية البايت أو ثنائية البايت (مثل CP1252 أو CP1251 أو CP932) أو UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1؛ تستخدم أسماء الأقمار الصناعية صفحة ترميز اللغة، %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>الخدمة نفسها</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>الاسم نفسه</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>نسختا SD وHD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>تعذّر إدراج %1 إدخال مفضلة: تتسع قائمة المفضلة لـ 150 قناة على الأكثر.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>أُضيف: %1، حُدِّث: %2، دون تغيير: %3، تُخطّي لأنه DVB-S2: %4، أُزيل: %5، أُبقي لأن قنوات تستخدمه: %6، لا مكان له: %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>؛ الصفوف المكررة المدمجة: %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>الترانسبوندرات المستوردة: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>جدول الترانسبوندرات ممتلئ: %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1؛ يمكن تحرير %2 ترانسبوندر لا تستخدمه أي قناة عبر ترانسبوندر &gt; إزالة غير المستخدمة... أو quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1؛ يمكن تحرير %2 ترانسبوندر لا تستخدمها أي قناة عبر ترانسبوندر &gt; إزالة غير المستخدمة... أو quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>المضاف: %1، المحدَّث: %2، دون تغيير: %3، المتخطى لأنه DVB-S2 أو خارج النطاق: %4، المتخطى لأن FEC غير معروف: %5، المُزال: %6، المُبقى لأن قنوات تستخدمه: %7، ما لم يتسع: %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>؛ الصفوف غير المقروءة المتخطاة: %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>السطر %1: لا يحتوي القمر الصناعي «%2» على أي ترانسبوندر يمكن لجهاز الاستقبال استخدامه (DVB-S، من 1 إلى 65000 MHz، من 1 إلى 45000 kS/s، FEC معروف)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>حذف كل قنوات القائمة التي يخفيها عامل التصفية
 حذف القنوات غير المعروضة</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>&amp;أخذ من قاعدة بيانات أخرى...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>إزالة غير المستخدمة...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>دمج شبه المكررة...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>بحث عن المكررات...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>تحرير الترانسبوندرات التي لا تستخدمها أي قناة، في القمر الصناعي المحدد أو في كل الأقمار الصناعية
+إزالة الترانسبوندرات غير المستخدمة</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>نقل قنوات الترانسبوندرات التي لها توأم ضمن 2 MHz إلى التوأم، ثم تحريرها
+دمج شبه المكررة</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>البحث عن القنوات المدرجة أكثر من مرة وإزالة كل نسخها إلا واحدة
+بحث عن المكررات</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>أخذ الأقمار الصناعية والترانسبوندرات والقنوات من قاعدة بيانات أخرى إلى قاعدة البيانات المفتوحة
+أخذ من</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Delete Channels Not Shown</source>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>تم حذف %1 ترانسبوندر. اضغط Ctrl+Z للتراجع.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>لا يوجد ترانسبوندر غير مستخدم: كل ترانسبوندر يحمل قناة.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>لا يوجد ترانسبوندر له توأم بالاستقطاب نفسه ضمن 2 MHz مدرج قبله.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>هل تريد تحرير %1 ترانسبوندر لا تستخدمه أي قناة؟</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>هل تريد تحرير %1 ترانسبوندر لا تستخدمها أي قناة؟</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>هل تريد دمج %1 ترانسبوندر له توأم بالاستقطاب نفسه ضمن 2 MHz في التوأم المدرج أولًا؟ تنتقل قنواته إليه.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>هل تريد دمج %1 ترانسبوندر لها توأم بالاستقطاب نفسه ضمن 2 MHz في التوأم المدرج أولًا؟ تنتقل قنواتها إليه.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Delete Channels Not Shown</source>
         <source>Delete Channels Not Shown</source>
         <translation>حذف القنوات غير المعروضة</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>إزالة الترانسبوندرات غير المستخدمة</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>دمج الترانسبوندرات شبه المكررة</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>إزالة المكررات</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>أخذ القنوات</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>يحتوي اسم القمر الصناعي «%1» على حرف لا تستوعبه صفحة الترميز %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 قمر صناعي للإضافة، والأماكن المتبقية في قائمة الأقمار الصناعية: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 ترانسبوندر للإضافة، والأماكن المتبقية في جدول الترانسبوندرات: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 ترانسبوندر للإضافة إلى «%2»، والأماكن المتبقية في قائمته: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>القنوات المختارة: %1، والأماكن المتبقية في قائمة TV: %2</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>القنوات المختارة: %1، والأماكن المتبقية في قائمة الراديو: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>«%1»: أُضيفت %2 قناة و%3 ترانسبوندر، وأُضيف القمر الصناعي</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>«%1»: أُضيفت %2 قناة و%3 ترانسبوندر</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Delete Channels Not Shown</source>
         <source>Not verified: the line went away.</source>
         <translation>لم يتم التحقق: انقطع الاتصال.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>اكتمل التنزيل: TV: %1، الراديو: %2 (تم التحقق)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>اكتمل التنزيل: TV: %1، الراديو: %2 (لم يتم التحقق)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>اكتمل الرفع (تم التحقق)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>اكتمل الرفع (لم يتم التحقق)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>توقف جهاز الاستقبال عن الرد أثناء نقل %1 (الكتلة %2 من %3)؛ لم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>انقطع الاتصال بجهاز الاستقبال أثناء نقل %1 (الكتلة %2 من %3)؛ لم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>أُوقف التنزيل أثناء نقل %1 (الكتلة %2 من %3)؛ لم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>توقف جهاز الاستقبال عن الرد أثناء نقل %1 (الكتلة %2 من %3)؛ قد تكون قاعدة بياناته غير مكتملة: أعد الرفع.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>انقطع الاتصال بجهاز الاستقبال أثناء نقل %1 (الكتلة %2 من %3)؛ قد تكون قاعدة بياناته غير مكتملة: أعد الرفع.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>أُوقف الرفع أثناء نقل %1 (الكتلة %2 من %3)؛ قد تكون قاعدة بيانات جهاز الاستقبال غير مكتملة.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>لم يرد جهاز الاستقبال؛ لم يُنقل شيء ولم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>انقطع الاتصال بجهاز الاستقبال قبل أن يرد؛ لم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>أُوقف النقل قبل أن يرد جهاز الاستقبال؛ لم تتغير قاعدة البيانات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>سجلات القنوات</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>سجلات قنوات الراديو</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>قوائم المفضلة</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 في قراءة التحقق</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>بانتظار جهاز الاستقبال... %1 ث</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>لم يرد جهاز الاستقبال منذ %1 ثانية. هل تريد مواصلة الانتظار أم إيقاف النقل؟</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>مواصلة الانتظار</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>المتبقي: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>تعذّر فتح %1: تم رفض الإذن. يمكن لأعضاء المجموعة «%2» استخدامه (sudo adduser $USER %2، ثم سجّل الدخول مرة أخرى).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>تعذّر فتح %1: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>تعذّر فتح %1: غير موجود أو مشغول أو ليس جهازًا تسلسليًا.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Delete Channels Not Shown</source>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>لم يعد موجودًا في قاعدة البيانات المفتوحة؛ يعرضه «مقارنة مجددًا» كما هو الآن.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>أخذ هذه إلى قاعدة البيانات المفتوحة</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Delete Channels Not Shown</source>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>بحث عن المكررات</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>الموالفة</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>قوائم المفضلة</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>إزالة المكررات</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1، %2: %3 قناة</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>مقفلة</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>المؤشَّر عليها: القناة التي ستبقى</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>لم يُعثر على مكررات.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>عدد المجموعات: %1. في كل مجموعة تبقى القناة المؤشَّر عليها وتأخذ قوائم المفضلة والقفل من القنوات الأخرى. أشِّر على المجموعات المراد تنظيفها.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>أُزيلت قناة واحدة.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>عدد القنوات المُزالة: %1.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Delete Channels Not Shown</source>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>أخذ من %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>الأقمار الصناعية في %1 مع ترانسبوندراتها وقنواتها. أشِّر على ما تريد أخذه إلى قاعدة البيانات المفتوحة؛ ما هو موجود فيها بالفعل يظهر باللون الرمادي.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>الموالفة أو الخدمة</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>قاعدة البيانات المفتوحة</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>أخذ</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>في قاعدة البيانات المفتوحة</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV، الخدمة %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>راديو، الخدمة %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>يضيف الأخذ %1 قمر صناعي و%2 ترانسبوندر و%3 قناة TV و%4 قناة راديو.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>لا يتسع هذا في قاعدة البيانات المفتوحة:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>قاعدة البيانات المفتوحة تحتوي على كل هذه بالفعل.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>تم الأخذ: %1 قمر صناعي، %2 ترانسبوندر، %3 قناة TV، %4 قناة راديو.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Delete Channels Not Shown</source>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>إبقاء: تستخدمه %1 قناة</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>تخطٍّ: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Delete Channels Not Shown</source>
     <message>
         <source>right</source>
         <translation>يمين</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>تخطٍّ: DVB-S2 أو خارج النطاق</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>تخطٍّ: FEC غير معروف</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>تخطٍّ: غير مقروء</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Satellitennamen in diesem Zeichensatz lesen und schreiben</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Aus anderer Datenbank übernehmen</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>Aus „%1“ können keine Sender übernommen werden: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>„%1“ war kürzer als eine Senderdatenbank: Die letzten %2 Bytes wurden als gelöscht gelesen. Beim Hochladen werden im Receiver diese Bereiche durch gelöschte Daten ersetzt: %3. Trotzdem hochladen?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>frei</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Sender mit demselben Service (Sender &gt; Duplikate suchen)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: derselbe Service wie %2 (%3, Service-ID %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>unbekannte Codepage „%1“</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>„%1“ ist keine Codepage, in der ASCII unverändert enthalten ist; verwenden Sie eine Single- oder Double-Byte-Codepage (etwa CP1252, CP1251 oder CP932) oder UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; Satellitennamen verwenden die Codepage der Sprache, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Derselbe Service</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>Derselbe Name</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>SD- und HD-Versionen</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>%1 Favoriteneinträge passten nicht: Eine Favoritenliste fasst höchstens 150 Sender.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>hinzugefügt: %1, aktualisiert: %2, unverändert: %3, als DVB-S2 übersprungen: %4, entfernt: %5, behalten, da von Sendern genutzt: %6, kein Platz: %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; doppelte Zeilen zusammengefasst: %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Importierte Transponder: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>die Transpondertabelle ist voll: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 Transponder, den kein Sender nutzt, kann mit Transponder &gt; Ungenutzte entfernen... oder quillon-tool fix IN OUT --release-unused freigegeben werden</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 Transponder, die kein Sender nutzt, können mit Transponder &gt; Ungenutzte entfernen... oder quillon-tool fix IN OUT --release-unused freigegeben werden</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>hinzugefügt: %1, aktualisiert: %2, unverändert: %3, übersprungen als DVB-S2 oder außerhalb des Bereichs: %4, übersprungen wegen unbekannter FEC: %5, entfernt: %6, behalten, weil Sender sie nutzen: %7, kein Platz mehr: %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; unlesbare Zeilen übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>Zeile %1: Der Satellit „%2“ hat keinen Transponder, den der Receiver nutzen kann (DVB-S, 1 bis 65000 MHz, 1 bis 45000 kS/s, eine bekannte FEC)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Alle Sender der Liste löschen, die der Filter ausblendet
 Nicht angezeigte Sender löschen</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>Aus anderer Da&amp;tenbank übernehmen...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Ungenutzte entfernen...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Beinahe-Duplikate zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Duplikate suchen...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Transponder, die kein Sender nutzt, freigeben – beim ausgewählten Satelliten oder bei allen
+Ungenutzte Transponder entfernen</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Sender von Transpondern mit einem Zwilling innerhalb von 2 MHz auf den Zwilling verschieben und die Transponder freigeben
+Beinahe-Duplikate zusammenführen</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Mehrfach aufgeführte Sender suchen und von jedem alle bis auf einen entfernen
+Duplikate suchen</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Satelliten, Transponder und Sender aus einer anderen Datenbank in die geöffnete übernehmen
+Übernehmen aus</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Nicht angezeigte Sender löschen</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>%1 Transponder gelöscht. Strg+Z macht das rückgängig.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Kein Transponder ist ungenutzt: Jeder trägt einen Sender.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Kein Transponder hat einen vor ihm geführten Zwilling gleicher Polarisation innerhalb von 2 MHz.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>%1 Transponder, den kein Sender nutzt, freigeben?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>%1 Transponder, die kein Sender nutzt, freigeben?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>%1 Transponder, der einen Zwilling gleicher Polarisation innerhalb von 2 MHz hat, mit dem zuerst geführten Zwilling zusammenführen? Seine Sender werden dorthin verschoben.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>%1 Transponder, die einen Zwilling gleicher Polarisation innerhalb von 2 MHz haben, mit dem jeweils zuerst geführten Zwilling zusammenführen? Ihre Sender werden dorthin verschoben.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Nicht angezeigte Sender löschen</translation>
         <source>Delete Channels Not Shown</source>
         <translation>Nicht angezeigte Sender löschen</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Ungenutzte Transponder entfernen</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>Beinahe doppelte Transponder zusammenführen</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Duplikate entfernen</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>Sender übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>der Name des Satelliten „%1“ enthält ein Zeichen, das die Codepage %2 nicht darstellen kann: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 Satelliten hinzuzufügen, %2 Plätze frei in der Satellitenliste</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 Transponder hinzuzufügen, %2 Plätze frei in der Transpondertabelle</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 Transponder zu „%2“ hinzuzufügen, %3 Plätze frei in seiner Liste</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>%1 Sender ausgewählt, %2 Plätze frei in der TV-Liste</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>%1 Sender ausgewählt, %2 Plätze frei in der Radioliste</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>„%1“: %2 Sender, %3 Transponder hinzugefügt, Satellit hinzugefügt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>„%1“: %2 Sender, %3 Transponder hinzugefügt</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Nicht angezeigte Sender löschen</translation>
         <source>Not verified: the line went away.</source>
         <translation>Nicht überprüft: Die Verbindung wurde unterbrochen.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Herunterladen abgeschlossen: %1 TV, %2 Radio (überprüft)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Herunterladen abgeschlossen: %1 TV, %2 Radio (nicht überprüft)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Hochladen abgeschlossen (überprüft)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Hochladen abgeschlossen (nicht überprüft)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Der Receiver hat während der Übertragung nicht mehr geantwortet (%1, Block %2 von %3); die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Die Verbindung zum Receiver wurde während der Übertragung unterbrochen (%1, Block %2 von %3); die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Das Herunterladen wurde abgebrochen (%1, Block %2 von %3); die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Der Receiver hat während der Übertragung nicht mehr geantwortet (%1, Block %2 von %3); seine Datenbank ist möglicherweise unvollständig: Laden Sie sie erneut hoch.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Die Verbindung zum Receiver wurde während der Übertragung unterbrochen (%1, Block %2 von %3); seine Datenbank ist möglicherweise unvollständig: Laden Sie sie erneut hoch.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>Das Hochladen wurde abgebrochen (%1, Block %2 von %3); die Datenbank des Receivers ist möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Der Receiver hat nicht geantwortet; es wurde nichts übertragen, und die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>Die Verbindung zum Receiver wurde unterbrochen, bevor er geantwortet hat; die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Die Übertragung wurde abgebrochen, bevor der Receiver geantwortet hat; die geöffnete Datenbank wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>Senderdatensätze</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>Radiosender-Datensätze</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>Favoritenlisten</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 beim Kontrolllesen</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Warten auf den Receiver... %1 s</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Der Receiver hat seit %1 Sekunden nicht geantwortet. Weiter warten oder die Übertragung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Weiter warten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>%1 kann nicht geöffnet werden: Zugriff verweigert. Mitglieder der Gruppe „%2“ dürfen ihn verwenden (sudo adduser $USER %2, danach neu anmelden).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>%1 kann nicht geöffnet werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>%1 kann nicht geöffnet werden: nicht vorhanden, belegt oder kein serielles Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Nicht angezeigte Sender löschen</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Nicht mehr in der geöffneten Datenbank; „Erneut vergleichen“ zeigt den aktuellen Stand.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Diese in die geöffnete Datenbank übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Nicht angezeigte Sender löschen</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate suchen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Empfangsparameter</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Favoritenlisten</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperre</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Duplikate entfernen</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: %3 Sender</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Gesperrt</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Angehakt: der Sender, der bleibt</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Keine Duplikate gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>%1 Gruppen. In jeder bleibt der angehakte Sender und übernimmt die Favoritenlisten und die Sperre der anderen. Haken Sie die Gruppen an, die bereinigt werden sollen.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>1 Sender entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>%1 Sender entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Nicht angezeigte Sender löschen</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Übernehmen aus %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>Die Satelliten von %1 mit ihren Transpondern und Sendern. Haken Sie an, was in die geöffnete Datenbank übernommen werden soll; was sie bereits enthält, ist ausgegraut.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Empfangsparameter oder Service</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Geöffnete Datenbank</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>in der geöffneten Datenbank</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, Service %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radio, Service %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Die Übernahme fügt %1 Satelliten, %2 Transponder, %3 TV- und %4 Radiosender hinzu.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Das passt nicht in die geöffnete Datenbank:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>Die geöffnete Datenbank enthält all dies bereits.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Übernommen: %1 Satelliten, %2 Transponder, %3 TV- und %4 Radiosender.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Nicht angezeigte Sender löschen</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Behalten: %1 Sender nutzen ihn</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Überspringen: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Nicht angezeigte Sender löschen</translation>
     <message>
         <source>right</source>
         <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Überspringen: DVB-S2 oder außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Überspringen: unbekannte FEC</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Überspringen: unlesbar</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Leer y escribir los nombres de satélites en este juego de caracteres</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Tomar de otra base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>No se pueden tomar canales de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>«%1» era más corto que una base de datos de canales: sus últimos %2 bytes se leyeron como borrados. Enviarlo sustituye los datos de %3 del receptor por datos borrados. ¿Enviarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>libre</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Canales del mismo servicio (Canal &gt; Buscar duplicados)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: el mismo servicio que %2 (%3, ID de servicio %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>página de códigos desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>«%1» no es una página de códigos en la que ASCII se represente a sí mismo; use una página de códigos de uno o dos bytes (como CP1252, CP1251 o CP932) o UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; los nombres de satélites usan la página de códigos del idioma, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>El mismo servicio</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>El mismo nombre</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>Versiones SD y HD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>%1 entradas de favoritos no cupieron: una lista de favoritos admite como máximo 150 canales.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>añadidos %1, actualizados %2, sin cambios %3, omitidos por DVB-S2 %4, eliminados %5, conservados porque los usan canales %6, sin espacio %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; filas duplicadas fusionadas %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Transpondedores importados: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>la tabla de transpondedores está llena: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 transpondedor que ningún canal usa se puede liberar con Transpondedor &gt; Eliminar no usados... o quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 transpondedores que ningún canal usa se pueden liberar con Transpondedor &gt; Eliminar no usados... o quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>añadidos %1, actualizados %2, sin cambios %3, omitidos por DVB-S2 o fuera de rango %4, omitidos por FEC desconocido %5, eliminados %6, conservados porque los usan canales %7, no cupieron %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; filas ilegibles omitidas %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>línea %1: el satélite «%2» no tiene ningún transpondedor que el receptor pueda usar (DVB-S, de 1 a 65000 MHz, de 1 a 45000 kS/s, un FEC conocido)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Eliminar todos los canales de la lista que oculta el filtro
 Eliminar los canales que no se muestran</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>T&amp;omar de otra base de datos...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Eliminar no usados...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Fusionar casi duplicados...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Buscar duplicados...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Liberar los transpondedores que ningún canal usa, del satélite seleccionado o de todos
+Eliminar transpondedores no usados</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Mover los canales de los transpondedores que tienen un gemelo a menos de 2 MHz a ese gemelo y liberarlos
+Fusionar casi duplicados</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Buscar los canales que aparecen más de una vez y eliminar todos menos uno de cada uno
+Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Tomar satélites, transpondedores y canales de otra base de datos en la abierta
+Tomar de</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Eliminar los canales que no se muestran</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>%1 transpondedores eliminados. Ctrl+Z para deshacer.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>No hay ningún transpondedor sin usar: todos llevan algún canal.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Ningún transpondedor tiene un gemelo de la misma polarización a menos de 2 MHz que aparezca antes que él.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>¿Liberar %1 transpondedor que ningún canal usa?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>¿Liberar los %1 transpondedores que ningún canal usa?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>¿Fusionar %1 transpondedor que tiene un gemelo de la misma polarización a menos de 2 MHz con el gemelo que aparece primero? Sus canales pasan a ese gemelo.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>¿Fusionar los %1 transpondedores que tienen un gemelo de la misma polarización a menos de 2 MHz con el gemelo que aparece primero? Sus canales pasan a ese gemelo.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Eliminar los canales que no se muestran</translation>
         <source>Delete Channels Not Shown</source>
         <translation>Eliminar canales que no se muestran</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Eliminar transpondedores no usados</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>Fusionar transpondedores casi duplicados</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>Tomar canales</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>el nombre del satélite «%1» tiene un carácter que la página de códigos %2 no puede representar: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 satélites por añadir, quedan %2 posiciones en la lista de satélites</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 transpondedores por añadir, quedan %2 posiciones en la tabla de transpondedores</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 transpondedores por añadir a «%2», quedan %3 posiciones en su lista</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>%1 canales elegidos, quedan %2 posiciones en la lista de TV</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>%1 canales elegidos, quedan %2 posiciones en la lista de radio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>«%1»: %2 canales y %3 transpondedores añadidos; satélite añadido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>«%1»: %2 canales y %3 transpondedores añadidos</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Eliminar los canales que no se muestran</translation>
         <source>Not verified: the line went away.</source>
         <translation>No verificado: se perdió la conexión.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Descarga completada: %1 TV, %2 radio (verificada)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Descarga completada: %1 TV, %2 radio (no verificada)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Envío completado (verificado)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Envío completado (no verificado)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>El receptor dejó de responder durante la transferencia de %1 (bloque %2 de %3); la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Se perdió la conexión con el receptor durante la transferencia de %1 (bloque %2 de %3); la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>La descarga se detuvo durante la transferencia de %1 (bloque %2 de %3); la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>El receptor dejó de responder durante la transferencia de %1 (bloque %2 de %3); su base de datos puede estar incompleta: vuelva a enviarla.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Se perdió la conexión con el receptor durante la transferencia de %1 (bloque %2 de %3); su base de datos puede estar incompleta: vuelva a enviarla.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>El envío se detuvo durante la transferencia de %1 (bloque %2 de %3); la base de datos del receptor puede estar incompleta.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>El receptor no respondió; no se transfirió nada y la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>Se perdió la conexión con el receptor antes de que respondiera; la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>La transferencia se detuvo antes de que el receptor respondiera; la base de datos abierta no se modificó.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>registros de canales</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>registros de canales de radio</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>listas de favoritos</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 de la lectura de comprobación</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Esperando al receptor... %1 s</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>El receptor no responde desde hace %1 segundos. ¿Seguir esperando o detener la transferencia?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Seguir esperando</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>No se puede abrir %1: permiso denegado. Los miembros del grupo «%2» pueden usarlo (sudo adduser $USER %2 y, a continuación, vuelva a iniciar sesión).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>No se puede abrir %1: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>No se puede abrir %1: no existe, está ocupado o no es un dispositivo serie.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Eliminar los canales que no se muestran</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Ya no está en la base de datos abierta; «Comparar de nuevo» lo muestra tal como está ahora.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Tomar estos elementos en la base de datos abierta</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Eliminar los canales que no se muestran</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Buscar duplicados</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Sintonía</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Listas de favoritos</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Eliminar duplicados</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: %3 canales</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloqueado</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Marcado: el canal que se conserva</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>No se encontraron duplicados.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>%1 grupos. En cada uno se conserva el canal marcado, que recibe las listas de favoritos y el bloqueo de los demás. Marque los grupos que desea limpiar.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>1 canal eliminado.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>%1 canales eliminados.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Eliminar los canales que no se muestran</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Tomar de %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>Los satélites de %1 con sus transpondedores y canales. Marque lo que desea tomar en la base de datos abierta; lo que esta ya contiene aparece en gris.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Sintonía o servicio</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Base de datos abierta</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Tomar</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>en la base de datos abierta</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuevo</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, servicio %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radio, servicio %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Al tomarlos se añaden %1 satélites, %2 transpondedores, %3 canales de TV y %4 de radio.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Esto no cabe en la base de datos abierta:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>La base de datos abierta ya contiene todo esto.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Tomados: %1 satélites, %2 transpondedores, %3 canales de TV y %4 de radio.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Eliminar los canales que no se muestran</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Conservar: lo usan %1 canales</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Omitir: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Eliminar los canales que no se muestran</translation>
     <message>
         <source>right</source>
         <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Omitir: DVB-S2 o fuera de rango</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Omitir: FEC desconocido</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Omitir: ilegible</translation>
     </message>
 </context>
 </TS>

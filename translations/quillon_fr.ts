@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Lire et écrire les noms de satellites dans ce jeu de caractères</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Reprendre d&apos;une autre base de données</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>Impossible de reprendre des chaînes de «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>«&#xa0;%1&#xa0;» était plus court qu&apos;une base de données de chaînes&#xa0;: ses %2 derniers octets ont été lus comme effacés. L&apos;envoyer remplace les %3 du récepteur par des données effacées. L&apos;envoyer quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>libre</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Chaînes du même service (Chaîne &gt; Rechercher les doublons)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1&#xa0;: même service que %2 (%3, ID de service %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>page de codes inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une page de codes qui contient l&apos;ASCII tel quel&#xa0;; utilisez une page de codes à un ou deux octets (comme CP1252, CP1251 ou CP932) ou UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE&#xa0;: %1&#xa0;; les noms de satellites utilisent la page de codes de la langue, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Même service</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>Même nom</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>Versions SD et HD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>%1 entrées de favoris n&apos;ont pas pu être ajoutées&#xa0;: une liste de favoris contient au plus 150 chaînes.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>ajoutés %1, mis à jour %2, inchangés %3, ignorés car DVB-S2 %4, supprimés %5, conservés car utilisés par des chaînes %6, sans place %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>&#xa0;; lignes en double fusionnées %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Transpondeurs importés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>la table des transpondeurs est pleine&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1&#xa0;; %2 transpondeur qu&apos;aucune chaîne n&apos;utilise peut être libéré avec Transpondeur &gt; Supprimer les inutilisés... ou quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1&#xa0;; %2 transpondeurs qu&apos;aucune chaîne n&apos;utilise peuvent être libérés avec Transpondeur &gt; Supprimer les inutilisés... ou quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>ajoutés %1, mis à jour %2, inchangés %3, ignorés car DVB-S2 ou hors plage %4, ignorés pour FEC inconnu %5, supprimés %6, conservés car des chaînes les utilisent %7, sans place %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>&#xa0;; lignes illisibles ignorées %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>ligne %1&#xa0;: le satellite «&#xa0;%2&#xa0;» n&apos;a aucun transpondeur utilisable par le récepteur (DVB-S, 1 à 65000 MHz, 1 à 45000 kS/s, un FEC connu)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Supprimer toutes les chaînes de la liste que le filtre masque
 Supprimer les chaînes non affichées</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>&amp;Reprendre d&apos;une autre base de données...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Supprimer les inutilisés...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Fusionner les quasi-doublons...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Rechercher les doublons...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Libérer les transpondeurs qu&apos;aucune chaîne n&apos;utilise, du satellite sélectionné ou de tous
+Supprimer les transpondeurs inutilisés</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Déplacer les chaînes des transpondeurs ayant un jumeau à moins de 2 MHz vers ce jumeau et libérer ces transpondeurs
+Fusionner les quasi-doublons</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Rechercher les chaînes présentes plusieurs fois et n&apos;en garder qu&apos;une de chaque
+Rechercher les doublons</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Reprendre des satellites, transpondeurs et chaînes d&apos;une autre base de données dans celle qui est ouverte
+Reprendre de</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Supprimer les chaînes non affichées</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>%1 transpondeurs supprimés. Ctrl+Z pour annuler.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Aucun transpondeur n&apos;est inutilisé&#xa0;: chacun porte une chaîne.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Aucun transpondeur n&apos;a de jumeau de même polarisation à moins de 2 MHz référencé avant lui.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>Libérer %1 transpondeur qu&apos;aucune chaîne n&apos;utilise&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>Libérer les %1 transpondeurs qu&apos;aucune chaîne n&apos;utilise&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>Fusionner %1 transpondeur qui a un jumeau de même polarisation à moins de 2 MHz avec le jumeau référencé en premier&#xa0;? Ses chaînes y sont déplacées.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>Fusionner les %1 transpondeurs qui ont un jumeau de même polarisation à moins de 2 MHz avec le jumeau référencé en premier&#xa0;? Leurs chaînes y sont déplacées.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Supprimer les chaînes non affichées</translation>
         <source>Delete Channels Not Shown</source>
         <translation>Suppression des chaînes non affichées</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Suppression des transpondeurs inutilisés</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>Fusion des transpondeurs quasi en double</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Suppression des doublons</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>Reprise de chaînes</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>le nom du satellite «&#xa0;%1&#xa0;» contient un caractère que la page de codes %2 ne peut pas représenter&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 satellites à ajouter, %2 places restantes dans la liste des satellites</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 transpondeurs à ajouter, %2 places restantes dans la table des transpondeurs</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 transpondeurs à ajouter à «&#xa0;%2&#xa0;», %3 places restantes dans sa liste</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>%1 chaînes choisies, %2 places restantes dans la liste TV</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>%1 chaînes choisies, %2 places restantes dans la liste radio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2 chaînes, %3 transpondeurs ajoutés, satellite ajouté</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2 chaînes, %3 transpondeurs ajoutés</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Supprimer les chaînes non affichées</translation>
         <source>Not verified: the line went away.</source>
         <translation>Non vérifié&#xa0;: la liaison a été interrompue.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Téléchargement terminé&#xa0;: %1 TV, %2 radio (vérifié)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Téléchargement terminé&#xa0;: %1 TV, %2 radio (non vérifié)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Envoi terminé (vérifié)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Envoi terminé (non vérifié)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Le récepteur a cessé de répondre pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>La liaison avec le récepteur a été interrompue pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Le téléchargement a été arrêté pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Le récepteur a cessé de répondre pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; sa base de données est peut-être incomplète&#xa0;: renvoyez-la.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>La liaison avec le récepteur a été interrompue pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; sa base de données est peut-être incomplète&#xa0;: renvoyez-la.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>L&apos;envoi a été arrêté pendant le transfert des %1 (bloc %2 sur %3)&#xa0;; la base de données du récepteur est peut-être incomplète.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Le récepteur n&apos;a pas répondu&#xa0;; rien n&apos;a été transféré et la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>La liaison avec le récepteur a été interrompue avant qu&apos;il ne réponde&#xa0;; la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Le transfert a été arrêté avant que le récepteur ne réponde&#xa0;; la base de données ouverte n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>enregistrements de chaînes</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>enregistrements de chaînes radio</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>listes de favoris</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 de la lecture de contrôle</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Attente du récepteur... %1 s</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Le récepteur ne répond plus depuis %1 secondes. Continuer à attendre ou arrêter le transfert&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continuer à attendre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: permission refusée. Les membres du groupe «&#xa0;%2&#xa0;» peuvent l&apos;utiliser (sudo adduser $USER %2, puis reconnectez-vous).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: permission refusée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: absent, occupé ou pas un périphérique série.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Supprimer les chaînes non affichées</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>N&apos;est plus dans la base de données ouverte&#xa0;; «&#xa0;Comparer à nouveau&#xa0;» l&apos;affiche tel qu&apos;il est maintenant.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Reprendre ces éléments dans la base de données ouverte</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Supprimer les chaînes non affichées</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Rechercher les doublons</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Paramètres de réception</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Listes de favoris</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Supprimer les doublons</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2&#xa0;: %3 chaînes</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Verrouillée</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Cochée&#xa0;: la chaîne à conserver</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Aucun doublon trouvé.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>%1 groupes. Dans chacun, la chaîne cochée reste et reprend les listes de favoris et le verrou des autres. Cochez les groupes à nettoyer.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>1 chaîne supprimée.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>%1 chaînes supprimées.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Supprimer les chaînes non affichées</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Reprendre de %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>Les satellites de %1 avec leurs transpondeurs et leurs chaînes. Cochez ce qu&apos;il faut reprendre dans la base de données ouverte&#xa0;; ce qu&apos;elle contient déjà est grisé.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Paramètres de réception ou service</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Base de données ouverte</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>dans la base de données ouverte</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, service %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radio, service %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>La reprise ajoute %1 satellites, %2 transpondeurs, %3 chaînes TV et %4 chaînes radio.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Cela ne tient pas dans la base de données ouverte&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>La base de données ouverte contient déjà tous ces éléments.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Repris&#xa0;: %1 satellites, %2 transpondeurs, %3 chaînes TV et %4 chaînes radio.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Supprimer les chaînes non affichées</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Conserver&#xa0;: %1 chaînes l&apos;utilisent</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Ignorer&#xa0;: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Supprimer les chaînes non affichées</translation>
     <message>
         <source>right</source>
         <translation>droite</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Ignorer&#xa0;: DVB-S2 ou hors plage</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Ignorer&#xa0;: FEC inconnu</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Ignorer&#xa0;: illisible</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Legge e scrive i nomi dei satelliti in questo set di caratteri</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Prendi da un altro database</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>Impossibile prendere canali da &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>&quot;%1&quot; era più corto di un database dei canali: gli ultimi %2 byte sono stati letti come cancellati. Inviarlo sostituisce i dati del ricevitore (%3) con dati cancellati. Inviarlo comunque?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>libero</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Canali dello stesso servizio (Canale &gt; Trova duplicati)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: stesso servizio di %2 (%3, service ID %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>code page sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>&quot;%1&quot; non è una code page in cui ASCII resta invariato; usare una code page a singolo o doppio byte (come CP1252, CP1251 o CP932) o UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; i nomi dei satelliti usano la code page della lingua, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Stesso servizio</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>Stesso nome</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>Versioni SD e HD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>%1 voci dei preferiti non sono entrate: una lista preferiti contiene al massimo 150 canali.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>aggiunti %1, aggiornati %2, invariati %3, saltati perché DVB-S2 %4, rimossi %5, mantenuti perché usati da canali %6, senza spazio %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; righe duplicate unite %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Transponder importati: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>la tabella dei transponder è piena: %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 transponder che nessun canale usa può essere liberato con Transponder &gt; Rimuovi inutilizzati... o quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 transponder che nessun canale usa possono essere liberati con Transponder &gt; Rimuovi inutilizzati... o quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>aggiunti %1, aggiornati %2, invariati %3, saltati perché DVB-S2 o fuori intervallo %4, saltati per FEC sconosciuto %5, rimossi %6, mantenuti perché usati da canali %7, non entrati %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; righe illeggibili saltate %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>riga %1: il satellite &quot;%2&quot; non ha alcun transponder utilizzabile dal ricevitore (DVB-S, da 1 a 65000 MHz, da 1 a 45000 kS/s, un FEC noto)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Elimina tutti i canali della lista nascosti dal filtro
 Elimina canali non mostrati</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>Prendi da un altro data&amp;base...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Rimuovi inutilizzati...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Unisci quasi duplicati...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Trova duplicati...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Libera i transponder che nessun canale usa, del satellite selezionato o di tutti
+Rimuovi transponder inutilizzati</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Sposta i canali dei transponder che hanno un gemello entro 2 MHz sul gemello e li libera
+Unisci quasi duplicati</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Trova i canali elencati più di una volta e li rimuove tutti tranne uno per ciascuno
+Trova duplicati</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Prende satelliti, transponder e canali da un altro database e li inserisce in quello aperto
+Prendi da</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Elimina canali non mostrati</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>%1 transponder eliminati. Ctrl+Z annulla l&apos;eliminazione.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Nessun transponder è inutilizzato: ognuno trasporta un canale.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Nessun transponder ha un gemello con la stessa polarizzazione entro 2 MHz elencato prima di esso.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>Liberare %1 transponder che nessun canale usa?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>Liberare i %1 transponder che nessun canale usa?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>Unire %1 transponder che ha un gemello con la stessa polarizzazione entro 2 MHz al gemello elencato per primo? I suoi canali vengono spostati sul gemello.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>Unire i %1 transponder che hanno un gemello con la stessa polarizzazione entro 2 MHz al gemello elencato per primo? I loro canali vengono spostati sul gemello.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Elimina canali non mostrati</translation>
         <source>Delete Channels Not Shown</source>
         <translation>eliminazione canali non mostrati</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>rimozione transponder inutilizzati</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>unione transponder quasi duplicati</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>rimozione duplicati</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>acquisizione canali</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>il nome del satellite &quot;%1&quot; contiene un carattere che la code page %2 non può rappresentare: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 satelliti da aggiungere, %2 posti liberi nella lista dei satelliti</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 transponder da aggiungere, %2 posti liberi nella tabella dei transponder</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 transponder da aggiungere a &quot;%2&quot;, %3 posti liberi nella sua lista</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>%1 canali scelti, %2 posti liberi nella lista TV</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>%1 canali scelti, %2 posti liberi nella lista radio</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>&quot;%1&quot;: aggiunti %2 canali e %3 transponder; satellite aggiunto</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>&quot;%1&quot;: aggiunti %2 canali e %3 transponder</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Elimina canali non mostrati</translation>
         <source>Not verified: the line went away.</source>
         <translation>Non verificato: la connessione si è interrotta.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Download completato: %1 TV, %2 radio (verificato)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Download completato: %1 TV, %2 radio (non verificato)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Invio completato (verificato)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Invio completato (non verificato)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Il ricevitore ha smesso di rispondere durante il trasferimento di %1 (blocco %2 di %3); il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>La connessione con il ricevitore si è interrotta durante il trasferimento di %1 (blocco %2 di %3); il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Il download è stato interrotto durante il trasferimento di %1 (blocco %2 di %3); il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Il ricevitore ha smesso di rispondere durante il trasferimento di %1 (blocco %2 di %3); il suo database potrebbe essere incompleto: ripetere l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>La connessione con il ricevitore si è interrotta durante il trasferimento di %1 (blocco %2 di %3); il suo database potrebbe essere incompleto: ripetere l&apos;invio.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>L&apos;invio è stato interrotto durante il trasferimento di %1 (blocco %2 di %3); il database del ricevitore potrebbe essere incompleto.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Il ricevitore non ha risposto; non è stato trasferito nulla e il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>La connessione con il ricevitore si è interrotta prima che rispondesse; il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Il trasferimento è stato interrotto prima che il ricevitore rispondesse; il database aperto non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>record dei canali</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>record dei canali radio</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>liste preferiti</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 della lettura di controllo</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>In attesa del ricevitore... %1 s</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Il ricevitore non risponde da %1 secondi. Continuare ad attendere o interrompere il trasferimento?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Continua ad attendere</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>Impossibile aprire %1: permesso negato. I membri del gruppo &quot;%2&quot; possono usarlo (sudo adduser $USER %2, poi accedere di nuovo).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>Impossibile aprire %1: permesso negato.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>Impossibile aprire %1: mancante, occupato o non è un dispositivo seriale.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Elimina canali non mostrati</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Non più presente nel database aperto; Confronta di nuovo lo mostra com&apos;è ora.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Prendi questi elementi nel database aperto</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Elimina canali non mostrati</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Trova duplicati</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Sintonia</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Liste preferiti</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Rimuovi duplicati</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: %3 canali</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Spuntato: il canale da mantenere</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Nessun duplicato trovato.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>%1 gruppi. In ciascuno resta il canale spuntato, che riceve le liste preferiti e il blocco degli altri. Spuntare i gruppi da ripulire.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>1 canale rimosso.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>%1 canali rimossi.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Elimina canali non mostrati</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Prendi da %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>I satelliti di %1 con i loro transponder e canali. Spuntare ciò che si vuole prendere nel database aperto; ciò che vi è già presente è in grigio.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Sintonia o servizio</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Database aperto</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Prendi</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>nel database aperto</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nuovo</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, servizio %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radio, servizio %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Verranno aggiunti %1 satelliti, %2 transponder, %3 canali TV e %4 canali radio.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Questo non entra nel database aperto:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>Il database aperto contiene già tutti questi elementi.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Presi: %1 satelliti, %2 transponder, %3 canali TV e %4 canali radio.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Elimina canali non mostrati</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Mantieni: lo usano %1 canali</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Salta: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Elimina canali non mostrati</translation>
     <message>
         <source>right</source>
         <translation>destra</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Salta: DVB-S2 o fuori intervallo</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Salta: FEC sconosciuto</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Salta: illeggibile</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Odczytuje i zapisuje nazwy satelitów w tym zestawie znaków</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Przejmij z innej bazy danych</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>Nie można przejąć kanałów z „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>„%1” był krótszy niż baza danych kanałów: jego końcowe bajty (%2) odczytano jako wymazane. Wysłanie go zastąpi dane odbiornika (%3) wymazanymi danymi. Wysłać mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>wolne</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Kanały tej samej usługi (Kanał &gt; Znajdź duplikaty)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: ta sama usługa co %2 (%3, service ID %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>nieznana strona kodowa „%1”</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>„%1” nie jest stroną kodową zgodną z ASCII; użyj jedno- lub dwubajtowej strony kodowej (np. CP1252, CP1251 lub CP932) albo UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; nazwy satelitów używają strony kodowej języka, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Ta sama usługa</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>Ta sama nazwa</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>Wersje SD i HD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>Pozycje ulubionych, które się nie zmieściły: %1 (lista ulubionych mieści najwyżej 150 kanałów).</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>dodane: %1, zaktualizowane: %2, bez zmian: %3, pominięte jako DVB-S2: %4, usunięte: %5, zachowane, bo używają ich kanały: %6, niezmieszczone: %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; scalone zduplikowane wiersze: %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Zaimportowane transpondery: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>tabela transponderów jest pełna: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 transponder nieużywany przez żaden kanał można zwolnić poleceniem Transponder &gt; Usuń nieużywane... lub quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; transpondery nieużywane przez żaden kanał (%2) można zwolnić poleceniem Transponder &gt; Usuń nieużywane... lub quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>dodane: %1, zaktualizowane: %2, bez zmian: %3, pominięte jako DVB-S2 lub poza zakresem: %4, pominięte z powodu nieznanego FEC: %5, usunięte: %6, zachowane, bo używają ich kanały: %7, niezmieszczone: %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; pominięte nieczytelne wiersze: %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>wiersz %1: satelita „%2” nie ma transpondera, którego odbiornik może użyć (DVB-S, od 1 do 65000 MHz, od 1 do 45000 kS/s, znany FEC)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Usuwa wszystkie kanały listy, które ukrywa filtr
 Usuń niewidoczne kanały</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>Przejmij z innej &amp;bazy danych...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Usuń nieużywane...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Scal bliskie duplikaty...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Znajdź duplikaty...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Zwalnia transpondery nieużywane przez żaden kanał – zaznaczonego satelity lub wszystkich
+Usuń nieużywane transpondery</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Przenosi kanały transponderów, które mają bliźniaczy transponder w odległości do 2 MHz, na ten bliźniaczy transponder i zwalnia je
+Scal bliskie duplikaty</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Wyszukuje kanały występujące więcej niż raz i usuwa wszystkie poza jednym z każdej grupy
+Znajdź duplikaty</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Przejmuje satelity, transpondery i kanały z innej bazy danych do otwartej
+Przejmij z</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Usuń niewidoczne kanały</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>Usunięte transpondery: %1. Ctrl+Z cofa usunięcie.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Nie ma nieużywanych transponderów: każdy przenosi jakiś kanał.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Żaden transponder nie ma wymienionego przed nim bliźniaczego transpondera o tej samej polaryzacji w odległości do 2 MHz.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>Zwolnić %1 transponder, którego nie używa żaden kanał?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>Zwolnić transpondery, których nie używa żaden kanał (%1)?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>Scalić %1 transponder, który ma bliźniaczy transponder o tej samej polaryzacji w odległości do 2 MHz, z bliźniakiem wymienionym jako pierwszy? Jego kanały zostaną tam przeniesione.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>Scalić transpondery (%1), które mają bliźniaczy transponder o tej samej polaryzacji w odległości do 2 MHz, z bliźniakami wymienionymi jako pierwsze? Ich kanały zostaną tam przeniesione.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Usuń niewidoczne kanały</translation>
         <source>Delete Channels Not Shown</source>
         <translation>usunięcie niewidocznych kanałów</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>usunięcie nieużywanych transponderów</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>scalenie bliskich duplikatów transponderów</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>usunięcie duplikatów</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>przejęcie kanałów</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>nazwa satelity „%1” zawiera znak, którego strona kodowa %2 nie obsługuje: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>satelity do dodania: %1, wolne miejsca na liście satelitów: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>transpondery do dodania: %1, wolne miejsca w tabeli transponderów: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>transpondery do dodania do „%2”: %1, wolne miejsca na jego liście: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>wybrane kanały: %1, wolne miejsca na liście TV: %2</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>wybrane kanały: %1, wolne miejsca na liście radiowej: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>„%1”: dodano kanały: %2, transpondery: %3 oraz satelitę</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>„%1”: dodano kanały: %2, transpondery: %3</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Usuń niewidoczne kanały</translation>
         <source>Not verified: the line went away.</source>
         <translation>Nie zweryfikowano: połączenie zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Pobieranie zakończone: TV: %1, radio: %2 (zweryfikowano)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Pobieranie zakończone: TV: %1, radio: %2 (nie zweryfikowano)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Wysyłanie zakończone (zweryfikowano)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Wysyłanie zakończone (nie zweryfikowano)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Odbiornik przestał odpowiadać podczas przesyłania: %1 (blok %2 z %3); otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Połączenie z odbiornikiem zostało przerwane podczas przesyłania: %1 (blok %2 z %3); otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Pobieranie zatrzymano podczas przesyłania: %1 (blok %2 z %3); otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Odbiornik przestał odpowiadać podczas przesyłania: %1 (blok %2 z %3); jego baza danych może być niekompletna: wyślij ponownie.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Połączenie z odbiornikiem zostało przerwane podczas przesyłania: %1 (blok %2 z %3); jego baza danych może być niekompletna: wyślij ponownie.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>Wysyłanie zatrzymano podczas przesyłania: %1 (blok %2 z %3); baza danych odbiornika może być niekompletna.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Odbiornik nie odpowiedział; niczego nie przesłano, a otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>Połączenie z odbiornikiem zostało przerwane, zanim odpowiedział; otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Przesyłanie zatrzymano, zanim odbiornik odpowiedział; otwarta baza danych nie została zmieniona.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>rekordy kanałów</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>rekordy kanałów radiowych</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>listy ulubionych</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 (odczyt kontrolny)</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Oczekiwanie na odbiornik... %1 s</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Odbiornik nie odpowiada od %1 s. Czekać dalej czy zatrzymać przesyłanie?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Czekaj dalej</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Pozostało: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>Nie można otworzyć %1: brak uprawnień. Mogą go używać członkowie grupy „%2” (sudo adduser $USER %2, a następnie zaloguj się ponownie).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>Nie można otworzyć %1: brak uprawnień.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>Nie można otworzyć %1: urządzenie nie istnieje, jest zajęte lub nie jest urządzeniem szeregowym.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Usuń niewidoczne kanały</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Nie ma już w otwartej bazie danych; „Porównaj ponownie” pokaże obecny stan.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Przejmij je do otwartej bazy danych</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Usuń niewidoczne kanały</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Znajdź duplikaty</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Parametry strojenia</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Listy ulubionych</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Usuń duplikaty</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: kanały: %3</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Zablokowany</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Zaznaczony: kanał do zachowania</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Nie znaleziono duplikatów.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>Grupy: %1. W każdej z nich zaznaczony kanał zostaje i przejmuje listy ulubionych oraz blokadę pozostałych. Zaznacz grupy do uporządkowania.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>Usunięto 1 kanał.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>Usunięte kanały: %1.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Usuń niewidoczne kanały</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Przejmowanie z %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>Satelity z %1 wraz z transponderami i kanałami. Zaznacz, co przejąć do otwartej bazy danych; to, co już w niej jest, jest wyszarzone.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Parametry strojenia lub usługa</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Otwarta baza danych</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Przejmij</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>w otwartej bazie danych</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nowy</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, service ID %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radio, service ID %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Przejęcie doda satelity: %1, transpondery: %2, kanały TV: %3 i kanały radiowe: %4.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>To nie zmieści się w otwartej bazie danych:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>Otwarta baza danych zawiera już wszystkie te elementy.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Przejęto satelity: %1, transpondery: %2, kanały TV: %3 i kanały radiowe: %4.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Usuń niewidoczne kanały</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Zachowaj: używające go kanały: %1</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Pomiń: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Usuń niewidoczne kanały</translation>
     <message>
         <source>right</source>
         <translation>prawa</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Pomiń: DVB-S2 lub poza zakresem</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Pomiń: nieznany FEC</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Pomiń: nieczytelny</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Читать и записывать имена спутников в этой кодировке</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Взять из другой базы данных</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>Не удалось взять каналы из «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>Файл «%1» был короче базы данных каналов: его последние байты (%2) прочитаны как стёртые. Передача в ресивер заменит данные ресивера (%3) стёртыми данными. Всё равно передать?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>свободный</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Каналы одного и того же сервиса (Канал &gt; Найти дубликаты)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: тот же сервис, что и %2 (%3, Service ID %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>неизвестная кодовая страница «%1»</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>«%1» — не кодовая страница, совместимая с ASCII; используйте одно- или двухбайтовую кодовую страницу (например, CP1252, CP1251 или CP932) либо UTF-8</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; для имён спутников используется кодовая страница языка, %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Тот же сервис</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>То же имя</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>Версии SD и HD</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>Не поместилось записей избранного: %1 — в списке избранного не более 150 каналов.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>добавлено: %1, обновлено: %2, без изменений: %3, пропущено как DVB-S2: %4, удалено: %5, оставлено, так как используются каналами: %6, не поместилось: %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; объединено повторяющихся строк: %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Импорт транспондеров: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>таблица транспондеров заполнена: %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; %2 транспондер, который не использует ни один канал, можно освободить командой «Транспондер &gt; Удалить неиспользуемые...» или quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; транспондеры, которые не использует ни один канал (%2), можно освободить командой «Транспондер &gt; Удалить неиспользуемые...» или quillon-tool fix IN OUT --release-unused</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>добавлено: %1, обновлено: %2, без изменений: %3, пропущено как DVB-S2 или вне диапазона: %4, пропущено из-за неизвестного FEC: %5, удалено: %6, оставлено, так как используются каналами: %7, не поместилось: %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; пропущено нечитаемых строк: %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>строка %1: у спутника «%2» нет транспондера, который может использовать ресивер (DVB-S, от 1 до 65000 МГц, от 1 до 45000 кСимв/с, известный FEC)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Удалить все каналы списка, скрытые фильтром
 Удалить скрытые каналы</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>&amp;Взять из другой базы данных...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Удалить неиспользуемые...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Объединить близкие дубликаты...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Найти дубликаты...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Освободить транспондеры, которые не использует ни один канал, у выбранного спутника или у всех
+Удалить неиспользуемые транспондеры</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>Перенести каналы транспондеров, у которых есть двойник в пределах 2 МГц, на этот двойник и освободить их
+Объединить близкие дубликаты</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Найти каналы, указанные более одного раза, и удалить все, кроме одного из каждой группы
+Найти дубликаты</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Взять спутники, транспондеры и каналы из другой базы данных в открытую
+Взять из</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Delete Channels Not Shown</source>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>Удалено транспондеров: %1. Ctrl+Z отменит удаление.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Неиспользуемых транспондеров нет: на каждом есть канал.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Ни у одного транспондера нет указанного перед ним двойника той же поляризации в пределах 2 МГц.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>Освободить %1 транспондер, который не использует ни один канал?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>Освободить транспондеры, которые не использует ни один канал (%1)?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>Объединить %1 транспондер, у которого есть двойник той же поляризации в пределах 2 МГц, с двойником, указанным первым? Его каналы перейдут туда.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>Объединить транспондеры (%1), у которых есть двойник той же поляризации в пределах 2 МГц, с двойниками, указанными первыми? Их каналы перейдут туда.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Delete Channels Not Shown</source>
         <source>Delete Channels Not Shown</source>
         <translation>Удаление скрытых каналов</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Удаление неиспользуемых транспондеров</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>Объединение близких дубликатов транспондеров</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Удаление дубликатов</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>Перенос каналов</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>в имени спутника «%1» есть символ, которого нет в кодовой странице %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>спутников к добавлению: %1, свободных мест в списке спутников: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>транспондеров к добавлению: %1, свободных мест в таблице транспондеров: %2</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>транспондеров к добавлению в «%2»: %1, свободных мест в его списке: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>выбрано каналов: %1, свободных мест в списке TV: %2</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>выбрано каналов: %1, свободных мест в списке радио: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>«%1»: добавлено каналов: %2, транспондеров: %3, добавлен спутник</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>«%1»: добавлено каналов: %2, транспондеров: %3</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Delete Channels Not Shown</source>
         <source>Not verified: the line went away.</source>
         <translation>Не проверено: связь прервалась.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Загрузка из ресивера завершена: TV: %1, радио: %2 (проверено)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Загрузка из ресивера завершена: TV: %1, радио: %2 (не проверено)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Передача в ресивер завершена (проверено)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Передача в ресивер завершена (не проверено)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Ресивер перестал отвечать во время передачи (%1, блок %2 из %3); открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Связь с ресивером прервалась во время передачи (%1, блок %2 из %3); открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Загрузка из ресивера остановлена (%1, блок %2 из %3); открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Ресивер перестал отвечать во время передачи (%1, блок %2 из %3); его база данных может быть неполной: передайте её снова.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Связь с ресивером прервалась во время передачи (%1, блок %2 из %3); его база данных может быть неполной: передайте её снова.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>Передача в ресивер остановлена (%1, блок %2 из %3); база данных ресивера может быть неполной.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Ресивер не ответил; ничего не передано, открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>Связь с ресивером прервалась до его ответа; открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Передача остановлена до ответа ресивера; открытая база данных не изменена.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>записи каналов</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>записи радиоканалов</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>списки избранного</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>%1 (контрольное чтение)</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Ожидание ресивера... %1 с</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Ресивер не отвечает уже %1 с. Продолжить ожидание или остановить передачу?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Продолжить ожидание</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Осталось: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>Не удаётся открыть %1: доступ запрещён. Им могут пользоваться члены группы «%2» (sudo adduser $USER %2, затем войдите в систему заново).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>Не удаётся открыть %1: доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>Не удаётся открыть %1: устройство отсутствует, занято или не является последовательным портом.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Delete Channels Not Shown</source>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Больше нет в открытой базе данных; «Сравнить снова» покажет текущее состояние.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Взять их в открытую базу данных</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Delete Channels Not Shown</source>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Поиск дубликатов</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Параметры приёма</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Списки избранного</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Блокировка</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Удалить дубликаты</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: каналов: %3</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Заблокирован</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>Отмечен: канал, который останется</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Дубликаты не найдены.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>Групп: %1. В каждой отмеченный канал остаётся и получает списки избранного и блокировку остальных. Отметьте группы, которые нужно очистить.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>Удалён 1 канал.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>Удалено каналов: %1.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Delete Channels Not Shown</source>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Взять из %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>Спутники из %1 с их транспондерами и каналами. Отметьте, что взять в открытую базу данных; то, что в ней уже есть, показано серым.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Параметры приёма или сервис</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Открытая база данных</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Взять</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>в открытой базе данных</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новый</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, Service ID %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Радио, Service ID %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Будет добавлено спутников: %1, транспондеров: %2, TV-каналов: %3, радиоканалов: %4.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Это не поместится в открытую базу данных:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>В открытой базе данных всё это уже есть.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Взято спутников: %1, транспондеров: %2, TV-каналов: %3, радиоканалов: %4.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Delete Channels Not Shown</source>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Оставить: используется каналами (%1)</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Пропустить: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Delete Channels Not Shown</source>
     <message>
         <source>right</source>
         <translation>правая</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Пропустить: DVB-S2 или вне диапазона</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Пропустить: неизвестный FEC</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Пропустить: нечитаемо</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,18 @@
         <source>Read and write satellite names in this character set</source>
         <translation>Uydu adlarını bu karakter kümesiyle oku ve yaz</translation>
     </message>
+    <message>
+        <source>Take From Another Database</source>
+        <translation>Başka Veritabanından Al</translation>
+    </message>
+    <message>
+        <source>Cannot take channels from &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; dosyasından kanal alınamıyor: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
+        <translation>&apos;%1&apos; bir kanal veritabanından kısaydı: son %2 baytı silinmiş olarak okundu. Alıcıya gönderilirse alıcıdaki %3 silinmiş verilerle değiştirilir. Yine de gönderilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -617,6 +629,29 @@
         <source>free</source>
         <translation>boş</translation>
     </message>
+    <message>
+        <source>Channels of the same service (Channel &gt; Find Duplicates)</source>
+        <translation>Aynı servise sahip kanallar (Kanal &gt; Yinelenenleri Bul)</translation>
+    </message>
+    <message>
+        <source>%1: the same service as %2 (%3, service id %4)</source>
+        <translation>%1: %2 ile aynı servis (%3, servis kimliği %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>unknown code page &apos;%1&apos;</source>
+        <translation>bilinmeyen kod sayfası &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a code page in which ASCII is itself; use a single- or double-byte code page (such as CP1252, CP1251 or CP932) or UTF-8</source>
+        <translation>&apos;%1&apos;, ASCII karakterlerini olduğu gibi içeren bir kod sayfası değil; tek veya çift baytlı bir kod sayfası (CP1252, CP1251 veya CP932 gibi) ya da UTF-8 kullanın</translation>
+    </message>
+    <message>
+        <source>QUILLON_CODEPAGE: %1; satellite names use the code page of the language, %2</source>
+        <translation>QUILLON_CODEPAGE: %1; uydu adları dilin kod sayfasını kullanıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -988,6 +1023,21 @@
     </message>
 </context>
 <context>
+    <name>Duplicates</name>
+    <message>
+        <source>The same service</source>
+        <translation>Aynı servis</translation>
+    </message>
+    <message>
+        <source>The same name</source>
+        <translation>Aynı ad</translation>
+    </message>
+    <message>
+        <source>SD and HD versions</source>
+        <translation>SD ve HD sürümleri</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1026,10 +1076,6 @@
         <translation>%1 favori girdisi sığmadı: bir favori listesi en fazla 150 kanal içerir.</translation>
     </message>
     <message>
-        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 %4, removed %5, kept because channels use them %6, did not fit %7</source>
-        <translation>eklenen %1, güncellenen %2, değişmeyen %3, DVB-S2 olduğu için atlanan %4, kaldırılan %5, kanallar kullandığı için tutulan %6, sığmayan %7</translation>
-    </message>
-    <message>
         <source>; duplicate rows collapsed %1</source>
         <translation>; birleştirilen yinelenen satır %1</translation>
     </message>
@@ -1040,6 +1086,30 @@
     <message>
         <source>Imported transponders: %1</source>
         <translation>Transponderler içe aktarıldı: %1</translation>
+    </message>
+    <message>
+        <source>the transponder table is full: %1 of %2</source>
+        <translation>transponder tablosu dolu: %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponder no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; hiçbir kanalın kullanmadığı %2 transponder, Transponder &gt; Kullanılmayanları Kaldır... veya quillon-tool fix IN OUT --release-unused ile serbest bırakılabilir</translation>
+    </message>
+    <message>
+        <source>%1; %2 transponders no channel uses can be released with Transponder &gt; Remove Unused... or quillon-tool fix IN OUT --release-unused</source>
+        <translation>%1; hiçbir kanalın kullanmadığı %2 transponder, Transponder &gt; Kullanılmayanları Kaldır... veya quillon-tool fix IN OUT --release-unused ile serbest bırakılabilir</translation>
+    </message>
+    <message>
+        <source>added %1, updated %2, unchanged %3, skipped as DVB-S2 or out of range %4, skipped for unknown FEC %5, removed %6, kept because channels use them %7, did not fit %8</source>
+        <translation>eklenen %1, güncellenen %2, değişmeyen %3, DVB-S2 veya aralık dışı olduğu için atlanan %4, bilinmeyen FEC nedeniyle atlanan %5, kaldırılan %6, kanallar kullandığı için tutulan %7, sığmayan %8</translation>
+    </message>
+    <message>
+        <source>; unreadable rows skipped %1</source>
+        <translation>; atlanan okunamayan satır %1</translation>
+    </message>
+    <message>
+        <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
+        <translation>satır %1: &quot;%2&quot; uydusunda alıcının kullanabileceği transponder yok (DVB-S, 1–65000 MHz, 1–45000 kS/s, bilinen bir FEC)</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1633,46 @@ Delete Channels Not Shown</source>
         <translation>Listede filtrenin gizlediği tüm kanalları sil
 Gösterilmeyen Kanalları Sil</translation>
     </message>
+    <message>
+        <source>&amp;Take From Another Database...</source>
+        <translation>&amp;Başka Veritabanından Al...</translation>
+    </message>
+    <message>
+        <source>Remove Unused...</source>
+        <translation>Kullanılmayanları Kaldır...</translation>
+    </message>
+    <message>
+        <source>Merge Near Duplicates...</source>
+        <translation>Yakın Kopyaları Birleştir...</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Yinelenenleri Bul...</translation>
+    </message>
+    <message>
+        <source>Release the transponders no channel uses, of the selected satellite or of all
+Remove Unused Transponders</source>
+        <translation>Seçili uydunun veya tüm uyduların, hiçbir kanalın kullanmadığı transponderlerini serbest bırak
+Kullanılmayan Transponderleri Kaldır</translation>
+    </message>
+    <message>
+        <source>Move the channels of transponders with a twin within 2 MHz onto the twin and release them
+Merge Near Duplicates</source>
+        <translation>2 MHz içinde ikizi olan transponderlerin kanallarını ikize taşı ve bu transponderleri serbest bırak
+Yakın Kopyaları Birleştir</translation>
+    </message>
+    <message>
+        <source>Find channels listed more than once and remove all but one of each
+Find Duplicates</source>
+        <translation>Birden fazla kez listelenen kanalları bul ve her birinden yalnızca birini bırak
+Yinelenenleri Bul</translation>
+    </message>
+    <message>
+        <source>Take satellites, transponders and channels from another database into the open one
+Take From</source>
+        <translation>Başka bir veritabanındaki uyduları, transponderleri ve kanalları açık olana al
+Başka Veritabanından Al</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1750,6 +1860,30 @@ Gösterilmeyen Kanalları Sil</translation>
         <source>Deleted %1 transponders. Ctrl+Z takes it back.</source>
         <translation>%1 transponder silindi. Ctrl+Z ile geri alınabilir.</translation>
     </message>
+    <message>
+        <source>No transponder is unused: every one carries a channel.</source>
+        <translation>Kullanılmayan transponder yok: her biri bir kanal taşıyor.</translation>
+    </message>
+    <message>
+        <source>No transponder has a twin of the same polarisation within 2 MHz listed before it.</source>
+        <translation>Hiçbir transponderin, kendisinden önce listelenmiş, 2 MHz içinde aynı polarizasyonlu bir ikizi yok.</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponder that no channel uses?</source>
+        <translation>Hiçbir kanalın kullanmadığı %1 transponder serbest bırakılsın mı?</translation>
+    </message>
+    <message>
+        <source>Release the %1 transponders that no channel uses?</source>
+        <translation>Hiçbir kanalın kullanmadığı %1 transponder serbest bırakılsın mı?</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponder that has a twin of the same polarisation within 2 MHz into the twin listed first? Its channels move there.</source>
+        <translation>2 MHz içinde aynı polarizasyonlu bir ikizi olan %1 transponder, ilk listelenen ikiziyle birleştirilsin mi? Kanalları oraya taşınır.</translation>
+    </message>
+    <message>
+        <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
+        <translation>2 MHz içinde aynı polarizasyonlu bir ikizi olan %1 transponder, ilk listelenen ikiziyle birleştirilsin mi? Kanalları oraya taşınır.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1912,6 +2046,57 @@ Gösterilmeyen Kanalları Sil</translation>
         <source>Delete Channels Not Shown</source>
         <translation>Gösterilmeyen Kanalları Silme</translation>
     </message>
+    <message>
+        <source>Remove Unused Transponders</source>
+        <translation>Kullanılmayan Transponderleri Kaldırma</translation>
+    </message>
+    <message>
+        <source>Merge Near-Duplicate Transponders</source>
+        <translation>Yakın Kopya Transponderleri Birleştirme</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Yinelenenleri Kaldırma</translation>
+    </message>
+    <message>
+        <source>Take Channels</source>
+        <translation>Kanal Alma</translation>
+    </message>
+</context>
+<context>
+    <name>Take</name>
+    <message>
+        <source>the name of satellite &apos;%1&apos; has a character the code page %2 cannot hold: %3</source>
+        <translation>&apos;%1&apos; uydusunun adında %2 kod sayfasının içeremediği bir karakter var: %3</translation>
+    </message>
+    <message>
+        <source>%1 satellites to add, %2 places left in the satellite list</source>
+        <translation>%1 uydu eklenecek, uydu listesinde %2 yer kaldı</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add, %2 places left in the transponder table</source>
+        <translation>%1 transponder eklenecek, transponder tablosunda %2 yer kaldı</translation>
+    </message>
+    <message>
+        <source>%1 transponders to add to &apos;%2&apos;, %3 places left in its list</source>
+        <translation>%1 transponder &apos;%2&apos; uydusuna eklenecek, listesinde %3 yer kaldı</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the TV list</source>
+        <translation>%1 kanal seçildi, TV listesinde %2 yer kaldı</translation>
+    </message>
+    <message>
+        <source>%1 channels chosen, %2 places left in the radio list</source>
+        <translation>%1 kanal seçildi, radyo listesinde %2 yer kaldı</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added, the satellite added</source>
+        <translation>&apos;%1&apos;: %2 kanal, %3 transponder eklendi, uydu eklendi</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: %2 channels, %3 transponders added</source>
+        <translation>&apos;%1&apos;: %2 kanal, %3 transponder eklendi</translation>
+    </message>
 </context>
 <context>
     <name>Transfer</name>
@@ -2067,6 +2252,106 @@ Gösterilmeyen Kanalları Sil</translation>
         <source>Not verified: the line went away.</source>
         <translation>Doğrulanmadı: bağlantı koptu.</translation>
     </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (verified)</source>
+        <translation>Alıcıdan alma tamamlandı: %1 TV, %2 radyo (doğrulandı)</translation>
+    </message>
+    <message>
+        <source>Download complete: %1 TV, %2 radio (not verified)</source>
+        <translation>Alıcıdan alma tamamlandı: %1 TV, %2 radyo (doğrulanmadı)</translation>
+    </message>
+    <message>
+        <source>Upload complete (verified)</source>
+        <translation>Alıcıya gönderme tamamlandı (doğrulandı)</translation>
+    </message>
+    <message>
+        <source>Upload complete (not verified)</source>
+        <translation>Alıcıya gönderme tamamlandı (doğrulanmadı)</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Alıcı, %1 aktarılırken yanıt vermeyi bıraktı (blok %2 / %3); açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Alıcıyla bağlantı, %1 aktarılırken koptu (blok %2 / %3); açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The download was stopped during the %1 (block %2 of %3); the open database was not changed.</source>
+        <translation>Alıcıdan alma, %1 aktarılırken durduruldu (blok %2 / %3); açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The receiver stopped answering during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Alıcı, %1 aktarılırken yanıt vermeyi bıraktı (blok %2 / %3); alıcının veritabanı eksik olabilir: yeniden gönderin.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away during the %1 (block %2 of %3); its database may be incomplete: upload again.</source>
+        <translation>Alıcıyla bağlantı, %1 aktarılırken koptu (blok %2 / %3); alıcının veritabanı eksik olabilir: yeniden gönderin.</translation>
+    </message>
+    <message>
+        <source>The upload was stopped during the %1 (block %2 of %3); the receiver&apos;s database may be incomplete.</source>
+        <translation>Alıcıya gönderme, %1 aktarılırken durduruldu (blok %2 / %3); alıcının veritabanı eksik olabilir.</translation>
+    </message>
+    <message>
+        <source>The receiver did not answer; nothing was transferred and the open database was not changed.</source>
+        <translation>Alıcı yanıt vermedi; hiçbir şey aktarılmadı ve açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The line to the receiver went away before it answered; the open database was not changed.</source>
+        <translation>Alıcıyla bağlantı, alıcı yanıt vermeden koptu; açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The transfer was stopped before the receiver answered; the open database was not changed.</source>
+        <translation>Aktarım, alıcı yanıt vermeden durduruldu; açık veritabanı değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>channel records</source>
+        <translation>kanal kayıtları</translation>
+    </message>
+    <message>
+        <source>radio channel records</source>
+        <translation>radyo kanalı kayıtları</translation>
+    </message>
+    <message>
+        <source>favourite lists</source>
+        <translation>favori listeleri</translation>
+    </message>
+    <message>
+        <source>%1 of the check&apos;s read</source>
+        <translation>doğrulama okumasındaki %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver... %1 s</source>
+        <translation>Alıcı bekleniyor... %1 sn</translation>
+    </message>
+    <message>
+        <source>The receiver has not answered for %1 seconds. Keep waiting, or stop the transfer?</source>
+        <translation>Alıcı %1 saniyedir yanıt vermiyor. Beklemeye devam edilsin mi, yoksa aktarım durdurulsun mu?</translation>
+    </message>
+    <message>
+        <source>Keep Waiting</source>
+        <translation>Beklemeye Devam Et</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kaldı</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied. Members of the group &apos;%2&apos; may use it (sudo adduser $USER %2, then log in again).</source>
+        <translation>%1 açılamıyor: izin reddedildi. &apos;%2&apos; grubunun üyeleri kullanabilir (sudo adduser $USER %2, ardından yeniden oturum açın).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: permission denied.</source>
+        <translation>%1 açılamıyor: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: missing, busy, or not a serial device.</source>
+        <translation>%1 açılamıyor: yok, meşgul veya seri aygıt değil.</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CLineupView</name>
@@ -2216,6 +2501,10 @@ Gösterilmeyen Kanalları Sil</translation>
         <source>No longer in the open database; Compare Again shows it as it is now.</source>
         <translation>Artık açık veritabanında yok; Yeniden Karşılaştır güncel durumunu gösterir.</translation>
     </message>
+    <message>
+        <source>Take These Into the Open Database</source>
+        <translation>Bunları Açık Veritabanına Al</translation>
+    </message>
 </context>
 <context>
     <name>quillon::FilterBar</name>
@@ -2277,6 +2566,73 @@ Gösterilmeyen Kanalları Sil</translation>
     </message>
 </context>
 <context>
+    <name>quillon::FindDuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Yinelenenleri Bul</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Numara</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Yayın ayarı</translation>
+    </message>
+    <message>
+        <source>Favourite lists</source>
+        <translation>Favori listeleri</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilit</translation>
+    </message>
+    <message>
+        <source>Remove Duplicates</source>
+        <translation>Yinelenenleri Kaldır</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 channels</source>
+        <translation>%1, %2: %3 kanal</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Kilitli</translation>
+    </message>
+    <message>
+        <source>Ticked: the channel to keep</source>
+        <translation>İşaretli: tutulacak kanal</translation>
+    </message>
+    <message>
+        <source>No duplicates found.</source>
+        <translation>Yinelenen bulunamadı.</translation>
+    </message>
+    <message>
+        <source>%1 groups. In each, the ticked channel stays and takes the favourite lists and the lock of the others. Tick the groups to clean up.</source>
+        <translation>%1 grup. Her grupta işaretli kanal kalır ve diğerlerinin favori listelerini ve kilidini alır. Temizlenecek grupları işaretleyin.</translation>
+    </message>
+    <message>
+        <source>1 channel removed.</source>
+        <translation>1 kanal kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>%1 channels removed.</source>
+        <translation>%1 kanal kaldırıldı.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2316,6 +2672,67 @@ Gösterilmeyen Kanalları Sil</translation>
     </message>
 </context>
 <context>
+    <name>quillon::TakeWindow</name>
+    <message>
+        <source>Take From %1</source>
+        <translation>Şuradan Al: %1</translation>
+    </message>
+    <message>
+        <source>The satellites of %1 with their transponders and channels. Tick what to take into the open database; what it has already is greyed.</source>
+        <translation>%1 içindeki uydular, transponderleri ve kanallarıyla birlikte. Açık veritabanına alınacakları işaretleyin; açık veritabanında zaten olanlar gri gösterilir.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Tuning or service</source>
+        <translation>Yayın ayarı veya servis</translation>
+    </message>
+    <message>
+        <source>Open database</source>
+        <translation>Açık veritabanı</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>in the open database</source>
+        <translation>açık veritabanında</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>yeni</translation>
+    </message>
+    <message>
+        <source>TV, service %1</source>
+        <translation>TV, servis %1</translation>
+    </message>
+    <message>
+        <source>Radio, service %1</source>
+        <translation>Radyo, servis %1</translation>
+    </message>
+    <message>
+        <source>Taking adds %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Alındığında %1 uydu, %2 transponder, %3 TV ve %4 radyo kanalı eklenecek.</translation>
+    </message>
+    <message>
+        <source>This does not fit into the open database:
+%1</source>
+        <translation>Bu, açık veritabanına sığmıyor:
+%1</translation>
+    </message>
+    <message>
+        <source>The open database has all of these already.</source>
+        <translation>Açık veritabanında bunların hepsi zaten var.</translation>
+    </message>
+    <message>
+        <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
+        <translation>Alındı: %1 uydu, %2 transponder, %3 TV ve %4 radyo kanalı.</translation>
+    </message>
+</context>
+<context>
     <name>quillon::TransponderImportDialog</name>
     <message>
         <source>Add</source>
@@ -2340,10 +2757,6 @@ Gösterilmeyen Kanalları Sil</translation>
     <message>
         <source>Keep: %1 channels use it</source>
         <translation>Tut: %1 kanal kullanıyor</translation>
-    </message>
-    <message>
-        <source>Skip: DVB-S2</source>
-        <translation>Atla: DVB-S2</translation>
     </message>
     <message>
         <source>Skip: duplicate</source>
@@ -2412,6 +2825,18 @@ Gösterilmeyen Kanalları Sil</translation>
     <message>
         <source>right</source>
         <translation>sağ</translation>
+    </message>
+    <message>
+        <source>Skip: DVB-S2 or out of range</source>
+        <translation>Atla: DVB-S2 veya aralık dışı</translation>
+    </message>
+    <message>
+        <source>Skip: unknown FEC</source>
+        <translation>Atla: bilinmeyen FEC</translation>
+    </message>
+    <message>
+        <source>Skip: unreadable</source>
+        <translation>Atla: okunamıyor</translation>
     </message>
 </context>
 </TS>
