@@ -48,8 +48,8 @@ void printText(const std::string& file, const EditorTables& t, const std::vector
             const int e = t.chList(g.list).entry(g.rows[i]);
             const ExportRow row = exportChannel(t, g.list, e, g.rows[i] + 1);
             std::printf("  %s %d \"%s\" %s %s, favourite lists %s%s\n", static_cast<int>(i) == g.keep ? "*" : " ", g.rows[i] + 1,
-                escapedControls(field(row, "name")).c_str(), escapedControls(field(row, "satellite")).c_str(), field(row, "tuning").c_str(),
-                favouriteLists(lists[g.list][static_cast<std::size_t>(e)]).c_str(),
+                escapedControls(field(row, "name")).c_str(), escapedControls(field(row, "satellite")).c_str(),
+                field(row, "tuning").c_str(), favouriteLists(lists[g.list][static_cast<std::size_t>(e)]).c_str(),
                 t.channel(g.list, e).locked() ? ", locked" : "");
         }
     }

@@ -31,8 +31,10 @@ constexpr Operation kOperations[] = {
         StepLabel(msg::kStepDeleteTransponder, L::Transponders) },
     { { cmd::TpDeleteChannels }, [](E& c, int) { c.bulk().DeleteChannelsOnTransponder(); },
         StepLabel(msg::kStepDeleteChannelsOn) },
-    { { cmd::TpRemoveUnused }, [](E& c, int) { c.cleanup().RemoveUnusedTransponders(); }, StepLabel(msg::kStepRemoveUnusedTransponders) },
-    { { cmd::TpMergeNear }, [](E& c, int) { c.cleanup().MergeNearDuplicateTransponders(); }, StepLabel(msg::kStepMergeTransponders) },
+    { { cmd::TpRemoveUnused }, [](E& c, int) { c.cleanup().RemoveUnusedTransponders(); },
+        StepLabel(msg::kStepRemoveUnusedTransponders) },
+    { { cmd::TpMergeNear }, [](E& c, int) { c.cleanup().MergeNearDuplicateTransponders(); },
+        StepLabel(msg::kStepMergeTransponders) },
     // Channels: the channel list's context menu, the main menu's "Channel".
     { { cmd::ChMenuAdd, cmd::ChAdd }, [](E& c, int) { c.channels().AddChannel(); }, StepLabel(msg::kStepAddChannel) },
     { { cmd::ChMenuEdit, cmd::ChEdit }, [](E& c, int) { c.channels().EditChannel(); }, StepLabel(msg::kStepEditChannel) },

@@ -11,8 +11,8 @@
 
 #include "ChannelOrder.h"
 #include "Duplicates.h"
-#include "TakeChannels.h"
 #include "EditorCore.h"
+#include "TakeChannels.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
 #include "FindDuplicatesDialog.h"
 
 #include "CheckSupport.h"
-#include "SessionView.h"
 #include "Export.h"
 #include "QtText.h"
+#include "SessionView.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

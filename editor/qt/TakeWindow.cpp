@@ -1,7 +1,7 @@
 #include "TakeWindow.h"
 
-#include "SessionView.h"
 #include "QtText.h"
+#include "SessionView.h"
 #include "TableFacts.h"
 #include "TuningText.h"
 

@@ -24,16 +24,16 @@ TEST(TakeCommands, TakeIsOneStepTheListsShowAndUndoTakesBack)
     choice.channels[1] = { 0 };
     const TakePlan plan = c.core.take().TakeChannels(*from, choice);
     ASSERT_FALSE(plan.refusal);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Take Channels");
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Take Channels");
     EXPECT_EQ(c.core.rowCount(ListId::Channels), 3);
     EXPECT_EQ(c.cell(ListId::Channels, 0, 1), toUtf8(displayName(from->channel(0, from->chList(0).entry(0)).chName(), 32)));
     EXPECT_EQ(c.core.rowCount(ListId::Satellites), plan.satellitesAdded);
     EXPECT_TRUE(c.ui.modified);
 
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
     EXPECT_EQ(c.core.rowCount(ListId::Channels), 0);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 
     // Taken again after the undo, then once more: the second finds everything there.
     c.core.take().TakeChannels(*from, choice);
@@ -41,7 +41,7 @@ TEST(TakeCommands, TakeIsOneStepTheListsShowAndUndoTakesBack)
     const TakePlan again = c.core.take().TakeChannels(*from, choice);
     EXPECT_FALSE(again.changes());
     EXPECT_EQ(snapshot(c.t()), taken);
-    c.core.Undo();
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before) << "the repeated take left no step of its own";
 }
 
@@ -61,7 +61,7 @@ TEST(TakeCommands, ARefusedTakeChangesNothingAndLeavesNoStep)
         "1 transponders to add, 0 places left in the transponder table\n"
         "1 channels chosen, 0 places left in the TV list");
     EXPECT_EQ(snapshot(c.t()), before);
-    EXPECT_FALSE(c.core.canUndo());
+    EXPECT_FALSE(c.core.undo().canUndo());
 }
 
 } // namespace

@@ -110,8 +110,8 @@ TEST(TransponderCleanup, EditorCommandsAskWithTheCountAndAreOneUndoStep)
     c.core.runCommand(cmd::TpRemoveUnused);
     EXPECT_EQ(c.ui.questions.at(1), u"Release the 2 transponders that no channel uses?");
     EXPECT_TRUE(unusedTransponders(c.t()).empty());
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Remove Unused Transponders");
-    c.core.Undo();
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Remove Unused Transponders");
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
 
     c.select(ListId::Satellites, { 0 });
@@ -123,8 +123,8 @@ TEST(TransponderCleanup, EditorCommandsAskWithTheCountAndAreOneUndoStep)
     c.core.runCommand(cmd::TpMergeNear);
     EXPECT_EQ(c.ui.questions.size(), 3u);
     EXPECT_EQ(c.ui.boxTexts().back(), u"No transponder has a twin of the same polarisation within 2 MHz listed before it.");
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Merge Near-Duplicate Transponders");
-    c.core.Undo();
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Merge Near-Duplicate Transponders");
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
 }
 
@@ -138,8 +138,8 @@ TEST(TransponderCleanup, RemoveDuplicatesIsOneUndoStep)
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(c.core.cleanup().RemoveDuplicates(groups).size(), 3u);
     EXPECT_EQ(c.core.rowCount(ListId::Channels), 3);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Remove Duplicates");
-    c.core.Undo();
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Remove Duplicates");
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
 }
 

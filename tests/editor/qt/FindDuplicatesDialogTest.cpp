@@ -2,6 +2,7 @@
 // another keeper picked by the user, only the ticked groups removed, as one undo step.
 #include "FindDuplicatesDialog.h"
 #include "CoreFixture.h"
+#include "SessionView.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -16,7 +17,8 @@ namespace {
 TEST(FindDuplicatesDialog, RemovesTheTickedGroupsKeepingTheChosenChannels)
 {
     CoreUnderTest c(smallDb().image());
-    FindDuplicatesDialog dialog(c.core);
+    SessionView session(c.core);
+    FindDuplicatesDialog dialog(session);
     QTreeWidget* tree = dialog.tree();
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     for (int g = 0; g < 3; ++g) {
@@ -42,8 +44,8 @@ TEST(FindDuplicatesDialog, RemovesTheTickedGroupsKeepingTheChosenChannels)
     EXPECT_EQ(c.t().chList(1).count(), 2);
     ASSERT_EQ(tree->topLevelItemCount(), 1); // the radio group, found again
     EXPECT_EQ(tree->topLevelItem(0)->checkState(0), Qt::Checked);
-    EXPECT_EQ(toUtf8(c.core.undoLabel()), "Remove Duplicates");
-    c.core.Undo();
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Remove Duplicates");
+    c.core.undo().Undo();
     EXPECT_EQ(snapshot(c.t()), before);
 }
 
