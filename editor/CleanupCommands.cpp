@@ -80,11 +80,8 @@ std::vector<DuplicateRemoval> CleanupCommands::RemoveDuplicates(std::span<const 
 
 void CleanupCommands::refreshAfterCleanup()
 {
-    // Rows of the satellite, transponder, channel and favourite lists may have gone.
-    RefreshSatList();
-    RefreshTpList();
-    RefreshChannelList();
-    RefreshFavList();
+    // Rows of every list may have gone, and favourite lists may have changed their counts.
+    session_.undo().refillAll();
     markModified();
 }
 
