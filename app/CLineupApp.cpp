@@ -8,14 +8,18 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
+#include "HistoryMessages.h"
 #include "ListPrinting.h"
 #include "QtDocumentUi.h"
+#include "ReceiverHistoryWindow.h"
 #include "RecentFileList.h"
 
+#include "ChannelIdentity.h"
 #include "ChannelOrder.h"
 #include "DbFile.h"
 #include "EditorTables.h"
 #include "Export.h"
+#include "FileBytes.h"
 #include "ImageLayout.h"
 #include "NameText.h"
 #include "QtText.h"
@@ -31,9 +35,11 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace quillon {
 
@@ -124,6 +130,7 @@ bool CLineupApp::initInstance(const QString& fileName)
     commands.bind(cmd::FileImportOrder, this, [this] { onImportChannelOrder(); });
     commands.bind(cmd::FileCompare, this, [this] { onCompareWith(); });
     commands.bind(cmd::FileTakeFrom, this, [this] { onTakeFrom(); });
+    commands.bind(cmd::FileReceiverHistory, this, [this] { onReceiverHistory(); });
     commands.bind(cmd::SatImportTransponders, this, [this] { onImportTransponders(); });
     commands.bind(cmd::AppAbout, this, [this] { onAppAbout(); });
     commands.bind(cmd::FilePrint, this, [this] { onFilePrint(); });
@@ -229,6 +236,19 @@ bool CLineupApp::onImportChannelOrder()
     }
     const bool favourites = read.order->fromDatabase && ui_->askYesNo(trText(msg::kImportFavouritesPrompt).arg(shown));
     const OrderReport report = view_->importChannelOrder(*read.order, favourites);
+    ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
+    return true;
+}
+
+bool CLineupApp::restoreListsFrom(const QString& referencePath)
+{
+    const OrderRead read = readChannelOrder(QFile::encodeName(referencePath).toStdString());
+    if (!read.order) {
+        ui_->showMessage(
+            trText(msg::kImportOrderFailed).arg(QDir::toNativeSeparators(referencePath), QString::fromUtf8(read.error.c_str())));
+        return false;
+    }
+    const OrderReport report = view_->importChannelOrder(*read.order, true);
     ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
 }
@@ -345,12 +365,160 @@ void CLineupApp::onSerialTransfer()
                 return image;
             },
             [this](const std::vector<std::uint8_t>& image) { applyDownloadedImage(image); },
-            [this] { return confirmShortUpload(); },
+            [this] { return confirmShortUpload() && confirmShrinkingUpload(); },
+            [this](TransferDirection direction, const std::vector<std::uint8_t>& image, const QString& port, bool verified) {
+                keepTransfer(direction == TransferDirection::Upload ? SnapshotDirection::Upload : SnapshotDirection::Download,
+                    image, port, verified);
+            },
         });
     dlg.exec();
     // How the transfer ended stays on show once the dialog has closed.
     if (!dlg.resultText().isEmpty())
         frame_->statusBar()->showMessage(dlg.resultText());
+    // The history's warning comes after the success it does not undo.
+    if (!historyWarning_.isEmpty())
+        ui_->showMessage(std::exchange(historyWarning_, QString()));
+}
+
+namespace {
+
+// The tables of a database file, or null when it cannot be read.
+std::unique_ptr<EditorTables> readSnapshotTables(const std::string& path)
+{
+    auto tables = std::make_unique<EditorTables>();
+    if (readDatabase(path, tables->image).status != ReadStatus::Current)
+        return nullptr;
+    tables->loadTables();
+    return tables;
+}
+
+// Whether a list of a differs from that of b in length or in which channel stands at a
+// position, channels paired by their identity.
+bool listsDifferInOrder(const EditorTables& a, const EditorTables& b)
+{
+    const ChannelIdentity id(a, b);
+    for (int list = 0; list < 2; ++list) {
+        const int count = a.orderCount(list);
+        if (count != b.orderCount(list))
+            return true;
+        for (int p = 0; p < count; ++p)
+            if (id.channelInB(list, a.chList(list).entry(p)) != static_cast<int>(b.chList(list).entry(p)))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CLineupApp::keepTransfer(
+    SnapshotDirection direction, const std::vector<std::uint8_t>& image, const QString& port, bool verified)
+{
+    if (image.size() != kImageSize)
+        return;
+    // What a save of it writes: decoded and rebuilt, as the tool's download writes its file.
+    EditorTables tables;
+    std::copy(image.begin(), image.end(), tables.image.begin());
+    tables.loadTables();
+    std::vector<std::uint8_t> saved(kImageSize);
+    tables.rebuildImage(saved.data());
+    SnapshotFacts facts;
+    facts.time = utcNow();
+    facts.direction = direction;
+    facts.port = port.toStdString();
+    facts.tvCount = tables.orderCount(0);
+    facts.radioCount = tables.orderCount(1);
+    facts.verified = verified;
+    const std::string folder = historyFolder();
+    std::string error = "no folder for the history (set QUILLON_HISTORY_DIR)";
+    if (!folder.empty() && ReceiverHistory(folder).keep(facts, saved, &error)) {
+        if (historyWindow_)
+            historyWindow_->refresh();
+        return;
+    }
+    historyWarning_ = trText(msg::kHistoryNotKept).arg(QString::fromLocal8Bit(error.c_str()));
+}
+
+bool CLineupApp::confirmShrinkingUpload()
+{
+    const std::vector<Snapshot> snapshots = ReceiverHistory(historyFolder()).list();
+    const auto download = std::find_if(
+        snapshots.begin(), snapshots.end(), [](const Snapshot& s) { return s.facts.direction == SnapshotDirection::Download; });
+    if (download == snapshots.end())
+        return true;
+    const std::unique_ptr<EditorTables> sending = savedTables();
+    const int tv = sending->orderCount(0);
+    const int radio = sending->orderCount(1);
+    const SnapshotFacts& held = download->facts;
+    if (2 * tv >= held.tvCount && 2 * radio >= held.radioCount)
+        return true;
+    return ui_->askYesNo(trText(msg::kShrinkingUpload).arg(held.tvCount).arg(held.radioCount).arg(tv).arg(radio));
+}
+
+void CLineupApp::offerRestoreFromUpload()
+{
+    const std::vector<Snapshot> snapshots = ReceiverHistory(historyFolder()).list();
+    const auto upload = std::find_if(
+        snapshots.begin(), snapshots.end(), [](const Snapshot& s) { return s.facts.direction == SnapshotDirection::Upload; });
+    if (upload == snapshots.end())
+        return;
+    const std::unique_ptr<EditorTables> sent = readSnapshotTables(upload->databasePath);
+    if (!sent || !listsDifferInOrder(*savedTables(), *sent))
+        return;
+    if (ui_->askYesNo(trText(msg::kRestoreFromUpload).arg(snapshotTimeText(upload->facts.time))))
+        restoreListsFrom(QFile::decodeName(upload->databasePath.c_str()));
+}
+
+ReceiverHistoryWindow* CLineupApp::onReceiverHistory()
+{
+    if (historyWindow_) {
+        historyWindow_->refresh();
+        historyWindow_->raise();
+        historyWindow_->activateWindow();
+        return historyWindow_;
+    }
+    ReceiverHistoryWindow::Actions actions;
+    actions.compare = [this](const Snapshot& s) {
+        if (auto other = readOtherDatabase(QFile::decodeName(s.databasePath.c_str()), msg::kCompareFailed))
+            view_->compareWith(std::move(other),
+                trText(s.facts.direction == SnapshotDirection::Upload ? msg::kTheUploadOf : msg::kTheDownloadOf)
+                    .arg(snapshotTimeText(s.facts.time)));
+    };
+    actions.restore = [this](const Snapshot& s) { restoreListsFrom(QFile::decodeName(s.databasePath.c_str())); };
+    actions.open = [this](const Snapshot& s) {
+        // Opened as a received database is taken: untitled and modified, so that a save
+        // asks for a name and never writes into the history.
+        std::vector<std::uint8_t> image;
+        const ReadResult read = readDatabase(s.databasePath, image);
+        if (read.status != ReadStatus::Current) {
+            ui_->showMessage(trText(msg::kSnapshotUnreadable)
+                                 .arg(QFile::decodeName(s.databasePath.c_str()), QString::fromLocal8Bit(read.error.c_str())));
+            return;
+        }
+        if (!doc_->saveModified() || !doc_->onNewDocument())
+            return;
+        view_->loadReceivedImage(image.data());
+        doc_->setModifiedFlag(true);
+        doc_->tablesReceived();
+    };
+    actions.exportAs = [this](const Snapshot& s) {
+        const QString path = ui_->chooseSavePath(QString::fromStdString(s.name) + QStringLiteral(".cdb"));
+        if (path.isEmpty())
+            return;
+        std::vector<std::uint8_t> bytes;
+        const FileBytesStatus read = readFileBytes(s.databasePath, kDbFileSize, bytes);
+        std::string error
+            = read == FileBytesStatus::Read ? std::string() : s.databasePath + ": " + fileBytesError(read, "too large");
+        bool refused = false;
+        if (error.empty() && writeFileBytes(QFile::encodeName(path).toStdString(), bytes, &error, &refused))
+            return;
+        const QString why = QString::fromLocal8Bit(error.c_str());
+        ui_->showMessage(refused ? why : trText(msg::kSnapshotExportFailed).arg(QDir::toNativeSeparators(path), why));
+    };
+    actions.ask = [this](const QString& question) { return ui_->askYesNo(question); };
+    actions.tell = [this](const QString& text) { ui_->showMessage(text); };
+    historyWindow_ = new ReceiverHistoryWindow(historyFolder(), std::move(actions), frame_);
+    historyWindow_->show();
+    return historyWindow_;
 }
 
 bool CLineupApp::confirmShortUpload()
@@ -380,6 +548,7 @@ void CLineupApp::applyDownloadedImage(const std::vector<std::uint8_t>& image)
     doc_->tablesReceived();
     if (ui_->askYesNo(trText(msg::kCompareDownloadPrompt)))
         view_->compareWith(std::move(before), trText(msg::kBeforeDownload));
+    offerRestoreFromUpload();
 }
 
 } // namespace quillon

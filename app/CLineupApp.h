@@ -3,9 +3,11 @@
 #pragma once
 
 #include "DocumentUi.h"
+#include "ReceiverHistory.h"
 #include "RecentFileList.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -19,6 +21,7 @@ namespace quillon {
 class CLineupDoc;
 class CMainFrame;
 class DocumentView;
+class ReceiverHistoryWindow;
 struct EditorTables;
 
 // What the editor's command line asks for: run (on a file or a new database), print a text
@@ -69,6 +72,10 @@ public:
     // too (a database ORDER), apply it as one undo step and report what matched. False when
     // cancelled or ORDER could not be read.
     bool onImportChannelOrder();
+    // Restore My Lists From It (the receiver's history): the order of both lists and the
+    // favourite lists of the database at referencePath carried onto the open one, as one
+    // undo step, with a report. False when the file could not be read.
+    bool restoreListsFrom(const QString& referencePath);
     // File > Compare With...: choose a database and show what differs from it to the open
     // one, unsaved edits included, in a window beside the main window. False when cancelled
     // or the file could not be read.
@@ -93,6 +100,19 @@ public:
     // Before an upload of a document opened from a short file: asks, naming the file and
     // what the receiver would lose. True: upload.
     bool confirmShortUpload();
+    // Before an upload that sends less than half of the TV or the radio channels the
+    // receiver held at its latest download in the history: asks, with both counts.
+    bool confirmShrinkingUpload();
+    // A completed transfer kept in the receiver's history (image: sent or received). When
+    // it cannot be written, the warning follows once the connection dialog has closed.
+    void keepTransfer(SnapshotDirection direction, const std::vector<std::uint8_t>& image, const QString& port, bool verified);
+    // The warning of a transfer not kept, until the connection dialog closes; else empty.
+    const QString& historyWarning() const { return historyWarning_; }
+    // After a download: when the received lists are in another order than those of the
+    // latest upload in the history, offers to restore the lists from that upload.
+    void offerRestoreFromUpload();
+    // File > Receiver History...: the window of the history's snapshots, opened or raised.
+    ReceiverHistoryWindow* onReceiverHistory();
 
 private:
     // The tables a save would write now, read back as opening that file does.
@@ -104,6 +124,8 @@ private:
     std::unique_ptr<RecentFileList> recent_;
     CMainFrame* frame_ = nullptr; // deleted in the destructor
     DocumentView* view_ = nullptr; // owned by the frame
+    QPointer<ReceiverHistoryWindow> historyWindow_; // owned by the frame while open
+    QString historyWarning_; // why the last transfer was not kept, until it is shown
     CLineupDoc* doc_ = nullptr; // child of this
 };
 

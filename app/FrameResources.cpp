@@ -19,6 +19,7 @@ constexpr FrameMenuItem kFileMenu[] = {
     { QUILLON_TR8("MainFrame", "&Import Channel Order..."), cmd::FileImportOrder },
     { QUILLON_TR8("MainFrame", "&Compare With..."), cmd::FileCompare },
     { QUILLON_TR8("MainFrame", "&Take From Another Database..."), cmd::FileTakeFrom },
+    { QUILLON_TR8("MainFrame", "Receiver &History..."), cmd::FileReceiverHistory },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "&Print...\tCtrl+P"), cmd::FilePrint },
     { QUILLON_TR8("MainFrame", "Print Pre&view"), cmd::FilePrintPreview },
@@ -202,6 +203,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::FileTakeFrom,
         QUILLON_TR8(
             "MainFrame", "Take satellites, transponders and channels from another database into the open one\nTake From") },
+    { cmd::FileReceiverHistory,
+        QUILLON_TR8("MainFrame", "Show the databases that went to or came from the receiver\nReceiver History") },
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EditorTables.h"
+#include "ReceiverHistory.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ struct TransferOptions {
     int timeoutSeconds = 30; // give up when no transfer progress arrives for this long
     // upload: read the receiver's database back and compare; download: read it twice.
     bool verify = false;
+    bool history = false; // keep a snapshot of the completed transfer in the history
 };
 
 struct CheckOptions {
@@ -95,6 +97,9 @@ inline constexpr int kMergeUnusable = 2;
 // check's exit code when the file could not be read (1 means: something to fix).
 inline constexpr int kCheckUnreadable = 2;
 
+// history's exit code for an unusable history or OUT (1 means: no snapshot of that number).
+inline constexpr int kHistoryUnusable = 2;
+
 int cmdInfo(const std::string& file);
 int cmdExport(const ExportOptions& options);
 int cmdNormalize(const std::string& in, const std::string& out, bool allowShort);
@@ -110,6 +115,12 @@ int cmdDiff(const DiffOptions& options);
 int cmdImportTransponders(const ImportTranspondersOptions& options);
 int cmdDuplicates(const DuplicatesOptions& options);
 int cmdMerge(const MergeOptions& options);
+int cmdHistory();
+int cmdHistoryExport(int number, const std::string& out);
+
+// With --history, keeps the transfer's database (tables rebuilt as a save writes them) in
+// the receiver's history; a snapshot that cannot be written only warns on stderr.
+void keepSnapshot(const TransferOptions& options, SnapshotDirection direction, const EditorTables& tables, bool verified);
 
 // The machine names of the kinds that fix can repair, for --kind.
 std::vector<std::string> fixableKindNames();

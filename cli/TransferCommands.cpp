@@ -264,6 +264,7 @@ int cmdUpload(const TransferOptions& options)
         return watched.failure(result.end);
     if (options.verify)
         std::fprintf(stderr, "verified: the receiver holds what was sent\n");
+    keepSnapshot(options, SnapshotDirection::Upload, *tables, options.verify);
     return 0;
 }
 
@@ -295,7 +296,10 @@ int cmdDownload(const TransferOptions& options)
     auto tables = std::make_unique<EditorTables>();
     tables->image = std::move(result.image);
     tables->loadTables();
-    return saveDatabase(*tables, options.file);
+    const int written = saveDatabase(*tables, options.file);
+    // Kept also when OUT could not be written: the history then still holds what came.
+    keepSnapshot(options, SnapshotDirection::Download, *tables, options.verify);
+    return written;
 }
 
 } // namespace quillon::cli

@@ -130,6 +130,7 @@ int main(int argc, char** argv)
     upload->add_flag("--verify", transfer.verify,
         "read the receiver's database back and compare the regions the link carries; exit 1 when they differ");
     addAllowShortFlag(*upload, "send also a short FILE, its missing tail as erased bytes (the receiver loses what they held)");
+    upload->add_flag("--history", transfer.history, "keep what was sent in the receiver's history (see history)");
     upload->callback([&] { code = cmdUpload(transfer); });
 
     CLI::App* download = app.add_subcommand("download", "receives the receiver's database into OUT");
@@ -139,7 +140,22 @@ int main(int argc, char** argv)
     addTransferOptions(*download, transfer);
     download->add_flag("--verify", transfer.verify, "read the database twice; OUT is written only when both reads agree");
     addBackupFlag(*download);
+    download->add_flag("--history", transfer.history, "keep what came in the receiver's history (see history)");
     download->callback([&] { code = cmdDownload(transfer); });
+
+    CLI::App* history = app.add_subcommand("history",
+        "lists the databases kept by download and upload --history (and by the editor), newest first: number, date and "
+        "time (UTC), direction, port, counts, verified");
+    int snapshotNumber = 0;
+    CLI::App* historyExport = history->add_subcommand(
+        "export", "writes snapshot N (1 = newest) to OUT; exit 1: no snapshot N, 2: the history or OUT unusable");
+    historyExport->add_option("N", snapshotNumber, "the snapshot's number in the list")->type_name("")->required();
+    historyExport->add_option("OUT", out, "database file to write")->type_name("")->required();
+    historyExport->callback([&] { code = cmdHistoryExport(snapshotNumber, out); });
+    history->callback([&] {
+        if (!historyExport->parsed())
+            code = cmdHistory();
+    });
 
     CLI::App* ports = app.add_subcommand("ports", "lists the serial ports present: device, kind and stable name (by-id)");
     ports->callback([&] { code = cmdPorts(); });

@@ -19,6 +19,8 @@ enum Id : int {
     FileCompare = 33012,
     // Taking channels from another database (TakeWindow).
     FileTakeFrom = 33013,
+    // The receiver's history of transferred databases (ReceiverHistoryWindow).
+    FileReceiverHistory = 33014,
     FilePrint = 33020,
     FilePrintPreview = 33021,
     FileExportPdf = 33022,

@@ -19,7 +19,8 @@ namespace quillon::test {
 namespace {
 
 // One QApplication for the test program, on the offscreen platform, with the user's
-// settings redirected to a temporary folder before Qt first looks at them.
+// settings and the receiver's history redirected to a temporary folder before Qt first
+// looks at them.
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -27,6 +28,7 @@ public:
         root_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(root_->isValid());
         ::setenv("XDG_CONFIG_HOME", QFile::encodeName(root_->filePath("config")).constData(), 1);
+        ::setenv("QUILLON_HISTORY_DIR", QFile::encodeName(root_->filePath("history")).constData(), 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
@@ -68,6 +70,8 @@ QString tempDir()
 void clearSettings()
 {
     QSettings("Local AppWizard-Generated Applications", "Quillon").clear();
+    if (const char* history = std::getenv("QUILLON_HISTORY_DIR"))
+        QDir(QFile::decodeName(history)).removeRecursively();
 }
 
 QByteArray readFile(const QString& path)

@@ -96,7 +96,8 @@ struct TestApp {
 
 // A fresh folder for this test's files (removed with the process's temporary root).
 QString tempDir();
-// The settings file of the recent-file list is cleared before each test by this.
+// The settings file of the recent-file list and the receiver's history are cleared before
+// each test by this.
 void clearSettings();
 
 QByteArray readFile(const QString& path);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -351,6 +352,76 @@ TEST_F(TransferCommands, DownloadFromAReceiverWithCountsOutOfRange)
         EXPECT_NE(run.err.find("verified: both reads agree"), std::string::npos) << run.err;
         EXPECT_TRUE(fs::exists(path("out.cdb")));
     }
+}
+
+Bytes bytesOf(const std::string& file)
+{
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    Bytes bytes;
+    if (!f)
+        return bytes;
+    int c = 0;
+    while ((c = std::fgetc(f)) != EOF)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    std::fclose(f);
+    return bytes;
+}
+
+// With --history a transfer keeps what went or came; history lists it newest first and
+// export gives back the very file the download wrote. A history that cannot be written
+// leaves the transfer a success, with a warning.
+TEST_F(TransferCommands, TransfersKeptInTheHistory)
+{
+    ::setenv("QUILLON_HISTORY_DIR", path("history").c_str(), 1);
+    const ToolRun empty = runTool({ "history" });
+    EXPECT_EQ(empty.exitCode, 0) << empty.err;
+    EXPECT_TRUE(empty.out.empty());
+    EXPECT_EQ(empty.err, "the history is empty (" + path("history") + ")\n");
+
+    sample::writeFile(path("demo.cdb"), sample::image(sample::Kind::Demo));
+    rxsim::ReceiverSim sim(Bytes(kImageSize, 0xFF));
+    ASSERT_TRUE(sim.start());
+    const ToolRun up = runTool({ "upload", path("demo.cdb"), "--port", sim.devicePath(), "--history" });
+    ASSERT_EQ(up.exitCode, 0) << up.err;
+    const ToolRun down = runTool({ "download", path("out.cdb"), "--port", sim.devicePath(), "--history", "--verify" });
+    ASSERT_EQ(down.exitCode, 0) << down.err;
+    const ToolRun plain = runTool({ "download", path("plain.cdb"), "--port", sim.devicePath() });
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+
+    const ToolRun listed = runTool({ "history" });
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EditorTables demo;
+    demo.image = sample::image(sample::Kind::Demo);
+    demo.loadTables();
+    const std::string counts = std::to_string(demo.orderCount(0)) + " TV, " + std::to_string(demo.orderCount(1)) + " radio";
+    const std::string port = sim.devicePath();
+    const std::size_t second = listed.out.find('\n') + 1;
+    ASSERT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out << "download without --history keeps none";
+    EXPECT_EQ(listed.out.substr(0, 2), "1\t");
+    EXPECT_NE(listed.out.find(" UTC\tDownload\t" + port + "\t" + counts + "\tverified\n"), std::string::npos) << listed.out;
+    EXPECT_EQ(listed.out.substr(second, 2), "2\t");
+    EXPECT_NE(listed.out.find(" UTC\tUpload\t" + port + "\t" + counts + "\tnot verified\n", second), std::string::npos)
+        << listed.out;
+
+    EXPECT_EQ(runTool({ "history", "export", "1", path("one.cdb") }).exitCode, 0);
+    EXPECT_EQ(bytesOf(path("one.cdb")), bytesOf(path("out.cdb")));
+    const ToolRun missing = runTool({ "history", "export", "3", path("three.cdb") });
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "quillon-tool: no snapshot 3 in the history (it holds 2)\n");
+    EXPECT_EQ(runTool({ "history", "export", "1", path("missing/one.cdb") }).exitCode, 2);
+
+    // A file where the history folder should be: the download still succeeds.
+    std::FILE* f = std::fopen(path("blocked").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ::setenv("QUILLON_HISTORY_DIR", path("blocked/history").c_str(), 1);
+    const ToolRun blocked = runTool({ "download", path("again.cdb"), "--port", sim.devicePath(), "--history" });
+    ::unsetenv("QUILLON_HISTORY_DIR");
+    EXPECT_EQ(blocked.exitCode, 0) << blocked.err;
+    EXPECT_NE(blocked.err.find("quillon-tool: warning: the transfer was not kept in the history: " + path("blocked/history")),
+        std::string::npos)
+        << blocked.err;
+    EXPECT_TRUE(fs::exists(path("again.cdb")));
 }
 
 TEST_F(TransferCommands, AStallLongerThanTheTimeoutAbandonsTheUpload)

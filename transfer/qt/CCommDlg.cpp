@@ -285,6 +285,7 @@ void CCommDlg::OnConnect()
             return;
         }
         appSettings().setValue(settingsKey(kPortKey), port);
+        port_ = port;
         setLine({});
         enableTransferButtons(true);
         connectButton_->setText(trText(transfer_text::kDisconnect));
@@ -303,8 +304,10 @@ void CCommDlg::OnUpload()
     enableTransferButtons(false);
     verifying_ = verifyBox_->isChecked();
     transferStarted();
-    if (hooks_.buildUploadImage)
-        link_->startUpload(hooks_.buildUploadImage(), verifying_);
+    if (hooks_.buildUploadImage) {
+        sent_ = hooks_.buildUploadImage();
+        link_->startUpload(sent_, verifying_);
+    }
 }
 
 void CCommDlg::OnDownload()
@@ -462,6 +465,8 @@ void CCommDlg::transferFinished(const TransferResult& result)
     resultText_ = endText(result);
     const bool received = result.end == TransferEnd::Completed && result.direction == TransferDirection::Download;
     imageReceived_ = received;
+    if (result.end == TransferEnd::Completed && hooks_.transferCompleted)
+        hooks_.transferCompleted(result.direction, received ? result.image : sent_, port_, result.verify);
     if (received && hooks_.imageDownloaded)
         hooks_.imageDownloaded(result.image);
     // A transfer without Verify that completed ends the dialog as Cancel does; every other

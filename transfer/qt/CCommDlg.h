@@ -24,6 +24,9 @@
 // the received image (kImageSize bytes), not yet decoded: the opener copies it into the
 // view's image, runs loadTables and marks the document modified.
 //
+// Every completed transfer also goes to Hooks::transferCompleted (the opener keeps it in the
+// receiver's history), before the download hook.
+//
 // The port, the transfers and their threads are LinkController's; the dialog is its owner:
 // the widgets, the resend timer (a QTimer) and queued calls onto the user-interface thread.
 //
@@ -63,6 +66,11 @@ public:
         std::function<void(const std::vector<std::uint8_t>& image)> imageDownloaded;
         // Asked before an upload starts; false: no upload (empty: always upload).
         std::function<bool()> confirmUpload;
+        // Every completed transfer, before imageDownloaded: its direction, the image sent or
+        // received, the port as the user chose it and whether it was verified.
+        std::function<void(
+            TransferDirection direction, const std::vector<std::uint8_t>& image, const QString& port, bool verified)>
+            transferCompleted;
     };
 
     // Control ids of the connection dialog's controls (template 150).
@@ -127,6 +135,8 @@ private:
     void linkLost() override;
 
     Hooks hooks_;
+    QString port_; // the port connected
+    std::vector<std::uint8_t> sent_; // the image of the upload under way
     bool imageReceived_ = false;
     bool verifying_ = false; // the transfer running is a verified one
     QTimer resendTimer_;
