@@ -64,6 +64,7 @@ constexpr FrameMenuItem kChannelMenu[] = {
     { QUILLON_TR8("MainFrame", "Move to Bottom\tAlt+End"), cmd::ChMoveToBottom },
     { QUILLON_TR8("MainFrame", "Lock"), cmd::ChLock },
     { QUILLON_TR8("MainFrame", "Unlock"), cmd::ChUnlock },
+    { QUILLON_TR8("MainFrame", "Move to Transponder..."), cmd::ChMoveToTransponder },
     { nullptr, 0 },
     { QUILLON_TR8("MainFrame", "Filter Channels\tCtrl+I"), cmd::ChFilter },
     { QUILLON_TR8("MainFrame", "Delete the channels not shown..."), cmd::ChDeleteHidden },
@@ -190,6 +191,8 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::ChMoveToBottom, QUILLON_TR8("MainFrame", "Move the selected channels to the bottom of the list\nMove to Bottom") },
     { cmd::ChLock, QUILLON_TR8("MainFrame", "Set the parental lock of the selected channels\nLock") },
     { cmd::ChUnlock, QUILLON_TR8("MainFrame", "Clear the parental lock of the selected channels\nUnlock") },
+    { cmd::ChMoveToTransponder,
+        QUILLON_TR8("MainFrame", "Put the selected channels on another transponder of a satellite\nMove to Transponder") },
     { cmd::SerialTransfer, QUILLON_TR8("MainFrame", "Data Exchageing Tool\n Serial Transfer Tool") },
     { cmd::ChFilter,
         QUILLON_TR8(

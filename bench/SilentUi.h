@@ -17,6 +17,7 @@ public:
     void createFindDialog() override { }
     void focusFindDialog() override { }
     bool runSortDialog(SortRequest&) override { return false; }
+    bool runTransponderChoiceDialog(TransponderChoice&) override { return false; }
     bool askYesNo(const UiText&, std::u16string_view) override { return false; }
 };
 

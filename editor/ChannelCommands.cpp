@@ -1,10 +1,12 @@
-// Channel commands: Add, Edit, Delete on the channels of the current order list.
+// Channel commands: Add, Edit, Delete and Move to Transponder on the channels of the current
+// order list.
 #include "ChannelCommands.h"
 
 #include "EditorCore.h"
 #include "Messages.h"
 #include "NameText.h"
 #include "TableFacts.h"
+#include "TransponderCleanup.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,26 @@ std::optional<Refusal> checkNewChannel(const ChEditData& d)
     if (d.chName.empty())
         return Refusal { msg::kServiceNameInvalid, dialogs::kChNameBox };
     return std::nullopt;
+}
+
+// Where the transponder choice opens: on the transponder of the first selected channel when
+// a satellite lists it, else on the first transponder of its satellite or of the first
+// satellite that lists any. No satellite listing a transponder gives satRow -1.
+TransponderChoice openingChoice(const EditorTables& t, int list, int record)
+{
+    const int own = record < EditorTables::channelCapacity(list) ? t.channelSatRow(list, record) : -1;
+    if (own >= 0 && transponderRows(t, own) > 0) {
+        const SatInfoView s = t.sat(own);
+        const unsigned tp = t.channel(list, record).tpIndex();
+        for (int j = 0; j < transponderRows(s); ++j)
+            if (static_cast<unsigned>(s.tpList(j)) == tp)
+                return { own, j };
+        return { own, 0 };
+    }
+    for (int r = 0; r < t.satRowCount(); ++r)
+        if (transponderRows(t, r) > 0)
+            return { r, 0 };
+    return {};
 }
 
 // The values both Add and Edit take from the dialog.
@@ -240,6 +262,51 @@ int ChannelCommands::removeChannelRows(int list, const std::vector<int>& rowsToD
         order.setEntry(p, 0);
     order.setCount(newCount);
     return newCount;
+}
+
+bool ChannelCommands::canMoveToTransponder() const
+{
+    if (selection(ListId::Channels).empty())
+        return false;
+    for (int r = 0; r < tables_->satRowCount(); ++r)
+        if (transponderRows(*tables_, r) > 0)
+            return true;
+    return false;
+}
+
+void ChannelCommands::MoveToTransponder()
+{
+    EditorTables& t = *tables_;
+    const int list = t.currentList;
+    const ListSelection sel = selection(ListId::Channels);
+    if (sel.empty()) {
+        message(msg::kSelectChannel, msg::kCaptionError);
+        return;
+    }
+    const ChListView order = std::as_const(t).chList(list);
+    std::vector<int> records;
+    for (int r : sel.rows)
+        records.push_back(order.entry(r));
+    TransponderChoice choice = openingChoice(t, list, records.front());
+    if (choice.satRow < 0) {
+        message(msg::kNoTransponderToMoveTo, kAppTitle, MessageIcon::Information);
+        return;
+    }
+    if (!ui_.runTransponderChoiceDialog(choice))
+        return;
+    // A choice outside the satellites' transponder lists moves nothing.
+    if (choice.satRow < 0 || choice.satRow >= t.satRowCount() || choice.tpRow < 0
+        || choice.tpRow >= transponderRows(t, choice.satRow))
+        return;
+    const int tp = t.sat(choice.satRow).tpList(choice.tpRow);
+    if (moveChannelsToTransponder(t, list, records, tp) == 0)
+        return;
+    // No row comes or goes: the rows show their new satellite and tuning, and the selection
+    // stays on the channels moved. A favourite may be one of them.
+    channelCellsChanged();
+    if (rowCount(ListId::Favourites) > 0)
+        notices_.cellsChanged(ListId::Favourites, 0, rowCount(ListId::Favourites) - 1);
+    markModified();
 }
 
 } // namespace quillon

@@ -18,6 +18,12 @@ public:
     void AddChannel();
     void EditChannel();
     void DeleteChannel();
+    // Puts the selected channels of the list on show on a transponder the user picks
+    // (EditorUi::runTransponderChoiceDialog); they keep everything else.
+    void MoveToTransponder();
+    // Whether MoveToTransponder has something to do: channels selected and a satellite that
+    // lists a transponder.
+    bool canMoveToTransponder() const;
     // Deletes the given rows (ascending, inside the list) of order list `list`: their records
     // become free, their favourite entries go, later rows move up. Returns the new count.
     int removeChannelRows(int list, const std::vector<int>& rows);

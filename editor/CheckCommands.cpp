@@ -60,4 +60,31 @@ void CheckCommands::ShowFinding(const CheckFinding& f)
     }
 }
 
+bool CheckCommands::SelectFindingChannels(std::span<const CheckFinding> findings)
+{
+    int list = -1;
+    std::vector<int> rows;
+    for (const CheckFinding& f : findings) {
+        if (f.area != CheckArea::Channels || f.row < 0 || (list >= 0 && f.list != list))
+            continue;
+        if (list < 0) {
+            list = f.list;
+            if (list != currentList())
+                selectChannelList(list);
+        }
+        if (f.row < rowCount(ListId::Channels))
+            rows.push_back(f.row);
+    }
+    if (rows.empty())
+        return false;
+    // Hidden rows would leave the selection: show them all first.
+    for (int p : rows)
+        revealChannel(p);
+    selectOnly(ListId::Channels, rows.front());
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        addToSelection(ListId::Channels, rows[i]);
+    notices_.scrollIntoView(ListId::Channels, rows.front());
+    return true;
+}
+
 } // namespace quillon

@@ -22,6 +22,10 @@ public:
     // Shows where a finding lies: its channel list, favourite list or satellite chosen, and
     // its row selected alone and scrolled into view. A place that is no row changes nothing.
     void ShowFinding(const CheckFinding& finding);
+    // Selects the channels of the findings that lie in a channel list, those of the first
+    // such finding's list (which is put on show), for a command to act on them. Returns
+    // whether a channel was selected.
+    bool SelectFindingChannels(std::span<const CheckFinding> findings);
 };
 
 } // namespace quillon

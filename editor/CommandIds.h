@@ -70,6 +70,8 @@ enum Id : int {
     TpMergeNear = 33045,
     // Channel menu: the window of duplicate channels.
     ChFindDuplicates = 33046,
+    // Channel menu: putting the selected channels on another transponder.
+    ChMoveToTransponder = 33047,
 
     // Moving rows by keys (Alt+Up, Alt+Down, Alt+Home, Alt+End in the focused list) and the
     // satellite list's Cut and Paste keys; the channel list's up and down are also in the

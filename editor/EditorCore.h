@@ -164,6 +164,7 @@ public:
     SatelliteCommands& satellites() { return satellites_; }
     TransponderCommands& transponders() { return transponders_; }
     ChannelCommands& channels() { return channels_; }
+    const ChannelCommands& channels() const { return channels_; }
     FavEntries& favEntries() { return favEntries_; }
     BulkCommands& bulk() { return bulk_; }
     FilterCommands& filter() { return filterCommands_; }

@@ -22,6 +22,14 @@ namespace quillon {
 
 enum class MessageIcon { None, Warning, Information, Critical };
 
+// A transponder as Move to Transponder picks it: a satellite row and a row of that
+// satellite's transponder list (transponderRows, TableFacts.h).
+struct TransponderChoice {
+    int satRow = -1;
+    int tpRow = -1;
+    bool operator==(const TransponderChoice&) const = default;
+};
+
 class EditorUi {
 public:
     virtual ~EditorUi() = default;
@@ -62,6 +70,9 @@ public:
     // The sort dialog, modal, opened with request (key, whole list or selection, direction);
     // true for OK, with request holding the user's choice.
     virtual bool runSortDialog(SortRequest& request) = 0;
+    // The Move to Transponder dialog, modal, opened on choice; true for OK, with choice
+    // naming a transponder row of a satellite that lists some.
+    virtual bool runTransponderChoiceDialog(TransponderChoice& choice) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool askYesNo(const UiText& text, std::u16string_view caption) = 0;
     // Puts text on the system clipboard (the Copy command and Ctrl+C only).

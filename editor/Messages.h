@@ -38,6 +38,8 @@ inline constexpr std::u16string_view kCheckPcrPid = QUILLON_TR("Messages", "Chec
 inline constexpr std::u16string_view kServiceNameInvalid = QUILLON_TR("Messages", "ServiceName Invalid");
 inline constexpr std::u16string_view kSelectChannel = QUILLON_TR("Messages", "Select Channel!");
 inline constexpr std::u16string_view kNoChannel = QUILLON_TR("Messages", "No Channel!");
+inline constexpr std::u16string_view kNoTransponderToMoveTo
+    = QUILLON_TR("Messages", "No satellite lists a transponder to move the channels to.");
 
 // Favourites (n is 0..15, shown as "FAV n+1").
 UiText favListFull(int n, int added, int notFitting);
@@ -102,6 +104,8 @@ inline constexpr std::u16string_view kStepDeleteChannel[]
     = { QUILLON_TR("Steps", "Delete Channel"), QUILLON_TR("Steps", "Delete Channels") };
 inline constexpr std::u16string_view kStepMoveChannel[]
     = { QUILLON_TR("Steps", "Move Channel"), QUILLON_TR("Steps", "Move Channels") };
+inline constexpr std::u16string_view kStepMoveToTransponder[]
+    = { QUILLON_TR("Steps", "Move Channel to Transponder"), QUILLON_TR("Steps", "Move Channels to Transponder") };
 inline constexpr std::u16string_view kStepAddFavourite[]
     = { QUILLON_TR("Steps", "Add Favourite"), QUILLON_TR("Steps", "Add Favourites") };
 inline constexpr std::u16string_view kStepRemoveFavourite[]

@@ -43,6 +43,8 @@ constexpr Operation kOperations[] = {
     { { cmd::ChMenuGoTo, cmd::ChGoTo }, [](E& c, int) { c.navigation().GoToCommand(); }, StepLabel::none() },
     { { cmd::ChMenuMoveTo, cmd::ChMoveTo }, [](E& c, int) { c.navigation().MoveToCommand(); },
         StepLabel(msg::kStepMoveChannel, L::Channels) },
+    { { cmd::ChMoveToTransponder }, [](E& c, int) { c.channels().MoveToTransponder(); },
+        StepLabel(msg::kStepMoveToTransponder, L::Channels) },
     { { cmd::ChMenuFind, cmd::ChFind }, [](E& c, int) { c.navigation().FindCommand(); }, StepLabel::none() },
     // The clipboard items of the channel and favourites lists' context menus, and the
     // satellite list's keys; the id's place picks the list.

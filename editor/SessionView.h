@@ -98,6 +98,9 @@ public:
     // ----- The check window's: its fixes, and showing where a finding lies
     std::vector<UiText> FixDatabase(std::span<const CheckKind> kinds) { return s_.check().FixDatabase(kinds); }
     void ShowFinding(const CheckFinding& finding) { s_.check().ShowFinding(finding); }
+    bool SelectFindingChannels(std::span<const CheckFinding> findings) { return s_.check().SelectFindingChannels(findings); }
+    // Whether Channel > Move to Transponder has something to act on (the menu enables it).
+    bool canMoveToTransponder() const { return s_.channels().canMoveToTransponder(); }
 
     // ----- The duplicates window's: removing the others of the groups it ticked
     std::vector<DuplicateRemoval> RemoveDuplicates(std::span<const DuplicateGroup> groups)

@@ -158,4 +158,19 @@ std::vector<TransponderTwin> mergeNearDuplicateTransponders(EditorTables& tables
     return twins;
 }
 
+int moveChannelsToTransponder(EditorTables& tables, int list, std::span<const int> records, int tpIndex)
+{
+    int moved = 0;
+    for (int c : records) {
+        if (c < 0 || c >= EditorTables::channelCapacity(list))
+            continue;
+        ChInfo ch = tables.channel(list, c);
+        if (ch.tpIndex() == static_cast<unsigned>(tpIndex))
+            continue;
+        ch.setTpIndex(static_cast<unsigned>(tpIndex));
+        ++moved;
+    }
+    return moved;
+}
+
 } // namespace quillon

@@ -162,6 +162,7 @@ void CLineupView::bindCommands(CommandTable& commands)
         dialog.exec();
     });
     commands.bind(cmd::ChFilter, this, [this] { focusFilter(); });
+    commands.enableWhen(cmd::ChMoveToTransponder, this, [this] { return session_.canMoveToTransponder(); });
     updateCounts();
 }
 

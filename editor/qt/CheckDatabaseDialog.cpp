@@ -1,5 +1,6 @@
 #include "CheckDatabaseDialog.h"
 
+#include "CommandIds.h"
 #include "QtText.h"
 #include "SessionView.h"
 
@@ -31,6 +32,13 @@ QString repairText(CheckRepair r)
     return {};
 }
 
+// The kinds of a channel whose transponder is outside the table, free or of no satellite:
+// moving the channel to a transponder settles them.
+bool onMissingTransponder(CheckKind k)
+{
+    return k == CheckKind::ChannelTpOutOfTable || k == CheckKind::ChannelTpFree || k == CheckKind::ChannelTpNoSatellite;
+}
+
 } // namespace
 
 CheckDatabaseDialog::CheckDatabaseDialog(SessionView& core, QWidget* parent)
@@ -49,6 +57,11 @@ CheckDatabaseDialog::CheckDatabaseDialog(SessionView& core, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     fix_ = buttons->addButton(tr("Fix"), QDialogButtonBox::ActionRole);
+    move_ = buttons->addButton(tr("Move to Transponder..."), QDialogButtonBox::ActionRole);
+    tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(move_, &QPushButton::clicked, this, &CheckDatabaseDialog::moveSelectedToTransponder);
+    connect(
+        tree_, &QTreeWidget::itemSelectionChanged, this, [this] { move_->setEnabled(!selectedTransponderFindings().empty()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fix_, &QPushButton::clicked, this, &CheckDatabaseDialog::fixTicked);
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { showFinding(item); });
@@ -101,6 +114,7 @@ void CheckDatabaseDialog::recheck()
                                               .arg(findings_.size())
                                               .arg(fixable));
     updateFixButton();
+    move_->setEnabled(!selectedTransponderFindings().empty());
 }
 
 std::vector<CheckKind> CheckDatabaseDialog::tickedKinds() const
@@ -129,6 +143,37 @@ void CheckDatabaseDialog::fixTicked()
     if (shown < changes.size())
         text += QStringLiteral("\n...");
     changes_->setText(text);
+    recheck();
+}
+
+std::vector<CheckFinding> CheckDatabaseDialog::selectedTransponderFindings() const
+{
+    std::vector<bool> chosen(findings_.size(), false);
+    for (const QTreeWidgetItem* item : tree_->selectedItems()) {
+        const int i = item->data(0, kFindingRole).toInt();
+        if (i >= 0 && i < static_cast<int>(findings_.size())) {
+            chosen[static_cast<std::size_t>(i)] = true;
+            continue;
+        }
+        for (int c = 0; c < item->childCount(); ++c) {
+            const int k = item->child(c)->data(0, kFindingRole).toInt();
+            if (k >= 0 && k < static_cast<int>(findings_.size()))
+                chosen[static_cast<std::size_t>(k)] = true;
+        }
+    }
+    std::vector<CheckFinding> out;
+    for (std::size_t i = 0; i < findings_.size(); ++i)
+        if (chosen[i] && onMissingTransponder(findings_[i].kind) && findings_[i].area == CheckArea::Channels)
+            out.push_back(findings_[i]);
+    return out;
+}
+
+void CheckDatabaseDialog::moveSelectedToTransponder()
+{
+    const std::vector<CheckFinding> chosen = selectedTransponderFindings();
+    if (chosen.empty() || !core_.SelectFindingChannels(chosen))
+        return;
+    core_.runCommand(cmd::ChMoveToTransponder);
     recheck();
 }
 

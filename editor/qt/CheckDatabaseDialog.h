@@ -1,6 +1,8 @@
 // "Check Database...": the findings of the database check grouped by kind, with counts.
 // Double-clicking a finding selects its row in the editor's lists; "Fix" applies the
 // ticked fixable kinds through SessionView::FixDatabase (one undo step) and checks again.
+// "Move to Transponder..." selects the channels of the chosen findings of a channel on a
+// free or missing transponder and runs that command, then checks again.
 // The dialog reads the tables only through the core, and changes them only by that fix.
 #pragma once
 
@@ -26,6 +28,7 @@ public:
 
     QTreeWidget* tree() const { return tree_; }
     QPushButton* fixButton() const { return fix_; }
+    QPushButton* moveButton() const { return move_; }
     const std::vector<CheckFinding>& findings() const { return findings_; }
     // The ticked fixable kinds.
     std::vector<CheckKind> tickedKinds() const;
@@ -33,6 +36,11 @@ public:
     void recheck();
     // Applies the ticked fixes, shows what changed, and checks again.
     void fixTicked();
+    // The findings of a channel on a free or missing transponder among the selected rows
+    // (a selected group stands for all of its findings).
+    std::vector<CheckFinding> selectedTransponderFindings() const;
+    // Selects their channels and moves them to a transponder the user picks.
+    void moveSelectedToTransponder();
 
 private:
     void showFinding(QTreeWidgetItem* item);
@@ -44,6 +52,7 @@ private:
     QTreeWidget* tree_ = nullptr;
     QLabel* changes_ = nullptr;
     QPushButton* fix_ = nullptr;
+    QPushButton* move_ = nullptr;
 };
 
 } // namespace quillon

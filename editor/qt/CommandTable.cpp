@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace quillon {
 
@@ -37,6 +38,18 @@ bool CommandTable::bindToggle(int id, QObject* context, std::function<void(bool)
     a->setEnabled(true);
     handled_.insert(id);
     return true;
+}
+
+void CommandTable::enableWhen(int id, QObject* context, std::function<bool()> enabled)
+{
+    QAction* a = action(id);
+    if (!a || !handled(id))
+        return;
+    const auto update = [a, enabled = std::move(enabled)] { a->setEnabled(enabled()); };
+    for (QObject* holder : a->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            QObject::connect(menu, &QMenu::aboutToShow, context, update);
+    update();
 }
 
 std::vector<int> CommandTable::ids() const

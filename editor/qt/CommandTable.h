@@ -29,6 +29,9 @@ public:
     bool bind(int id, QObject* context, std::function<void()> handler);
     // The same for a checkable command, whose handler takes the new checked state.
     bool bindToggle(int id, QObject* context, std::function<void(bool)> handler);
+    // Keeps a bound command enabled only while enabled() says so: asked now and each time a
+    // menu that holds the command opens (for commands that depend on the selection).
+    void enableWhen(int id, QObject* context, std::function<bool()> enabled);
     std::vector<int> ids() const;
     // Whether a handler is bound to the command.
     bool handled(int id) const { return handled_.contains(id); }

@@ -9,6 +9,7 @@
 #include "QtDialogSupport.h"
 #include "QtText.h"
 #include "SortDialog.h"
+#include "TransponderChoiceDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,6 +53,16 @@ bool ViewDialogs::runSortDialog(SortRequest& request)
     if (dlg.exec() != QDialog::Accepted)
         return false;
     request = dlg.request();
+    return true;
+}
+
+bool ViewDialogs::runTransponderChoiceDialog(TransponderChoice& choice)
+{
+    Q_ASSERT(!view_.rowsChanging());
+    TransponderChoiceDialog dlg(view_.session_.tables(), choice, view_.session_.selection(ListId::Channels).size(), &view_);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    choice = dlg.choice();
     return true;
 }
 

@@ -26,6 +26,7 @@ public:
     void createFindDialog() override;
     void focusFindDialog() override;
     bool runSortDialog(SortRequest& request) override;
+    bool runTransponderChoiceDialog(TransponderChoice& choice) override;
     bool askYesNo(const UiText& text, std::u16string_view caption) override;
     void setClipboardText(std::u16string_view text) override;
     void documentModified() override;

@@ -59,7 +59,7 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { nullptr, 0 }, { "Sort...", cmd::ChSort }, { "Move Up\tAlt+Up", cmd::ChMoveUp },
             { "Move Down\tAlt+Down", cmd::ChMoveDown }, { "Move to Top\tAlt+Home", cmd::ChMoveToTop },
             { "Move to Bottom\tAlt+End", cmd::ChMoveToBottom }, { "Lock", cmd::ChLock }, { "Unlock", cmd::ChUnlock },
-            { nullptr, 0 }, { "Filter Channels\tCtrl+I", cmd::ChFilter },
+            { "Move to Transponder...", cmd::ChMoveToTransponder }, { nullptr, 0 }, { "Filter Channels\tCtrl+I", cmd::ChFilter },
             { "Delete the channels not shown...", cmd::ChDeleteHidden }, { nullptr, 0 },
             { "Check Database...", cmd::ChCheckDatabase }, { "Find Duplicates...", cmd::ChFindDuplicates } } },
     { "&View",

@@ -5,9 +5,11 @@
 // editor's own.
 #include "AppTestSupport.h"
 
+#include "CLineupView.h"
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "Operations.h"
+#include "SampleDb.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace quillon::test {
@@ -25,8 +28,9 @@ namespace {
 // the check and the filter open the view's own dialog and box.
 const std::set<int> kViewOwnCommands = { cmd::EditUndo, cmd::EditRedo, cmd::ChCheckDatabase, cmd::ChFilter };
 // Handled commands that a fresh document keeps disabled: nothing to undo or redo, no backup,
-// no recent file (the placeholder entry).
-const std::set<int> kIdleCommands = { cmd::EditUndo, cmd::EditRedo, cmd::FileRevertToBackup, cmd::FileMru1 };
+// no recent file (the placeholder entry), no channel selected to move to a transponder.
+const std::set<int> kIdleCommands
+    = { cmd::EditUndo, cmd::EditRedo, cmd::FileRevertToBackup, cmd::FileMru1, cmd::ChMoveToTransponder };
 
 // Opens every menu of the frame's menu bar, its submenus too, and calls check on each item
 // that carries a command of the frame.
@@ -76,6 +80,35 @@ TEST(MenuEnablingTest, TheEditorViewEnablesEveryRowOfItsTablesAndNothingElse)
         EXPECT_EQ(item.isEnabled(), commands.handled(id) && !kIdleCommands.contains(id));
     });
     EXPECT_GT(items, 30);
+}
+
+// Move to Transponder needs selected channels and a satellite that lists a transponder; the
+// Channel menu asks each time it opens.
+TEST(MenuEnablingTest, MoveToTransponderFollowsTheSelectionAndTheTransponders)
+{
+    clearSettings();
+    auto app = std::make_unique<CLineupApp>(std::make_unique<ScriptedUi>());
+    ASSERT_TRUE(app->initInstance());
+    const QString path = tempDir() + "/demo.cdb";
+    writeFile(path, dbFile(sample::image(sample::Kind::Demo)));
+    ASSERT_TRUE(app->openDocumentFile(path));
+    CMainFrame& frame = *app->mainFrame();
+    EditorCore& core = static_cast<CLineupView*>(app->view())->core();
+    const auto shown = [&frame] {
+        std::optional<bool> enabled;
+        forEachMenuCommand(frame, [&](int id, const QAction& item) {
+            if (id == cmd::ChMoveToTransponder)
+                enabled = item.isEnabled();
+        });
+        return enabled;
+    };
+    EXPECT_EQ(shown(), false);
+    core.setSelection(ListId::Channels, { 0, 1 }, 0);
+    EXPECT_EQ(shown(), true);
+    // Without any transponder listed there is nowhere to move them.
+    for (int r = 0; r < core.tables().satRowCount(); ++r)
+        core.tables().sat(r).setTpCount(0);
+    EXPECT_EQ(shown(), false);
 }
 
 TEST(MenuEnablingTest, WithoutTheEditorViewItsCommandsStayDisabled)

@@ -122,6 +122,7 @@ TEST(OperationTable, MenuToolbarAndContextIdsReachTheSameOperations)
         { { cmd::ChMenuDelete, cmd::ChDelete }, u"Delete Channel" },
         { { cmd::ChMenuGoTo, cmd::ChGoTo }, u"" },
         { { cmd::ChMenuMoveTo, cmd::ChMoveTo }, u"Move Channel" },
+        { { cmd::ChMoveToTransponder }, u"Move Channel to Transponder" },
         { { cmd::ChMenuFind, cmd::ChFind }, u"" },
         { { cmd::ChMenuCut, cmd::FavMenuCut, cmd::SatCut }, u"" },
         { { cmd::ChMenuCopy }, u"" },

@@ -154,6 +154,21 @@ public:
         request = *sortAnswer;
         return true;
     }
+
+    // ----- Move to Transponder: the pick (nullopt: Cancel) and the choice each dialog opened on.
+    std::optional<TransponderChoice> tpChoiceAnswer;
+    std::vector<TransponderChoice> tpChoiceOpened;
+
+    bool runTransponderChoiceDialog(TransponderChoice& choice) override
+    {
+        showing();
+        tpChoiceOpened.push_back(choice);
+        if (!tpChoiceAnswer)
+            return false;
+        choice = *tpChoiceAnswer;
+        return true;
+    }
+
     bool askYesNo(const UiText& text, std::u16string_view) override
     {
         showing();
