@@ -155,6 +155,15 @@ int ListTable::minimumColumnWidth(int column) const
     return width;
 }
 
+int ListTable::neededWidth() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int columns = static_cast<int>(listColumns(list_).size());
+    for (int c = 0; c < columns; ++c)
+        width += minimumColumnWidth(c);
+    return width;
+}
+
 bool ListTable::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == horizontalHeader()->viewport()) {
