@@ -131,7 +131,7 @@ public:
         QSize size;
         for (const QLayoutItem* item : items_) {
             if (!item->isEmpty())
-                size = size.expandedTo(item->sizeHint());
+                size = size.expandedTo(QSize(preferredWidth(item), item->sizeHint().height()));
         }
         return size;
     }
@@ -142,6 +142,12 @@ public:
     }
 
 private:
+    // The stretch widget starts at its narrowest and takes what its row leaves over.
+    int preferredWidth(const QLayoutItem* item) const
+    {
+        return item->widget() == stretch_ ? item->minimumSize().width() : item->sizeHint().width();
+    }
+
     // The rows for rect's width, placed when place is set; returns their height.
     int arrange(const QRect& rect, bool place) const
     {
@@ -155,7 +161,7 @@ private:
             if (item->isEmpty())
                 continue;
             const QSize hint = item->sizeHint();
-            const int width = std::min(hint.width(), rect.width());
+            const int width = std::min(preferredWidth(item), rect.width());
             Row* row = &rows.back();
             if (!row->items.empty() && row->width + spacing() + width > rect.width())
                 row = &rows.emplace_back();
@@ -168,7 +174,7 @@ private:
             if (place) {
                 int x = rect.x();
                 for (QLayoutItem* item : row.items) {
-                    int width = std::min(item->sizeHint().width(), rect.width());
+                    int width = std::min(preferredWidth(item), rect.width());
                     if (item->widget() == stretch_)
                         width += rect.width() - row.width;
                     const QRect cell(x, y, width, row.height);
@@ -220,7 +226,7 @@ FilterBar::FilterBar(QWidget* parent)
     clear_->setText(tr("Clear"));
     clear_->setToolTip(tr("Clear the filter"));
     // The text box shows its placeholder whole, beside the room its clear button takes.
-    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(text_->placeholderText()) + 2 * text_->sizeHint().height());
+    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(text_->placeholderText()) + text_->sizeHint().height() + 8);
 
     auto* flow = new FlowLayout(this, text_);
     for (QWidget* w : std::initializer_list<QWidget*> { text_, sat_, tp_, scrambled_, lock_, fav_, clear_ })
