@@ -43,12 +43,11 @@ PaneNeeds CLineupView::paneNeeds() const
 {
     const auto table = [this](ListId list) { return slot(list).table->neededWidth(); };
     // A chooser needs its widest choice, up to the limit the filter bar's boxes keep.
-    const int favChooser
-        = std::min(favChooser_->sizeHint().width(), favChooser_->fontMetrics().averageCharWidth() * FilterBar::kMaxChoiceChars);
+    const int favChooser = FilterBar::choiceWidth(favChooser_);
     PaneNeeds needs;
     needs.satellites = std::max(table(ListId::Satellites), table(ListId::Transponders));
     needs.channels
-        = std::max({ table(ListId::Channels), filterBar_->minimumSizeHint().width(), channelSelector_->sizeHint().width() });
+        = std::max({ table(ListId::Channels), filterBar_->minimumSizeHint().width(), FilterBar::choiceWidth(channelSelector_) });
     needs.favourites = std::max(table(ListId::Favourites), favChooser + favCountWidth());
     return needs;
 }

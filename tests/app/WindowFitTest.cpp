@@ -1,6 +1,7 @@
 // The main window on the full sample in each shipped language: at 1024x600 every box and
 // label of the filter bar, the choosers, the favourite count and every list's columns show
-// their whole text; and Escape in the filter text clears the text, then the whole filter.
+// their whole text; Escape in the filter text clears the text, then the whole filter; and a
+// list cell too narrow for its text shows it whole in a tooltip.
 #include "AppTestSupport.h"
 
 #include "CLineupView.h"
@@ -8,11 +9,13 @@
 #include "FilterBar.h"
 #include "Languages.h"
 #include "ListId.h"
+#include "ListTable.h"
 #include "SampleDb.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -22,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,28 @@ TEST(FilterBarKeys, EscapeClearsTheTextThenTheWholeFilter)
     EXPECT_FALSE(shown->isVisible());
     EXPECT_EQ(view.list(ListId::Channels)->model()->rowCount(), total);
     EXPECT_EQ(QApplication::focusWidget(), text);
+}
+
+TEST(ListCells, ATextCutWithAnEllipsisShowsWholeInATooltip)
+{
+    FullSampleWindow window(QSize(1280, 800));
+    ASSERT_TRUE(window.started);
+    auto* table = static_cast<ListTable*>(window.view().list(ListId::Channels));
+    // The name column too narrow for any name, the satellite column wide enough for all.
+    std::vector<int> widths;
+    for (int c = 0; c < table->model()->columnCount(); ++c)
+        widths.push_back(c == 1 ? 20 : 150);
+    table->setUserColumnWidths(widths);
+    // The whole text first: a tooltip, once shown, takes its time to go.
+    const auto tooltipAt = [table](int column) {
+        const QRect cell = table->visualRect(table->model()->index(0, column));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(8), QString());
+    EXPECT_EQ(tooltipAt(1), table->model()->index(0, 1).data().toString());
+    QToolTip::hideText();
 }
 
 } // namespace
