@@ -78,6 +78,78 @@ FormLayout layoutForm(const ClientRect& c, const PaneSizes& panes)
     return f;
 }
 
+FormLayout fitToNeeds(const FormLayout& form, const PaneNeeds& needs, const PaneSizes& panes)
+{
+    // The three columns: satellites, channels, favourites. The gaps between them stay.
+    FormLayout f = form;
+    const int gapBefore = f.channels.x - (f.satellites.x + f.satellites.width);
+    const int gapAfter = f.favourites.x - (f.channels.x + f.channels.width);
+    const int room = f.favourites.x + f.favourites.width - f.satellites.x - gapBefore - gapAfter;
+    std::array<int, 3> width { f.satellites.width, f.channels.width, f.favourites.width };
+    const std::array<bool, 3> fixed { panes.satelliteWidth >= 0, false, panes.favouritesWidth >= 0 };
+    std::array<int, 3> need { needs.satellites, needs.channels, needs.favourites };
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (fixed[i])
+            need[i] = width[i];
+    }
+    if (need[0] + need[1] + need[2] <= room) {
+        int wanted = 0;
+        int spare = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (width[i] < need[i])
+                wanted += need[i] - width[i];
+            else if (!fixed[i])
+                spare += width[i] - need[i];
+        }
+        if (wanted == 0)
+            return form;
+        // Those with room to spare give in proportion to it; the pixels lost to rounding
+        // come one each from them, from the first.
+        int taken = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!fixed[i] && width[i] > need[i]) {
+                const int cut = static_cast<int>(static_cast<long long>(wanted) * (width[i] - need[i]) / spare);
+                width[i] -= cut;
+                taken += cut;
+            }
+        }
+        for (std::size_t i = 0; taken < wanted; i = (i + 1) % 3) {
+            if (!fixed[i] && width[i] > need[i]) {
+                --width[i];
+                ++taken;
+            }
+        }
+        for (std::size_t i = 0; i < 3; ++i)
+            width[i] = std::max(width[i], need[i]);
+    } else {
+        // Too narrow for all: the side columns keep what they need and the channel list
+        // takes the rest; below its minimum the favourites give way, then the satellites.
+        width = need;
+        width[1] = room - need[0] - need[2];
+        if (width[1] < kMinChannelWidth) {
+            int shortfall = kMinChannelWidth - width[1];
+            width[1] = kMinChannelWidth;
+            for (const std::size_t i : { std::size_t { 2 }, std::size_t { 0 } }) {
+                const int give = std::min(shortfall, std::max(0, width[i] - kMinPaneSize));
+                width[i] -= give;
+                shortfall -= give;
+            }
+        }
+    }
+    for (ControlPlace* p : { &f.satellites, &f.transponders })
+        p->width = width[0];
+    const int channelX = f.satellites.x + width[0] + gapBefore;
+    for (ControlPlace* p : { &f.channelSelector, &f.channels }) {
+        p->x = channelX;
+        p->width = width[1];
+    }
+    for (ControlPlace* p : { &f.favChooser, &f.favourites }) {
+        p->x = channelX + width[1] + gapAfter;
+        p->width = width[2];
+    }
+    return f;
+}
+
 FormLayout mirrored(const FormLayout& form, const ClientRect& client)
 {
     FormLayout m = form;

@@ -46,6 +46,22 @@ inline constexpr int kMinChannelWidth = 120;
 // size replaces that pane's, kept within the client area; the channel list takes the rest.
 FormLayout layoutForm(const ClientRect& client, const PaneSizes& panes = {});
 
+// The width each column of the form needs to show its texts whole: its lists' columns at
+// their narrowest without a sideways scroll bar, the choosers' texts.
+struct PaneNeeds {
+    int satellites = 0; // the satellite and transponder column
+    int channels = 0;
+    int favourites = 0;
+};
+
+// The form with its columns widened to what they need. A column the user sized keeps its
+// size. When all fit, a column that needs more takes it from those with room to spare, in
+// proportion to that room. When they do not, the panes give way in this order: the channel
+// list first (its columns keep their narrowest and it scrolls sideways), down to
+// kMinChannelWidth; then the favourites column, then the satellite column, down to
+// kMinPaneSize.
+FormLayout fitToNeeds(const FormLayout& form, const PaneNeeds& needs, const PaneSizes& panes = {});
+
 // The form for a language read right to left: each control at the mirror image of its
 // place (x becomes left + right - x - width), so the satellite column is on the right and
 // the favourites on the left. The lists mirror their own columns.

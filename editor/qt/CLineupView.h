@@ -92,6 +92,9 @@ public:
     const PaneSizes& paneSizes() const { return panes_; }
     // The sizes the user gave; the default PaneSizes lays the form out by its own rules.
     void setPaneSizes(const PaneSizes& panes);
+    // What each column of the form needs to show its lists' columns, the choosers and the
+    // filter bar's widest box whole; the layout widens the columns to it (fitToNeeds).
+    PaneNeeds paneNeeds() const;
 
     // ----- Mouse and keys, also the entry points for tests (positions in view coordinates)
     // The list and row under a point: no list when the point is on no list, row -1 when it
@@ -158,6 +161,8 @@ private:
 
     void createList(ListId list);
     void layoutControls();
+    // The favourite count's room beside the chooser: the widest count and a margin.
+    int favCountWidth() const;
     void createSplitters();
     // A splitter was dragged to position (x or y in the view), or double-clicked (reset).
     void splitterDragged(Splitter which, int position);

@@ -26,21 +26,46 @@ void CLineupView::resizeEvent(QResizeEvent* event)
     layoutControls();
 }
 
+namespace {
+
+// The room between the favourite count and the edge of its pane, so the count never
+// touches the window's edge.
+constexpr int kCountMargin = 6;
+
+} // namespace
+
+int CLineupView::favCountWidth() const
+{
+    return favCount_->fontMetrics().horizontalAdvance(tr("%1 channels").arg(kFavCapacity)) + kCountMargin + 6;
+}
+
+PaneNeeds CLineupView::paneNeeds() const
+{
+    const auto table = [this](ListId list) { return slot(list).table->neededWidth(); };
+    // A chooser needs its widest choice, up to the limit the filter bar's boxes keep.
+    const int favChooser = FilterBar::choiceWidth(favChooser_);
+    PaneNeeds needs;
+    needs.satellites = std::max(table(ListId::Satellites), table(ListId::Transponders));
+    needs.channels
+        = std::max({ table(ListId::Channels), filterBar_->minimumSizeHint().width(), FilterBar::choiceWidth(channelSelector_) });
+    needs.favourites = std::max(table(ListId::Favourites), favChooser + favCountWidth());
+    return needs;
+}
+
 void CLineupView::layoutControls()
 {
     const ClientRect client { 0, 0, width(), height() };
-    FormLayout ltr = layoutForm(client, panes_);
-    // The filter bar takes the top of the channel list's place; the favourite count, the
-    // right end of the chooser's.
-    filterBar_->setTwoRows(ltr.channels.width < 640);
-    const int barHeight = filterBar_->sizeHint().height();
+    FormLayout ltr = fitToNeeds(layoutForm(client, panes_), paneNeeds(), panes_);
+    // The filter bar takes the top of the channel list's place, in as many rows as its
+    // boxes need; the favourite count, the right end of the chooser's.
+    const int barHeight = filterBar_->heightForWidth(ltr.channels.width);
     const QRect bar(ltr.channels.x, ltr.channels.y, ltr.channels.width, barHeight);
     ltr.channels.y += barHeight + 2;
     ltr.channels.height = std::max(0, ltr.channels.height - barHeight - 2);
-    const int countWidth
-        = std::min(ltr.favChooser.width / 2, favCount_->fontMetrics().horizontalAdvance(tr("%1 channels").arg(150)) + 6);
+    const int countWidth = std::min(ltr.favChooser.width / 2, favCountWidth());
     ltr.favChooser.width -= countWidth;
-    const QRect count(ltr.favChooser.x + ltr.favChooser.width, ltr.favChooser.y, countWidth, favChooser_->sizeHint().height());
+    const QRect count(
+        ltr.favChooser.x + ltr.favChooser.width, ltr.favChooser.y, countWidth - kCountMargin, favChooser_->sizeHint().height());
     // A right-to-left language reads the form from the right: the arithmetic places it left
     // to right, and the places are mirrored.
     const FormLayout f = isRightToLeft() ? mirrored(ltr, client) : ltr;

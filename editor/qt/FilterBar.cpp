@@ -5,14 +5,17 @@
 #include "QtText.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 namespace quillon {
 
@@ -20,17 +23,173 @@ namespace {
 
 using Flag = ChannelFilterChoice::Flag;
 
+// A choice box as wide as its widest choice, up to FilterBar::kMaxChoiceChars; a current
+// text longer than the box is elided, whole in the tooltip.
+class ChoiceBox : public QComboBox {
+public:
+    explicit ChoiceBox(QWidget* parent)
+        : QComboBox(parent)
+    {
+        connect(this, &QComboBox::currentIndexChanged, this, &ChoiceBox::updateToolTip);
+        // A new choice may be wider: the bar lays its boxes out again.
+        connect(model(), &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
+        connect(model(), &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
+    }
+
+    QSize sizeHint() const override { return { FilterBar::choiceWidth(this), QComboBox::sizeHint().height() }; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        // As the combo box paints itself, with the text elided where the style would cut it.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRoom());
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QComboBox::resizeEvent(event);
+        updateToolTip();
+    }
+
+private:
+    int textRoom() const { return FilterBar::choiceTextRect(this).width(); }
+    void updateToolTip()
+    {
+        const QString text = currentText();
+        setToolTip(fontMetrics().horizontalAdvance(text) > textRoom() ? text : QString());
+    }
+};
+
 QComboBox* choiceBox(QWidget* parent, const char* name, std::initializer_list<const char*> items)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChoiceBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     for (const char* item : items)
         box->addItem(FilterBar::tr(item));
-    // Narrow lists squeeze the boxes rather than the text box.
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(5);
     return box;
 }
+
+// Lays its widgets out left to right (right to left in a language read so) at their
+// preferred widths, and starts a new row where the next one would not fit. The stretch
+// widget takes what is left of its row.
+class FlowLayout : public QLayout {
+public:
+    FlowLayout(QWidget* parent, QWidget* stretch)
+        : QLayout(parent)
+        , stretch_(stretch)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(3);
+    }
+    ~FlowLayout() override
+    {
+        while (QLayoutItem* item = FlowLayout::takeAt(0))
+            delete item;
+    }
+    FlowLayout(const FlowLayout&) = delete;
+    FlowLayout& operator=(const FlowLayout&) = delete;
+
+    void addItem(QLayoutItem* item) override { items_.push_back(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override
+    {
+        return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+    }
+    QLayoutItem* takeAt(int index) override
+    {
+        if (index < 0 || index >= count())
+            return nullptr;
+        QLayoutItem* item = items_[static_cast<std::size_t>(index)];
+        items_.erase(items_.begin() + index);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    // One row of all.
+    QSize sizeHint() const override
+    {
+        QSize size;
+        for (const QLayoutItem* item : items_) {
+            if (item->isEmpty())
+                continue;
+            const QSize hint = item->sizeHint();
+            size.setWidth(size.width() + (size.width() > 0 ? spacing() : 0) + hint.width());
+            size.setHeight(std::max(size.height(), hint.height()));
+        }
+        return size;
+    }
+    // As narrow as the widest widget.
+    QSize minimumSize() const override
+    {
+        QSize size;
+        for (const QLayoutItem* item : items_) {
+            if (!item->isEmpty())
+                size = size.expandedTo(QSize(preferredWidth(item), item->sizeHint().height()));
+        }
+        return size;
+    }
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    // The stretch widget starts at its narrowest and takes what its row leaves over.
+    int preferredWidth(const QLayoutItem* item) const
+    {
+        return item->widget() == stretch_ ? item->minimumSize().width() : item->sizeHint().width();
+    }
+
+    // The rows for rect's width, placed when place is set; returns their height.
+    int arrange(const QRect& rect, bool place) const
+    {
+        struct Row {
+            std::vector<QLayoutItem*> items;
+            int width = 0;
+            int height = 0;
+        };
+        std::vector<Row> rows(1);
+        for (QLayoutItem* item : items_) {
+            if (item->isEmpty())
+                continue;
+            const QSize hint = item->sizeHint();
+            const int width = std::min(preferredWidth(item), rect.width());
+            Row* row = &rows.back();
+            if (!row->items.empty() && row->width + spacing() + width > rect.width())
+                row = &rows.emplace_back();
+            row->width += (row->items.empty() ? 0 : spacing()) + width;
+            row->height = std::max(row->height, hint.height());
+            row->items.push_back(item);
+        }
+        int y = rect.y();
+        for (const Row& row : rows) {
+            if (place) {
+                int x = rect.x();
+                for (QLayoutItem* item : row.items) {
+                    int width = std::min(preferredWidth(item), rect.width());
+                    if (item->widget() == stretch_)
+                        width += rect.width() - row.width;
+                    const QRect cell(x, y, width, row.height);
+                    item->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), rect, cell));
+                    x += width + spacing();
+                }
+            }
+            y += row.height + spacing();
+        }
+        return y - rect.y() - spacing();
+    }
+
+    std::vector<QLayoutItem*> items_;
+    QWidget* stretch_;
+};
 
 Flag flagOf(const QComboBox* box)
 {
@@ -66,11 +225,12 @@ FilterBar::FilterBar(QWidget* parent)
     clear_->setObjectName(QStringLiteral("filterClear"));
     clear_->setText(tr("Clear"));
     clear_->setToolTip(tr("Clear the filter"));
+    // The text box shows its placeholder whole, beside the room its clear button takes.
+    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(text_->placeholderText()) + text_->sizeHint().height() + 8);
 
-    grid_ = new QGridLayout(this);
-    grid_->setContentsMargins(0, 0, 0, 0);
-    grid_->setSpacing(3);
-    arrange();
+    auto* flow = new FlowLayout(this, text_);
+    for (QWidget* w : std::initializer_list<QWidget*> { text_, sat_, tp_, scrambled_, lock_, fav_, clear_ })
+        flow->addWidget(w);
 
     connect(text_, &QLineEdit::textChanged, this, &FilterBar::choiceChanged);
     connect(sat_, &QComboBox::activated, this, [this] {
@@ -86,38 +246,29 @@ FilterBar::FilterBar(QWidget* parent)
     });
 }
 
-void FilterBar::setTwoRows(bool twoRows)
+QRect FilterBar::choiceTextRect(const QComboBox* box)
 {
-    if (twoRows == twoRows_)
-        return;
-    twoRows_ = twoRows;
-    arrange();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    // The label is drawn a pixel in from each side of the edit field.
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).adjusted(1, 0, -1, 0);
 }
 
-void FilterBar::arrange()
+int FilterBar::choiceWidth(const QComboBox* box)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { text_, sat_, tp_, scrambled_, lock_, fav_, clear_ })
-        grid_->removeWidget(w);
-    for (int c = 0; c < grid_->columnCount(); ++c)
-        grid_->setColumnStretch(c, 0);
-    const QComboBox* boxes[] = { sat_, tp_, scrambled_, lock_, fav_ };
-    if (twoRows_) {
-        // The text and the clear button above, the choices below.
-        grid_->addWidget(text_, 0, 0, 1, 4);
-        grid_->addWidget(clear_, 0, 4);
-        for (int i = 0; i < 5; ++i) {
-            grid_->addWidget(const_cast<QComboBox*>(boxes[i]), 1, i);
-            grid_->setColumnStretch(i, 1);
-        }
-        return;
-    }
-    grid_->addWidget(text_, 0, 0);
-    grid_->setColumnStretch(0, 3);
-    for (int i = 0; i < 5; ++i) {
-        grid_->addWidget(const_cast<QComboBox*>(boxes[i]), 0, i + 1);
-        grid_->setColumnStretch(i + 1, 1);
-    }
-    grid_->addWidget(clear_, 0, 6);
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    widest = std::min(widest, metrics.averageCharWidth() * kMaxChoiceChars);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    // The label's pixel in from each side of the edit field (choiceTextRect).
+    const QSize text(widest + 2, std::max(metrics.height(), 14) + 2);
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width();
 }
 
 void FilterBar::fillChoices(const EditorTables& t)
@@ -203,7 +354,13 @@ bool FilterBar::eventFilter(QObject* watched, QEvent* event)
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             switch (key->key()) {
             case Qt::Key_Escape:
-                text_->clear();
+                // The text first; on an empty text, the whole filter.
+                if (!text_->text().isEmpty()) {
+                    text_->clear();
+                } else {
+                    clearAll();
+                    emit choiceChanged();
+                }
                 return true;
             case Qt::Key_Down:
             case Qt::Key_Return:

@@ -1,7 +1,9 @@
 // The filter bar over the channel list: a text box for a fragment of the name and choices
 // of satellite, transponder, scrambled or free, locked or unlocked and favourite list, with a
 // button that clears them all. It holds no rows: it reads the tables for its choices and
-// says what the user asked for (choice); the view hands that to the core.
+// says what the user asked for (choice); the view hands that to the core. Each box is as
+// wide as its widest choice (up to a limit, beyond which the text is elided and the tooltip
+// holds it whole); the boxes flow into as many rows as the width needs (heightForWidth).
 #pragma once
 
 #include "ChannelFilter.h"
@@ -9,7 +11,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QGridLayout;
 class QLineEdit;
 class QToolButton;
 
@@ -28,8 +29,12 @@ public:
     QComboBox* favChoice() const { return fav_; }
     QToolButton* clearButton() const { return clear_; }
 
-    // Two rows (the text above the choices) for a narrow list, else one.
-    void setTwoRows(bool twoRows);
+    // The widest a choice box gets, in average characters; a longer choice is elided.
+    static constexpr int kMaxChoiceChars = 24;
+    // Where a choice box shows its current text.
+    static QRect choiceTextRect(const QComboBox* box);
+    // The width a choice box needs for its widest choice, up to kMaxChoiceChars.
+    static int choiceWidth(const QComboBox* box);
 
     // The satellites and transponders to choose from, as the tables have them now; a choice
     // that is gone becomes "any".
@@ -49,7 +54,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void arrange();
     void fillTransponders(const EditorTables& t);
     void clearAll();
 
@@ -60,8 +64,6 @@ private:
     QComboBox* lock_ = nullptr;
     QComboBox* fav_ = nullptr;
     QToolButton* clear_ = nullptr;
-    QGridLayout* grid_ = nullptr;
-    bool twoRows_ = false;
     const EditorTables* tables_ = nullptr;
 };
 

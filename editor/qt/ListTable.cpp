@@ -11,11 +11,13 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace quillon {
 
@@ -75,6 +77,20 @@ public:
             const QWidget* w = option.widget;
             (w ? w->style() : QApplication::style())->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, w);
         }
+    }
+
+    // A text cut with an ellipsis is shown whole in a tooltip.
+    bool helpEvent(
+        QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index) override
+    {
+        if (event && event->type() == QEvent::ToolTip && index.isValid()) {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (option.fontMetrics.horizontalAdvance(text) > option.rect.width() - 2 * kCellMargin) {
+                QToolTip::showText(event->globalPos(), text, view, option.rect);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 };
 
@@ -152,6 +168,15 @@ int ListTable::minimumColumnWidth(int column) const
     // A channel's name: about twelve characters.
     if (column == nameColumn(list_))
         width = std::max(width, fontMetrics().averageCharWidth() * 12 + 2 * kCellMargin);
+    return width;
+}
+
+int ListTable::neededWidth() const
+{
+    int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    const int columns = static_cast<int>(listColumns(list_).size());
+    for (int c = 0; c < columns; ++c)
+        width += minimumColumnWidth(c);
     return width;
 }
 

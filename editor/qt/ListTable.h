@@ -32,6 +32,9 @@ public:
     // number (ColumnSpec::widest) when that is wider. A name column also keeps room for a
     // short name, so that in a narrow list the names keep their room before the other texts.
     int minimumColumnWidth(int column) const;
+    // The width the list needs to show every column at its narrowest without a sideways
+    // scroll bar: the columns, the frame and room for a vertical scroll bar.
+    int neededWidth() const;
     // Widths the user set by dragging a column edge; from then on they stay as set whatever
     // the list's width. Empty: the widths follow the list's width (setColumnUnits).
     const std::vector<int>& userColumnWidths() const { return userWidths_; }

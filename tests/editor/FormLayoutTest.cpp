@@ -97,6 +97,52 @@ TEST(FormLayout, UserPaneSizesWinAndStayInsideTheWindow)
     EXPECT_EQ(tooTall.transponders.height, kMinPaneSize);
 }
 
+TEST(FormLayout, ColumnsWidenToWhatTheyNeedAndGiveWayInOrder)
+{
+    struct Case {
+        const char* name;
+        int width;
+        PaneNeeds needs;
+        PaneSizes panes;
+        int satWidth, channelWidth, favWidth;
+    };
+    // 1000 x 600: by default 200 | 550 | 250, no gaps; 1019: gaps of 6 left and after the
+    // satellite column.
+    const Case cases[] = {
+        { "all fit as they are", 1000, { 150, 500, 200 }, {}, 200, 550, 250 },
+        // 60 more for the satellites, from the 50 each the others can spare.
+        { "taken from the room to spare", 1000, { 260, 500, 200 }, {}, 260, 520, 220 },
+        { "taken from the channel list alone", 1000, { 200, 400, 300 }, {}, 200, 500, 300 },
+        { "the gaps stay", 1019, { 260, 500, 200 }, {}, 260, 520, 220 },
+        // Too narrow for all: the channel list takes what the sides leave.
+        { "the channel list gives way first", 1000, { 300, 600, 300 }, {}, 300, 400, 300 },
+        { "then the favourites", 1000, { 500, 600, 450 }, {}, 500, kMinChannelWidth, 380 },
+        { "then the satellites", 1000, { 900, 600, 50 }, {}, 840, kMinChannelWidth, kMinPaneSize },
+        // A column the user sized keeps that size, however much it needs.
+        { "the user's size stays", 1000, { 300, 500, 200 }, { 120, -1, -1 }, 120, 630, 250 },
+        { "the user's size stays when too narrow", 1000, { 300, 800, 300 }, { -1, 150, -1 }, 300, 550, 150 },
+    };
+    for (const Case& k : cases) {
+        const ClientRect client { 0, 0, k.width, 600 };
+        const FormLayout plain = layoutForm(client, k.panes);
+        const FormLayout f = fitToNeeds(plain, k.needs, k.panes);
+        const int gap = (k.width % 40) / 3;
+        EXPECT_EQ(f.satellites.x, plain.satellites.x) << k.name;
+        EXPECT_EQ(f.satellites.width, k.satWidth) << k.name;
+        EXPECT_EQ(f.transponders.width, k.satWidth) << k.name;
+        EXPECT_EQ(f.channels.x, plain.satellites.x + k.satWidth + gap) << k.name;
+        EXPECT_EQ(f.channelSelector.x, f.channels.x) << k.name;
+        EXPECT_EQ(f.channels.width, k.channelWidth) << k.name;
+        EXPECT_EQ(f.channelSelector.width, k.channelWidth) << k.name;
+        EXPECT_EQ(f.favourites.x, f.channels.x + k.channelWidth) << k.name;
+        EXPECT_EQ(f.favChooser.x, f.favourites.x) << k.name;
+        EXPECT_EQ(f.favourites.width, k.favWidth) << k.name;
+        EXPECT_EQ(f.favChooser.width, k.favWidth) << k.name;
+        // The outer edge stays.
+        EXPECT_EQ(f.favourites.x + f.favourites.width, plain.favourites.x + plain.favourites.width) << k.name;
+    }
+}
+
 TEST(FormLayout, MirroredForRightToLeft)
 {
     // An offset client rectangle and user pane sizes: each control keeps its size and row and

@@ -159,7 +159,8 @@ TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
     for (const QSize size : { QSize(400, 300), QSize(439, 300), QSize(1000, 600), QSize(1237, 811), QSize(800, 420) }) {
         SCOPED_TRACE(str(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
         view.resize(size);
-        FormLayout f = layoutForm(ClientRect { 0, 0, size.width(), size.height() });
+        // The form's own proportions, each column widened to what its texts need.
+        FormLayout f = fitToNeeds(layoutForm(ClientRect { 0, 0, size.width(), size.height() }), view.paneNeeds());
         // The filter bar takes the top of the channel list's place.
         const QRect bar = view.filterBar()->geometry();
         EXPECT_EQ(bar.topLeft(), QPoint(f.channels.x, f.channels.y));
@@ -192,19 +193,23 @@ TEST_F(ViewQtTest, LayoutIsAppliedOnEveryResize)
         EXPECT_EQ(view.channelSelector()->geometry().topLeft(), QPoint(f.channelSelector.x, f.channelSelector.y));
         EXPECT_EQ(view.channelSelector()->width(), f.channelSelector.width);
         EXPECT_EQ(view.favChooser()->geometry().topLeft(), QPoint(f.favChooser.x, f.favChooser.y));
-        // The favourite count takes the right end of the chooser's place.
-        EXPECT_EQ(view.favChooser()->width() + view.favCountLabel()->width(), f.favChooser.width);
-        EXPECT_EQ(view.favCountLabel()->geometry().right() + 1, f.favChooser.x + f.favChooser.width);
+        // The favourite count takes the right end of the chooser's place, short of its edge.
+        EXPECT_EQ(view.favCountLabel()->x(), view.favChooser()->geometry().right() + 1);
+        EXPECT_LT(view.favCountLabel()->geometry().right() + 1, f.favChooser.x + f.favChooser.width);
     }
-    // 400 x 300: no gap; 439 wide: a gap of 13.
+    // 400 x 300 is too narrow for all: the satellite column keeps what it needs, the channel
+    // list its minimum, and the favourites give way; 439 wide: a gap of 13 after the first.
     view.resize(400, 300);
-    EXPECT_EQ(table(ListId::Satellites)->geometry(), QRect(0, 10, 80, 145));
-    EXPECT_EQ(table(ListId::Transponders)->geometry(), QRect(0, 155, 80, 135));
+    const PaneNeeds needs = view.paneNeeds();
+    EXPECT_EQ(table(ListId::Satellites)->geometry(), QRect(0, 10, needs.satellites, 145));
+    EXPECT_EQ(table(ListId::Transponders)->geometry(), QRect(0, 155, needs.satellites, 135));
     const int bar = view.filterBar()->height() + 2; // the filter bar over the channel list
-    EXPECT_EQ(table(ListId::Channels)->geometry(), QRect(80, 34 + bar, 220, 256 - bar));
-    EXPECT_EQ(table(ListId::Favourites)->geometry(), QRect(300, 34, 100, 256));
+    EXPECT_EQ(table(ListId::Channels)->geometry(), QRect(needs.satellites, 34 + bar, kMinChannelWidth, 256 - bar));
+    const int favX = needs.satellites + kMinChannelWidth;
+    EXPECT_EQ(table(ListId::Favourites)->geometry(), QRect(favX, 34, 400 - favX, 256));
+    EXPECT_LT(400 - favX, needs.favourites);
     view.resize(439, 300);
-    EXPECT_EQ(table(ListId::Channels)->x(), 106);
+    EXPECT_EQ(table(ListId::Channels)->x(), 13 + view.paneNeeds().satellites + 13);
 }
 
 TEST_F(ViewQtTest, SplittersResizeThePanesAndTheSizesAreRemembered)
