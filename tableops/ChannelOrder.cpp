@@ -43,7 +43,6 @@ OrderRow rowOf(const EditorTables& t, int list, int p)
 {
     OrderRow row;
     const int c = t.chList(list).entry(p);
-    row.record = c;
     if (c >= EditorTables::channelCapacity(list))
         return row;
     const ChInfoView ch = t.channel(list, c);
@@ -486,10 +485,10 @@ UiText orderReport(const OrderReport& report, std::size_t maxNames)
                                           : QUILLON_TR("Import", "%1 channels of the order file are not in this database."),
                 { num(static_cast<std::size_t>(report.rowsUnused)) }));
     else if (report.rowsUnused > 0)
-        lines.push_back(UiText(report.rowsUnused == 1
-                ? QUILLON_TR("Import", "%1 channel of the order file is not in this database: %2.")
-                : QUILLON_TR("Import", "%1 channels of the order file are not in this database: %2."),
-            { num(static_cast<std::size_t>(report.rowsUnused)), namesText(report.gone) }));
+        lines.push_back(
+            UiText(report.rowsUnused == 1 ? QUILLON_TR("Import", "%1 channel of the order file is not in this database: %2.")
+                                          : QUILLON_TR("Import", "%1 channels of the order file are not in this database: %2."),
+                { num(static_cast<std::size_t>(report.rowsUnused)), namesText(report.gone) }));
     if (report.favouritesTaken)
         lines.push_back(UiText(QUILLON_TR("Import", "The favourite lists were taken over for the matched channels.")));
     if (report.favouritesDropped > 0)

@@ -45,7 +45,6 @@ struct OrderRow {
     std::optional<int> frequency;
     std::optional<char16_t> polarization; // u'H' or u'V'
     std::optional<int> serviceId;
-    int record = -1; // a database ORDER: the record the row shows (for its favourite lists)
 
     bool hasTuningKey() const { return satellite && frequency && polarization && serviceId; }
 };

@@ -118,7 +118,8 @@ inline Rescan makeRescan(const EditorTables& mine, const RescanShape& shape = {}
             order.insert(order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), 50 * i)), r.added[l][i]);
         ChList entries = t.chList(list);
         for (int p = 0; p < EditorTables::channelCapacity(list); ++p)
-            entries.setEntry(p, p < static_cast<int>(order.size()) ? static_cast<unsigned>(order[static_cast<std::size_t>(p)]) : 0u);
+            entries.setEntry(
+                p, p < static_cast<int>(order.size()) ? static_cast<unsigned>(order[static_cast<std::size_t>(p)]) : 0u);
         entries.setCount(static_cast<int>(order.size()));
         // The new ones in the scan's list order.
         std::vector<int> added;

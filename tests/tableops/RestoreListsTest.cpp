@@ -1,9 +1,9 @@
 // Restoring a user's lists onto a simulated rescan of the full sample: what the preview
 // finds, and what each choice carries over.
+#include "RestoreLists.h"
 #include "DatabaseCheck.h"
 #include "Elapsed.h"
 #include "Rescan.h"
-#include "RestoreLists.h"
 #include "TableFacts.h"
 
 #include <gtest/gtest.h>
@@ -162,11 +162,10 @@ TEST_F(Restore, EachChoiceCarriesWhatItSays)
                 for (int list = 0; list < 2; ++list)
                     EXPECT_EQ(records(scan, list), f.expectedOrder(list, NewChannels::Top));
             } },
-        { "new channels deleted, and out of the favourite lists they were in",
-            options([](RestoreOptions& o) {
-                o.newChannels = NewChannels::Delete;
-                o.favourites = false;
-            }),
+        { "new channels deleted, and out of the favourite lists they were in", options([](RestoreOptions& o) {
+             o.newChannels = NewChannels::Delete;
+             o.favourites = false;
+         }),
             [](Rescanned& f) {
                 appendFavourite(f.scan, 4, false, f.rescan.added[0][0]);
                 appendFavourite(f.scan, 4, false, f.scan.chList(0).entry(1)); // a channel still there
@@ -182,11 +181,10 @@ TEST_F(Restore, EachChoiceCarriesWhatItSays)
                 EXPECT_TRUE(scan.channel(0, favEntryIndex(scan.fav().favEntry(4, 0))).inUse());
                 expectSound(scan);
             } },
-        { "without favourites and locks the scan keeps its own",
-            options([](RestoreOptions& o) {
-                o.favourites = false;
-                o.locks = false;
-            }),
+        { "without favourites and locks the scan keeps its own", options([](RestoreOptions& o) {
+             o.favourites = false;
+             o.locks = false;
+         }),
             none,
             [](const Rescanned&, const EditorTables& scan) {
                 for (int n = 0; n < kFavLists; ++n)
@@ -203,8 +201,7 @@ TEST_F(Restore, EachChoiceCarriesWhatItSays)
                 EXPECT_EQ(toUtf8(favListName(scan, 3)), "Mine");
                 EXPECT_EQ(favListName(scan, 4), favListName(*f.mine, 4));
             } },
-        { "satellites: the user's order and antenna settings",
-            options([](RestoreOptions& o) { o.satellites = true; }),
+        { "satellites: the user's order and antenna settings", options([](RestoreOptions& o) { o.satellites = true; }),
             [](Rescanned& f) {
                 EditorTables& scan = f.scan;
                 // A receiver reset: the satellites in another order, every antenna setting lost.
