@@ -227,10 +227,19 @@ bool CLineupApp::onImportChannelOrder()
         ui_->showMessage(trText(msg::kImportOrderFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
         return false;
     }
-    const bool favourites = read.order->fromDatabase && ui_->askYesNo(trText(msg::kImportFavouritesPrompt).arg(shown));
-    const OrderReport report = view_->importChannelOrder(*read.order, favourites);
+    if (read.order->fromDatabase)
+        return restoreListsFrom(path);
+    const OrderReport report = view_->importChannelOrder(*read.order, false);
     ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
+}
+
+bool CLineupApp::restoreListsFrom(const QString& referencePath)
+{
+    auto reference = readOtherDatabase(referencePath, msg::kImportOrderFailed);
+    if (!reference)
+        return false;
+    return view_->restoreLists(std::move(reference), QFileInfo(referencePath).fileName());
 }
 
 std::unique_ptr<EditorTables> CLineupApp::savedTables() const
