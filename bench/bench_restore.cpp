@@ -51,6 +51,7 @@ std::unique_ptr<EditorTables> load(const std::string& path)
 // The unit: one comparison of the two files, as quillon-tool diff makes it.
 void BM_CompareTheTwoFiles(benchmark::State& state)
 {
+    files(); // written once, outside the timing
     for (auto _ : state) {
         const auto scan = load(files().scan);
         const auto mine = load(files().mine);
