@@ -38,8 +38,6 @@ inline constexpr const char* kImportTranspondersCaption = QUILLON_TR8("AppMessag
 inline constexpr const char* kTransponderListFilter = QUILLON_TR8("AppMessages", "Transponder Lists (*.xml *.ini)");
 inline constexpr const char* kImportTranspondersFailed
     = QUILLON_TR8("AppMessages", "Cannot read a transponder list from '%1': %2.");
-inline constexpr const char* kImportFavouritesPrompt
-    = QUILLON_TR8("AppMessages", "Also take over the favourite lists of '%1'? Only the channels that match are changed.");
 // The names of the channels that did not match, listed in the report at most.
 inline constexpr int kReportNames = 20;
 

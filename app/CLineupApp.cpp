@@ -234,23 +234,19 @@ bool CLineupApp::onImportChannelOrder()
         ui_->showMessage(trText(msg::kImportOrderFailed).arg(shown, QString::fromUtf8(read.error.c_str())));
         return false;
     }
-    const bool favourites = read.order->fromDatabase && ui_->askYesNo(trText(msg::kImportFavouritesPrompt).arg(shown));
-    const OrderReport report = view_->importChannelOrder(*read.order, favourites);
+    if (read.order->fromDatabase)
+        return restoreListsFrom(path);
+    const OrderReport report = view_->importChannelOrder(*read.order, false);
     ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
 }
 
 bool CLineupApp::restoreListsFrom(const QString& referencePath)
 {
-    const OrderRead read = readChannelOrder(QFile::encodeName(referencePath).toStdString());
-    if (!read.order) {
-        ui_->showMessage(
-            trText(msg::kImportOrderFailed).arg(QDir::toNativeSeparators(referencePath), QString::fromUtf8(read.error.c_str())));
+    auto reference = readOtherDatabase(referencePath, msg::kImportOrderFailed);
+    if (!reference)
         return false;
-    }
-    const OrderReport report = view_->importChannelOrder(*read.order, true);
-    ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
-    return true;
+    return view_->restoreLists(std::move(reference), QFileInfo(referencePath).fileName());
 }
 
 std::unique_ptr<EditorTables> CLineupApp::savedTables() const

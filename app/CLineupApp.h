@@ -68,13 +68,13 @@ public:
     // File > Export...: choose a file and a format, then write what quillon-tool export
     // writes for the database as it would be saved now. False when cancelled or not written.
     bool onFileExport();
-    // File > Import Channel Order...: choose ORDER, ask whether to take its favourite lists
-    // too (a database ORDER), apply it as one undo step and report what matched. False when
-    // cancelled or ORDER could not be read.
+    // File > Import Channel Order...: choose ORDER; a database ORDER is a restore of the
+    // user's lists (restoreListsFrom); a CSV is applied as one undo step with a report of
+    // what matched. False when cancelled or ORDER could not be read.
     bool onImportChannelOrder();
-    // Restore My Lists From It (the receiver's history): the order of both lists and the
-    // favourite lists of the database at referencePath carried onto the open one, as one
-    // undo step, with a report. False when the file could not be read.
+    // Restore My Lists from a reference database: a preview of what the restore carries
+    // over (order, favourite lists, locks; names and satellites when chosen), then the
+    // restore as one undo step. False when the file could not be read or nothing was applied.
     bool restoreListsFrom(const QString& referencePath);
     // File > Compare With...: choose a database and show what differs from it to the open
     // one, unsaved edits included, in a window beside the main window. False when cancelled

@@ -49,6 +49,13 @@ struct SortOptions {
 struct ApplyOrderOptions {
     std::string in, order, out;
     bool favourites = false; // take over ORDER's favourite lists (a database ORDER only)
+    // A database ORDER only: restore the locks, the names, the satellites' order and antenna
+    // settings; where new channels go (end, top, delete); the report as text or json.
+    bool locks = false;
+    bool names = false;
+    bool satellites = false;
+    std::string newChannels = "end";
+    std::string format = "text";
 };
 
 struct DiffOptions {

@@ -204,6 +204,15 @@ int main(int argc, char** argv)
     applyOrderCmd->add_option("OUT", applyOrder.out, "database file to write")->type_name("")->required();
     applyOrderCmd->add_flag("--favourites", applyOrder.favourites,
         "also take over ORDER's favourite lists for the matched channels (ORDER a database)");
+    applyOrderCmd->add_flag("--locks", applyOrder.locks, "lock the matched channels as ORDER has them (ORDER a database)");
+    applyOrderCmd->add_flag("--names", applyOrder.names, "give the matched channels ORDER's names (ORDER a database)");
+    applyOrderCmd->add_flag("--satellites", applyOrder.satellites,
+        "put the satellites in ORDER's order and take its antenna settings (ORDER a database)");
+    applyOrderCmd
+        ->add_option("--new", applyOrder.newChannels, "where channels ORDER does not know go: end (default), top or delete")
+        ->check(CLI::IsMember({ "end", "top", "delete" }));
+    applyOrderCmd->add_option("--format", applyOrder.format, "the report: text (default) or json on standard output")
+        ->check(CLI::IsMember({ "text", "json" }));
     addAllowShortFlag(
         *applyOrderCmd, "write OUT also for a short IN, its missing tail as erased bytes (a short ORDER is read with a warning)");
     addBackupFlag(*applyOrderCmd);

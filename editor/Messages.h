@@ -122,6 +122,7 @@ inline constexpr std::u16string_view kStepMergeTransponders = QUILLON_TR("Steps"
 inline constexpr std::u16string_view kStepRemoveDuplicates = QUILLON_TR("Steps", "Remove Duplicates");
 inline constexpr std::u16string_view kStepSortChannels = QUILLON_TR("Steps", "Sort Channels");
 inline constexpr std::u16string_view kStepImportOrder = QUILLON_TR("Steps", "Import Channel Order");
+inline constexpr std::u16string_view kStepRestoreLists = QUILLON_TR("Steps", "Restore My Lists");
 inline constexpr std::u16string_view kStepImportTransponders = QUILLON_TR("Steps", "Import Transponders");
 inline constexpr std::u16string_view kStepTakeChannels = QUILLON_TR("Steps", "Take Channels");
 inline constexpr std::u16string_view kStepLockChannels[]

@@ -1,8 +1,10 @@
-// Channel order import as an editor command: one undo step that rewrites both order lists
-// (and, when asked, the favourite lists) from ORDER (ChannelOrder.h).
+// Channel order import and the restore of the user's lists as editor commands: each one undo
+// step that rewrites the order lists (and, when asked, the favourite lists, locks, names and
+// satellites) from ORDER (ChannelOrder.h, RestoreLists.h).
 #include "OrderCommands.h"
 #include "ChannelOrder.h"
 #include "ChannelSort.h"
+#include "RestoreLists.h"
 
 #include "EditorCore.h"
 #include "Messages.h"
@@ -35,6 +37,17 @@ OrderReport OrderCommands::ImportChannelOrder(const ChannelOrder& order, bool fa
         RefreshFavList();
     }
     return plan.report;
+}
+
+OrderReport OrderCommands::RestoreLists(
+    const EditorTables& reference, const RestorePreview& preview, const RestoreOptions& options)
+{
+    EditStep step(*this, std::u16string(msg::kStepRestoreLists));
+    const OrderReport report = applyRestore(*tables_, reference, preview, options);
+    // Satellites, both channel lists and the favourite lists may all have changed.
+    session_.undo().refillAll();
+    markModified();
+    return report;
 }
 
 } // namespace quillon

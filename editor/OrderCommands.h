@@ -1,5 +1,5 @@
-// The channel order import, a command group of the editing session (EditorCore.h; the
-// matching is ChannelOrder.h's).
+// The channel order import and the restore of the user's lists, a command group of the
+// editing session (EditorCore.h; the matching is ChannelOrder.h's and RestoreLists.h's).
 #pragma once
 
 #include "SessionPart.h"
@@ -8,6 +8,8 @@ namespace quillon {
 
 struct ChannelOrder; // ChannelOrder.h
 struct OrderReport;
+struct RestoreOptions; // RestoreLists.h
+struct RestorePreview;
 
 class OrderCommands final : public SessionPart {
 public:
@@ -21,6 +23,10 @@ public:
     // database ORDER only). One undo step; the channel list on show keeps its selection on
     // the same channels. Returns what matched.
     OrderReport ImportChannelOrder(const ChannelOrder& order, bool favourites);
+
+    // Restores the lists from reference as preview (computed on the open tables) and options
+    // say, as one undo step. Every list is refilled. Returns what matched.
+    OrderReport RestoreLists(const EditorTables& reference, const RestorePreview& preview, const RestoreOptions& options);
 };
 
 } // namespace quillon

@@ -12,6 +12,7 @@
 #include "ChannelOrder.h"
 #include "Duplicates.h"
 #include "EditorCore.h"
+#include "RestoreLists.h"
 #include "TakeChannels.h"
 
 #include <cstdint>
@@ -40,6 +41,10 @@ public:
     OrderReport ImportChannelOrder(const ChannelOrder& order, bool favourites)
     {
         return s_.orderImport().ImportChannelOrder(order, favourites);
+    }
+    OrderReport RestoreLists(const EditorTables& reference, const RestorePreview& preview, const RestoreOptions& options)
+    {
+        return s_.orderImport().RestoreLists(reference, preview, options);
     }
     void ImportTransponders(const TpImportPlan& plan) { s_.transponderImport().ImportTransponders(plan); }
 

@@ -8,6 +8,7 @@
 #include "FileBytes.h"
 #include "ListRows.h"
 #include "NameText.h"
+#include "RestoreLists.h"
 #include "TransponderMatch.h"
 #include "TuningText.h"
 
@@ -42,7 +43,6 @@ OrderRow rowOf(const EditorTables& t, int list, int p)
 {
     OrderRow row;
     const int c = t.chList(list).entry(p);
-    row.record = c;
     if (c >= EditorTables::channelCapacity(list))
         return row;
     const ChInfoView ch = t.channel(list, c);
@@ -215,26 +215,18 @@ OrderRead parseCsv(std::string_view text)
 
 OrderRead parseDatabase(std::span<const std::uint8_t> bytes)
 {
-    auto t = std::make_unique<EditorTables>();
+    auto t = std::make_shared<EditorTables>();
     const ReadResult r = readDatabaseBytes(bytes, t->image.data());
     if (r.status == ReadStatus::OldFormat)
         return failure(kOldFormatMessage);
     if (r.status != ReadStatus::Current)
         return failure(kNotOrder);
     t->loadTables();
+    if (t->orderCount(0) == 0 && t->orderCount(1) == 0)
+        return failure("holds no channels");
     ChannelOrder order;
     order.fromDatabase = true;
-    for (int list = 0; list < 2; ++list)
-        for (int p = 0; p < t->orderCount(list); ++p)
-            order.lists[static_cast<std::size_t>(list)].push_back(rowOf(*t, list, p));
-    if (order.lists[0].empty() && order.lists[1].empty())
-        return failure("holds no channels");
-    const FavInfoView f = std::as_const(*t).fav();
-    for (int n = 0; n < kFavLists; ++n) {
-        for (int k = 0; k < t->favCount(n); ++k)
-            order.favourites[static_cast<std::size_t>(n)].push_back(f.favEntry(n, k));
-        std::memcpy(order.favNames[static_cast<std::size_t>(n)].data(), f.favName(n), kFavNameSize);
-    }
+    order.reference = std::move(t);
     return { std::move(order), {} };
 }
 
@@ -351,6 +343,13 @@ int matchedCount(const std::vector<int>& match)
     return static_cast<int>(std::count_if(match.begin(), match.end(), [](int p) { return p >= 0; }));
 }
 
+// A channel or row in the report: its name, or its number (from 1) when it has none.
+std::u16string shownName(std::u16string_view name, std::size_t index)
+{
+    std::u16string shown = trimmed(name);
+    return shown.empty() ? u"#" + fromUtf8(std::to_string(index + 1)) : shown;
+}
+
 } // namespace
 
 OrderRead parseChannelOrder(std::span<const std::uint8_t> bytes)
@@ -373,26 +372,35 @@ OrderRead readChannelOrder(const std::string& path)
 
 OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, bool favourites)
 {
+    if (order.fromDatabase) {
+        // A database ORDER is a restore of the order (and the favourite lists) by the channel
+        // identity; new channels follow the matched ones.
+        const RestorePreview preview = previewRestore(t, *order.reference);
+        OrderPlan plan;
+        plan.rows = restoredRows(t, preview, NewChannels::End);
+        plan.report = restoreReport(t, *order.reference, preview);
+        if (favourites) {
+            RestoredFavourites lists = restoredFavourites(t, *order.reference, preview, {});
+            plan.favourites = std::move(lists.lists);
+            plan.report.favouritesTaken = true;
+            plan.report.favouritesDropped = lists.dropped;
+        }
+        return plan;
+    }
     OrderPlan plan;
     std::array<std::vector<OrderRow>, 2> channels { channelRows(t, 0), channelRows(t, 1) };
     std::array<std::vector<int>, 2> match;
     std::array<bool, 2> applied { true, true };
-    if (order.fromDatabase) {
-        for (int list = 0; list < 2; ++list)
-            match[static_cast<std::size_t>(list)]
-                = matchRows(channels[static_cast<std::size_t>(list)], order.lists[static_cast<std::size_t>(list)]);
-    } else {
-        // A CSV goes to the list it fits better: more rows matched, or as many but fewer
-        // channels left over (a radio list whose channels are also on TV).
-        std::array<std::vector<int>, 2> tried { matchRows(channels[0], order.lists[0]), matchRows(channels[1], order.lists[0]) };
-        const auto fit = [&](std::size_t l) {
-            const int m = matchedCount(tried[l]);
-            return std::pair(m, m - static_cast<int>(channels[l].size()));
-        };
-        const int list = fit(1) > fit(0) ? 1 : 0;
-        match[static_cast<std::size_t>(list)] = std::move(tried[static_cast<std::size_t>(list)]);
-        applied[static_cast<std::size_t>(1 - list)] = false;
-    }
+    // A CSV goes to the list it fits better: more rows matched, or as many but fewer
+    // channels left over (a radio list whose channels are also on TV).
+    std::array<std::vector<int>, 2> tried { matchRows(channels[0], order.lists[0]), matchRows(channels[1], order.lists[0]) };
+    const auto fit = [&](std::size_t l) {
+        const int m = matchedCount(tried[l]);
+        return std::pair(m, m - static_cast<int>(channels[l].size()));
+    };
+    const int chosen = fit(1) > fit(0) ? 1 : 0;
+    match[static_cast<std::size_t>(chosen)] = std::move(tried[static_cast<std::size_t>(chosen)]);
+    applied[static_cast<std::size_t>(1 - chosen)] = false;
 
     std::array<std::vector<char>, 2> isMatched;
     for (std::size_t list = 0; list < 2; ++list) {
@@ -404,12 +412,14 @@ OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, boo
                 rows.push_back(static_cast<int>(p));
             continue;
         }
-        for (const int p : match[list]) {
+        for (std::size_t i = 0; i < match[list].size(); ++i) {
+            const int p = match[list][i];
             if (p >= 0) {
                 rows.push_back(p);
                 isMatched[list][static_cast<std::size_t>(p)] = 1;
             } else {
                 ++plan.report.rowsUnused;
+                plan.report.gone.push_back(shownName(order.lists[0][i].name, i));
             }
         }
         for (std::size_t p = 0; p < ch.size(); ++p) {
@@ -417,85 +427,17 @@ OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, boo
                 continue;
             rows.push_back(static_cast<int>(p));
             // A channel without a name (or an entry outside the table) is named by its number.
-            const std::u16string name = trimmed(ch[p].name);
-            plan.report.notMatched.push_back(name.empty() ? u"#" + fromUtf8(std::to_string(p + 1)) : name);
+            plan.report.notMatched.push_back(shownName(ch[p].name, p));
         }
         plan.report.matched += matchedCount(match[list]);
     }
-
-    if (!favourites || !order.fromDatabase)
-        return plan;
-    // ORDER's records to this database's records, for the matched channels.
-    std::array<std::unordered_map<int, int>, 2> recordOf;
-    std::array<std::vector<char>, 2> recordMatched;
-    for (std::size_t list = 0; list < 2; ++list) {
-        recordMatched[list].assign(static_cast<std::size_t>(EditorTables::channelCapacity(static_cast<int>(list))), 0);
-        for (std::size_t i = 0; i < match[list].size(); ++i) {
-            const int p = match[list][i];
-            if (p < 0)
-                continue;
-            const int ours = channels[list][static_cast<std::size_t>(p)].record;
-            recordOf[list].emplace(order.lists[list][i].record, ours);
-            recordMatched[list][static_cast<std::size_t>(ours)] = 1;
-        }
-    }
-    const FavInfoView f = t.fav();
-    auto& lists = plan.favourites.emplace();
-    for (int n = 0; n < kFavLists; ++n) {
-        std::vector<std::uint16_t>& entries = lists[static_cast<std::size_t>(n)];
-        const auto add = [&](std::uint16_t e) {
-            if (std::find(entries.begin(), entries.end(), e) != entries.end())
-                return;
-            if (entries.size() >= static_cast<std::size_t>(kFavCapacity))
-                ++plan.report.favouritesDropped;
-            else
-                entries.push_back(e);
-        };
-        // ORDER's entries whose channels matched, in ORDER's order.
-        for (const std::uint16_t e : order.favourites[static_cast<std::size_t>(n)]) {
-            const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
-            const auto it = recordOf[list].find(favEntryIndex(e));
-            if (it != recordOf[list].end())
-                add(makeFavEntry(list == 1, it->second));
-        }
-        // This database's entries of channels ORDER does not know stay, after them.
-        for (int k = 0; k < t.favCount(n); ++k) {
-            const std::uint16_t e = f.favEntry(n, k);
-            const std::size_t list = favEntryIsRadio(e) ? 1 : 0;
-            const int c = favEntryIndex(e);
-            if (c >= EditorTables::channelCapacity(static_cast<int>(list)) || !recordMatched[list][static_cast<std::size_t>(c)])
-                add(e);
-        }
-    }
-    plan.report.favouritesTaken = true;
     return plan;
 }
 
 void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderPlan& plan)
 {
-    if (!plan.favourites)
-        return;
-    FavInfo f = t.fav();
-    const auto setBit = [&t](std::uint16_t e, int n, bool on) { setFavBit(t, e, n, on); };
-    for (int n = 0; n < kFavLists; ++n) {
-        // Every listed channel leaves list n by its bit (so the bits end as the lists say);
-        // the new members join by entry and bit.
-        const int oldCount = t.favCount(n);
-        for (int k = 0; k < oldCount; ++k)
-            setBit(f.favEntry(n, k), n, false);
-        for (int list = 0; list < 2; ++list)
-            for (int p = 0; p < t.orderCount(list); ++p)
-                setBit(makeFavEntry(list == 1, t.chList(list).entry(p)), n, false);
-        const std::vector<std::uint16_t>& entries = (*plan.favourites)[static_cast<std::size_t>(n)];
-        // Slots the list no longer uses read 0xFFFF, as after a removal; the others stay.
-        const int count = static_cast<int>(entries.size());
-        for (int k = 0; k < std::max(count, oldCount); ++k)
-            f.setFavEntry(n, k, k < count ? entries[static_cast<std::size_t>(k)] : 0xFFFF);
-        f.setFavCount(n, static_cast<int>(entries.size()));
-        for (const std::uint16_t e : entries)
-            setBit(e, n, true);
-        std::memcpy(f.favName(n), order.favNames[static_cast<std::size_t>(n)].data(), kFavNameSize);
-    }
+    if (plan.favourites && order.reference)
+        writeFavouriteLists(t, *plan.favourites, *order.reference);
 }
 
 OrderReport applyChannelOrder(EditorTables& t, const ChannelOrder& order, bool favourites)
@@ -516,27 +458,37 @@ UiText orderReport(const OrderReport& report, std::size_t maxNames)
 {
     const auto num = [](std::size_t n) { return UiText::number(static_cast<long long>(n)); };
     const bool one = report.matched == 1;
+    // At most maxNames names, then how many more.
+    const auto namesText = [&](const std::vector<std::u16string>& all) {
+        std::u16string names;
+        for (std::size_t i = 0; i < std::min(maxNames, all.size()); ++i)
+            names += (i ? u", " : u"") + all[i];
+        UiText listed = UiText::value(names);
+        if (all.size() > maxNames)
+            listed = UiText(QUILLON_TR("Import", "%1, ... (%2 more)"), { listed, num(all.size() - maxNames) });
+        return listed;
+    };
     std::vector<UiText> lines;
     if (report.notMatched.empty()) {
         lines.push_back(UiText(one ? QUILLON_TR("Import", "Matched %1 channel; every channel matched.")
                                    : QUILLON_TR("Import", "Matched %1 channels; every channel matched."),
             { num(static_cast<std::size_t>(report.matched)) }));
     } else {
-        std::u16string names;
-        for (std::size_t i = 0; i < std::min(maxNames, report.notMatched.size()); ++i)
-            names += (i ? u", " : u"") + report.notMatched[i];
-        UiText listed = UiText::value(names);
-        if (report.notMatched.size() > maxNames)
-            listed = UiText(QUILLON_TR("Import", "%1, ... (%2 more)"), { listed, num(report.notMatched.size() - maxNames) });
+        const UiText listed = namesText(report.notMatched);
         lines.push_back(UiText(one ? QUILLON_TR("Import", "Matched %1 channel; %2 not matched: %3.")
                                    : QUILLON_TR("Import", "Matched %1 channels; %2 not matched: %3."),
             { num(static_cast<std::size_t>(report.matched)), num(report.notMatched.size()), listed }));
     }
-    if (report.rowsUnused > 0)
+    if (report.rowsUnused > 0 && report.gone.empty())
         lines.push_back(
             UiText(report.rowsUnused == 1 ? QUILLON_TR("Import", "%1 channel of the order file is not in this database.")
                                           : QUILLON_TR("Import", "%1 channels of the order file are not in this database."),
                 { num(static_cast<std::size_t>(report.rowsUnused)) }));
+    else if (report.rowsUnused > 0)
+        lines.push_back(
+            UiText(report.rowsUnused == 1 ? QUILLON_TR("Import", "%1 channel of the order file is not in this database: %2.")
+                                          : QUILLON_TR("Import", "%1 channels of the order file are not in this database: %2."),
+                { num(static_cast<std::size_t>(report.rowsUnused)), namesText(report.gone) }));
     if (report.favouritesTaken)
         lines.push_back(UiText(QUILLON_TR("Import", "The favourite lists were taken over for the matched channels.")));
     if (report.favouritesDropped > 0)

@@ -2,10 +2,12 @@
 // channel lists of a database. ORDER is a channel list exported as CSV (TV or radio) or a
 // database file (its TV and radio lists, and its favourite lists).
 //
-// Matching, for each list: every channel of the database is compared with ORDER's rows by
-// its tuning key (satellite name, frequency, polarisation, service id) and its name, in four
-// passes, each in ORDER's row order and each taking the first channel (in list order) not
-// matched yet:
+// A database ORDER is a reference the lists are restored from (RestoreLists.h): channels pair
+// by the channel identity, with the folded name on the same satellite as the fallback.
+//
+// A CSV's rows are matched to the channels of a database by their tuning key (satellite
+// name, frequency, polarisation, service id) and their name, in four passes, each in
+// ORDER's row order and each taking the first channel (in list order) not matched yet:
 //   1. tuning key and name alike (so that channels sharing one tuning key keep apart);
 //   2. tuning key alike (a renamed channel);
 //   3. tuning key alike but for a frequency up to 2 MHz off (another rounding, a small move):
@@ -28,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,18 +45,16 @@ struct OrderRow {
     std::optional<int> frequency;
     std::optional<char16_t> polarization; // u'H' or u'V'
     std::optional<int> serviceId;
-    int record = -1; // a database ORDER: the record the row shows (for its favourite lists)
 
     bool hasTuningKey() const { return satellite && frequency && polarization && serviceId; }
 };
 
 struct ChannelOrder {
     bool fromDatabase = false; // a .cdb: both lists, and favourite lists to take over
-    // A database's TV (0) and radio (1) lists; a CSV fills lists[0] and leaves the list open.
+    // A CSV's rows in lists[0] (the list it goes to is left open); a database leaves both empty.
     std::array<std::vector<OrderRow>, 2> lists;
-    // A database's favourite lists: the entries (as stored) and the list names' bytes.
-    std::array<std::vector<std::uint16_t>, kFavLists> favourites;
-    std::array<std::array<std::uint8_t, kFavNameSize>, kFavLists> favNames {};
+    // A database ORDER, loaded: the reference of the restore.
+    std::shared_ptr<const EditorTables> reference;
 };
 
 struct OrderRead {
@@ -72,6 +73,7 @@ struct OrderReport {
     int matched = 0;
     std::vector<std::u16string> notMatched; // names of the channels without a row, list order
     int rowsUnused = 0; // ORDER rows that found no channel
+    std::vector<std::u16string> gone; // their names (by number when they have none), ORDER's order
     bool favouritesTaken = false;
     int favouritesDropped = 0; // favourite entries that did not fit into their list
 };
@@ -87,8 +89,8 @@ struct OrderPlan {
 };
 OrderPlan planChannelOrder(const EditorTables& t, const ChannelOrder& order, bool favourites);
 
-// Writes a plan's favourite lists (entries, counts, names from order and each channel's
-// favourite bits). The order lists are rewritten by the caller (applyRowOrder).
+// Writes a plan's favourite lists (entries, counts, each channel's favourite bits, and the
+// names of a database ORDER's lists that are not empty). The order lists are rewritten by the caller (applyRowOrder).
 void applyFavouritePlan(EditorTables& t, const ChannelOrder& order, const OrderPlan& plan);
 
 // Plans and applies an import on t (both lists and, when asked, the favourite lists).

@@ -18,6 +18,7 @@
 #include "PaneHandle.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
+#include "RestoreListsDialog.h"
 #include "SearchFold.h"
 #include "SortDialog.h"
 #include "TakeWindow.h"
@@ -195,6 +196,18 @@ void CLineupView::compareWith(std::unique_ptr<EditorTables> before, const QStrin
 void CLineupView::takeFrom(std::unique_ptr<EditorTables> other, const QString& name)
 {
     showBeside(this->window(), new TakeWindow(session_, std::move(other), name, this));
+}
+
+bool CLineupView::restoreLists(std::unique_ptr<EditorTables> reference, const QString& name)
+{
+    RestoreListsDialog dialog(session_.tables(), *reference, name, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const OrderReport report = session_.RestoreLists(*reference, dialog.preview(), dialog.options());
+    dialogs_.statusMessage(UiText(QUILLON_TR("Import", "Restored your lists: %1 matched, %2 new, %3 gone."),
+        { UiText::number(report.matched), UiText::number(static_cast<long long>(report.notMatched.size())),
+            UiText::number(static_cast<long long>(report.gone.size())) }));
+    return true;
 }
 
 bool CLineupView::importTransponders(const std::function<std::optional<TransponderList>()>& chooseList)

@@ -81,6 +81,7 @@ public:
     OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) override;
     void compareWith(std::unique_ptr<EditorTables> before, const QString& name) override;
     void takeFrom(std::unique_ptr<EditorTables> other, const QString& name) override;
+    bool restoreLists(std::unique_ptr<EditorTables> reference, const QString& name) override;
     bool importTransponders(const std::function<std::optional<TransponderList>()>& chooseList) override;
     void restoreLayout() override;
     void codePageChanged() override;

@@ -74,6 +74,16 @@ public:
     // ORDER's order as one change the user can take back (EditorCore::ImportChannelOrder).
     virtual OrderReport importChannelOrder(const ChannelOrder& order, bool favourites) = 0;
 
+    // Import Channel Order from a database, and Restore My Lists: a preview of restoring the
+    // user's lists from reference (RestoreLists.h), then, when the user applies it, the
+    // restore as one change the user can take back. False when nothing was applied.
+    virtual bool restoreLists(std::unique_ptr<EditorTables> reference, const QString& name)
+    {
+        (void)reference;
+        (void)name;
+        return false;
+    }
+
     // Compare With: shows what differs from before (another database) to the open one, in a
     // window beside the main window; name says what before is.
     virtual void compareWith(std::unique_ptr<EditorTables> before, const QString& name)

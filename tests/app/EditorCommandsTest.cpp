@@ -553,16 +553,26 @@ TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
     EXPECT_EQ(records(0), reversedTv);
     EXPECT_FALSE(t.app->document()->isModified());
 
-    // A database: both lists, and its favourite lists when the user says Yes.
+    // A database: the preview of restoring the lists from it, applied with its choices as
+    // they open (the favourite lists and the locks too), then a status message.
     ui.orderPaths.push_back(path);
-    ui.answers.push_back(DocumentUi::Answer::Yes);
-    trigger(cmd::FileImportOrder);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), "Restore My Lists");
+            const auto* summary = w->findChild<QLabel*>("summary");
+            ASSERT_TRUE(summary);
+            EXPECT_EQ(summary->text(), "26 channels matched, 0 new, 0 gone, 0 renamed.");
+            ModalScript::clickButton(w, "apply");
+        });
+        trigger(cmd::FileImportOrder);
+        EXPECT_TRUE(script.done());
+    }
     EXPECT_EQ(records(0), tv);
     EXPECT_EQ(records(1), radio);
-    ASSERT_EQ(ui.prompts.size(), 1);
-    EXPECT_TRUE(ui.prompts[0].startsWith("Also take over the favourite lists of '" + path + "'?"));
-    EXPECT_EQ(ui.infos.value(1),
-        "Matched 26 channels; every channel matched.\nThe favourite lists were taken over for the matched channels.");
+    EXPECT_TRUE(ui.prompts.isEmpty());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Restored your lists: 26 matched, 0 new, 0 gone.");
+    EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Restore My Lists\tCtrl+Z");
     trigger(cmd::FileSave);
     EXPECT_EQ(readFile(dir + "/reversed.cdb"), normalized(sample::image(sample::Kind::Demo)));
 
@@ -577,7 +587,7 @@ TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
     EXPECT_FALSE(t.app->onImportChannelOrder());
     EXPECT_EQ(records(0), before);
     EXPECT_FALSE(frame->action(cmd::EditUndo)->isEnabled());
-    EXPECT_EQ(frame->action(cmd::EditRedo)->text(), "&Redo Import Channel Order\tCtrl+Y") << "no step came between";
+    EXPECT_EQ(frame->action(cmd::EditRedo)->text(), "&Redo Restore My Lists\tCtrl+Y") << "no step came between";
 }
 
 TEST_F(EditorCommandsTest, ImportTranspondersPreviewsThenAppliesAsOneUndoStep)

@@ -6,6 +6,7 @@
 #include "ImageLayout.h"
 #include "NameText.h"
 #include "PlantedDuplicates.h"
+#include "Rescan.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
 
@@ -765,11 +766,108 @@ TEST_F(ToolTest, ApplyOrderRefusesWhatIsNoOrderAndWritesNothing)
             "big.csv: too large: more than 16 MB, the most a channel order file may hold" },
         { "ORDER a FIFO", "apply-order " + demo + path("fifo.csv") + out, "fifo.csv: not a regular file" },
         { "favourites of a CSV", "apply-order " + demo + path("tv.csv") + out + " --favourites", "a CSV has none" },
+        { "locks of a CSV", "apply-order " + demo + path("tv.csv") + out + " --locks",
+            "tv.csv: --locks restores from a database; a CSV ORDER takes only its order" },
+        { "a CSV's report as JSON", "apply-order " + demo + path("tv.csv") + out + " --format json",
+            "--format json restores from a database" },
+        { "new channels nowhere", "apply-order " + demo + path("demo.cdb") + out + " --new bottom", "--new" },
         { "missing IN", "apply-order " + path("missing.cdb") + " " + path("tv.csv") + out, "cannot read" },
         { "no OUT", "apply-order " + demo + path("tv.csv"), "OUT is required" },
     };
     for (const Case& c : cases)
         expectRefused(c.what, c.args, c.message);
+}
+
+// The user's full list and a rescan of it: the scan's own order, channels gone and new,
+// transponders drifted, channels moved and renamed, no favourites and no locks.
+TEST_F(ToolTest, ApplyOrderRestoresTheListsOfARescanAndReportsWhatChanged)
+{
+    const auto mine = test::loadSample(sample::Kind::Full);
+    const test::Rescan rescan = test::makeRescan(*mine);
+    sample::writeFile(path("mine.cdb"), sample::image(sample::Kind::Full));
+    std::vector<std::uint8_t> image(kImageSize);
+    rescan.scan->rebuildImage(image.data());
+    sample::writeFile(path("scan.cdb"), image);
+    const auto load = [](const std::string& p) {
+        auto t = std::make_unique<EditorTables>();
+        EXPECT_EQ(readDatabase(p, t->image).status, ReadStatus::Current) << p;
+        t->loadTables();
+        return t;
+    };
+    const auto names = [](const nlohmann::ordered_json& channels) {
+        std::vector<std::string> out;
+        for (const nlohmann::ordered_json& c : channels)
+            out.push_back(c["name"]);
+        return out;
+    };
+    const auto namesOf = [](const EditorTables& t, const std::array<std::vector<int>, 2>& records) {
+        std::vector<std::string> out;
+        for (int list = 0; list < 2; ++list)
+            for (const int c : records[static_cast<std::size_t>(list)])
+                out.push_back(toUtf8(channelName(t, list, c)));
+        return out;
+    };
+
+    ToolRun r = run("apply-order " + path("scan.cdb") + " " + path("mine.cdb") + " " + path("out.cdb")
+        + " --favourites --locks --format json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto report = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& item : report.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string> { "matched", "new", "gone", "renamed" }));
+    const int total = mine->orderCount(0) + mine->orderCount(1);
+    EXPECT_EQ(report["matched"], total - static_cast<int>(rescan.gone[0].size() + rescan.gone[1].size()));
+    EXPECT_EQ(names(report["new"]), namesOf(*rescan.scan, rescan.added));
+    EXPECT_EQ(names(report["gone"]), namesOf(*mine, rescan.gone));
+    // The channel objects are the export's; renamed pairs the user's name with the scan's.
+    EXPECT_EQ(report["gone"][0]["index"], rescan.gone[0][0]);
+    EXPECT_TRUE(report["gone"][0].contains("tuning"));
+    ASSERT_EQ(report["renamed"].size(), rescan.renamed.size());
+    for (const nlohmann::ordered_json& pair : report["renamed"])
+        EXPECT_EQ(pair["before"]["name"].get<std::string>() + " HD", pair["after"]["name"]);
+
+    // OUT: the user's order of the channels still there, new ones at the end; every favourite
+    // list and lock as the user had them; the scan's names.
+    const auto out = load(path("out.cdb"));
+    for (int list = 0; list < 2; ++list) {
+        const auto l = static_cast<std::size_t>(list);
+        std::vector<int> expected, records;
+        for (int p = 0; p < mine->orderCount(list); ++p)
+            if (const int c = mine->chList(list).entry(p); !std::count(rescan.gone[l].begin(), rescan.gone[l].end(), c))
+                expected.push_back(c);
+        expected.insert(expected.end(), rescan.added[l].begin(), rescan.added[l].end());
+        for (int p = 0; p < out->orderCount(list); ++p) {
+            const int c = out->chList(list).entry(p);
+            records.push_back(c);
+            const bool added = std::count(rescan.added[l].begin(), rescan.added[l].end(), c) > 0;
+            EXPECT_EQ(out->channel(list, c).locked(), !added && mine->channel(list, c).locked()) << c;
+            EXPECT_EQ(channelName(*out, list, c), channelName(*rescan.scan, list, c));
+        }
+        EXPECT_EQ(records, expected);
+    }
+    for (int n = 0; n < kFavLists; ++n) {
+        std::vector<std::uint16_t> expected, entries;
+        for (int k = 0; k < mine->favCount(n); ++k)
+            if (const std::uint16_t e = mine->fav().favEntry(n, k);
+                !std::count(rescan.gone[favEntryIsRadio(e)].begin(), rescan.gone[favEntryIsRadio(e)].end(), favEntryIndex(e)))
+                expected.push_back(e);
+        for (int k = 0; k < out->favCount(n); ++k)
+            entries.push_back(out->fav().favEntry(n, k));
+        EXPECT_EQ(entries, expected) << n;
+    }
+
+    // As text: the counts, and the names of the new and the gone channels.
+    r = run("apply-order " + path("scan.cdb") + " " + path("mine.cdb") + " " + path("text.cdb") + " --names --new delete");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string gone = std::to_string(rescan.gone[0].size() + rescan.gone[1].size());
+    EXPECT_NE(r.out.find(gone + " channels of the order file are not in this database: " + names(report["gone"])[0] + ", "),
+        std::string::npos)
+        << r.out;
+    const auto text = load(path("text.cdb"));
+    EXPECT_EQ(text->orderCount(0), mine->orderCount(0) - static_cast<int>(rescan.gone[0].size()));
+    for (const int c : rescan.renamed)
+        EXPECT_EQ(channelName(*text, 0, c), channelName(*mine, 0, c));
 }
 
 TEST_F(ToolTest, DiffExitsWithWhetherTheContentDiffers)

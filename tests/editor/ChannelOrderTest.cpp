@@ -6,6 +6,7 @@
 #include "DbFile.h"
 #include "Export.h"
 #include "NavFixture.h"
+#include "RestoreLists.h"
 #include "SampleDb.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,31 @@ TEST(ChannelOrder, ImportIsOneUndoStepAndTheSelectionFollowsItsChannels)
     EXPECT_FALSE(c.ui.modified);
 }
 
+TEST(ChannelOrder, RestoreIsOneUndoStepThatRefillsEveryList)
+{
+    CoreUnderTest c(orderDb().image());
+    const std::vector<std::uint8_t> before = snapshot(c.t());
+    ImageBuilder mine = favouriteOrderDb();
+    mine.chAt(0, 9).setLocked(true); // Alpha
+    const auto reference = loaded(mine.image());
+    const RestorePreview preview = previewRestore(c.t(), *reference);
+    RestoreOptions options;
+    options.newChannels = NewChannels::Top;
+    const OrderReport r = c.core.orderImport().RestoreLists(*reference, preview, options);
+    EXPECT_EQ(r.matched, 4);
+    EXPECT_EQ(c.order(), (std::vector<int> { 1, 3, 4, 5, 2, 0 }));
+    EXPECT_TRUE(c.t().channel(0, 0).locked());
+    EXPECT_EQ(c.core.favChooserItem(0), favChooserItem(*reference, 0));
+    EXPECT_EQ(c.core.rowCount(ListId::Channels), 6);
+    EXPECT_TRUE(c.ui.modified);
+    EXPECT_EQ(toUtf8(c.core.undo().undoLabel()), "Restore My Lists");
+
+    c.core.undo().Undo();
+    EXPECT_EQ(snapshot(c.t()), before);
+    EXPECT_FALSE(c.ui.modified);
+    EXPECT_FALSE(c.core.undo().canUndo());
+}
+
 TEST(ChannelOrder, ReportNamesTheChannelsNotMatchedUpToALimit)
 {
     OrderReport r;
@@ -300,6 +326,12 @@ TEST(ChannelOrder, ReportNamesTheChannelsNotMatchedUpToALimit)
     r.rowsUnused = 1;
     EXPECT_EQ(toUtf8(orderReportText(r, 2)),
         "Matched 12 channels; 3 not matched: A, B, ... (1 more).\n1 channel of the order file is not in this database.");
+    // The channels of the order file that are gone, by name when the report has them.
+    r.rowsUnused = 3;
+    r.gone = { u"X", u"Y", u"Z" };
+    EXPECT_EQ(toUtf8(orderReportText(r, 2)),
+        "Matched 12 channels; 3 not matched: A, B, ... (1 more).\n3 channels of the order file are not in this database: X, "
+        "Y, ... (1 more).");
 }
 
 } // namespace
