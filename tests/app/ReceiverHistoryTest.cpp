@@ -11,6 +11,7 @@
 #include "CommandIds.h"
 #include "CompareWindow.h"
 #include "EditorTables.h"
+#include "ModalScript.h"
 #include "ReceiverHistory.h"
 #include "ReceiverHistoryWindow.h"
 #include "SampleDb.h"
@@ -148,9 +149,14 @@ TEST_F(ReceiverHistoryTest, TheWindowListsTheSnapshotsAndActsOnTheSelectedOne)
     EXPECT_EQ(compare->windowTitle(), "Compare With the download of " + snapshotTimeText(1'700'000'100));
     EXPECT_FALSE(compare->diff().items().empty());
 
-    // Restore takes the snapshot's order as one undo step.
+    // Restore previews the snapshot's lists, then takes its order as one undo step.
     const std::vector<int> tv = records(0);
-    window->button(Button::Restore)->click();
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { ModalScript::clickButton(w, "apply"); });
+        window->button(Button::Restore)->click();
+        EXPECT_TRUE(script.done());
+    }
     EXPECT_EQ(records(0), std::vector<int>(tv.rbegin(), tv.rend()));
     trigger(cmd::EditUndo);
     EXPECT_EQ(records(0), tv);
@@ -232,7 +238,12 @@ TEST_F(ReceiverHistoryTest, DownloadInAnotherOrderOffersTheLatestUpload)
     const Bytes received = reversedDemo();
 
     ui().answers = { DocumentUi::Answer::No, DocumentUi::Answer::Yes };
-    t.app->applyDownloadedImage(received);
+    {
+        ModalScript script;
+        script.then([](QWidget* w) { ModalScript::clickButton(w, "apply"); });
+        t.app->applyDownloadedImage(received);
+        EXPECT_TRUE(script.done()) << "Yes opens the restore's preview";
+    }
     ASSERT_EQ(ui().prompts.size(), 2);
     EXPECT_EQ(ui().prompts[1], "Restore your lists from the upload of " + snapshotTimeText(1'700'000'100) + "?");
     EXPECT_EQ(records(0), tv) << "the latest upload's order";
