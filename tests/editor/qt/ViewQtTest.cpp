@@ -112,7 +112,7 @@ protected:
             out.push_back(l.entry(p));
         return out;
     }
-    int highlight(ListId list) { return view.model(list)->dropHighlight(); }
+    int dropLine(ListId list) { return view.model(list)->dropLine(); }
 
     CLineupView view;
 };
@@ -349,18 +349,18 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     EXPECT_GE(image.width(), table(ListId::Channels)->viewport()->width());
     EXPECT_EQ(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 20));
 
-    // The highlight follows the cursor: a row, every row below the last one, nothing
-    // over a selector, another list's row.
+    // The drop line follows the cursor: where the row would land (row 0 dropped on row 2
+    // lands before it), none below the last channel or over a selector, the end of the
+    // favourite list below its rows. No row is painted for it.
     view.dragMoveTo(rowPoint(ListId::Channels, 2));
-    EXPECT_EQ(highlight(ListId::Channels), 2);
-    EXPECT_TRUE(table(ListId::Channels)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
-    EXPECT_FALSE(table(ListId::Channels)->model()->index(1, 3).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(dropLine(ListId::Channels), 2);
+    EXPECT_FALSE(table(ListId::Channels)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
     view.dragMoveTo(belowRows(ListId::Channels));
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kHighlightAll);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
     view.dragMoveTo(view.channelSelector()->geometry().center());
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
     view.dragMoveTo(belowRows(ListId::Favourites));
-    EXPECT_EQ(highlight(ListId::Favourites), CoreListModel::kHighlightAll);
+    EXPECT_EQ(dropLine(ListId::Favourites), 0);
 
     // Dropped on row 4: the channel lands before it.
     view.dropAt(rowPoint(ListId::Channels, 4));
@@ -370,7 +370,7 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     EXPECT_EQ(str(table(ListId::Channels)->model()->index(3, 1).data().toString()), "TV0");
     EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
     for (ListId list : kAllLists)
-        EXPECT_EQ(highlight(list), CoreListModel::kNoHighlight);
+        EXPECT_EQ(dropLine(list), CoreListModel::kNoDropLine);
 
     // Two rows onto row 4 land together; a drop outside the lists changes nothing.
     load(sixChannels());
@@ -409,15 +409,15 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     QDragEnterEvent enter(row1, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), 1);
+    EXPECT_EQ(dropLine(ListId::Channels), 1);
     const QPoint row3 = channels->visualRect(channels->model()->index(3, 2)).center();
     QDragMoveEvent move(row3, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &move);
     EXPECT_TRUE(move.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), 3);
+    EXPECT_EQ(dropLine(ListId::Channels), 3);
     QDragLeaveEvent leave;
     QApplication::sendEvent(channels->viewport(), &leave);
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
 
     // Other data is refused.
     QMimeData other;
@@ -425,7 +425,7 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     QDragMoveEvent foreign(row1, Qt::MoveAction, &other, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &foreign);
     EXPECT_FALSE(foreign.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
 
     view.dropAt(channels->viewport()->mapTo(&view, row1));
     EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
@@ -443,7 +443,7 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     EXPECT_LT(channels->dragScrollStep(QPoint(10, 0)), 0);
 
     // A channel dragged to the bottom edge, the pointer held still there: the list scrolls
-    // on, the highlight follows, and the drop lands far below the rows first on screen.
+    // on, the drop line follows, and the drop lands far below the rows first on screen.
     select(ListId::Channels, { 0 });
     const int moved = order().front();
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
@@ -452,11 +452,11 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     const QPoint edge(10, height - 2);
     QDragEnterEvent enter(edge, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &enter);
-    const int firstHighlight = highlight(ListId::Channels);
-    ASSERT_GT(firstHighlight, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return highlight(ListId::Channels) > firstHighlight + 300; }, 3000));
+    const int firstLine = dropLine(ListId::Channels);
+    ASSERT_GT(firstLine, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dropLine(ListId::Channels) > firstLine + 300; }, 3000));
     const int target = channels->indexAt(edge).row();
-    EXPECT_EQ(highlight(ListId::Channels), target);
+    EXPECT_EQ(dropLine(ListId::Channels), target);
     view.dropAt(channels->viewport()->mapTo(&view, edge));
     EXPECT_EQ(order().at(static_cast<std::size_t>(target - 1)), moved);
 
