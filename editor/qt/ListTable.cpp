@@ -55,12 +55,16 @@ public:
         QColor pen = selected      ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
             : foreground.isValid() ? foreground.value<QBrush>().color()
                                    : option.palette.color(QPalette::Active, QPalette::Text);
-        // A row marked by Cut: its text halfway to the colour behind it.
+        // A row marked by Cut is drawn as disabled text, light or dark palette alike; on the
+        // selection colour, halfway to it.
         if (index.data(CoreListModel::kCutRole).toBool()) {
-            const QColor behind = selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
-                : background.isValid()     ? background.value<QBrush>().color()
-                                           : option.palette.color(QPalette::Active, QPalette::Base);
-            pen = QColor((pen.red() + behind.red()) / 2, (pen.green() + behind.green()) / 2, (pen.blue() + behind.blue()) / 2);
+            if (selected) {
+                const QColor behind = option.palette.color(QPalette::Active, QPalette::Highlight);
+                pen = QColor(
+                    (pen.red() + behind.red()) / 2, (pen.green() + behind.green()) / 2, (pen.blue() + behind.blue()) / 2);
+            } else {
+                pen = option.palette.color(QPalette::Disabled, QPalette::Text);
+            }
         }
         painter->setPen(pen);
         const QRect text = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);

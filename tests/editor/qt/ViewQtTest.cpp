@@ -496,6 +496,38 @@ int darkest(QTableView* t, int row)
     return out;
 }
 
+// The brightest grey of a row's name cell in the list's viewport: on a dark base, the text.
+int brightest(QTableView* t, int row)
+{
+    const QImage shot = t->viewport()->grab().toImage();
+    const QRect r = t->visualRect(t->model()->index(row, 1)).intersected(shot.rect());
+    int out = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out = std::max(out, qGray(shot.pixel(x, y)));
+    return out;
+}
+
+TEST_F(ViewQtTest, CutRowsTakeThePalettesDisabledTextColourOnADarkPalette)
+{
+    load(sixChannels());
+    QTableView* channels = table(ListId::Channels);
+    QPalette dark = channels->palette();
+    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive })
+        dark.setColor(g, QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
+    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        dark.setColor(g, QPalette::Base, QColor(20, 20, 20));
+    channels->setPalette(dark);
+    select(ListId::Channels, { 4 });
+    core().clipboard().Cut(ListId::Channels);
+    select(ListId::Channels, {});
+    EXPECT_GT(brightest(channels, 3), 200);
+    EXPECT_EQ(brightest(channels, 4), 110);
+    core().clipboard().clearCutMark();
+    EXPECT_GT(brightest(channels, 4), 200);
+}
+
 TEST_F(ViewQtTest, CutPasteAndAltArrowsReachTheCoreAndCutRowsAreDimmed)
 {
     load(sixChannels());
