@@ -168,6 +168,21 @@ void CLineupView::bindCommands(CommandTable& commands)
 void CLineupView::openCheckDialog()
 {
     CheckDatabaseDialog dialog(session_, this);
+    // A double-clicked finding's row stays in sight, as a found channel does.
+    connect(&dialog, &CheckDatabaseDialog::findingShown, this, [this, &dialog](const CheckFinding& f) {
+        switch (f.area) {
+        case CheckArea::Channels:
+            return keepOffCurrentRow(&dialog, ListId::Channels);
+        case CheckArea::Favourites:
+            return keepOffCurrentRow(&dialog, ListId::Favourites);
+        case CheckArea::Satellites:
+            return keepOffCurrentRow(&dialog, ListId::Satellites);
+        case CheckArea::Transponders:
+            return keepOffCurrentRow(&dialog, ListId::Transponders);
+        case CheckArea::Image:
+            return;
+        }
+    });
     dialog.exec();
 }
 

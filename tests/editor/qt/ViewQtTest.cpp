@@ -14,12 +14,15 @@
 #include "PaneHandle.h"
 #include "QtText.h"
 #include "SampleDb.h"
+#include "SessionView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,9 +31,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -875,6 +880,97 @@ TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
     EXPECT_TRUE(core().undo().canUndo());
     tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_FALSE(dialog.fixButton()->isEnabled());
+}
+
+// After a fix the dialog lists every change, thousands on the wrecked sample, as the fix
+// reported them, and saves that list as text.
+TEST_F(ViewQtTest, CheckDialogListsEveryChangeOfAFixAndSavesThemAsText)
+{
+    const std::vector<std::uint8_t> wrecked = sample::image(sample::Kind::Wrecked);
+    load(wrecked);
+    CheckDatabaseDialog dialog(view.session(), &view);
+    EXPECT_FALSE(dialog.saveChangesButton()->isVisibleTo(&dialog));
+    const std::vector<CheckKind> kinds = dialog.tickedKinds();
+    ASSERT_FALSE(kinds.empty());
+    // The same fix on a copy of the database says what the dialog must list.
+    CoreUnderTest copy(wrecked);
+    QStringList expected;
+    for (const UiText& change : SessionView(copy.core).FixDatabase(kinds))
+        expected << trText(change);
+    ASSERT_GT(expected.size(), 8);
+    dialog.fixTicked();
+    const QStringList shown = dialog.changes()->toPlainText().split('\n');
+    EXPECT_EQ(shown.front(), QStringLiteral("%1 changes made.").arg(expected.size()));
+    EXPECT_EQ(shown.mid(1), expected);
+    ASSERT_TRUE(dialog.saveChangesButton()->isVisibleTo(&dialog));
+
+    const QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString path; // the chooser's answer
+        bool written;
+        QStringList boxes;
+    };
+    const QString missingFolder = dir.filePath("no/such/folder/changes.txt");
+    const Case cases[] = {
+        { "cancelled", QString(), false, {} },
+        { "saved", dir.filePath("changes.txt"), true, {} },
+        { "unwritable", missingFolder, false, { "Check Database | Cannot write " + missingFolder } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QStringList proposed;
+        dialog.setSavePathChooser([&](const QString& name) {
+            proposed << name;
+            return k.path;
+        });
+        ModalScript script;
+        script.ok();
+        dialog.saveChangesButton()->click();
+        EXPECT_EQ(proposed, QStringList { "database changes.txt" });
+        QStringList boxes;
+        for (const QString& seen : script.seen)
+            boxes << seen.section(':', 0, 0);
+        EXPECT_EQ(boxes, k.boxes);
+        if (k.written) {
+            QFile file(k.path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), shown.join('\n') + '\n');
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+}
+
+TEST_F(ViewQtTest, CheckDialogMovesOffTheRowADoubleClickedFindingSelects)
+{
+    ImageBuilder b = smallDb();
+    // Two channels of one name and service on one transponder: a duplicate finding.
+    std::memset(b.chAt(0, 1).chName(), 0, ChInfo::kChNameSize);
+    encodeName(b.chAt(0, 1).chName(), u"TV0", 6);
+    load(b.image());
+    QTableView* channels = table(ListId::Channels);
+    ModalScript script;
+    bool checked = false;
+    script.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<CheckDatabaseDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QTreeWidgetItem* finding = dialog->tree()->topLevelItem(0)->child(0);
+        ASSERT_NE(finding, nullptr);
+        // The dialog lies over the channel rows.
+        const QPoint rows = channels->viewport()->mapToGlobal(channels->visualRect(channels->model()->index(0, 1)).center());
+        dialog->move(rows - QPoint(dialog->width() / 2, dialog->height() / 2));
+        emit dialog->tree()->itemDoubleClicked(finding, 0);
+        const int row = core().selection(ListId::Channels).focus;
+        ASSERT_GE(row, 0);
+        const QRect cell = channels->visualRect(channels->model()->index(row, 1));
+        const QRect rowRect(
+            channels->viewport()->mapToGlobal(QPoint(0, cell.top())), QSize(channels->viewport()->width(), cell.height()));
+        EXPECT_FALSE(dialog->frameGeometry().intersects(rowRect));
+        checked = true;
+        dialog->reject();
+    });
+    view.openCheckDialog();
+    EXPECT_TRUE(checked);
 }
 
 } // namespace
