@@ -12,6 +12,7 @@
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
 
+#include "Backup.h"
 #include "ChannelOrder.h"
 #include "DbFile.h"
 #include "EditorTables.h"
@@ -30,10 +31,12 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace quillon {
 
@@ -110,14 +113,35 @@ bool CLineupApp::initInstance(const QString& fileName)
         frame_->setRecentFiles(recent_->files());
     });
     frame_->setRecentFiles(recent_->files());
+    connect(doc_, &CLineupDoc::countsDamaged, this, [this](const QString& text) {
+        // The file given at start is read before the main window shows: the warning waits
+        // for the window, to stand over it rather than alone on the screen.
+        if (frame_->isVisible())
+            warnDamagedCounts(text);
+        else
+            startWarning_ = text;
+    });
     frame_->setCloseGuard([this] { return doc_->saveModified(); });
 
     CommandTable& commands = frame_->commands();
     commands.bind(cmd::FileNew, this, [this] { onFileNew(); });
     commands.bind(cmd::FileOpen, this, [this] { onFileOpen(); });
-    commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
-    commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
-    commands.bind(cmd::FileRevertToBackup, doc_, [this] { doc_->revertToBackup(); });
+    // What a save or a revert did stays on show in the status bar.
+    commands.bind(cmd::FileSave, doc_, [this] {
+        if (doc_->doFileSave())
+            showStatus(trText(msg::kSavedStatus).arg(doc_->title()));
+    });
+    commands.bind(cmd::FileSaveAs, doc_, [this] {
+        if (doc_->doSaveAs())
+            showStatus(trText(msg::kSavedStatus).arg(doc_->title()));
+    });
+    commands.bind(cmd::FileRevertToBackup, doc_, [this] {
+        const QString backup = QFileInfo(
+            QFile::decodeName(QByteArray::fromStdString(backupPath(QFile::encodeName(doc_->pathName()).toStdString()))))
+                                   .fileName();
+        if (doc_->revertToBackup())
+            showStatus(trText(msg::kRevertedStatus).arg(backup));
+    });
     connect(doc_, &CLineupDoc::backupChanged, frame_,
         [this](bool exists) { frame_->action(cmd::FileRevertToBackup)->setEnabled(exists); });
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
@@ -144,12 +168,21 @@ bool CLineupApp::initInstance(const QString& fileName)
     // without a window manager to maximize the window.
     if (frame_->restoreWindowGeometry()) {
         frame_->show();
-        return true;
+    } else {
+        if (const QScreen* screen = frame_->screen())
+            frame_->setGeometry(screen->availableGeometry());
+        frame_->showMaximized();
     }
-    if (const QScreen* screen = frame_->screen())
-        frame_->setGeometry(screen->availableGeometry());
-    frame_->showMaximized();
+    // Once the window has been laid out and painted.
+    if (!startWarning_.isEmpty())
+        QTimer::singleShot(0, this, [this] { warnDamagedCounts(std::exchange(startWarning_, QString())); });
     return true;
+}
+
+void CLineupApp::warnDamagedCounts(const QString& text)
+{
+    if (ui_->offerCheckDatabase(text))
+        frame_->action(cmd::ChCheckDatabase)->trigger();
 }
 
 bool CLineupApp::onFileNew()
@@ -229,6 +262,7 @@ bool CLineupApp::onImportChannelOrder()
     }
     const bool favourites = read.order->fromDatabase && ui_->askYesNo(trText(msg::kImportFavouritesPrompt).arg(shown));
     const OrderReport report = view_->importChannelOrder(*read.order, favourites);
+    showStatus(trText(msg::kOrderImportedStatus).arg(QFileInfo(path).fileName()));
     ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
 }
@@ -350,7 +384,12 @@ void CLineupApp::onSerialTransfer()
     dlg.exec();
     // How the transfer ended stays on show once the dialog has closed.
     if (!dlg.resultText().isEmpty())
-        frame_->statusBar()->showMessage(dlg.resultText());
+        showStatus(dlg.resultText());
+}
+
+void CLineupApp::showStatus(const QString& text)
+{
+    frame_->statusBar()->showMessage(text);
 }
 
 bool CLineupApp::confirmShortUpload()

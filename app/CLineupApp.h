@@ -98,6 +98,10 @@ private:
     // The tables a save would write now, read back as opening that file does.
     std::unique_ptr<EditorTables> savedTables() const;
     std::unique_ptr<EditorTables> readOtherDatabase(const QString& path, const char* failed);
+    // Says in the main window's status bar what a command did.
+    void showStatus(const QString& text);
+    // The damaged-count warning over the main window, with the way to the check.
+    void warnDamagedCounts(const QString& text);
 
     std::unique_ptr<DocumentUi> ui_;
     ViewMaker makeView_;
@@ -105,6 +109,8 @@ private:
     CMainFrame* frame_ = nullptr; // deleted in the destructor
     DocumentView* view_ = nullptr; // owned by the frame
     CLineupDoc* doc_ = nullptr; // child of this
+    // A warning of the file opened at start, shown once the main window is.
+    QString startWarning_;
 };
 
 } // namespace quillon
