@@ -41,6 +41,11 @@ inline constexpr const char* kImportTranspondersFailed
 // The names of the channels that did not match, listed in the report at most.
 inline constexpr int kReportNames = 20;
 
+// The status bar after a command that changed or wrote the document: %1 a file name.
+inline constexpr const char* kSavedStatus = QUILLON_TR8("AppMessages", "Saved %1");
+inline constexpr const char* kRevertedStatus = QUILLON_TR8("AppMessages", "Reverted to %1");
+inline constexpr const char* kOrderImportedStatus = QUILLON_TR8("AppMessages", "Imported the channel order of %1");
+
 inline constexpr const char* kSaveChangesPrompt = QUILLON_TR8("AppMessages", "Save changes to %1?");
 inline constexpr const char* kReloadPrompt = QUILLON_TR8("AppMessages", "Discard the changes and reload %1?");
 inline constexpr const char* kOpenFailed = QUILLON_TR8("AppMessages", "Failed to open document.");
@@ -58,6 +63,8 @@ inline constexpr const char* kUploadShortFile = QUILLON_TR8("AppMessages",
 // %1: "TV" or "radio"; %2: how many channels the check can list again.
 inline constexpr const char* kDamagedCount
     = QUILLON_TR8("AppMessages", "The %1 channel list's count is damaged; Channel > Check Database can recover %2 channels.");
+// The button of that warning that opens the check.
+inline constexpr const char* kCheckDatabaseButton = QUILLON_TR8("AppMessages", "Check Database...");
 
 // Status bar: idle text of the message pane and the three indicator panes.
 inline constexpr const char* kReady = QUILLON_TR8("AppMessages", "Ready");

@@ -14,6 +14,7 @@
 #include "ReceiverHistoryWindow.h"
 #include "RecentFileList.h"
 
+#include "Backup.h"
 #include "ChannelIdentity.h"
 #include "ChannelOrder.h"
 #include "DbFile.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -116,14 +118,35 @@ bool CLineupApp::initInstance(const QString& fileName)
         frame_->setRecentFiles(recent_->files());
     });
     frame_->setRecentFiles(recent_->files());
+    connect(doc_, &CLineupDoc::countsDamaged, this, [this](const QString& text) {
+        // The file given at start is read before the main window shows: the warning waits
+        // for the window, to stand over it rather than alone on the screen.
+        if (frame_->isVisible())
+            warnDamagedCounts(text);
+        else
+            startWarning_ = text;
+    });
     frame_->setCloseGuard([this] { return doc_->saveModified(); });
 
     CommandTable& commands = frame_->commands();
     commands.bind(cmd::FileNew, this, [this] { onFileNew(); });
     commands.bind(cmd::FileOpen, this, [this] { onFileOpen(); });
-    commands.bind(cmd::FileSave, doc_, [this] { doc_->doFileSave(); });
-    commands.bind(cmd::FileSaveAs, doc_, [this] { doc_->doSaveAs(); });
-    commands.bind(cmd::FileRevertToBackup, doc_, [this] { doc_->revertToBackup(); });
+    // What a save or a revert did stays on show in the status bar.
+    commands.bind(cmd::FileSave, doc_, [this] {
+        if (doc_->doFileSave())
+            showStatus(trText(msg::kSavedStatus).arg(doc_->title()));
+    });
+    commands.bind(cmd::FileSaveAs, doc_, [this] {
+        if (doc_->doSaveAs())
+            showStatus(trText(msg::kSavedStatus).arg(doc_->title()));
+    });
+    commands.bind(cmd::FileRevertToBackup, doc_, [this] {
+        const QString backup = QFileInfo(
+            QFile::decodeName(QByteArray::fromStdString(backupPath(QFile::encodeName(doc_->pathName()).toStdString()))))
+                                   .fileName();
+        if (doc_->revertToBackup())
+            showStatus(trText(msg::kRevertedStatus).arg(backup));
+    });
     connect(doc_, &CLineupDoc::backupChanged, frame_,
         [this](bool exists) { frame_->action(cmd::FileRevertToBackup)->setEnabled(exists); });
     commands.bind(cmd::FileExport, this, [this] { onFileExport(); });
@@ -151,12 +174,21 @@ bool CLineupApp::initInstance(const QString& fileName)
     // without a window manager to maximize the window.
     if (frame_->restoreWindowGeometry()) {
         frame_->show();
-        return true;
+    } else {
+        if (const QScreen* screen = frame_->screen())
+            frame_->setGeometry(screen->availableGeometry());
+        frame_->showMaximized();
     }
-    if (const QScreen* screen = frame_->screen())
-        frame_->setGeometry(screen->availableGeometry());
-    frame_->showMaximized();
+    // Once the window has been laid out and painted.
+    if (!startWarning_.isEmpty())
+        QTimer::singleShot(0, this, [this] { warnDamagedCounts(std::exchange(startWarning_, QString())); });
     return true;
+}
+
+void CLineupApp::warnDamagedCounts(const QString& text)
+{
+    if (ui_->offerCheckDatabase(text))
+        frame_->action(cmd::ChCheckDatabase)->trigger();
 }
 
 bool CLineupApp::onFileNew()
@@ -237,6 +269,7 @@ bool CLineupApp::onImportChannelOrder()
     if (read.order->fromDatabase)
         return restoreListsFrom(path);
     const OrderReport report = view_->importChannelOrder(*read.order, false);
+    showStatus(trText(msg::kOrderImportedStatus).arg(QFileInfo(path).fileName()));
     ui_->showInformation(trText(orderReport(report, msg::kReportNames)));
     return true;
 }
@@ -370,7 +403,7 @@ void CLineupApp::onSerialTransfer()
     dlg.exec();
     // How the transfer ended stays on show once the dialog has closed.
     if (!dlg.resultText().isEmpty())
-        frame_->statusBar()->showMessage(dlg.resultText());
+        showStatus(dlg.resultText());
     // The history's warning comes after the success it does not undo.
     if (!historyWarning_.isEmpty())
         ui_->showMessage(std::exchange(historyWarning_, QString()));
@@ -515,6 +548,11 @@ ReceiverHistoryWindow* CLineupApp::onReceiverHistory()
     historyWindow_ = new ReceiverHistoryWindow(historyFolder(), std::move(actions), frame_);
     historyWindow_->show();
     return historyWindow_;
+}
+
+void CLineupApp::showStatus(const QString& text)
+{
+    frame_->statusBar()->showMessage(text);
 }
 
 bool CLineupApp::confirmShortUpload()

@@ -118,6 +118,10 @@ private:
     // The tables a save would write now, read back as opening that file does.
     std::unique_ptr<EditorTables> savedTables() const;
     std::unique_ptr<EditorTables> readOtherDatabase(const QString& path, const char* failed);
+    // Says in the main window's status bar what a command did.
+    void showStatus(const QString& text);
+    // The damaged-count warning over the main window, with the way to the check.
+    void warnDamagedCounts(const QString& text);
 
     std::unique_ptr<DocumentUi> ui_;
     ViewMaker makeView_;
@@ -127,6 +131,8 @@ private:
     QPointer<ReceiverHistoryWindow> historyWindow_; // owned by the frame while open
     QString historyWarning_; // why the last transfer was not kept, until it is shown
     CLineupDoc* doc_ = nullptr; // child of this
+    // A warning of the file opened at start, shown once the main window is.
+    QString startWarning_;
 };
 
 } // namespace quillon

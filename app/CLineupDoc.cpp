@@ -112,7 +112,7 @@ void CLineupDoc::warnDamagedCounts()
                          .arg(list == 0 ? trText(QUILLON_TR8("AppMessages", "TV")) : trText(QUILLON_TR8("AppMessages", "radio")))
                          .arg(n);
     if (!lines.isEmpty())
-        ui_.showMessage(lines.join('\n'));
+        emit countsDamaged(lines.join('\n'));
 }
 
 bool CLineupDoc::onSaveDocument(const QString& path)

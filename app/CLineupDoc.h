@@ -70,13 +70,17 @@ signals:
     void pathTaken(const QString& path);
     // A backup of the document's file came or went, or the document has another file.
     void backupChanged(bool exists);
+    // The tables just loaded have a list whose count hides channels the check can recover:
+    // text says which, for the user.
+    void countsDamaged(const QString& text);
 
 private:
     void setPathName(const QString& path);
     // Whether a read of the database file at path went through; otherwise says why (an
     // unreadable file, the old format, no database) and returns false.
     bool readAccepted(const ReadResult& read, const QString& path);
-    // After an open: says once when a list's count hides channels the check can recover.
+    // After an open: tells once (countsDamaged) when a list's count hides channels the
+    // check can recover.
     void warnDamagedCounts();
 
     DocumentView& view_;

@@ -47,6 +47,13 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A message box that reports rather than warns (the import's result).
     virtual void showInformation(const QString& text) { showMessage(text); }
+    // A warning that the database check can mend, with a button that opens the check; true
+    // when the user chose it.
+    virtual bool offerCheckDatabase(const QString& text)
+    {
+        showMessage(text);
+        return false;
+    }
 };
 
 } // namespace quillon

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -186,6 +187,15 @@ void QtDocumentUi::showMessage(const QString& text)
 void QtDocumentUi::showInformation(const QString& text)
 {
     QMessageBox::information(parent_, toQString(kAppTitle), text, QMessageBox::Ok);
+}
+
+bool QtDocumentUi::offerCheckDatabase(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, toQString(kAppTitle), text, QMessageBox::Ok, parent_);
+    QPushButton* check = box.addButton(trText(msg::kCheckDatabaseButton), QMessageBox::ActionRole);
+    box.setDefaultButton(check);
+    box.exec();
+    return box.clickedButton() == check;
 }
 
 } // namespace quillon

@@ -26,6 +26,7 @@ public:
     bool askYesNo(const QString& prompt) override;
     void showMessage(const QString& text) override;
     void showInformation(const QString& text) override;
+    bool offerCheckDatabase(const QString& text) override;
 
 private:
     // An existing file to read, through the file dialog with caption and one filter (and

@@ -2,6 +2,7 @@
 // cursor", and the four drops. The drag image and the highlight painting are the view's.
 #include "DragDrop.h"
 
+#include "ChannelFilter.h"
 #include "EditorCore.h"
 #include "Undo.h"
 
@@ -29,6 +30,56 @@ void DragDrop::setHighlight(std::optional<DropHighlight> h)
         return;
     highlight_ = h;
     notices_.dropHighlightChanged();
+}
+
+std::optional<DragDrop::DropLine> DragDrop::dropLine() const
+{
+    if (!dragging_ || !highlight_)
+        return std::nullopt;
+    const ListId target = highlight_->list;
+    const int t = dropIdx_;
+    const int n = rowCount(target);
+    const std::vector<int>& rows = selection(srcList_).rows;
+    // The n-th row the drag leaves behind, which the dropped block ends up just before
+    // when `first` of them stay ahead of it (the list's end when fewer stay).
+    const auto leftBehind = [&rows, n](int first) {
+        std::vector<char> dragged(static_cast<std::size_t>(n), 0);
+        for (int r : rows)
+            if (r >= 0 && r < n)
+                dragged[static_cast<std::size_t>(r)] = 1;
+        for (int r = 0; r < n; ++r)
+            if (!dragged[static_cast<std::size_t>(r)] && first-- == 0)
+                return r;
+        return n;
+    };
+    // The whole-list position the rows land before, by the same arithmetic as the drop.
+    int before = -1;
+    if (rows.empty())
+        return std::nullopt;
+    if (srcList_ == ListId::Channels && target == ListId::Channels) {
+        if (t < 0)
+            return std::nullopt;
+        before = leftBehind(reorder::channelDrop(n, rows, t).first);
+    } else if (srcList_ == ListId::Channels && target == ListId::Favourites) {
+        before = t < 0 || t > n ? n : t;
+    } else if (srcList_ == target && (target == ListId::Favourites || target == ListId::Satellites)) {
+        if (t < 0 && target != ListId::Favourites)
+            return std::nullopt;
+        before = leftBehind(reorder::listDrop(n, rows, t).first);
+    } else {
+        return std::nullopt;
+    }
+    if (target != ListId::Channels)
+        return DropLine { target, before };
+    // A filtered channel list: above the first shown row from there on, else below the
+    // last shown row before it.
+    for (int p = before; p < n; ++p)
+        if (const int shown = filter_.shownRow(p); shown >= 0)
+            return DropLine { target, shown };
+    for (int p = std::min(before, n) - 1; p >= 0; --p)
+        if (const int shown = filter_.shownRow(p); shown >= 0)
+            return DropLine { target, shown + 1 };
+    return DropLine { target, 0 };
 }
 
 bool DragDrop::BeginListDrag(ListId list)

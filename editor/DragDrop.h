@@ -23,8 +23,17 @@ public:
         bool operator==(const DropHighlight&) const = default;
     };
     bool dragging() const { return dragging_; }
-    // Where the view draws the drop-target highlight, if anywhere.
+    // The list and row under the cursor while dragging, if any.
     std::optional<DropHighlight> dropHighlight() const { return highlight_; }
+    // Where a drop now would put the dragged rows, as the view draws it: a line above
+    // shown row `row` of list (its shown row count: below the last row). None when a drop
+    // there would do nothing.
+    struct DropLine {
+        ListId list;
+        int row;
+        bool operator==(const DropLine&) const = default;
+    };
+    std::optional<DropLine> dropLine() const;
     ListId srcList() const { return srcList_; }
     ListId hoverList() const { return hoverList_; }
     int dropIdx() const { return dropIdx_; }

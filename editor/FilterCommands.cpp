@@ -129,6 +129,7 @@ void FilterCommands::DeleteHiddenChannels()
     notices_.selectionChanged(ListId::Channels);
     RefreshFavList();
     markModified();
+    reportDeleted(ListId::Channels, static_cast<int>(hidden.size()));
 }
 
 } // namespace quillon

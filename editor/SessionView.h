@@ -63,6 +63,7 @@ public:
     std::optional<ListId> cutList() const { return s_.clipboard().cutList(); }
     bool dragging() const { return s_.drag().dragging(); }
     std::optional<EditorCore::DropHighlight> dropHighlight() const { return s_.drag().dropHighlight(); }
+    std::optional<DragDrop::DropLine> dropLine() const { return s_.drag().dropLine(); }
     const ChannelFilterChoice& channelFilter() const { return s_.filter().channelFilter(); }
     bool filterActive() const { return s_.filter().filterActive(); }
 

@@ -170,6 +170,21 @@ void CLineupView::bindCommands(CommandTable& commands)
 void CLineupView::openCheckDialog()
 {
     CheckDatabaseDialog dialog(session_, this);
+    // A double-clicked finding's row stays in sight, as a found channel does.
+    connect(&dialog, &CheckDatabaseDialog::findingShown, this, [this, &dialog](const CheckFinding& f) {
+        switch (f.area) {
+        case CheckArea::Channels:
+            return keepOffCurrentRow(&dialog, ListId::Channels);
+        case CheckArea::Favourites:
+            return keepOffCurrentRow(&dialog, ListId::Favourites);
+        case CheckArea::Satellites:
+            return keepOffCurrentRow(&dialog, ListId::Satellites);
+        case CheckArea::Transponders:
+            return keepOffCurrentRow(&dialog, ListId::Transponders);
+        case CheckArea::Image:
+            return;
+        }
+    });
     dialog.exec();
 }
 
@@ -401,35 +416,40 @@ void CLineupView::focusList(ListId list)
 void CLineupView::keepFindDialogOffRow()
 {
     // A search just selected a channel: the find dialog must not cover it.
-    if (!findDialog_ || !findDialog_->isVisible())
-        return;
-    const ListTable* table = slot(ListId::Channels).table;
+    if (findDialog_ && findDialog_->isVisible())
+        keepOffCurrentRow(findDialog_, ListId::Channels);
+}
+
+void CLineupView::keepOffCurrentRow(QWidget* dialog, ListId list)
+{
+    const ListTable* table = slot(list).table;
     const QModelIndex current = table->currentIndex();
     if (!current.isValid())
         return;
     QRect row = table->visualRect(current);
     row = QRect(table->viewport()->mapToGlobal(QPoint(0, row.top())), QSize(table->viewport()->width(), row.height()));
-    const QRect frame = findDialog_->frameGeometry();
+    const QRect frame = dialog->frameGeometry();
     if (!frame.intersects(row))
         return;
     // Below the row when the dialog fits there on the screen, else above it.
-    const QScreen* screen = findDialog_->screen();
+    const QScreen* screen = dialog->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     int top = row.bottom() + 1;
     if (available.isValid() && top + frame.height() > available.bottom())
         top = row.top() - frame.height();
     // move() places a window's frame, title bar included.
-    findDialog_->move(frame.left(), top);
+    dialog->move(frame.left(), top);
 }
 
 void CLineupView::dropHighlightChanged()
 {
-    const auto h = session_.dropHighlight();
+    const auto line = session_.dropLine();
     for (ListId list : kAllLists) {
-        int row = CoreListModel::kNoHighlight;
-        if (h && h->list == list)
-            row = h->row < 0 ? CoreListModel::kHighlightAll : session_.viewRow(list, h->row);
-        slot(list).model->setDropHighlight(row);
+        const int row = line && line->list == list ? line->row : CoreListModel::kNoDropLine;
+        if (row == slot(list).model->dropLine())
+            continue;
+        slot(list).model->setDropLine(row);
+        slot(list).table->viewport()->update();
     }
 }
 

@@ -177,6 +177,8 @@ private:
     void fillFavChooser();
     // Moves the find dialog above or below the channel list's current row when it covers it.
     void keepFindDialogOffRow();
+    // Moves dialog off the current row of list when it covers it (below it, else above).
+    void keepOffCurrentRow(QWidget* dialog, ListId list);
     std::optional<ListId> focusedList() const;
     // A list's right click, double click and drag start (from ListTable).
     void showContextMenu(ListId list);

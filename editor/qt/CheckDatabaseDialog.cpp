@@ -5,9 +5,14 @@
 #include "SessionView.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,9 +56,11 @@ CheckDatabaseDialog::CheckDatabaseDialog(SessionView& core, QWidget* parent)
     tree_->setColumnCount(1);
     tree_->header()->hide();
     tree_->setUniformRowHeights(true);
-    changes_ = new QLabel(this);
-    changes_->setWordWrap(true);
-    changes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A fix may change thousands of rows: every change is listed, read-only but selectable.
+    changes_ = new QPlainTextEdit(this);
+    changes_->setReadOnly(true);
+    changes_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    changes_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     fix_ = buttons->addButton(tr("Fix"), QDialogButtonBox::ActionRole);
@@ -62,15 +69,19 @@ CheckDatabaseDialog::CheckDatabaseDialog(SessionView& core, QWidget* parent)
     connect(move_, &QPushButton::clicked, this, &CheckDatabaseDialog::moveSelectedToTransponder);
     connect(
         tree_, &QTreeWidget::itemSelectionChanged, this, [this] { move_->setEnabled(!selectedTransponderFindings().empty()); });
+    saveChanges_ = buttons->addButton(tr("Save As..."), QDialogButtonBox::ActionRole);
+    saveChanges_->setToolTip(tr("Save the list of changes as a text file"));
+    saveChanges_->hide();
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(fix_, &QPushButton::clicked, this, &CheckDatabaseDialog::fixTicked);
+    connect(saveChanges_, &QPushButton::clicked, this, &CheckDatabaseDialog::saveChanges);
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { showFinding(item); });
     connect(tree_, &QTreeWidget::itemChanged, this, [this] { updateFixButton(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
-    layout->addWidget(tree_, 1);
-    layout->addWidget(changes_);
+    layout->addWidget(tree_, 2);
+    layout->addWidget(changes_, 1);
     layout->addWidget(buttons);
     resize(760, 480);
     recheck();
@@ -135,14 +146,12 @@ void CheckDatabaseDialog::fixTicked()
     if (kinds.empty())
         return;
     const std::vector<UiText> changes = core_.FixDatabase(kinds);
-    QString text = changes.size() == 1 ? tr("1 change made.") : tr("%1 changes made.").arg(changes.size());
-    // The first few changes, so the user sees what a fix did; the count says the rest.
-    const std::size_t shown = std::min<std::size_t>(changes.size(), 8);
-    for (std::size_t i = 0; i < shown; ++i)
-        text += QStringLiteral("\n") + trText(changes[i]);
-    if (shown < changes.size())
-        text += QStringLiteral("\n...");
-    changes_->setText(text);
+    QStringList lines { changes.size() == 1 ? tr("1 change made.") : tr("%1 changes made.").arg(changes.size()) };
+    for (const UiText& change : changes)
+        lines << trText(change);
+    changes_->setPlainText(lines.join(QLatin1Char('\n')));
+    changes_->show();
+    saveChanges_->setVisible(!changes.empty());
     recheck();
 }
 
@@ -177,12 +186,34 @@ void CheckDatabaseDialog::moveSelectedToTransponder()
     recheck();
 }
 
+void CheckDatabaseDialog::saveChanges()
+{
+    if (!choosePath_)
+        choosePath_ = [this](const QString& proposed) {
+            return QFileDialog::getSaveFileName(
+                this, tr("Save Changes As"), proposed, tr("Text Files (*.txt)") + QStringLiteral(";;") + tr("All Files (*)"));
+        };
+    const QString path = choosePath_(tr("database changes") + QStringLiteral(".txt"));
+    if (path.isEmpty())
+        return;
+    // Whole or not at all: a short write leaves the file as it was.
+    QSaveFile file(path);
+    const QByteArray text = (changes_->toPlainText() + QLatin1Char('\n')).toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush() && file.commit();
+    if (!written) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        QMessageBox::warning(this, windowTitle(), tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why));
+    }
+}
+
 void CheckDatabaseDialog::showFinding(QTreeWidgetItem* item)
 {
     const int i = item ? item->data(0, kFindingRole).toInt() : -1;
     if (i < 0 || i >= static_cast<int>(findings_.size()))
         return;
     core_.ShowFinding(findings_[static_cast<std::size_t>(i)]);
+    emit findingShown(findings_[static_cast<std::size_t>(i)]);
 }
 
 void CheckDatabaseDialog::updateFixButton()

@@ -1,5 +1,6 @@
 #include "CompareWindow.h"
 
+#include "AppSettings.h"
 #include "DatabaseCheck.h"
 #include "NameText.h"
 #include "QtText.h"
@@ -105,6 +106,7 @@ CompareWindow::CompareWindow(SessionView& core, std::unique_ptr<EditorTables> be
     layout->addWidget(hint_);
     layout->addWidget(buttons);
     resize(640, 560);
+    rememberGeometry(this, "CompareWindow");
     compareAgain();
 }
 

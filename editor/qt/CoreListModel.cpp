@@ -4,7 +4,6 @@
 #include "QtText.h"
 
 #include <QApplication>
-#include <QPalette>
 
 namespace quillon {
 
@@ -41,14 +40,6 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         // Columns are centred, except the first, which the list always aligns left.
         return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-    case Qt::BackgroundRole:
-        if (isHighlighted(index.row()))
-            return QApplication::palette().brush(QPalette::Active, QPalette::Highlight);
-        return {};
-    case Qt::ForegroundRole:
-        if (isHighlighted(index.row()))
-            return QApplication::palette().brush(QPalette::Active, QPalette::HighlightedText);
-        return {};
     case kCutRole:
         return core_.isCut(list_, core_.viewPosition(list_, index.row()));
     default:
@@ -126,26 +117,6 @@ void CoreListModel::cutMarkChanged()
     const int rows = rowCount();
     if (rows > 0)
         emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), { kCutRole });
-}
-
-void CoreListModel::setDropHighlight(int row)
-{
-    if (row == highlight_)
-        return;
-    const int rows = rowCount();
-    const int old = highlight_;
-    highlight_ = row;
-    if (rows == 0)
-        return;
-    // Repaint what was highlighted and what is now.
-    auto repaint = [&](int r) {
-        if (r == kHighlightAll)
-            emit dataChanged(index(0, 0), index(rows - 1, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
-        else if (r >= 0 && r < rows)
-            emit dataChanged(index(r, 0), index(r, columnCount() - 1), { Qt::BackgroundRole, Qt::ForegroundRole });
-    };
-    repaint(old);
-    repaint(row);
 }
 
 } // namespace quillon

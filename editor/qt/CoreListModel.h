@@ -1,8 +1,8 @@
 // The Qt model of one list of the editor view. It stores no rows: rowCount and data ask
 // the editor core each time, so a refill is one model reset and a cell always shows the
 // tables as they are. The form view (CLineupView) turns the core's change notices into the
-// model's begin/end signals here, around the change. The drop highlight of a drag is the
-// one piece of state the model keeps, since the core does not draw.
+// model's begin/end signals here, around the change. The drop line of a drag is the one
+// piece of state the model keeps, since the core does not draw.
 #pragma once
 
 #include "SessionView.h"
@@ -14,8 +14,7 @@ namespace quillon {
 class CoreListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    inline static constexpr int kNoHighlight = -2;
-    inline static constexpr int kHighlightAll = -1;
+    inline static constexpr int kNoDropLine = -1;
     // True for a row marked by Cut (drawn dimmed).
     inline static constexpr int kCutRole = Qt::UserRole + 1;
 
@@ -36,15 +35,15 @@ public:
     // The rows marked by Cut changed: every row repaints.
     void cutMarkChanged();
 
-    // The drop highlight: a row, every row (kHighlightAll) or none (kNoHighlight).
-    void setDropHighlight(int row);
-    int dropHighlight() const { return highlight_; }
-    bool isHighlighted(int row) const { return highlight_ == kHighlightAll || (highlight_ >= 0 && row == highlight_); }
+    // Where a drop would land, drawn as a line above this row (rowCount(): below the last
+    // row), or none (kNoDropLine).
+    void setDropLine(int row) { dropLine_ = row; }
+    int dropLine() const { return dropLine_; }
 
 private:
     const SessionView& core_;
     ListId list_;
-    int highlight_ = kNoHighlight;
+    int dropLine_ = kNoDropLine;
 };
 
 } // namespace quillon

@@ -1,5 +1,6 @@
 #include "FindDuplicatesDialog.h"
 
+#include "AppSettings.h"
 #include "CheckSupport.h"
 #include "Export.h"
 #include "QtText.h"
@@ -57,6 +58,7 @@ FindDuplicatesDialog::FindDuplicatesDialog(SessionView& core, QWidget* parent)
     layout->addWidget(changes_);
     layout->addWidget(buttons);
     resize(820, 520);
+    rememberGeometry(this, "FindDuplicatesDialog");
     refind();
 }
 

@@ -39,8 +39,8 @@ int nameColumn(ListId list)
 }
 
 // Draws a cell as the list control does: one line of text, cut with an ellipsis, on the
-// selection or drop-highlight colour when its row has one. Lighter than the styled
-// delegate's full text layout, which matters for the first paint of thousands of rows.
+// selection colour when its row has one. Lighter than the styled delegate's full text
+// layout, which matters for the first paint of thousands of rows.
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -57,12 +57,16 @@ public:
         QColor pen = selected      ? option.palette.color(QPalette::Active, QPalette::HighlightedText)
             : foreground.isValid() ? foreground.value<QBrush>().color()
                                    : option.palette.color(QPalette::Active, QPalette::Text);
-        // A row marked by Cut: its text halfway to the colour behind it.
+        // A row marked by Cut is drawn as disabled text, light or dark palette alike; on the
+        // selection colour, halfway to it.
         if (index.data(CoreListModel::kCutRole).toBool()) {
-            const QColor behind = selected ? option.palette.color(QPalette::Active, QPalette::Highlight)
-                : background.isValid()     ? background.value<QBrush>().color()
-                                           : option.palette.color(QPalette::Active, QPalette::Base);
-            pen = QColor((pen.red() + behind.red()) / 2, (pen.green() + behind.green()) / 2, (pen.blue() + behind.blue()) / 2);
+            if (selected) {
+                const QColor behind = option.palette.color(QPalette::Active, QPalette::Highlight);
+                pen = QColor(
+                    (pen.red() + behind.red()) / 2, (pen.green() + behind.green()) / 2, (pen.blue() + behind.blue()) / 2);
+            } else {
+                pen = option.palette.color(QPalette::Disabled, QPalette::Text);
+            }
         }
         painter->setPen(pen);
         const QRect text = option.rect.adjusted(kCellMargin, 0, -kCellMargin, 0);
@@ -331,6 +335,29 @@ void ListTable::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     view_.dropAt(toView(event->position().toPoint()));
+}
+
+void ListTable::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const auto* m = qobject_cast<const CoreListModel*>(model());
+    const int line = m ? m->dropLine() : CoreListModel::kNoDropLine;
+    if (line == CoreListModel::kNoDropLine)
+        return;
+    // The drop place: a line between the rows where the dragged rows will land.
+    const int rows = m->rowCount();
+    int y = 0;
+    if (line < rows)
+        y = rowViewportPosition(line);
+    else if (rows > 0)
+        y = rowViewportPosition(rows - 1) + rowHeight(rows - 1);
+    QPainter painter(viewport());
+    const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+    painter.fillRect(QRect(0, y - kDropLineWidth / 2, viewport()->width(), kDropLineWidth), colour);
+    // Small end marks keep the line apart from the grid.
+    painter.fillRect(QRect(0, y - kDropLineWidth * 2, kDropLineWidth, kDropLineWidth * 4), colour);
+    painter.fillRect(
+        QRect(viewport()->width() - kDropLineWidth, y - kDropLineWidth * 2, kDropLineWidth, kDropLineWidth * 4), colour);
 }
 
 } // namespace quillon

@@ -49,6 +49,7 @@ public:
     // away from the edges, more the nearer the pointer is to the top or bottom edge.
     int dragScrollStep(QPoint viewportPos) const;
     static constexpr int kDragScrollInterval = 40; // ms between scroll steps
+    static constexpr int kDropLineWidth = 2; // px, the line where a drop would land
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +61,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint toView(QPoint viewportPos) const;

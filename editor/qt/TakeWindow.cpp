@@ -1,5 +1,6 @@
 #include "TakeWindow.h"
 
+#include "AppSettings.h"
 #include "QtText.h"
 #include "SessionView.h"
 #include "TableFacts.h"
@@ -88,6 +89,7 @@ TakeWindow::TakeWindow(SessionView& core, std::unique_ptr<EditorTables> other, c
     layout->addWidget(counts_);
     layout->addWidget(buttons);
     resize(680, 600);
+    rememberGeometry(this, "TakeWindow");
     refill();
 }
 

@@ -38,6 +38,7 @@ public:
     std::deque<QString> orderPaths; // answers to chooseOrderPath; empty = cancel
     std::deque<QString> transponderListPaths; // answers to chooseTransponderListPath; empty = cancel
     QStringList infos; // information boxes shown
+    bool openCheck = false; // the answer to a warning that offers the database check
 
     QString chooseOpenPath() override { return take(openPaths); }
     QString chooseSavePath(const QString& proposed) override
@@ -74,6 +75,11 @@ public:
     bool askYesNo(const QString& prompt) override { return askSaveChanges(prompt) == Answer::Yes; }
     void showMessage(const QString& text) override { messages << text; }
     void showInformation(const QString& text) override { infos << text; }
+    bool offerCheckDatabase(const QString& text) override
+    {
+        messages << text;
+        return openCheck;
+    }
 
 private:
     static QString take(std::deque<QString>& q)

@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CommandIds.h"
 #include "DocumentView.h"
+#include "ModalScript.h"
 #include "PlaceholderView.h"
 #include "QtDocumentUi.h"
 #include "RecentFileList.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
@@ -195,6 +197,19 @@ TEST_F(DocumentTest, DamagedCountsAreNamedOnceWhenOpened)
     t.ui->messages.clear();
     ASSERT_TRUE(t.app->openDocumentFile(file("full.cdb")));
     EXPECT_TRUE(t.ui->messages.isEmpty());
+}
+
+// The file given at start is read before the window shows; its warning waits for the window.
+TEST_F(DocumentTest, DamagedCountsOfTheFileOpenedAtStartAreNamedOverTheShownWindow)
+{
+    writeSample("wrecked.cdb", sample::Kind::Wrecked);
+    TestApp started;
+    ASSERT_TRUE(started.app->initInstance(file("wrecked.cdb")));
+    EXPECT_TRUE(started.app->mainFrame()->isVisible());
+    EXPECT_TRUE(started.ui->messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !started.ui->messages.isEmpty(); }));
+    EXPECT_EQ(started.ui->messages.size(), 1);
+    EXPECT_TRUE(started.ui->messages.front().startsWith("The TV channel list's count is damaged"));
 }
 
 TEST_F(DocumentTest, ShortDatabaseOpensOverAnErasedImageWithOneWarning)
@@ -708,6 +723,38 @@ TEST(QtDocumentUiTest, ExportFormatFollowsTheChosenFilter)
     });
     EXPECT_EQ(ui.chooseOrderPath(), dir + "/order.csv");
     EXPECT_EQ(filters, (QStringList { "Channel Orders (*.csv *.cdb)", "All Files (*)" }));
+}
+
+// The warning of a damaged count stands centred over the main window and offers the check.
+TEST(QtDocumentUiTest, DamageWarningStandsOverTheWindowAndOffersTheCheck)
+{
+    QWidget window;
+    window.setGeometry(120, 80, 900, 640);
+    window.show();
+    QtDocumentUi ui;
+    ui.setParentWidget(&window);
+    for (const bool check : { false, true }) {
+        SCOPED_TRACE(check);
+        QPoint centre;
+        QStringList buttons;
+        ModalScript script;
+        script.then([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            centre = box->frameGeometry().center();
+            QAbstractButton* chosen = box->button(QMessageBox::Ok);
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+                if (check && b->text() == "Check Database...")
+                    chosen = b;
+            }
+            chosen->click();
+        });
+        EXPECT_EQ(ui.offerCheckDatabase("The TV channel list's count is damaged"), check);
+        EXPECT_EQ(script.seen, QStringList { "Quillon | The TV channel list's count is damaged" });
+        EXPECT_TRUE(buttons.contains("Check Database..."));
+        EXPECT_LE((centre - window.frameGeometry().center()).manhattanLength(), 4);
+    }
 }
 
 } // namespace

@@ -896,5 +896,126 @@ TEST_F(EditorCommandsTest, DownloadOffersToCompareWithWhatWasOpenBefore)
     EXPECT_EQ(view().findChildren<CompareWindow*>().size(), 1);
 }
 
+// Each command that writes or replaces the document, or deletes rows the user does not see,
+// says in the status bar what it did; a cancelled one says nothing.
+TEST_F(EditorCommandsTest, CommandsSayInTheStatusBarWhatTheyDid)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    QStatusBar* status = t.app->mainFrame()->statusBar();
+    const QString dir = QFileInfo(path).dir().path();
+    int hidden = 0;
+    struct Case {
+        const char* what;
+        int id;
+        std::function<void()> prepare;
+        std::function<QString()> expected;
+    };
+    const Case cases[] = {
+        { "save", cmd::FileSave,
+            [&] {
+                select(ListId::Channels, { 0 });
+                trigger(cmd::ChLock);
+            },
+            [] { return "Saved demo.cdb"; } },
+        { "revert", cmd::FileRevertToBackup, {}, [] { return "Reverted to demo.cdb.bak"; } },
+        { "save as", cmd::FileSaveAs, [&] { ui.savePaths.push_back(dir + "/copy.cdb"); }, [] { return "Saved copy.cdb"; } },
+        { "save as cancelled", cmd::FileSaveAs, [&] { ui.savePaths.push_back(QString()); },
+            [] { return "Ready"; } }, // the idle text
+        { "delete the channels not shown", cmd::ChDeleteHidden,
+            [&] {
+                const int all = rows(ListId::Channels);
+                view().filterBar()->textBox()->setText(cell(ListId::Channels, 0, 1));
+                hidden = all - rows(ListId::Channels);
+            },
+            [&] { return QStringLiteral("Deleted %1 channels. Ctrl+Z takes it back.").arg(hidden); } },
+        { "import channel order", cmd::FileImportOrder,
+            [&] {
+                view().filterBar()->clearButton()->click();
+                ui.orderPaths.push_back(path);
+                ui.answers.push_back(DocumentUi::Answer::No);
+            },
+            [] { return "Imported the channel order of demo.cdb"; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        status->clearMessage();
+        if (c.prepare)
+            c.prepare();
+        ModalScript script;
+        script.then([](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                box->button(QMessageBox::Yes)->click();
+        });
+        trigger(c.id);
+        EXPECT_EQ(status->currentMessage(), c.expected());
+    }
+    ASSERT_GT(hidden, 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// The warning of a damaged count opens the check when the user asks for it.
+TEST_F(EditorCommandsTest, TheDamagedCountWarningOpensTheCheck)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    const QString wrecked = QFileInfo(path).dir().filePath("wrecked.cdb");
+    writeFile(wrecked, dbFile(sample::image(sample::Kind::Wrecked)));
+    ui.openCheck = true;
+    ModalScript script;
+    script.cancel();
+    ASSERT_TRUE(t.app->openDocumentFile(wrecked));
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(script.seen, QStringList { "Check Database" });
+}
+
+// The comparison, take and duplicates windows open at the size the user last gave them.
+TEST_F(EditorCommandsTest, WindowsReopenAtTheSizeTheUserGaveThem)
+{
+    auto& ui = static_cast<ScriptedUi&>(t.app->ui());
+    const QString other = writeOtherWithNewSatellite(path);
+    // Opens the window, runs `meanwhile` on it, and closes it again.
+    const auto modeless = [&](int id, std::function<QWidget*()> find) {
+        return [&, id, find](const std::function<void(QWidget*)>& meanwhile) {
+            ui.openPaths.push_back(other);
+            trigger(id);
+            QWidget* window = find();
+            ASSERT_NE(window, nullptr);
+            meanwhile(window);
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    };
+    const auto modal = [&](int id) {
+        return [&, id](const std::function<void(QWidget*)>& meanwhile) {
+            ModalScript script;
+            script.then([&](QWidget* w) {
+                meanwhile(w);
+                qobject_cast<QDialog*>(w)->reject();
+            });
+            trigger(id);
+            EXPECT_EQ(script.seen.size(), 1);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const std::function<void(QWidget*)>&)> open;
+    };
+    const Case cases[] = {
+        { "comparison", modeless(cmd::FileCompare, [this] { return view().findChild<CompareWindow*>(); }) },
+        { "take from another database", modeless(cmd::FileTakeFrom, [this] { return view().findChild<TakeWindow*>(); }) },
+        { "duplicates", modal(cmd::ChFindDuplicates) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSize first;
+        c.open([&](QWidget* w) {
+            first = w->size() - QSize(57, 43);
+            w->resize(first);
+        });
+        QSize again;
+        c.open([&](QWidget* w) { again = w->size(); });
+        EXPECT_EQ(again, first);
+    }
+}
+
 } // namespace
 } // namespace quillon::test

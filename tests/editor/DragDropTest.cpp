@@ -424,5 +424,123 @@ TEST(ReorderProperty, EveryListKeepsItsEntriesEachOnceOnTheFullSample)
     }
 }
 
+// ----- The drop line
+
+// The rows a list shows, as the rows they were before the drop: in these databases a
+// channel's record and a satellite's id are its first row.
+std::vector<int> rowsAsBefore(CoreUnderTest& c, ListId list)
+{
+    if (list == ListId::Channels)
+        return c.order();
+    if (list == ListId::Favourites)
+        return c.favEntries(2);
+    std::vector<int> ids;
+    for (int r = 0; r < c.core.rowCount(ListId::Satellites); ++r)
+        ids.push_back(c.t().sat(r).satId());
+    return ids;
+}
+
+// A database with `rows` rows in the channel list, favourite list 2 and the satellite list.
+ImageBuilder reorderDb(int rows)
+{
+    ImageBuilder b;
+    for (int s = 0; s < rows; ++s)
+        b.sat(s, s, "S" + std::to_string(s));
+    b.tp(0, 0, 11000);
+    for (int c = 0; c < rows; ++c)
+        b.channel(0, c, 0, "TV" + std::to_string(c)).fav(2, 0, c);
+    return b;
+}
+
+constexpr int kAnyLine = -3;
+constexpr int kNoLine = -1;
+
+// Drags rows of list over row `over`, checks the line there (unless kAnyLine), drops, and
+// checks that the rows landed at the line: the rows left behind above it, then the dragged
+// rows, then the rest. With no line the drop changes nothing.
+void expectLandingAtTheLine(CoreUnderTest& c, ListId list, const std::vector<int>& rows, int over, int line)
+{
+    c.select(list, rows);
+    ASSERT_TRUE(c.core.drag().BeginListDrag(list));
+    c.core.drag().TrackDrag(list, over);
+    const std::optional<DragDrop::DropLine> at = c.core.drag().dropLine();
+    if (line != kAnyLine) {
+        EXPECT_EQ(at ? at->row : kNoLine, line);
+    }
+    const std::vector<int> before = rowsAsBefore(c, list);
+    c.core.drag().FinishDrag(list, over);
+    EXPECT_FALSE(c.core.drag().dropLine());
+    const std::vector<int> after = rowsAsBefore(c, list);
+    if (!at) {
+        EXPECT_EQ(after, before);
+        return;
+    }
+    EXPECT_EQ(at->list, list);
+    const int n = static_cast<int>(before.size());
+    std::vector<char> dragged(static_cast<std::size_t>(n), 0);
+    for (int r : rows)
+        dragged[static_cast<std::size_t>(r)] = 1;
+    std::vector<int> above, moved, below;
+    for (int r = 0; r < n; ++r)
+        (dragged[static_cast<std::size_t>(r)] ? moved
+                : r < at->row                 ? above
+                                              : below)
+            .push_back(before[static_cast<std::size_t>(r)]);
+    ASSERT_EQ(after.size(), before.size());
+    const auto split = after.begin() + static_cast<std::ptrdiff_t>(above.size());
+    const auto end = split + static_cast<std::ptrdiff_t>(moved.size());
+    EXPECT_EQ(std::vector<int>(after.begin(), split), above);
+    EXPECT_EQ(sorted(std::vector<int>(split, end)), sorted(moved));
+    EXPECT_EQ(std::vector<int>(end, after.end()), below);
+}
+
+TEST(DropLine, StandsBetweenTheRowsWhereTheDroppedRowsLand)
+{
+    struct Case {
+        const char* name;
+        ListId list;
+        std::vector<int> rows;
+        int over;
+        int line; // above this row; the row count: below the last row
+    };
+    const Case cases[] = {
+        // A row dropped on the row just below it lands after that row.
+        { "channel onto the row just below", ListId::Channels, { 2 }, 3, 4 },
+        { "channel onto a row further down", ListId::Channels, { 0 }, 4, 4 },
+        { "channel onto a row above", ListId::Channels, { 4 }, 1, 1 },
+        { "channel onto itself", ListId::Channels, { 2 }, 2, 3 },
+        { "two channels onto a row below", ListId::Channels, { 0, 1 }, 4, 4 },
+        { "channel onto the last row", ListId::Channels, { 0 }, 5, 5 },
+        { "channel below the last row", ListId::Channels, { 0 }, -1, kNoLine },
+        { "favourite one down", ListId::Favourites, { 0 }, 3, 4 },
+        { "two favourites up", ListId::Favourites, { 3, 4 }, 1, 1 },
+        { "favourites below the last row", ListId::Favourites, { 0, 2 }, -1, 6 },
+        { "two favourites onto the last row", ListId::Favourites, { 4, 5 }, 5, 6 },
+        { "two satellites down", ListId::Satellites, { 0, 1 }, 3, 4 },
+        { "satellite below the last row", ListId::Satellites, { 0 }, -1, kNoLine },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CoreUnderTest c(reorderDb(6).image());
+        c.core.chooseFavList(2);
+        expectLandingAtTheLine(c, k.list, k.rows, k.over, k.line);
+    }
+}
+
+TEST(DropLine, ChannelsDraggedOntoTheFavouritesGoInAtTheLine)
+{
+    CoreUnderTest c(reorderDb(6).image());
+    c.core.chooseFavList(2);
+    c.select(ListId::Channels, { 0 });
+    ASSERT_TRUE(c.core.drag().BeginListDrag(ListId::Channels));
+    c.core.drag().TrackDrag(ListId::Favourites, 1);
+    EXPECT_EQ(c.core.drag().dropLine(), (DragDrop::DropLine { ListId::Favourites, 1 }));
+    c.core.drag().TrackDrag(ListId::Favourites, -1);
+    EXPECT_EQ(c.core.drag().dropLine(), (DragDrop::DropLine { ListId::Favourites, 6 }));
+    // Over a list that takes no drop of channels there is no line.
+    c.core.drag().TrackDrag(ListId::Satellites, 1);
+    EXPECT_FALSE(c.core.drag().dropLine());
+}
+
 } // namespace
 } // namespace quillon::test

@@ -14,12 +14,15 @@
 #include "PaneHandle.h"
 #include "QtText.h"
 #include "SampleDb.h"
+#include "SessionView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,9 +31,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -112,7 +117,7 @@ protected:
             out.push_back(l.entry(p));
         return out;
     }
-    int highlight(ListId list) { return view.model(list)->dropHighlight(); }
+    int dropLine(ListId list) { return view.model(list)->dropLine(); }
 
     CLineupView view;
 };
@@ -354,18 +359,18 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     EXPECT_GE(image.width(), table(ListId::Channels)->viewport()->width());
     EXPECT_EQ(image.pixelColor(image.width() - 1, 0), QColor(255, 255, 20));
 
-    // The highlight follows the cursor: a row, every row below the last one, nothing
-    // over a selector, another list's row.
+    // The drop line follows the cursor: where the row would land (row 0 dropped on row 2
+    // lands before it), none below the last channel or over a selector, the end of the
+    // favourite list below its rows. No row is painted for it.
     view.dragMoveTo(rowPoint(ListId::Channels, 2));
-    EXPECT_EQ(highlight(ListId::Channels), 2);
-    EXPECT_TRUE(table(ListId::Channels)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
-    EXPECT_FALSE(table(ListId::Channels)->model()->index(1, 3).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(dropLine(ListId::Channels), 2);
+    EXPECT_FALSE(table(ListId::Channels)->model()->index(2, 3).data(Qt::BackgroundRole).isValid());
     view.dragMoveTo(belowRows(ListId::Channels));
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kHighlightAll);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
     view.dragMoveTo(view.channelSelector()->geometry().center());
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
     view.dragMoveTo(belowRows(ListId::Favourites));
-    EXPECT_EQ(highlight(ListId::Favourites), CoreListModel::kHighlightAll);
+    EXPECT_EQ(dropLine(ListId::Favourites), 0);
 
     // Dropped on row 4: the channel lands before it.
     view.dropAt(rowPoint(ListId::Channels, 4));
@@ -375,7 +380,7 @@ TEST_F(ViewQtTest, DragAndDropThroughTheViewsHandlers)
     EXPECT_EQ(str(table(ListId::Channels)->model()->index(3, 1).data().toString()), "TV0");
     EXPECT_EQ(viewSelection(ListId::Channels), std::vector<int>({ 3 }));
     for (ListId list : kAllLists)
-        EXPECT_EQ(highlight(list), CoreListModel::kNoHighlight);
+        EXPECT_EQ(dropLine(list), CoreListModel::kNoDropLine);
 
     // Two rows onto row 4 land together; a drop outside the lists changes nothing.
     load(sixChannels());
@@ -414,15 +419,15 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     QDragEnterEvent enter(row1, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), 1);
+    EXPECT_EQ(dropLine(ListId::Channels), 1);
     const QPoint row3 = channels->visualRect(channels->model()->index(3, 2)).center();
     QDragMoveEvent move(row3, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &move);
     EXPECT_TRUE(move.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), 3);
+    EXPECT_EQ(dropLine(ListId::Channels), 3);
     QDragLeaveEvent leave;
     QApplication::sendEvent(channels->viewport(), &leave);
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
 
     // Other data is refused.
     QMimeData other;
@@ -430,7 +435,7 @@ TEST_F(ViewQtTest, DragEventsOnAListReachTheCore)
     QDragMoveEvent foreign(row1, Qt::MoveAction, &other, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &foreign);
     EXPECT_FALSE(foreign.isAccepted());
-    EXPECT_EQ(highlight(ListId::Channels), CoreListModel::kNoHighlight);
+    EXPECT_EQ(dropLine(ListId::Channels), CoreListModel::kNoDropLine);
 
     view.dropAt(channels->viewport()->mapTo(&view, row1));
     EXPECT_EQ(order(), std::vector<int>({ 0, 4, 1, 2, 3, 5 }));
@@ -448,7 +453,7 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     EXPECT_LT(channels->dragScrollStep(QPoint(10, 0)), 0);
 
     // A channel dragged to the bottom edge, the pointer held still there: the list scrolls
-    // on, the highlight follows, and the drop lands far below the rows first on screen.
+    // on, the drop line follows, and the drop lands far below the rows first on screen.
     select(ListId::Channels, { 0 });
     const int moved = order().front();
     ASSERT_TRUE(view.beginListDrag(ListId::Channels));
@@ -457,11 +462,11 @@ TEST_F(ViewQtTest, ADragHeldAtAListsEdgeScrollsItFasterNearerTheEdge)
     const QPoint edge(10, height - 2);
     QDragEnterEvent enter(edge, Qt::MoveAction, &mime, Qt::LeftButton, {});
     QApplication::sendEvent(channels->viewport(), &enter);
-    const int firstHighlight = highlight(ListId::Channels);
-    ASSERT_GT(firstHighlight, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return highlight(ListId::Channels) > firstHighlight + 300; }, 3000));
+    const int firstLine = dropLine(ListId::Channels);
+    ASSERT_GT(firstLine, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dropLine(ListId::Channels) > firstLine + 300; }, 3000));
     const int target = channels->indexAt(edge).row();
-    EXPECT_EQ(highlight(ListId::Channels), target);
+    EXPECT_EQ(dropLine(ListId::Channels), target);
     view.dropAt(channels->viewport()->mapTo(&view, edge));
     EXPECT_EQ(order().at(static_cast<std::size_t>(target - 1)), moved);
 
@@ -499,6 +504,38 @@ int darkest(QTableView* t, int row)
         for (int x = r.left(); x <= r.right(); ++x)
             out = std::min(out, qGray(shot.pixel(x, y)));
     return out;
+}
+
+// The brightest grey of a row's name cell in the list's viewport: on a dark base, the text.
+int brightest(QTableView* t, int row)
+{
+    const QImage shot = t->viewport()->grab().toImage();
+    const QRect r = t->visualRect(t->model()->index(row, 1)).intersected(shot.rect());
+    int out = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out = std::max(out, qGray(shot.pixel(x, y)));
+    return out;
+}
+
+TEST_F(ViewQtTest, CutRowsTakeThePalettesDisabledTextColourOnADarkPalette)
+{
+    load(sixChannels());
+    QTableView* channels = table(ListId::Channels);
+    QPalette dark = channels->palette();
+    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive })
+        dark.setColor(g, QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 110, 110));
+    for (QPalette::ColorGroup g : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        dark.setColor(g, QPalette::Base, QColor(20, 20, 20));
+    channels->setPalette(dark);
+    select(ListId::Channels, { 4 });
+    core().clipboard().Cut(ListId::Channels);
+    select(ListId::Channels, {});
+    EXPECT_GT(brightest(channels, 3), 200);
+    EXPECT_EQ(brightest(channels, 4), 110);
+    core().clipboard().clearCutMark();
+    EXPECT_GT(brightest(channels, 4), 200);
 }
 
 TEST_F(ViewQtTest, CutPasteAndAltArrowsReachTheCoreAndCutRowsAreDimmed)
@@ -848,6 +885,97 @@ TEST_F(ViewQtTest, CheckDialogGroupsFindingsSelectsRowsAndFixesTickedKinds)
     EXPECT_TRUE(core().undo().canUndo());
     tree->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
     EXPECT_FALSE(dialog.fixButton()->isEnabled());
+}
+
+// After a fix the dialog lists every change, thousands on the wrecked sample, as the fix
+// reported them, and saves that list as text.
+TEST_F(ViewQtTest, CheckDialogListsEveryChangeOfAFixAndSavesThemAsText)
+{
+    const std::vector<std::uint8_t> wrecked = sample::image(sample::Kind::Wrecked);
+    load(wrecked);
+    CheckDatabaseDialog dialog(view.session(), &view);
+    EXPECT_FALSE(dialog.saveChangesButton()->isVisibleTo(&dialog));
+    const std::vector<CheckKind> kinds = dialog.tickedKinds();
+    ASSERT_FALSE(kinds.empty());
+    // The same fix on a copy of the database says what the dialog must list.
+    CoreUnderTest copy(wrecked);
+    QStringList expected;
+    for (const UiText& change : SessionView(copy.core).FixDatabase(kinds))
+        expected << trText(change);
+    ASSERT_GT(expected.size(), 8);
+    dialog.fixTicked();
+    const QStringList shown = dialog.changes()->toPlainText().split('\n');
+    EXPECT_EQ(shown.front(), QStringLiteral("%1 changes made.").arg(expected.size()));
+    EXPECT_EQ(shown.mid(1), expected);
+    ASSERT_TRUE(dialog.saveChangesButton()->isVisibleTo(&dialog));
+
+    const QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString path; // the chooser's answer
+        bool written;
+        QStringList boxes;
+    };
+    const QString missingFolder = dir.filePath("no/such/folder/changes.txt");
+    const Case cases[] = {
+        { "cancelled", QString(), false, {} },
+        { "saved", dir.filePath("changes.txt"), true, {} },
+        { "unwritable", missingFolder, false, { "Check Database | Cannot write " + missingFolder } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QStringList proposed;
+        dialog.setSavePathChooser([&](const QString& name) {
+            proposed << name;
+            return k.path;
+        });
+        ModalScript script;
+        script.ok();
+        dialog.saveChangesButton()->click();
+        EXPECT_EQ(proposed, QStringList { "database changes.txt" });
+        QStringList boxes;
+        for (const QString& seen : script.seen)
+            boxes << seen.section(':', 0, 0);
+        EXPECT_EQ(boxes, k.boxes);
+        if (k.written) {
+            QFile file(k.path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(file.readAll()), shown.join('\n') + '\n');
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+}
+
+TEST_F(ViewQtTest, CheckDialogMovesOffTheRowADoubleClickedFindingSelects)
+{
+    ImageBuilder b = smallDb();
+    // Two channels of one name and service on one transponder: a duplicate finding.
+    std::memset(b.chAt(0, 1).chName(), 0, ChInfo::kChNameSize);
+    encodeName(b.chAt(0, 1).chName(), u"TV0", 6);
+    load(b.image());
+    QTableView* channels = table(ListId::Channels);
+    ModalScript script;
+    bool checked = false;
+    script.then([&](QWidget* w) {
+        auto* dialog = qobject_cast<CheckDatabaseDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        QTreeWidgetItem* finding = dialog->tree()->topLevelItem(0)->child(0);
+        ASSERT_NE(finding, nullptr);
+        // The dialog lies over the channel rows.
+        const QPoint rows = channels->viewport()->mapToGlobal(channels->visualRect(channels->model()->index(0, 1)).center());
+        dialog->move(rows - QPoint(dialog->width() / 2, dialog->height() / 2));
+        emit dialog->tree()->itemDoubleClicked(finding, 0);
+        const int row = core().selection(ListId::Channels).focus;
+        ASSERT_GE(row, 0);
+        const QRect cell = channels->visualRect(channels->model()->index(row, 1));
+        const QRect rowRect(
+            channels->viewport()->mapToGlobal(QPoint(0, cell.top())), QSize(channels->viewport()->width(), cell.height()));
+        EXPECT_FALSE(dialog->frameGeometry().intersects(rowRect));
+        checked = true;
+        dialog->reject();
+    });
+    view.openCheckDialog();
+    EXPECT_TRUE(checked);
 }
 
 } // namespace
