@@ -149,7 +149,7 @@ ShortcutsWindow::ShortcutsWindow(const CommandTable& commands, QWidget* parent)
     layout->addWidget(filter_);
     layout->addWidget(list_);
     connect(filter_, &QLineEdit::textChanged, this, &ShortcutsWindow::setFilter);
-    resize(720, 560);
+    resize(860, 560);
 }
 
 void ShortcutsWindow::setFilter(const QString& text)
@@ -181,7 +181,7 @@ GuideWindow::GuideWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(760, 680);
+    resize(800, 680);
 }
 
 QString GuideWindow::guideFile(const QString& language)
