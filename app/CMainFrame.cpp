@@ -6,6 +6,7 @@
 #include "CommandIds.h"
 #include "DocumentView.h"
 #include "FrameResources.h"
+#include "HelpWindows.h"
 #include "Icons.h"
 #include "Languages.h"
 #include "QtText.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,6 +114,8 @@ void CMainFrame::createActions()
     commands_.bindToggle(cmd::ViewStatusBar, this, [this](bool on) { statusBar()->setVisible(on); });
 
     commands_.bind(cmd::AppExit, this, [this] { close(); });
+    commands_.bind(cmd::HelpKeyboardShortcuts, this, [this] { showKeyboardShortcuts(commands_, this); });
+    commands_.bind(cmd::HelpUserGuide, this, [this] { showUserGuide(this); });
 }
 
 void CMainFrame::createMenus()
@@ -161,6 +165,10 @@ void CMainFrame::createToolBar()
         QAction* a = commands_.action(button.id);
         // Menus show no icons.
         a->setIconVisibleInMenu(false);
+        // The tooltip names the key: the action's own, else the one its menu item shows.
+        const QString keys = a->shortcuts().isEmpty() ? QString::fromLatin1(menuKeys(button.id))
+                                                      : a->shortcuts().first().toString(QKeySequence::PortableText);
+        a->setToolTip(toolTipWithKey(a->toolTip(), keys));
         toolBar_->addAction(a);
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);

@@ -32,8 +32,16 @@ constexpr FrameMenuItem kFileMenu[] = {
     { QUILLON_TR8("MainFrame", "E&xit"), cmd::AppExit },
 };
 // The undo and redo items' texts name the step once there is one (CLineupView).
-constexpr FrameMenuItem kEditMenu[] = { { QUILLON_TR8("MainFrame", "&Undo\tCtrl+Z"), cmd::EditUndo },
-    { QUILLON_TR8("MainFrame", "&Redo\tCtrl+Y"), cmd::EditRedo } };
+// Cut, Copy and Paste act on the focused list as its keys do: the keys are the list's, not
+// the actions' (a window-wide Ctrl+C would take the key from the text boxes).
+constexpr FrameMenuItem kEditMenu[] = {
+    { QUILLON_TR8("MainFrame", "&Undo\tCtrl+Z"), cmd::EditUndo },
+    { QUILLON_TR8("MainFrame", "&Redo\tCtrl+Y"), cmd::EditRedo },
+    { nullptr, 0 },
+    { QUILLON_TR8("MainFrame", "Cu&t\tCtrl+X"), cmd::EditCut },
+    { QUILLON_TR8("MainFrame", "&Copy\tCtrl+C"), cmd::EditCopy },
+    { QUILLON_TR8("MainFrame", "&Paste\tCtrl+V"), cmd::EditPaste },
+};
 // A text after the tab names the key that runs the command. Only the ones listed in
 // kAccelerators are the action's own shortcut; the others are keys of the focused list
 // (F2, Del, Alt with Up, Down, Home and End) or belong to another action (Ctrl+F, Ctrl+G), and two
@@ -74,7 +82,12 @@ constexpr FrameMenuItem kChannelMenu[] = {
 };
 constexpr FrameMenuItem kViewMenu[] = { { QUILLON_TR8("MainFrame", "&Toolbar"), cmd::ViewToolbar },
     { QUILLON_TR8("MainFrame", "&Status Bar"), cmd::ViewStatusBar } };
-constexpr FrameMenuItem kHelpMenu[] = { { QUILLON_TR8("MainFrame", "&About Tunerdesk"), cmd::AppAbout } };
+constexpr FrameMenuItem kHelpMenu[] = {
+    { QUILLON_TR8("MainFrame", "User Guide\tF1"), cmd::HelpUserGuide },
+    { QUILLON_TR8("MainFrame", "Keyboard Shortcuts"), cmd::HelpKeyboardShortcuts },
+    { nullptr, 0 },
+    { QUILLON_TR8("MainFrame", "&About Tunerdesk"), cmd::AppAbout },
+};
 
 constexpr MenuPopup kMainMenu[] = {
     { QUILLON_TR8("MainFrame", "&File"), kFileMenu },
@@ -113,7 +126,7 @@ constexpr ToolbarButton kToolbar[] = {
     { cmd::SerialTransfer, ":/icons/serial-transfer.svg" },
 };
 
-// All with Ctrl; the first two reach the view's find and go-to commands.
+// All but F1 with Ctrl; the first two reach the view's find and go-to commands.
 constexpr Accelerator kAccelerators[] = {
     { "Ctrl+F", cmd::ChMenuFind },
     { "Ctrl+G", cmd::ChMenuGoTo },
@@ -126,6 +139,7 @@ constexpr Accelerator kAccelerators[] = {
     { "Ctrl+Z", cmd::EditUndo },
     { "Ctrl+Y", cmd::EditRedo },
     { "Ctrl+Shift+Z", cmd::EditRedo },
+    { "F1", cmd::HelpUserGuide },
 };
 
 struct CommandString {
@@ -157,6 +171,11 @@ constexpr CommandString kCommandStrings[] = {
     { cmd::AppAbout, QUILLON_TR8("MainFrame", "Display program information, version number and copyright\nAbout") },
     { cmd::EditUndo, QUILLON_TR8("MainFrame", "Undo the last change\nUndo") },
     { cmd::EditRedo, QUILLON_TR8("MainFrame", "Redo the change undone last\nRedo") },
+    { cmd::EditCut, QUILLON_TR8("MainFrame", "Cut the selected rows of the list, to paste them elsewhere\nCut") },
+    { cmd::EditCopy, QUILLON_TR8("MainFrame", "Copy the selected rows of the list\nCopy") },
+    { cmd::EditPaste, QUILLON_TR8("MainFrame", "Paste the rows cut or copied into the list\nPaste") },
+    { cmd::HelpUserGuide, QUILLON_TR8("MainFrame", "Show the guide to the main tasks\nUser Guide") },
+    { cmd::HelpKeyboardShortcuts, QUILLON_TR8("MainFrame", "List every key of the menus and lists\nKeyboard Shortcuts") },
     { cmd::ViewToolbar, QUILLON_TR8("MainFrame", "Show or hide the toolbar\nToggle ToolBar") },
     { cmd::ViewStatusBar, QUILLON_TR8("MainFrame", "Show or hide the status bar\nToggle StatusBar") },
     { cmd::SatAdd, QUILLON_TR8("MainFrame", "Create a new Satellite\nNew Satellite") },
@@ -223,6 +242,18 @@ std::span<const ToolbarButton> mainToolbar()
 std::span<const Accelerator> accelerators()
 {
     return kAccelerators;
+}
+
+std::string_view menuKeys(int id)
+{
+    for (const MenuPopup& popup : kMainMenu)
+        for (const FrameMenuItem& item : popup.items)
+            if (item.text && item.id == id) {
+                const std::string_view text(item.text);
+                const auto tab = text.find('\t');
+                return tab == std::string_view::npos ? std::string_view() : text.substr(tab + 1);
+            }
+    return {};
 }
 
 const char* msg::commandString(int id)

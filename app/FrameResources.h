@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace quillon {
 
@@ -31,5 +32,8 @@ struct Accelerator {
 std::span<const MenuPopup> mainMenu();
 std::span<const ToolbarButton> mainToolbar();
 std::span<const Accelerator> accelerators();
+// The key a command's menu item shows after its tab ("Ctrl+F", "Del"), untranslated; empty
+// when it shows none or the menus have no such command.
+std::string_view menuKeys(int id);
 
 } // namespace quillon

@@ -28,9 +28,16 @@ enum Id : int {
     FileMru1 = 57616, // "Recent File": the recent-file entries take FileMru1 and the three after it
     AppAbout = 57664,
     AppExit = 57665,
+    // Help: the window of every key, and the user guide.
+    HelpKeyboardShortcuts = 33090,
+    HelpUserGuide = 33091,
     // Undo and redo, handled by the editor view (its undo history).
     EditUndo = 57643,
     EditRedo = 57644,
+    // Cut, copy and paste in the list with the keyboard focus, as its keys do (ListKeys.h).
+    EditCut = 57635,
+    EditCopy = 57634,
+    EditPaste = 57637,
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
 

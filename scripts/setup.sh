@@ -13,7 +13,7 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools q
               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
-  screenshot) packages=("${run_packages[@]}" xvfb xauth) ;;
+  screenshot) packages=("${run_packages[@]}" xvfb xauth xdotool imagemagick) ;;
   package) packages=("${run_packages[@]}" dpkg-dev file) ;;
   test) packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                   clang libclang-rt-14-dev llvm-14 clang-format dpkg-dev file poppler-utils

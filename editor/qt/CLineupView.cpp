@@ -30,12 +30,15 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+
+#include <utility>
 
 namespace quillon {
 
@@ -164,6 +167,23 @@ void CLineupView::bindCommands(CommandTable& commands)
     });
     commands.bind(cmd::ChFilter, this, [this] { focusFilter(); });
     commands.enableWhen(cmd::ChMoveToTransponder, this, [this] { return session_.canMoveToTransponder(); });
+    // The Edit menu's Cut, Copy and Paste do what the keys do in the focused list, and in a
+    // text box what its own keys do.
+    const std::pair<int, ListKeyAction> clipboardCommands[] = { { cmd::EditCut, ListKeyAction::Cut },
+        { cmd::EditCopy, ListKeyAction::Copy }, { cmd::EditPaste, ListKeyAction::Paste } };
+    for (const auto& [id, action] : clipboardCommands)
+        commands.bind(id, this, [this, action] {
+            if (const auto list = focusedList()) {
+                runListKey(*list, action);
+            } else if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                if (action == ListKeyAction::Cut)
+                    box->cut();
+                else if (action == ListKeyAction::Copy)
+                    box->copy();
+                else
+                    box->paste();
+            }
+        });
     updateCounts();
 }
 
@@ -258,7 +278,7 @@ void CLineupView::historyChanged()
             return;
         const QString text = enabled ? verbNamed.arg(trText(label)) : verb;
         action->setText(QLatin1Char('&') + text + QLatin1Char('\t') + QString::fromLatin1(keys));
-        action->setToolTip(text);
+        action->setToolTip(toolTipWithKey(text, QString::fromLatin1(keys)));
         action->setEnabled(enabled);
     };
     update(undoAction_, tr("Undo"), tr("Undo %1"), "Ctrl+Z", session_.canUndo(), session_.undoLabel());

@@ -17,6 +17,7 @@
 #include "DocumentView.h"
 #include "EditorCore.h"
 #include "FormLayout.h"
+#include "ListKeys.h"
 #include "SessionView.h"
 #include "ViewDialogs.h"
 #include "ViewListener.h"
@@ -122,6 +123,9 @@ public:
     // "Check Database...": the check dialog, modal; its fixes go through the core.
     void openCheckDialog();
     QPoint menuPoint() const { return menuPoint_; }
+    // What a list key does in list (ListKeys.h), also for the Edit menu's Cut, Copy and
+    // Paste; false when it did nothing and the key goes on (Escape with no rows cut).
+    bool runListKey(ListId list, ListKeyAction action);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

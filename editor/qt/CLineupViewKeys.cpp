@@ -6,41 +6,34 @@
 #include "ContextMenuBuilder.h"
 #include "ContextMenus.h"
 #include "CoreListModel.h"
+#include "ListKeys.h"
 #include "ListTable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+
+#include <vector>
 
 namespace quillon {
 
 namespace {
 
-// The row-moving and clipboard key of a key press, if it is one.
-std::optional<ListKey> listKeyOf(const QKeyEvent& key)
+// The list key of a key press, if it is one. The keypad's arrows, Home, End and Enter carry
+// KeypadModifier besides the others.
+std::optional<ListKeyAction> listKeyOf(const QKeyEvent& key)
 {
-    // The keypad's arrows and Home/End carry KeypadModifier besides Alt.
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::AltModifier) {
-        switch (key.key()) {
-        case Qt::Key_Up:
-            return ListKey::MoveUp;
-        case Qt::Key_Down:
-            return ListKey::MoveDown;
-        case Qt::Key_Home:
-            return ListKey::MoveToTop;
-        case Qt::Key_End:
-            return ListKey::MoveToBottom;
-        default:
-            return std::nullopt;
-        }
-    }
-    if (mods == Qt::ControlModifier) {
-        if (key.key() == Qt::Key_X)
-            return ListKey::Cut;
-        if (key.key() == Qt::Key_V)
-            return ListKey::Paste;
-    }
+    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
+    static const std::vector<std::pair<QKeyCombination, ListKeyAction>> keys = [] {
+        std::vector<std::pair<QKeyCombination, ListKeyAction>> out;
+        for (const ListKeyBinding& b : listKeyBindings())
+            out.emplace_back(QKeySequence(QString::fromLatin1(b.keys), QKeySequence::PortableText)[0], b.action);
+        return out;
+    }();
+    for (const auto& [combination, action] : keys)
+        if (combination == pressed)
+            return action;
     return std::nullopt;
 }
 
@@ -57,40 +50,44 @@ std::optional<ListId> CLineupView::focusedList() const
     return std::nullopt;
 }
 
+bool CLineupView::runListKey(ListId list, ListKeyAction action)
+{
+    switch (action) {
+    case ListKeyAction::Edit:
+        session_.doubleClick(list);
+        return true;
+    case ListKeyAction::Delete:
+        session_.deleteKey(list);
+        return true;
+    case ListKeyAction::Copy:
+        session_.Copy(list);
+        return true;
+    case ListKeyAction::DropCutMark:
+        // With no rows marked the key goes on as usual.
+        if (!session_.cutList())
+            return false;
+        session_.clearCutMark();
+        return true;
+    default:
+        if (const auto id = listKeyCommand(list, *listKeyOfAction(action)))
+            session_.runCommand(*id);
+        return true;
+    }
+}
+
 bool CLineupView::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every key press in the view's controls: Enter and F2 edit in a list; Delete goes to
-    // the focused list's delete and then on as usual. Ctrl+C/X/V go to the clipboard
-    // operations and stop there: the list's own copy would replace the rows just copied
-    // with the text of one cell. Alt with the arrows, Home and End move the selected rows.
+    // Key presses reach the control with the keyboard focus: a list's keys (ListKeys.h) are
+    // its own. Ctrl+C/X/V stop at the clipboard operations: the list's own copy would
+    // replace the rows just copied with the text of one cell. Delete goes on as usual after
+    // the list's delete.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Key presses reach the control with the keyboard focus: a list's keys are its own.
-        const auto* table = qobject_cast<ListTable*>(watched);
-        // Enter and F2 edit the list's current row, as a double click does.
-        if (table && key->modifiers() == Qt::NoModifier
-            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F2)) {
-            session_.doubleClick(table->list());
-            return true;
-        }
-        // Escape drops the rows marked by Cut; with none marked it goes on as usual.
-        if (table && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && session_.cutList()) {
-            session_.clearCutMark();
-            return true;
-        }
-        if (table) {
-            if (const auto listKey = listKeyOf(*key)) {
-                if (const auto id = listKeyCommand(table->list(), *listKey))
-                    session_.runCommand(*id);
-                return true;
+        if (const auto* table = qobject_cast<ListTable*>(watched)) {
+            if (const auto action = listKeyOf(*key)) {
+                const bool handled = runListKey(table->list(), *action);
+                return handled && *action != ListKeyAction::Delete;
             }
-        }
-        if (key->key() == Qt::Key_Delete) {
-            session_.deleteKey(focusedList());
-        } else if (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_C) {
-            if (const auto list = focusedList())
-                session_.Copy(*list);
-            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 #include "CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace quillon {
@@ -58,6 +60,14 @@ std::vector<int> CommandTable::ids() const
     for (const auto& [id, a] : actions_)
         out.push_back(id);
     return out;
+}
+
+QString toolTipWithKey(const QString& tip, const QString& keys)
+{
+    if (keys.isEmpty())
+        return tip;
+    const QString key = QKeySequence(keys, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+    return QCoreApplication::translate("CommandTable", "%1 (%2)", "a tooltip and its key").arg(tip, key);
 }
 
 } // namespace quillon

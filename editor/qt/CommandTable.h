@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <map>
@@ -40,5 +41,10 @@ private:
     std::map<int, QAction*> actions_;
     std::set<int> handled_;
 };
+
+// A toolbar button's tooltip with the key that runs its command, in the platform's own
+// words for keys ("Find Channel By Name (Ctrl+F)"); tip alone without a key. keys is Qt's
+// portable text ("Ctrl+F").
+QString toolTipWithKey(const QString& tip, const QString& keys);
 
 } // namespace quillon

@@ -22,9 +22,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -317,7 +319,7 @@ TEST_F(EditorCommandsTest, UndoAndRedoFromTheEditMenuFollowTheSavedFile)
     ASSERT_GE(menus.size(), 3);
     EXPECT_EQ(menus.at(1)->text(), "&Edit");
     EXPECT_EQ(menus.at(2)->text(), "&Satellite");
-    EXPECT_EQ(menus.at(1)->menu()->actions(), (QList<QAction*> { undo, redo }));
+    EXPECT_EQ(menus.at(1)->menu()->actions().mid(0, 2), (QList<QAction*> { undo, redo }));
     EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Z") }));
     EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence> { QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z") }));
     EXPECT_FALSE(undo->isEnabled());
@@ -360,6 +362,57 @@ TEST_F(EditorCommandsTest, UndoAndRedoFromTheEditMenuFollowTheSavedFile)
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(rows(ListId::Channels), 0);
+}
+
+TEST_F(EditorCommandsTest, EditMenuCutCopyPasteDoWhatTheListKeysDo)
+{
+    CMainFrame* frame = t.app->mainFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    QTableView* channels = view().list(ListId::Channels);
+    channels->setFocus();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto names = [&] {
+        QStringList out;
+        for (int r = 0; r < rows(ListId::Channels); ++r)
+            out << cell(ListId::Channels, r, 1);
+        return out;
+    };
+    const QStringList before = names();
+
+    select(ListId::Channels, { 1, 3 });
+    QTest::keyClick(channels, Qt::Key_C, Qt::ControlModifier);
+    const QString copiedByKey = clipboard->text();
+    ASSERT_FALSE(copiedByKey.isEmpty());
+    clipboard->setText(QStringLiteral("the user's text"));
+    trigger(cmd::EditCopy);
+    EXPECT_EQ(clipboard->text(), copiedByKey);
+
+    // Row 4 cut and pasted at row 1, by the menu and then by the keys: the same list.
+    const auto cutAndPaste = [&](const std::function<void(int)>& run) {
+        select(ListId::Channels, { 4 });
+        run(cmd::EditCut);
+        select(ListId::Channels, { 1 });
+        run(cmd::EditPaste);
+        return names();
+    };
+    const QStringList byMenu = cutAndPaste([&](int id) { trigger(id); });
+    QStringList moved = before;
+    moved.move(4, 1);
+    EXPECT_EQ(byMenu, moved);
+    trigger(cmd::EditUndo);
+    ASSERT_EQ(names(), before);
+    const QStringList byKeys = cutAndPaste(
+        [&](int id) { QTest::keyClick(channels, id == cmd::EditCut ? Qt::Key_X : Qt::Key_V, Qt::ControlModifier); });
+    EXPECT_EQ(byKeys, byMenu);
+
+    // In a text box they are the box's own.
+    view().focusFilter();
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(box);
+    clipboard->setText(QStringLiteral("ARD"));
+    trigger(cmd::EditPaste);
+    EXPECT_EQ(box->text(), "ARD");
 }
 
 // The tool's export of a file, as its standard output.

@@ -46,7 +46,9 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
             { "Print Pre&view", cmd::FilePrintPreview }, { "Export P&DF...", cmd::FileExportPdf }, { nullptr, 0 },
             { "Serial &Transfer...\tCtrl+T", cmd::SerialTransfer }, { nullptr, 0 }, { "Recent File", cmd::FileMru1 },
             { nullptr, 0 }, { "E&xit", cmd::AppExit } } },
-    { "&Edit", { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo } } },
+    { "&Edit",
+        { { "&Undo\tCtrl+Z", cmd::EditUndo }, { "&Redo\tCtrl+Y", cmd::EditRedo }, { nullptr, 0 },
+            { "Cu&t\tCtrl+X", cmd::EditCut }, { "&Copy\tCtrl+C", cmd::EditCopy }, { "&Paste\tCtrl+V", cmd::EditPaste } } },
     { "&Satellite",
         { { "Add", cmd::SatAdd }, { "Edit\tF2", cmd::SatEdit }, { "Delete\tDel", cmd::SatDelete }, { nullptr, 0 },
             { "Import Transponders...", cmd::SatImportTransponders } } },
@@ -65,7 +67,9 @@ const std::vector<ExpectedPopup> kExpectedMenu = {
     { "&View",
         { { "&Toolbar", cmd::ViewToolbar }, { "&Status Bar", cmd::ViewStatusBar }, { nullptr, 0 }, { "&Character Set", 0 },
             { "&Language", 0 } } },
-    { "&Help", { { "&About Tunerdesk", cmd::AppAbout } } },
+    { "&Help",
+        { { "User Guide\tF1", cmd::HelpUserGuide }, { "Keyboard Shortcuts", cmd::HelpKeyboardShortcuts }, { nullptr, 0 },
+            { "&About Tunerdesk", cmd::AppAbout } } },
 };
 
 class FrameTest : public ::testing::Test {
@@ -145,6 +149,7 @@ TEST_F(FrameTest, AcceleratorsAndShortcutHints)
         { cmd::SerialTransfer, "Ctrl+T" },
         { cmd::EditUndo, "Ctrl+Z" },
         { cmd::EditRedo, "Ctrl+Y" },
+        { cmd::HelpUserGuide, "F1" },
     };
     for (const auto& [id, seq] : keys)
         EXPECT_EQ(frame()->action(id)->shortcut(), QKeySequence(seq)) << id;
@@ -200,30 +205,30 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithPromptsAndTooltips)
         const char* tip;
     };
     const Button want[] = {
-        { cmd::FileNew, "Create a new document", "New" },
-        { cmd::FileOpen, "Open an existing document", "Open" },
-        { cmd::FileSave, "Save the active document", "Save" },
+        { cmd::FileNew, "Create a new document", "New (Ctrl+N)" },
+        { cmd::FileOpen, "Open an existing document", "Open (Ctrl+O)" },
+        { cmd::FileSave, "Save the active document", "Save (Ctrl+S)" },
         { cmd::FileSaveAs, "Save the active document with a new name", "Save As" },
         { 0, nullptr, nullptr },
-        { cmd::EditUndo, "Undo the last change", "Undo" },
-        { cmd::EditRedo, "Redo the change undone last", "Redo" },
+        { cmd::EditUndo, "Undo the last change", "Undo (Ctrl+Z)" },
+        { cmd::EditRedo, "Redo the change undone last", "Redo (Ctrl+Y)" },
         { 0, nullptr, nullptr },
         { cmd::SatAdd, "Create a new Satellite", "New Satellite" },
-        { cmd::SatEdit, "Edit Seleted Satellite", "Edit Satellite" },
-        { cmd::SatDelete, "Delete Selected Satellite(s)", "Del Satellite" },
+        { cmd::SatEdit, "Edit Seleted Satellite", "Edit Satellite (F2)" },
+        { cmd::SatDelete, "Delete Selected Satellite(s)", "Del Satellite (Del)" },
         { 0, nullptr, nullptr },
         { cmd::TpAdd, "Create a new Transponder", "New Transponder" },
-        { cmd::TpEdit, "Edit Selected Transponder", "Edit Transponder" },
-        { cmd::TpDelete, "Delete Selected Transponder(s)", "Del Transponder" },
+        { cmd::TpEdit, "Edit Selected Transponder", "Edit Transponder (F2)" },
+        { cmd::TpDelete, "Delete Selected Transponder(s)", "Del Transponder (Del)" },
         { 0, nullptr, nullptr },
         { cmd::ChAdd, "Create a new Channel", "New Channel" },
-        { cmd::ChEdit, "Edit Selected Channel", "Edit Channel" },
-        { cmd::ChDelete, "Del Selected Channel(s)", "Del Channel" },
-        { cmd::ChGoTo, "Go to Channel By Number", "Go to Channel" },
+        { cmd::ChEdit, "Edit Selected Channel", "Edit Channel (F2)" },
+        { cmd::ChDelete, "Del Selected Channel(s)", "Del Channel (Del)" },
+        { cmd::ChGoTo, "Go to Channel By Number", "Go to Channel (Ctrl+G)" },
         { cmd::ChMoveTo, "Channel Move to..", " Channel Move" },
-        { cmd::ChFind, "Find Channel By Name", "Find Channel By Name" },
+        { cmd::ChFind, "Find Channel By Name", "Find Channel By Name (Ctrl+F)" },
         { 0, nullptr, nullptr },
-        { cmd::SerialTransfer, "Data Exchageing Tool", " Serial Transfer Tool" },
+        { cmd::SerialTransfer, "Data Exchageing Tool", " Serial Transfer Tool (Ctrl+T)" },
     };
     const QList<QAction*> actions = frame()->toolBar()->actions();
     ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(want)));
