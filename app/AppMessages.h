@@ -90,7 +90,7 @@ inline constexpr const char* kRecentFilePlaceholder = QUILLON_TR8("AppMessages",
 
 // About box.
 inline constexpr const char* kAboutCaption = QUILLON_TR8("AppMessages", "About Tunerdesk");
-inline constexpr const char* kAboutLine1 = "HD Tunerdesk Editor";
+inline constexpr const char* kAboutLine1 = QUILLON_TR8("AppMessages", "HD Tunerdesk Editor");
 inline constexpr const char* kAboutLine2 = QUILLON_TR8("AppMessages", "Quillon Tools Version 2.1");
 inline constexpr const char* kOk = QUILLON_TR8("AppMessages", "OK");
 

@@ -27,7 +27,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setGeometry(iconRect);
     icon->setPixmap(svgPixmap(QStringLiteral(":/icons/quillon.svg"), qMin(iconRect.width(), iconRect.height())));
 
-    auto* line1 = new QLabel(QString::fromLatin1(msg::kAboutLine1), this);
+    auto* line1 = new QLabel(trText(msg::kAboutLine1), this);
+    dialogs::setSourceText(line1, fromUtf8(msg::kAboutLine1));
     line1->setGeometry(du.rect(40, 10, 119, 8));
     auto* line2 = new QLabel(trText(msg::kAboutLine2), this);
     dialogs::setSourceText(line2, fromUtf8(msg::kAboutLine2));

@@ -10,11 +10,11 @@
 #include "Icons.h"
 #include "Languages.h"
 #include "QtText.h"
+#include "RecentFileList.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeySequence>
@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <cstring>
 
 namespace quillon {
 
@@ -50,6 +52,19 @@ void applyCommandString(QAction* action, int id)
     action->setStatusTip(parts.value(0));
     if (parts.size() > 1)
         action->setToolTip(parts.at(1));
+}
+
+// A menu item's translated text with the key named after its tab in the user's language
+// ("Strg+N", "Entf"), as Qt names the keys of an action's own shortcut. The key comes from
+// the English text, which names it in Qt's portable form; a translation only gives the label.
+QString menuItemText(const char* english)
+{
+    const QString label = trText(english).section(QLatin1Char('\t'), 0, 0);
+    const char* tab = std::strchr(english, '\t');
+    if (!tab)
+        return label;
+    const QKeySequence key(QString::fromLatin1(tab + 1), QKeySequence::PortableText);
+    return label + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
 }
 
 } // namespace
@@ -81,7 +96,7 @@ void CMainFrame::createActions()
     for (const MenuPopup& popup : mainMenu()) {
         for (const FrameMenuItem& item : popup.items) {
             if (item.text)
-                make(item.id, trText(item.text));
+                make(item.id, menuItemText(item.text));
         }
     }
     for (int n = 1; n < cmd::kRecentFileCount; ++n)
@@ -249,9 +264,7 @@ void CMainFrame::setRecentFiles(const QStringList& paths)
     for (int n = 0; n < cmd::kRecentFileCount; ++n) {
         QAction* a = commands_.action(cmd::FileMru1 + n);
         if (n < paths.size()) {
-            QString shown = QDir::toNativeSeparators(paths.at(n));
-            shown.replace('&', QStringLiteral("&&"));
-            a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(shown));
+            a->setText(recentFileEntry(n, paths.at(n), layoutDirection() == Qt::RightToLeft));
             a->setEnabled(true);
             a->setVisible(true);
         } else if (n == 0) {

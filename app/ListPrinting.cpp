@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -35,7 +36,8 @@ ChannelReport makeChannelReport(const DocumentView& view, const QString& title, 
     EditorTables tables;
     view.rebuildImage(tables.image.data());
     tables.loadTables();
-    return ChannelReport(printSections(tables), title, date);
+    // Mirrored when the editor speaks a language read right to left.
+    return ChannelReport(printSections(tables), title, date, QGuiApplication::isRightToLeft());
 }
 
 QPageSize defaultPageSize()

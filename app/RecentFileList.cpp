@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "AppSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -16,6 +17,15 @@ QString entryKey(int n)
 }
 
 } // namespace
+
+QString recentFileEntry(int index, const QString& path, bool rightToLeft)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (rightToLeft)
+        shown = QChar(0x2066) + shown + QChar(0x2069);
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
 
 RecentFileList::RecentFileList(int size)
     : size_(size)

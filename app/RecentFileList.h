@@ -7,6 +7,12 @@
 
 namespace quillon {
 
+// The File menu's entry for the recent file at index (0 for the newest): "&1 /home/a/x.cdb",
+// the path as the platform writes it. In a right-to-left window the path is isolated as
+// left-to-right text (U+2066 ... U+2069), so that "/home/a/x.cdb" does not read
+// "home/a/x.cdb/" and the number stays before it.
+QString recentFileEntry(int index, const QString& path, bool rightToLeft);
+
 class RecentFileList {
 public:
     explicit RecentFileList(int size);

@@ -10,7 +10,8 @@
 
 namespace quillon {
 
-inline constexpr std::u16string_view kFecTexts[] = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", u"AUTO" };
+inline constexpr std::u16string_view kFecTexts[]
+    = { u"1/2", u"2/3", u"3/4", u"5/6", u"6/7", u"7/8", QUILLON_TR("Lists", "AUTO") };
 
 // "1/2" .. "AUTO" for FEC codes 0 to 6; empty for 7 to 15, which have no text.
 constexpr std::u16string_view fecText(unsigned fec)
@@ -38,7 +39,8 @@ inline std::u16string tuningText(TpInfoView tp)
 }
 
 // The DiSEqC choices, in the order of the satellite dialog's box.
-inline constexpr std::u16string_view kDiseqcTexts[] = { u"OFF", u"MINI A", u"MINI B", u"LNB1", u"LNB2", u"LNB3", u"LNB4" };
+inline constexpr std::u16string_view kDiseqcTexts[] = { QUILLON_TR("DialogTexts", "OFF"), QUILLON_TR("DialogTexts", "MINI A"),
+    QUILLON_TR("DialogTexts", "MINI B"), u"LNB1", u"LNB2", u"LNB3", u"LNB4" };
 
 // The choice (index into kDiseqcTexts) that a satellite's DiSEqC fields make: a committed
 // port 1 to 4 wins over the tone burst, which counts only with mini DiSEqC on.

@@ -24,9 +24,10 @@ inline constexpr std::u16string_view kAudioCodecItems[] = { u"MPEG2", u"MP3", u"
 // Satellite dialog.
 inline constexpr std::u16string_view kSatAddCaption = QUILLON_TR("DialogTexts", "Add New Satellite");
 inline constexpr std::u16string_view kSatEditCaption = QUILLON_TR("DialogTexts", "Satellite Edit");
-inline constexpr std::u16string_view kLnbTypeItems[] = { u"STANDARD", u"UNIVERSAL" };
+inline constexpr std::u16string_view kLnbTypeItems[]
+    = { QUILLON_TR("DialogTexts", "STANDARD"), QUILLON_TR("DialogTexts", "UNIVERSAL") };
 inline constexpr const auto& kDiseqcItems = kDiseqcTexts;
-inline constexpr std::u16string_view kOffOnItems[] = { u"OFF", u"ON" };
+inline constexpr std::u16string_view kOffOnItems[] = { QUILLON_TR("DialogTexts", "OFF"), QUILLON_TR("DialogTexts", "ON") };
 inline constexpr std::u16string_view kSearchModeItems[] = { u"NORMAL", u"NIT" };
 
 // A typed satellite name with a character the code page has none for. %1: the character

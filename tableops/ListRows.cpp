@@ -10,7 +10,7 @@ namespace {
 constexpr ColumnSpec kSatColumns[]
     = { { QUILLON_TR("Lists", "Satellite"), 150 }, { QUILLON_TR("Lists", "TP Count"), 100, u"200" } };
 constexpr ColumnSpec kTpColumns[] = { { QUILLON_TR("Lists", "Freq"), 80, u"12750" }, { QUILLON_TR("Lists", "Polar"), 50, u"H" },
-    { QUILLON_TR("Lists", "Symbol"), 80, u"30000" }, { QUILLON_TR("Lists", "FEC"), 50, u"AUTO" } };
+    { QUILLON_TR("Lists", "Symbol"), 80, u"30000" }, { QUILLON_TR("Lists", "FEC"), 50, u"AUTO", true } };
 constexpr ColumnSpec kFavColumns[]
     = { { QUILLON_TR("Lists", "No."), 30, u"150" }, { QUILLON_TR("Lists", "Fav Channel Name"), 80 } };
 

@@ -24,6 +24,8 @@ struct ColumnSpec {
     // list (a column is never narrower than this or its title); empty for the columns of
     // names and tuning texts, which give way first.
     std::u16string_view widest = {};
+    // The cells are marked texts of a setting ("AUTO"), shown in the user's language.
+    bool translated = false;
 };
 
 // The columns of a list, left to right.

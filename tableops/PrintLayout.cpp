@@ -65,6 +65,23 @@ std::vector<PrintSection> printSections(const EditorTables& t)
     return sections;
 }
 
+std::array<PrintColumnPlace, kPrintColumnCount> placeColumns(
+    const std::array<double, kPrintColumnCount>& widths, double lineWidth, bool rightToLeft)
+{
+    std::array<PrintColumnPlace, kPrintColumnCount> places {};
+    double x = 0;
+    for (std::size_t c = 0; c < places.size(); ++c) {
+        const PrintAlign align = kColumns[c].align;
+        places[c].width = widths[c];
+        places[c].left = rightToLeft ? lineWidth - x - widths[c] : x;
+        places[c].align = !rightToLeft || align == PrintAlign::Center ? align
+            : align == PrintAlign::Left                               ? PrintAlign::Right
+                                                                      : PrintAlign::Left;
+        x += widths[c];
+    }
+    return places;
+}
+
 std::vector<PrintPage> paginate(std::span<const int> sectionRows, const PrintMetrics& m)
 {
     std::vector<PrintPage> pages(1);

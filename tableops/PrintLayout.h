@@ -31,6 +31,17 @@ using PrintRow = std::array<std::u16string, kPrintColumnCount>;
 // Number (the position in the list), name, satellite, transponder, scrambled mark.
 std::span<const PrintColumn> printColumns();
 
+// The printout of a language read right to left is mirrored: the columns run from the right
+// edge (the number rightmost) and each column's text keeps to the other side.
+struct PrintColumnPlace {
+    double left = 0; // from the left edge of the line
+    double width = 0;
+    PrintAlign align = PrintAlign::Left;
+    bool operator==(const PrintColumnPlace&) const = default;
+};
+std::array<PrintColumnPlace, kPrintColumnCount> placeColumns(
+    const std::array<double, kPrintColumnCount>& widths, double lineWidth, bool rightToLeft);
+
 struct PrintSection {
     std::u16string title; // "TV Channel List", "FAV 3 : Kids"
     std::vector<PrintRow> rows;

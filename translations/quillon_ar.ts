@@ -197,11 +197,11 @@
     </message>
     <message>
         <source>&amp;Character Set</source>
-        <translation>&amp;مجموعة الأحرف</translation>
+        <translation>مجموعة الأحرف (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Automatic (from the language)</source>
-        <translation>&amp;تلقائي (حسب اللغة)</translation>
+        <translation>تلقائي (حسب اللغة) (&amp;A)</translation>
     </message>
     <message>
         <source>Read and write satellite names in the character set of your language: %1</source>
@@ -222,6 +222,10 @@
     <message>
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>كان «%1» أقصر من قاعدة بيانات القنوات: قُرئت آخر %2 بايت منه على أنها ممسوحة. رفعه يستبدل %3 في جهاز الاستقبال ببيانات ممسوحة. هل تريد رفعه على أي حال؟</translation>
+    </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>محرر HD Tunerdesk</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1025,30 @@
         <source>Western European (Windows-1252)</source>
         <translation>أوروبا الغربية (Windows-1252)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>قياسي</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>عالمي</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>تشغيل</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1116,7 +1144,7 @@
     <name>Languages</name>
     <message>
         <source>&amp;Language</source>
-        <translation>&amp;اللغة</translation>
+        <translation>اللغة (&amp;L)</translation>
     </message>
     <message>
         <source>Quillon shows the new language when it starts again.</source>
@@ -1208,68 +1236,72 @@
         <source>FAV</source>
         <translation>FAV</translation>
     </message>
+    <message>
+        <source>AUTO</source>
+        <translation>تلقائي</translation>
+    </message>
 </context>
 <context>
     <name>MainFrame</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
-        <translation>&amp;جديد	Ctrl+N</translation>
+        <translation>جديد (&amp;N)	Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Open...	Ctrl+O</source>
-        <translation>&amp;فتح...	Ctrl+O</translation>
+        <translation>فتح (&amp;O)...	Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Save	Ctrl+S</source>
-        <translation>&amp;حفظ	Ctrl+S</translation>
+        <translation>حفظ (&amp;S)	Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>حفظ &amp;باسم...</translation>
+        <translation>حفظ باسم (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;Revert to Backup...</source>
-        <translation>ال&amp;رجوع إلى النسخة الاحتياطية...</translation>
+        <translation>الرجوع إلى النسخة الاحتياطية (&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;تصدير...</translation>
+        <translation>تصدير (&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Import Channel Order...</source>
-        <translation>ا&amp;ستيراد ترتيب القنوات...</translation>
+        <translation>استيراد ترتيب القنوات (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Compare With...</source>
-        <translation>م&amp;قارنة مع...</translation>
+        <translation>مقارنة مع (&amp;C)...</translation>
     </message>
     <message>
         <source>&amp;Print...	Ctrl+P</source>
-        <translation>&amp;طباعة...	Ctrl+P</translation>
+        <translation>طباعة (&amp;P)...	Ctrl+P</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
-        <translation>&amp;معاينة الطباعة</translation>
+        <translation>معاينة الطباعة (&amp;V)</translation>
     </message>
     <message>
         <source>Export P&amp;DF...</source>
-        <translation>تصدير &amp;PDF...</translation>
+        <translation>تصدير PDF (&amp;D)...</translation>
     </message>
     <message>
         <source>Serial &amp;Transfer...	Ctrl+T</source>
-        <translation>&amp;نقل تسلسلي...	Ctrl+T</translation>
+        <translation>نقل تسلسلي (&amp;T)...	Ctrl+T</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خروج (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Undo	Ctrl+Z</source>
-        <translation>ت&amp;راجع	Ctrl+Z</translation>
+        <translation>تراجع (&amp;U)	Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Redo	Ctrl+Y</source>
-        <translation>إ&amp;عادة	Ctrl+Y</translation>
+        <translation>إعادة (&amp;R)	Ctrl+Y</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1325,43 +1357,43 @@
     </message>
     <message>
         <source>&amp;Toolbar</source>
-        <translation>&amp;شريط الأدوات</translation>
+        <translation>شريط الأدوات (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
-        <translation>شريط ال&amp;حالة</translation>
+        <translation>شريط الحالة (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;About Tunerdesk</source>
-        <translation>&amp;حول Tunerdesk</translation>
+        <translation>حول Tunerdesk (&amp;A)</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;تحرير</translation>
+        <translation>تحرير (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Satellite</source>
-        <translation>&amp;قمر صناعي</translation>
+        <translation>قمر صناعي (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Transponder</source>
-        <translation>ترانس&amp;بوندر</translation>
+        <translation>ترانسبوندر (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Channel</source>
-        <translation>ق&amp;ناة</translation>
+        <translation>قناة (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;عرض</translation>
+        <translation>عرض (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعدة (&amp;H)</translation>
     </message>
     <message>
         <source>Create a new document
@@ -1635,7 +1667,7 @@ Delete Channels Not Shown</source>
     </message>
     <message>
         <source>&amp;Take From Another Database...</source>
-        <translation>&amp;أخذ من قاعدة بيانات أخرى...</translation>
+        <translation>أخذ من قاعدة بيانات أخرى (&amp;T)...</translation>
     </message>
     <message>
         <source>Remove Unused...</source>
@@ -2194,11 +2226,11 @@ Take From</source>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>الحاسوب -&gt; جهاز الاستقبال</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>جهاز الاستقبال -&gt; الحاسوب</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Take From</source>
         <source>%1 channels</source>
         <translation>%1 قناة</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>المفضلة %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>تراجع (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>تراجع عن %1 (&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>إعادة (&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>إعادة %1 (&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Take From</source>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>أخذ هذه إلى قاعدة البيانات المفتوحة</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 «%2»</translation>
     </message>
 </context>
 <context>
@@ -2780,7 +2837,7 @@ Take From</source>
     </message>
     <message>
         <source>&amp;Remove missing: the satellite&apos;s transponders the list lacks (those channels use stay)</source>
-        <translation>&amp;إزالة المفقود: ترانسبوندرات القمر الصناعي التي تخلو منها القائمة (تبقى تلك التي تستخدمها القنوات)</translation>
+        <translation>إزالة المفقود: ترانسبوندرات القمر الصناعي التي تخلو منها القائمة (تبقى تلك التي تستخدمها القنوات) (&amp;R)</translation>
     </message>
     <message>
         <source>Change</source>
@@ -2800,7 +2857,7 @@ Take From</source>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>&amp;تطبيق</translation>
+        <translation>تطبيق (&amp;A)</translation>
     </message>
     <message>
         <source>Satellite:</source>
@@ -2812,7 +2869,7 @@ Take From</source>
     </message>
     <message>
         <source>Satellite of the &amp;list:</source>
-        <translation>القمر الصناعي لل&amp;قائمة:</translation>
+        <translation>القمر الصناعي للقائمة (&amp;L):</translation>
     </message>
     <message>
         <source> (circular %1)</source>

@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>„%1“ war kürzer als eine Senderdatenbank: Die letzten %2 Bytes wurden als gelöscht gelesen. Beim Hochladen werden im Receiver diese Bereiche durch gelöschte Daten ersetzt: %3. Trotzdem hochladen?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>HD-Tunerdesk-Editor</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -1021,6 +1025,30 @@
         <source>Western European (Windows-1252)</source>
         <translation>Westeuropäisch (Windows-1252)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSAL</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Take From</source>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>PC -&gt; Receiver</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Receiver -&gt; PC</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Take From</source>
         <source>%1 channels</source>
         <translation>%1 Sender</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Take From</source>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Diese in die geöffnete Datenbank übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 „%2“</translation>
     </message>
 </context>
 <context>

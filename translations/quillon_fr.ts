@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>«&#xa0;%1&#xa0;» était plus court qu&apos;une base de données de chaînes&#xa0;: ses %2 derniers octets ont été lus comme effacés. L&apos;envoyer remplace les %3 du récepteur par des données effacées. L&apos;envoyer quand même&#xa0;?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>Éditeur HD Tunerdesk</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -1021,6 +1025,30 @@
         <source>Western European (Windows-1252)</source>
         <translation>Europe occidentale (Windows-1252)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSEL</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACTIVÉ</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Reprendre de</translation>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>PC -&gt; Récepteur</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Récepteur -&gt; PC</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Reprendre de</translation>
         <source>%1 channels</source>
         <translation>%1 chaînes</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Reprendre de</translation>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Reprendre ces éléments dans la base de données ouverte</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 « %2 »</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>&quot;%1&quot; era più corto di un database dei canali: gli ultimi %2 byte sono stati letti come cancellati. Inviarlo sostituisce i dati del ricevitore (%3) con dati cancellati. Inviarlo comunque?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>Editor HD Tunerdesk</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -887,7 +891,7 @@
     </message>
     <message>
         <source>Service ID:</source>
-        <translation>Service ID:</translation>
+        <translation>ID servizio:</translation>
     </message>
     <message>
         <source>Provider :</source>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Western European (Windows-1252)</source>
         <translation>Europa occidentale (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDARD</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIVERSALE</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ACCESO</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Prendi da</translation>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>PC -&gt; Ricevitore</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Ricevitore -&gt; PC</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Prendi da</translation>
         <source>%1 channels</source>
         <translation>%1 canali</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Prendi da</translation>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Prendi questi elementi nel database aperto</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 «%2»</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>„%1” był krótszy niż baza danych kanałów: jego końcowe bajty (%2) odczytano jako wymazane. Wysłanie go zastąpi dane odbiornika (%3) wymazanymi danymi. Wysłać mimo to?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>Edytor HD Tunerdesk</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -887,7 +891,7 @@
     </message>
     <message>
         <source>Service ID:</source>
-        <translation>Service ID:</translation>
+        <translation>Identyfikator usługi:</translation>
     </message>
     <message>
         <source>Provider :</source>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Western European (Windows-1252)</source>
         <translation>Zachodnioeuropejski (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>WYŁ.</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDARDOWY</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>UNIWERSALNY</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>WŁ.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Przejmij z</translation>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>PC -&gt; Odbiornik</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Odbiornik -&gt; PC</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Przejmij z</translation>
         <source>%1 channels</source>
         <translation>Kanały: %1</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Przejmij z</translation>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Przejmij je do otwartej bazy danych</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 „%2”</translation>
     </message>
 </context>
 <context>

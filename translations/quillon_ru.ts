@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>Файл «%1» был короче базы данных каналов: его последние байты (%2) прочитаны как стёртые. Передача в ресивер заменит данные ресивера (%3) стёртыми данными. Всё равно передать?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>Редактор HD Tunerdesk</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -887,7 +891,7 @@
     </message>
     <message>
         <source>Service ID:</source>
-        <translation>Service ID:</translation>
+        <translation>ID сервиса:</translation>
     </message>
     <message>
         <source>Provider :</source>
@@ -1020,6 +1024,30 @@
     <message>
         <source>Western European (Windows-1252)</source>
         <translation>Западноевропейская (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>СТАНДАРТ</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>УНИВЕРСАЛ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>ВКЛ</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>АВТО</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Take From</source>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>ПК -&gt; Ресивер</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Ресивер -&gt; ПК</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Take From</source>
         <source>%1 channels</source>
         <translation>Каналов: %1</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Повторить «%1»</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Take From</source>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Взять их в открытую базу данных</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 «%2»</translation>
     </message>
 </context>
 <context>

@@ -223,6 +223,10 @@
         <source>&apos;%1&apos; was shorter than a channel database: its last %2 bytes were read as erased. Uploading it replaces the receiver&apos;s %3 with erased data. Upload it anyway?</source>
         <translation>&apos;%1&apos; bir kanal veritabanından kısaydı: son %2 baytı silinmiş olarak okundu. Alıcıya gönderilirse alıcıdaki %3 silinmiş verilerle değiştirilir. Yine de gönderilsin mi?</translation>
     </message>
+    <message>
+        <source>HD Tunerdesk Editor</source>
+        <translation>HD Tunerdesk Düzenleyicisi</translation>
+    </message>
 </context>
 <context>
     <name>ChannelReport</name>
@@ -1021,6 +1025,30 @@
         <source>Western European (Windows-1252)</source>
         <translation>Batı Avrupa (Windows-1252)</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>KAPALI</translation>
+    </message>
+    <message>
+        <source>MINI A</source>
+        <translation>MINI A</translation>
+    </message>
+    <message>
+        <source>MINI B</source>
+        <translation>MINI B</translation>
+    </message>
+    <message>
+        <source>STANDARD</source>
+        <translation>STANDART</translation>
+    </message>
+    <message>
+        <source>UNIVERSAL</source>
+        <translation>EVRENSEL</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AÇIK</translation>
+    </message>
 </context>
 <context>
     <name>Duplicates</name>
@@ -1207,6 +1235,10 @@
     <message>
         <source>FAV</source>
         <translation>FAV</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>OTOMATİK</translation>
     </message>
 </context>
 <context>
@@ -2194,11 +2226,11 @@ Başka Veritabanından Al</translation>
     </message>
     <message>
         <source>PC -&gt; SetTopBox</source>
-        <translation>PC -&gt; SetTopBox</translation>
+        <translation>PC -&gt; Alıcı</translation>
     </message>
     <message>
         <source>SetTopBox -&gt; PC</source>
-        <translation>SetTopBox -&gt; PC</translation>
+        <translation>Alıcı -&gt; PC</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2391,6 +2423,26 @@ Başka Veritabanından Al</translation>
         <source>%1 channels</source>
         <translation>%1 kanal</translation>
     </message>
+    <message>
+        <source>FAV %1 : %2</source>
+        <translation>FAV %1 : %2</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri Al</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri Al: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Yinele: %1</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CheckDatabaseDialog</name>
@@ -2504,6 +2556,11 @@ Başka Veritabanından Al</translation>
     <message>
         <source>Take These Into the Open Database</source>
         <translation>Bunları Açık Veritabanına Al</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <comment>a favourite list&apos;s number and name</comment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -272,17 +273,21 @@ void CLineupView::loadReceivedImage(const std::uint8_t* received)
 void CLineupView::historyChanged()
 {
     // "&Undo Delete Channel\tCtrl+Z": the item names the step, and is disabled without one.
-    const auto update = [](QAction* action, const QString& verb, const QString& verbNamed, const char* keys, bool enabled,
-                            std::u16string_view label) {
+    // The item's text carries its menu key in the translation, the tooltip none.
+    const auto update = [](QAction* action, const QString& verb, const QString& verbNamed, const QString& item,
+                            const QString& itemNamed, const char* keys, bool enabled, std::u16string_view label) {
         if (!action)
             return;
-        const QString text = enabled ? verbNamed.arg(trText(label)) : verb;
-        action->setText(QLatin1Char('&') + text + QLatin1Char('\t') + QString::fromLatin1(keys));
-        action->setToolTip(toolTipWithKey(text, QString::fromLatin1(keys)));
+        const QString name = trText(label);
+        action->setText((enabled ? itemNamed.arg(name) : item) + QLatin1Char('\t')
+            + QKeySequence(QString::fromLatin1(keys)).toString(QKeySequence::NativeText));
+        action->setToolTip(toolTipWithKey(enabled ? verbNamed.arg(name) : verb, QString::fromLatin1(keys)));
         action->setEnabled(enabled);
     };
-    update(undoAction_, tr("Undo"), tr("Undo %1"), "Ctrl+Z", session_.canUndo(), session_.undoLabel());
-    update(redoAction_, tr("Redo"), tr("Redo %1"), "Ctrl+Y", session_.canRedo(), session_.redoLabel());
+    update(
+        undoAction_, tr("Undo"), tr("Undo %1"), tr("&Undo"), tr("&Undo %1"), "Ctrl+Z", session_.canUndo(), session_.undoLabel());
+    update(
+        redoAction_, tr("Redo"), tr("Redo %1"), tr("&Redo"), tr("&Redo %1"), "Ctrl+Y", session_.canRedo(), session_.redoLabel());
 }
 
 // ----- Selection, both ways
@@ -407,10 +412,11 @@ void CLineupView::fillFavChooser()
     // line; the box shows the text without it and keeps the whole text as the item's data.
     for (int n = 0; n < kFavLists; ++n) {
         const QString item = toQString(session_.favChooserItem(n));
-        QString shown = item;
-        if (shown.endsWith(QLatin1Char('\n')))
-            shown.chop(1);
-        favChooser_->addItem(shown, item);
+        // "FAV 3 : Kids" in the user's language: the list's number and its name.
+        QString name = item.section(QStringLiteral(" : "), 1);
+        if (name.endsWith(QLatin1Char('\n')))
+            name.chop(1);
+        favChooser_->addItem(tr("FAV %1 : %2").arg(n + 1).arg(name), item);
     }
     favChooser_->setCurrentIndex(session_.favChoice());
 }

@@ -37,22 +37,23 @@ QFont makeFont(double points, bool bold = false, bool italic = false)
     return f;
 }
 
+// Alignments are meant as drawn: the mirrored page has mirrored them already.
 Qt::Alignment alignment(PrintAlign a)
 {
     switch (a) {
     case PrintAlign::Center:
         return Qt::AlignHCenter | Qt::AlignVCenter;
     case PrintAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
+        return Qt::AlignRight | Qt::AlignVCenter | Qt::AlignAbsolute;
     case PrintAlign::Left:
         break;
     }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::AlignAbsolute;
 }
 
 // Everything measured on one device, in its pixels.
 struct Geometry {
-    explicit Geometry(const QPaintDevice& device)
+    Geometry(const QPaintDevice& device, bool rightToLeft)
         : unit(device.logicalDpiY() / 72.0)
         , body(makeFont(kBodyPoints))
         , bold(makeFont(kBodyPoints, true))
@@ -62,6 +63,9 @@ struct Geometry {
         , footer(makeFont(kFooterPoints))
         , width(device.width())
         , height(device.height())
+        , start((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute)
+        , end((rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute)
+        , rightToLeft(rightToLeft)
     {
         const QFontMetricsF bodyMetrics(body, &device);
         const QFontMetricsF boldMetrics(bold, &device);
@@ -93,25 +97,24 @@ struct Geometry {
             fixed += widths[c];
         }
         const double share = flexible ? std::max(0.0, width - fixed) / flexible : 0;
-        double x = 0;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < columns.size(); ++c)
             if (columns[c].widest.empty())
                 widths[c] = share;
-            lefts[c] = x;
-            x += widths[c];
-        }
+        places = placeColumns(widths, width, rightToLeft);
     }
 
     double unit;
     QFont body, bold, italic, title, pageHeader, footer;
     double width, height;
+    Qt::Alignment start, end; // where a line begins and ends in the language's direction
+    bool rightToLeft;
     double padding = 0;
     double pageHeaderHeight = 0;
     double footerHeight = 0;
     double top = 0; // where the tables start
     PrintMetrics metrics;
-    std::array<double, kPrintColumnCount> lefts {};
     std::array<double, kPrintColumnCount> widths {};
+    std::array<PrintColumnPlace, kPrintColumnCount> places {};
 };
 
 std::vector<int> rowCounts(const std::vector<PrintSection>& sections)
@@ -133,27 +136,28 @@ void drawCells(QPainter& p, const Geometry& g, double y, const PrintRow& cells, 
 {
     p.setFont(font);
     const QFontMetricsF metrics(font, p.device());
-    const auto columns = printColumns();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const QRectF cell(g.lefts[c] + g.padding, y, g.widths[c] - 2 * g.padding, g.metrics.rowHeight);
+    for (std::size_t c = 0; c < g.places.size(); ++c) {
+        const PrintColumnPlace& place = g.places[c];
+        const QRectF cell(place.left + g.padding, y, place.width - 2 * g.padding, g.metrics.rowHeight);
         const QString text = metrics.elidedText(toQString(cells[c]), Qt::ElideRight, cell.width());
-        p.drawText(cell, alignment(columns[c].align), text);
+        p.drawText(cell, alignment(place.align), text);
     }
 }
 
 } // namespace
 
-ChannelReport::ChannelReport(std::vector<PrintSection> sections, QString documentName, QDate date)
+ChannelReport::ChannelReport(std::vector<PrintSection> sections, QString documentName, QDate date, bool rightToLeft)
     : sections_(std::move(sections))
     , documentName_(std::move(documentName))
     , date_(date)
+    , rightToLeft_(rightToLeft)
 {
 }
 
 std::vector<PrintPage> ChannelReport::pages(const QPaintDevice& device) const
 {
     const std::vector<int> counts = rowCounts(sections_);
-    return paginate(counts, Geometry(device).metrics);
+    return paginate(counts, Geometry(device, rightToLeft_).metrics);
 }
 
 int ChannelReport::print(QPagedPaintDevice& device) const
@@ -161,7 +165,9 @@ int ChannelReport::print(QPagedPaintDevice& device) const
     QPainter p;
     if (!p.begin(&device))
         return 0;
-    const Geometry g(device);
+    const Geometry g(device, rightToLeft_);
+    // Text runs in the language's direction: a mixed line ("FAV 3 : أطفال") reads in its order.
+    p.setLayoutDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
     const std::vector<int> counts = rowCounts(sections_);
     const std::vector<PrintPage> pages = paginate(counts, g.metrics);
     const QString date = QLocale().toString(date_, QLocale::ShortFormat);
@@ -184,16 +190,16 @@ int ChannelReport::print(QPagedPaintDevice& device) const
         if (!first)
             device.newPage();
         first = false;
-        // Page header: the file's name on the left, the date on the right, a rule below.
+        // Page header: the file's name where a line begins, the date where it ends, a rule below.
         p.setPen(Qt::black);
         p.setFont(g.pageHeader);
         const QRectF headerRect(0, 0, g.width, g.pageHeaderHeight);
         const QFontMetricsF headerMetrics(g.pageHeader, &device);
         const double dateWidth = headerMetrics.horizontalAdvance(date) + 4 * g.padding;
-        p.drawText(headerRect.adjusted(0, 0, -dateWidth, 0), Qt::AlignLeft | Qt::AlignVCenter,
-            headerMetrics.elidedText(documentName_, Qt::ElideMiddle, g.width - dateWidth));
+        p.drawText(g.rightToLeft ? headerRect.adjusted(dateWidth, 0, 0, 0) : headerRect.adjusted(0, 0, -dateWidth, 0),
+            g.start | Qt::AlignVCenter, headerMetrics.elidedText(documentName_, Qt::ElideMiddle, g.width - dateWidth));
         p.setFont(g.body);
-        p.drawText(headerRect, Qt::AlignRight | Qt::AlignVCenter, date);
+        p.drawText(headerRect, g.end | Qt::AlignVCenter, date);
         p.setPen(rule);
         p.drawLine(QPointF(0, g.pageHeaderHeight), QPointF(g.width, g.pageHeaderHeight));
 
@@ -202,16 +208,16 @@ int ChannelReport::print(QPagedPaintDevice& device) const
             const PrintSection& section = sections_[static_cast<std::size_t>(block.section)];
             if (y > g.top)
                 y += g.metrics.sectionGap;
-            // Section title, with its channel count on the right.
+            // Section title, with its channel count at the line's end.
             const QRectF titleRect(0, y, g.width, g.metrics.titleHeight);
             p.setPen(Qt::black);
             p.setFont(g.body);
-            p.drawText(titleRect, Qt::AlignRight | Qt::AlignBottom, channelCount(static_cast<int>(section.rows.size())));
+            p.drawText(titleRect, g.end | Qt::AlignBottom, channelCount(static_cast<int>(section.rows.size())));
             p.setFont(g.title);
             QString title = trText(section.title);
             if (block.continued)
                 title = QCoreApplication::translate("ChannelReport", "%1 (continued)").arg(title);
-            p.drawText(titleRect, Qt::AlignLeft | Qt::AlignBottom, title);
+            p.drawText(titleRect, g.start | Qt::AlignBottom, title);
             y += g.metrics.titleHeight;
 
             p.fillRect(QRectF(0, y, g.width, g.metrics.headerHeight), kHeaderFill);
@@ -220,7 +226,7 @@ int ChannelReport::print(QPagedPaintDevice& device) const
 
             if (section.rows.empty()) {
                 p.setFont(g.italic);
-                p.drawText(QRectF(g.padding, y, g.width, g.metrics.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                p.drawText(QRectF(g.padding, y, g.width - 2 * g.padding, g.metrics.rowHeight), g.start | Qt::AlignVCenter,
                     QCoreApplication::translate("ChannelReport", "No channels"));
                 y += g.metrics.rowHeight;
             }

@@ -20,7 +20,8 @@ namespace quillon {
 
 class ChannelReport {
 public:
-    ChannelReport(std::vector<PrintSection> sections, QString documentName, QDate date);
+    // rightToLeft: the pages are mirrored for a language read right to left (PrintLayout.h).
+    ChannelReport(std::vector<PrintSection> sections, QString documentName, QDate date, bool rightToLeft = false);
 
     const std::vector<PrintSection>& sections() const { return sections_; }
     const QString& documentName() const { return documentName_; }
@@ -36,6 +37,7 @@ private:
     std::vector<PrintSection> sections_;
     QString documentName_;
     QDate date_;
+    bool rightToLeft_;
 };
 
 } // namespace quillon

@@ -152,9 +152,10 @@ void CompareWindow::fill()
             if (!sub || key != subKey) {
                 if (sub)
                     setCount(sub, subCount);
-                const QString title = a.area == DiffArea::Favourites
-                    ? QStringLiteral("%1 '%2'").arg(d.list + 1).arg(toQString(favListName(*after_, d.list)))
-                    : kindTitle(d.kind);
+                const QString title = a.area == DiffArea::Favourites ? tr("%1 '%2'", "a favourite list's number and name")
+                                                                           .arg(d.list + 1)
+                                                                           .arg(toQString(favListName(*after_, d.list)))
+                                                                     : kindTitle(d.kind);
                 sub = group(top, tree_, title);
                 subKey = key;
                 subCount = 0;

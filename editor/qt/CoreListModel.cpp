@@ -30,7 +30,9 @@ QVariant CoreListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: {
-        const QString text = toQString(core_.viewCellText(list_, index.row(), index.column()));
+        const std::u16string cell = core_.viewCellText(list_, index.row(), index.column());
+        const QString text
+            = listColumns(list_)[static_cast<std::size_t>(index.column())].translated ? trText(cell) : toQString(cell);
         // In a right-to-left window a cell still reads left to right from its start
         // ("10714/V/22000", not "V/22000/10714"): a left-to-right mark opens it.
         if (QGuiApplication::layoutDirection() == Qt::RightToLeft && !text.isEmpty())

@@ -122,8 +122,7 @@ void TakeWindow::refill()
                 continue;
             const TpInfoView tp = from.tp(x);
             QTreeWidgetItem* tpItem = row(satItem, tree_, Transponder, x,
-                { toQString(tuningText(tp)), toQString(fecText(tp.fec())), source.transponderPair(x) >= 0 ? inOpen : isNew },
-                false);
+                { toQString(tuningText(tp)), trText(fecText(tp.fec())), source.transponderPair(x) >= 0 ? inOpen : isNew }, false);
             const auto found = channelsOf.find(x);
             if (found == channelsOf.end())
                 continue;

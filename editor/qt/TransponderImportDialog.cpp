@@ -25,7 +25,13 @@ using Action = TpImportEntry::Action;
 
 QString tuningText(int frequency, bool horizontal, int symbolRate, int fec)
 {
-    return toQString(previewTuningText(frequency, horizontal, symbolRate, fec));
+    // The FEC in the user's language ("AUTO"); the numbers and H / V as they are.
+    QString text = toQString(previewTuningText(frequency, horizontal, symbolRate, -1));
+    if (fec >= 0) {
+        text.chop(1);
+        text += trText(fecText(static_cast<unsigned>(fec)));
+    }
+    return text;
 }
 
 QString actionText(const TpImportEntry& e)

@@ -8,23 +8,28 @@
 #include "CLineupView.h"
 #include "CMainFrame.h"
 #include "ChEditRules.h"
+#include "CommandIds.h"
 #include "Languages.h"
 #include "ListId.h"
 #include "Messages.h"
 #include "QtDialogSupport.h"
 #include "QtText.h"
+#include "RecentFileList.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +194,68 @@ TEST(Language, ArabicMirrorsTheForm)
         EXPECT_EQ(ar.y(), en.y());
         EXPECT_EQ(ar.size(), en.size());
     }
+}
+
+// A recent file's path keeps its left-to-right order inside right-to-left text, and the
+// number its place before it; a left-to-right menu shows the path as it is.
+TEST(Language, RecentFilePathReadsLeftToRightInArabic)
+{
+    struct Case {
+        const char* name;
+        QString path;
+        bool rightToLeft;
+        QString entry;
+    };
+    const Case cases[] = {
+        { "left to right", "/tmp/gui/full.cdb", false, "&1 /tmp/gui/full.cdb" },
+        { "right to left", "/tmp/gui/full.cdb", true, QString("&1 ") + QChar(0x2066) + "/tmp/gui/full.cdb" + QChar(0x2069) },
+        { "an & in the path", "/tmp/R&D/a.cdb", true, QString("&1 ") + QChar(0x2066) + "/tmp/R&&D/a.cdb" + QChar(0x2069) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(recentFileEntry(0, c.path, c.rightToLeft), c.entry);
+    }
+
+    clearSettings();
+    LanguageScope ar("ar");
+    CMainFrame frame;
+    frame.setRecentFiles({ "/tmp/gui/full.cdb", "/tmp/gui/demo.cdb" });
+    EXPECT_EQ(frame.action(cmd::FileMru1 + 1)->text(), QString("&2 ") + QChar(0x2066) + "/tmp/gui/demo.cdb" + QChar(0x2069));
+}
+
+// Arabic letters join: an underlined letter ("&" before it) breaks the word apart. A menu
+// key in the Arabic file is the English text's Latin letter in parentheses after the label,
+// "ملف (&F)", the convention of scripts without such letters.
+TEST(Language, ArabicMenuKeysAreLatinLettersInParentheses)
+{
+    QFile file(QStringLiteral(QUILLON_SOURCE_DIR "/translations/quillon_ar.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression beforeArabic(QStringLiteral("&\\p{Arabic}"));
+    static const QRegularExpression key(QStringLiteral("&(\\w)"));
+    QXmlStreamReader xml(&file);
+    QString source;
+    int keys = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            continue;
+        }
+        if (xml.name() != QLatin1String("translation"))
+            continue;
+        const QString translation = xml.readElementText();
+        const QString plain = QString(translation).remove(QStringLiteral("&&"));
+        EXPECT_FALSE(plain.contains(beforeArabic)) << source.toStdString() << " -> " << translation.toStdString();
+        const QRegularExpressionMatch english = key.match(QString(source).remove(QStringLiteral("&&")));
+        if (english.hasMatch() && plain.contains(QLatin1Char('&'))) {
+            ++keys;
+            EXPECT_TRUE(plain.contains(QStringLiteral("(&%1)").arg(english.captured(1).toUpper())))
+                << source.toStdString() << " -> " << translation.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_GT(keys, 0) << "the file's menu keys were found";
 }
 
 // The channel dialog's name label and name box, and the dialog's width.

@@ -16,6 +16,7 @@
 #include "SampleDb.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -145,6 +146,35 @@ TEST_F(PrintTest, PdfPagesHoldEveryRowWithHeaderAndPageNumbers)
             EXPECT_TRUE(pages[1].contains(QStringLiteral("TV Channel List (continued)")));
         }
         std::printf("[ measured ] %s: %lld pages\n", c.name, static_cast<long long>(pages.size()));
+    }
+}
+
+// In a language read right to left the pages are mirrored: a row reads from the right
+// edge, its number rightmost, the mark leftmost.
+TEST_F(PrintTest, PagesRunFromTheRightForARightToLeftLanguage)
+{
+    open("demo.cdb", sample::image(sample::Kind::Demo));
+    const QString name = QString::fromStdU16String(report().sections()[0].rows[0][1]);
+    const QRegularExpression number(QStringLiteral("(^|\\s)1(\\s|$)"));
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        const QString pdf = dir + "/mirrored.pdf";
+        QString error;
+        ASSERT_TRUE(writeReportPdf(report(), pdf, QPageSize(QPageSize::A4), &error)) << error.toStdString();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_FALSE(pages.isEmpty());
+        QString row;
+        for (const QString& line : pages[0].split('\n'))
+            if (line.contains(name) && line.contains(number))
+                row = line;
+        ASSERT_FALSE(row.isEmpty()) << pages[0].toStdString();
+        const qsizetype at = row.indexOf(number);
+        if (direction == Qt::RightToLeft)
+            EXPECT_GT(at, row.indexOf(name)) << row.toStdString();
+        else
+            EXPECT_LT(at, row.indexOf(name)) << row.toStdString();
     }
 }
 

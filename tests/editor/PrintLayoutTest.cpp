@@ -103,6 +103,21 @@ TEST(PrintLayout, Paginate)
     }
 }
 
+// Columns 10, 20, 30, 40, 50 wide on a line of 150: mirrored for right to left, the number
+// column at the right edge, texts kept to the other side, the centred mark centred.
+TEST(PrintLayout, ColumnsMirrorForRightToLeft)
+{
+    const std::array<double, kPrintColumnCount> widths { 10, 20, 30, 40, 50 };
+    using P = PrintColumnPlace;
+    using A = PrintAlign;
+    const std::array<P, kPrintColumnCount> ltr { P { 0, 10, A::Right }, P { 10, 20, A::Left }, P { 30, 30, A::Left },
+        P { 60, 40, A::Left }, P { 100, 50, A::Center } };
+    const std::array<P, kPrintColumnCount> rtl { P { 140, 10, A::Left }, P { 120, 20, A::Right }, P { 90, 30, A::Right },
+        P { 50, 40, A::Right }, P { 0, 50, A::Center } };
+    EXPECT_EQ(placeColumns(widths, 150, false), ltr);
+    EXPECT_EQ(placeColumns(widths, 150, true), rtl);
+}
+
 TEST(PrintLayout, PaginateEndsOnAPageTooSmallForARow)
 {
     PrintMetrics m;
