@@ -1,5 +1,6 @@
 #include "HelpWindows.h"
 
+#include "AppSettings.h"
 #include "CommandTable.h"
 #include "FrameResources.h"
 #include "Languages.h"
@@ -150,6 +151,7 @@ ShortcutsWindow::ShortcutsWindow(const CommandTable& commands, QWidget* parent)
     layout->addWidget(list_);
     connect(filter_, &QLineEdit::textChanged, this, &ShortcutsWindow::setFilter);
     resize(860, 560);
+    rememberGeometry(this, "KeyboardShortcutsWindow");
 }
 
 void ShortcutsWindow::setFilter(const QString& text)
@@ -182,6 +184,7 @@ GuideWindow::GuideWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     resize(800, 680);
+    rememberGeometry(this, "UserGuideWindow");
 }
 
 QString GuideWindow::guideFile(const QString& language)

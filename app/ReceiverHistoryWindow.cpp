@@ -1,5 +1,6 @@
 #include "ReceiverHistoryWindow.h"
 
+#include "AppSettings.h"
 #include "HistoryMessages.h"
 #include "QtText.h"
 
@@ -73,6 +74,7 @@ ReceiverHistoryWindow::ReceiverHistoryWindow(std::string folder, Actions actions
     layout->addWidget(tree_, 1);
     layout->addWidget(box);
     resize(760, 420);
+    rememberGeometry(this, "ReceiverHistoryWindow");
     refresh();
 }
 

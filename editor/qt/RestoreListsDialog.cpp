@@ -1,5 +1,6 @@
 #include "RestoreListsDialog.h"
 
+#include "AppSettings.h"
 #include "QtText.h"
 #include "TableFacts.h"
 
@@ -106,6 +107,7 @@ RestoreListsDialog::RestoreListsDialog(
     layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
     resize(620, 520);
+    rememberGeometry(this, "RestoreListsDialog");
     apply->setFocus();
 }
 
