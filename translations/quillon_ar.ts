@@ -88,10 +88,6 @@
         <translation>تعذّرت قراءة قائمة ترانسبوندرات من «%1»: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>هل تريد أيضًا أخذ قوائم المفضلة من «%1»؟ لا تتغير إلا القنوات المتطابقة.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>هل تريد حفظ التغييرات في %1؟</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>محرر HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>تم حفظ %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>تم الرجوع إلى %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>تم استيراد ترتيب القنوات من %1</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>فحص قاعدة البيانات...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>عرض قائمة مفضلة أخرى</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>تحرير الصف الحالي</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>حذف الصفوف المحددة</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>نسخ الصفوف المحددة</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>قص الصفوف المحددة للصقها في مكان آخر</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>لصق الصفوف المقصوصة أو المنسوخة</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>إلغاء القص</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>نقل الصفوف المحددة صفًا واحدًا لأعلى</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>نقل الصفوف المحددة صفًا واحدًا لأسفل</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>نقل الصفوف المحددة إلى الأعلى</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>نقل الصفوف المحددة إلى الأسفل</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>نجح النقل، لكن تعذّر الاحتفاظ بسجل جهاز الاستقبال: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>عند آخر تنزيل كان جهاز الاستقبال يحتوي على %1 قناة TV و%2 قناة راديو؛ يرسل هذا الرفع %3 قناة TV و%4 قناة راديو ويحلّ محلها. هل تريد الرفع على أي حال؟</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>هل تريد استعادة قوائمك من الرفع بتاريخ %1؟</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>هل تريد حذف التنزيل بتاريخ %1 من سجل جهاز الاستقبال؟</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>هل تريد حذف الرفع بتاريخ %1 من سجل جهاز الاستقبال؟</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>التنزيل بتاريخ %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>الرفع بتاريخ %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>تعذّرت قراءة اللقطة «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>تعذّر تغيير سجل جهاز الاستقبال: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>تعذّرت كتابة «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>السطر %1: لا يحتوي القمر الصناعي «%2» على أي ترانسبوندر يمكن لجهاز الاستقبال استخدامه (DVB-S، من 1 إلى 65000 MHz، من 1 إلى 45000 kS/s، FEC معروف)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 قناة من ملف الترتيب غير موجودة في قاعدة البيانات هذه: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>%1 قناة من ملف الترتيب غير موجودة في قاعدة البيانات هذه: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>تمت استعادة قوائمك: %1 متطابقة، %2 جديدة، %3 لم تعد موجودة.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>أخذ الأقمار الصناعية والترانسبوندرات والقنوات من قاعدة بيانات أخرى إلى قاعدة البيانات المفتوحة
 أخذ من</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>سجل جهاز الاستقبال (&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>قص (&amp;T)	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>نسخ (&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>لصق (&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>نقل إلى ترانسبوندر...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>دليل المستخدم	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>قص الصفوف المحددة من القائمة للصقها في مكان آخر
+قص</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>نسخ الصفوف المحددة من القائمة
+نسخ</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>لصق الصفوف المقصوصة أو المنسوخة في القائمة
+لصق</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>عرض دليل المهام الرئيسية
+دليل المستخدم</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>سرد كل مفاتيح قوائم الأوامر وقوائم البيانات
+اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>وضع القنوات المحددة على ترانسبوندر آخر لقمر صناعي
+نقل إلى ترانسبوندر</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>عرض قواعد البيانات التي أُرسلت إلى جهاز الاستقبال أو وردت منه
+سجل جهاز الاستقبال</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Take From</source>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>هل تريد دمج %1 ترانسبوندر لها توأم بالاستقطاب نفسه ضمن 2 MHz في التوأم المدرج أولًا؟ تنتقل قنواتها إليه.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>لا يُدرج أي قمر صناعي ترانسبوندرًا يمكن نقل القنوات إليه.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Take From</source>
     <message>
         <source>Take Channels</source>
         <translation>أخذ القنوات</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>نقل قناة إلى ترانسبوندر</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>نقل قنوات إلى ترانسبوندر</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>استعادة قوائمي</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Take From</source>
         <source>%1 changes made.</source>
         <translation>عدد التغييرات التي أُجريت: %1.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>نقل إلى ترانسبوندر...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>حفظ باسم...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>حفظ قائمة التغييرات كملف نصي</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>حفظ التغييرات باسم</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>ملفات نصية (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>تغييرات قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Take From</source>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>دليل المستخدم</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>سجل جهاز الاستقبال</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>الاتجاه</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>المنفذ</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>راديو</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>تم التحقق</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>محفوظ</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>استعادة قوائمي منه</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>تصدير بصيغة .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>الاحتفاظ به</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>راديو %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>استعادة قوائمي</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>قوائم المفضلة بأسمائها (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>الأقفال (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>أسماء القنوات (ربما غيّرت الجهة المذيعة اسم قناة عمدًا) (&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>ترتيب الأقمار الصناعية وإعدادات الهوائي (بعد إعادة الضبط إلى إعدادات المصنع) (&amp;S)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>في نهاية قائمتها</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>في أعلى قائمتها</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>حذفها</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  الآن  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>تمت مطابقة %1 قناة، %2 جديدة، %3 لم تعد موجودة، %4 معاد تسميتها.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>متطابقة (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>جديدة (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>لم تعد موجودة (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>معاد تسميتها (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>تطبيق (&amp;A)</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>من:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>القنوات الجديدة (&amp;C):</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>قائمة الأقمار الصناعية</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>قائمة الترانسبوندرات</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>قائمة القنوات</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>قائمة المفضلة</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>النافذة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>البحث في المفاتيح والأوامر</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>الأمر</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>المكان</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Take From</source>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>تم الأخذ: %1 قمر صناعي، %2 ترانسبوندر، %3 قناة TV، %4 قناة راديو.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>نقل إلى ترانسبوندر</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>نقل القناة المحددة إلى هذا الترانسبوندر:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>نقل %1 قناة محددة إلى هذا الترانسبوندر:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>القمر الصناعي:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>الترانسبوندر:</translation>
     </message>
 </context>
 <context>

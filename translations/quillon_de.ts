@@ -88,10 +88,6 @@
         <translation>Aus „%1“ kann keine Transponderliste gelesen werden: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>Auch die Favoritenlisten von „%1“ übernehmen? Nur die übereinstimmenden Sender werden geändert.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>HD-Tunerdesk-Editor</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Auf %1 zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Senderreihenfolge von %1 importiert</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Datenbank prüfen...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Andere Favoritenliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Aktuelle Zeile bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Ausgewählte Zeilen löschen</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Ausgewählte Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Ausgewählte Zeilen ausschneiden, um sie an anderer Stelle einzufügen</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Ausgeschnittene oder kopierte Zeilen einfügen</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Ausschneiden abbrechen</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Ausgewählte Zeilen eine Zeile nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Ausgewählte Zeilen eine Zeile nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Ausgewählte Zeilen ganz nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Ausgewählte Zeilen ganz nach unten verschieben</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Die Übertragung war erfolgreich, aber der Receiver-Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>Beim letzten Herunterladen enthielt der Receiver %1 TV- und %2 Radiosender; dieses Hochladen sendet %3 TV- und %4 Radiosender und ersetzt sie. Trotzdem hochladen?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Ihre Listen aus dem Hochladen vom %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>Das Herunterladen vom %1 aus dem Receiver-Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>Das Hochladen vom %1 aus dem Receiver-Verlauf löschen?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>das Herunterladen vom %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>das Hochladen vom %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>Die Momentaufnahme „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>Der Receiver-Verlauf konnte nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>Zeile %1: Der Satellit „%2“ hat keinen Transponder, den der Receiver nutzen kann (DVB-S, 1 bis 65000 MHz, 1 bis 45000 kS/s, eine bekannte FEC)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 Sender der Reihenfolgedatei ist nicht in dieser Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>%1 Sender der Reihenfolgedatei sind nicht in dieser Datenbank: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Ihre Listen wurden wiederhergestellt: %1 zugeordnet, %2 neu, %3 entfallen.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Satelliten, Transponder und Sender aus einer anderen Datenbank in die geöffnete übernehmen
 Übernehmen aus</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>Receiver-Ver&amp;lauf...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Auf Transponder verschieben...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Benutzerhandbuch	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Ausgewählte Zeilen der Liste ausschneiden, um sie an anderer Stelle einzufügen
+Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Ausgewählte Zeilen der Liste kopieren
+Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Ausgeschnittene oder kopierte Zeilen in die Liste einfügen
+Einfügen</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Anleitung zu den wichtigsten Aufgaben anzeigen
+Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Alle Tasten der Menüs und Listen auflisten
+Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Ausgewählte Sender auf einen anderen Transponder eines Satelliten verschieben
+Auf Transponder verschieben</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Datenbanken anzeigen, die an den Receiver gesendet oder von ihm empfangen wurden
+Receiver-Verlauf</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Take From</source>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>%1 Transponder, die einen Zwilling gleicher Polarisation innerhalb von 2 MHz haben, mit dem jeweils zuerst geführten Zwilling zusammenführen? Ihre Sender werden dorthin verschoben.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Kein Satellit führt einen Transponder, auf den die Sender verschoben werden können.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Take From</source>
     <message>
         <source>Take Channels</source>
         <translation>Sender übernehmen</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>Sender auf Transponder verschieben</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>Sender auf Transponder verschieben</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Meine Listen wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Take From</source>
         <source>%1 changes made.</source>
         <translation>%1 Änderungen vorgenommen.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Auf Transponder verschieben...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Liste der Änderungen als Textdatei speichern</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Änderungen speichern unter</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>Datenbankänderungen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Take From</source>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Receiver-Verlauf</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Überprüft</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Meine Listen daraus wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Als .cdb exportieren...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radio %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Meine Listen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Favoritenlisten mit ihren Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Sperren</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>Sender&amp;namen (der Anbieter hat einen Sender vielleicht absichtlich umbenannt)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>Satelliten&amp;reihenfolge und Antenneneinstellungen (nach einem Zurücksetzen auf Werkseinstellungen)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>Am Ende ihrer Liste</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>Am Anfang ihrer Liste</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  jetzt  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>%1 Sender zugeordnet, %2 neu, %3 entfallen, %4 umbenannt.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Zugeordnet (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Neu (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Entfallen (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Umbenannt (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Neue Sen&amp;der:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Satellitenliste</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Transponderliste</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Senderliste</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Favoritenliste</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Tasten und Befehle suchen</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Take From</source>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Übernommen: %1 Satelliten, %2 Transponder, %3 TV- und %4 Radiosender.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Auf Transponder verschieben</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Ausgewählten Sender auf diesen Transponder verschieben:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Die %1 ausgewählten Sender auf diesen Transponder verschieben:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellit:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transponder:</translation>
     </message>
 </context>
 <context>

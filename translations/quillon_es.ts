@@ -88,10 +88,6 @@
         <translation>No se puede leer una lista de transpondedores de «%1»: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>¿Tomar también las listas de favoritos de «%1»? Solo se modifican los canales que coinciden.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>Editor HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Se guardó %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Se volvió a %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Se importó el orden de canales de %1</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Comprobar base de datos...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Ver otra lista de favoritos</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Editar la fila actual</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Eliminar las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Copiar las filas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Cortar las filas seleccionadas para pegarlas en otro lugar</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Pegar las filas cortadas o copiadas</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Cancelar un corte</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Mover las filas seleccionadas una fila hacia arriba</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Mover las filas seleccionadas una fila hacia abajo</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Mover las filas seleccionadas al principio</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Mover las filas seleccionadas al final</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>La transferencia se realizó correctamente, pero no se pudo conservar el historial del receptor: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>En su última descarga, el receptor tenía %1 canales de TV y %2 de radio; este envío manda %3 canales de TV y %4 de radio y los sustituye. ¿Enviar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>¿Restaurar sus listas a partir del envío del %1?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>¿Eliminar la descarga del %1 del historial del receptor?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>¿Eliminar el envío del %1 del historial del receptor?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>la descarga del %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>el envío del %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>No se puede leer la instantánea «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>No se pudo modificar el historial del receptor: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>No se pudo escribir «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>línea %1: el satélite «%2» no tiene ningún transpondedor que el receptor pueda usar (DVB-S, de 1 a 65000 MHz, de 1 a 45000 kS/s, un FEC conocido)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 canal del archivo de orden no está en esta base de datos: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>%1 canales del archivo de orden no están en esta base de datos: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Listas restauradas: %1 emparejados, %2 nuevos, %3 desaparecidos.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Tomar satélites, transpondedores y canales de otra base de datos en la abierta
 Tomar de</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>&amp;Historial del receptor...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Mover a transpondedor...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Guía del usuario	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Cortar las filas seleccionadas de la lista para pegarlas en otro lugar
+Cortar</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Copiar las filas seleccionadas de la lista
+Copiar</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Pegar en la lista las filas cortadas o copiadas
+Pegar</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Mostrar la guía de las tareas principales
+Guía del usuario</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Mostrar todas las teclas de los menús y las listas
+Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Poner los canales seleccionados en otro transpondedor de un satélite
+Mover a transpondedor</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Mostrar las bases de datos enviadas al receptor o recibidas de él
+Historial del receptor</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Tomar de</translation>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>¿Fusionar los %1 transpondedores que tienen un gemelo de la misma polarización a menos de 2 MHz con el gemelo que aparece primero? Sus canales pasan a ese gemelo.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Ningún satélite incluye un transpondedor al que mover los canales.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Tomar de</translation>
     <message>
         <source>Take Channels</source>
         <translation>Tomar canales</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>Mover canal a transpondedor</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>Mover canales a transpondedor</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Restaurar mis listas</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Tomar de</translation>
         <source>%1 changes made.</source>
         <translation>%1 cambios realizados.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Mover a transpondedor...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Guardar la lista de cambios como archivo de texto</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Guardar cambios como</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>cambios de la base de datos</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Tomar de</translation>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Historial del receptor</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificado</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservado</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Restaurar mis listas a partir de este</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Exportar como .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radio %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Restaurar mis listas</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>Listas de &amp;favoritos, con sus nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Bloqueos</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>&amp;Nombres de canales (el operador puede haber renombrado un canal a propósito)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>Orden de los &amp;satélites y ajustes de antena (tras un restablecimiento de fábrica)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>Al final de su lista</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>Al principio de su lista</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Eliminarlos</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  ahora  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>%1 canales emparejados, %2 nuevos, %3 desaparecidos, %4 renombrados.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Emparejados (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Nuevos (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Desaparecidos (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Renombrados (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>&amp;Canales nuevos:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Lista de satélites</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Lista de transpondedores</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Lista de canales</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Lista de favoritos</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Buscar teclas y comandos</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Tomar de</translation>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Tomados: %1 satélites, %2 transpondedores, %3 canales de TV y %4 de radio.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Mover a transpondedor</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Mover el canal seleccionado a este transpondedor:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Mover los %1 canales seleccionados a este transpondedor:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satélite:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transpondedor:</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
         <translation>Impossible de lire une liste de transpondeurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>Reprendre aussi les listes de favoris de «&#xa0;%1&#xa0;»&#xa0;? Seules les chaînes correspondantes sont modifiées.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>Éditeur HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Retour à %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Ordre des chaînes de %1 importé</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Vérifier la base de données...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Afficher une autre liste de favoris</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Modifier la ligne actuelle</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Supprimer les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Copier les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Couper les lignes sélectionnées, pour les coller ailleurs</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Coller les lignes coupées ou copiées</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Annuler une opération Couper</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Déplacer les lignes sélectionnées d&apos;une ligne vers le haut</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Déplacer les lignes sélectionnées d&apos;une ligne vers le bas</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Déplacer les lignes sélectionnées en haut</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Déplacer les lignes sélectionnées en bas</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Le transfert a réussi, mais l&apos;historique du récepteur n&apos;a pas pu être conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>Lors de son dernier téléchargement, le récepteur contenait %1 chaînes TV et %2 chaînes radio&#xa0;; cet envoi transmet %3 chaînes TV et %4 chaînes radio et les remplace. Envoyer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Restaurer vos listes à partir de l&apos;envoi du %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>Supprimer le téléchargement du %1 de l&apos;historique du récepteur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>Supprimer l&apos;envoi du %1 de l&apos;historique du récepteur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>le téléchargement du %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>l&apos;envoi du %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>Impossible de lire l&apos;instantané «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>L&apos;historique du récepteur n&apos;a pas pu être modifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>ligne %1&#xa0;: le satellite «&#xa0;%2&#xa0;» n&apos;a aucun transpondeur utilisable par le récepteur (DVB-S, 1 à 65000 MHz, 1 à 45000 kS/s, un FEC connu)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 chaîne du fichier d&apos;ordre n&apos;est pas dans cette base de données&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>%1 chaînes du fichier d&apos;ordre ne sont pas dans cette base de données&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Listes restaurées&#xa0;: %1 mises en correspondance, %2 nouvelles, %3 disparues.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Reprendre des satellites, transpondeurs et chaînes d&apos;une autre base de données dans celle qui est ouverte
 Reprendre de</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>&amp;Historique du récepteur...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Co&amp;uper	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copier	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>C&amp;oller	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Déplacer vers un transpondeur...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Guide de l&apos;utilisateur	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Couper les lignes sélectionnées de la liste, pour les coller ailleurs
+Couper</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Copier les lignes sélectionnées de la liste
+Copier</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Coller dans la liste les lignes coupées ou copiées
+Coller</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Afficher le guide des principales tâches
+Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Lister toutes les touches des menus et des listes
+Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Placer les chaînes sélectionnées sur un autre transpondeur d&apos;un satellite
+Déplacer vers un transpondeur</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Afficher les bases de données envoyées au récepteur ou reçues de celui-ci
+Historique du récepteur</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Reprendre de</translation>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>Fusionner les %1 transpondeurs qui ont un jumeau de même polarisation à moins de 2 MHz avec le jumeau référencé en premier&#xa0;? Leurs chaînes y sont déplacées.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Aucun satellite ne contient de transpondeur vers lequel déplacer les chaînes.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Reprendre de</translation>
     <message>
         <source>Take Channels</source>
         <translation>Reprise de chaînes</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>Déplacement de chaîne vers un transpondeur</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>Déplacement de chaînes vers un transpondeur</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Restauration de mes listes</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Reprendre de</translation>
         <source>%1 changes made.</source>
         <translation>%1 modifications effectuées.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Déplacer vers un transpondeur...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Enregistrer la liste des modifications dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Enregistrer les modifications sous</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>modifications de la base de données</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Reprendre de</translation>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Historique du récepteur</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Restaurer mes listes à partir de celui-ci</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Exporter en .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radio %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Restaurer mes listes</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Listes de favoris, avec leurs noms</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Verrous</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>&amp;Noms des chaînes (le diffuseur a pu renommer une chaîne volontairement)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>Ordre des &amp;satellites et réglages d&apos;antenne (après une réinitialisation aux paramètres d&apos;usine)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>À la fin de leur liste</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>En haut de leur liste</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Les supprimer</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  désormais  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>%1 chaînes mises en correspondance, %2 nouvelles, %3 disparues, %4 renommées.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Mises en correspondance (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Nouvelles (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Disparues (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Renommées (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Source&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Nouvelles &amp;chaînes&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Liste des satellites</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Liste des transpondeurs</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Liste des chaînes</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Liste de favoris</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Rechercher des touches et des commandes</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Reprendre de</translation>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Repris&#xa0;: %1 satellites, %2 transpondeurs, %3 chaînes TV et %4 chaînes radio.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Déplacer vers un transpondeur</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Déplacer la chaîne sélectionnée vers ce transpondeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Déplacer les %1 chaînes sélectionnées vers ce transpondeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transpondeur&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
         <translation>Impossibile leggere una lista transponder da &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>Riprendere anche le liste preferiti di &quot;%1&quot;? Vengono modificati solo i canali corrispondenti.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>Salvare le modifiche a %1?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>Editor HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Ripristinato %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Importato l&apos;ordine dei canali di %1</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Controlla database...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Mostra un&apos;altra lista preferiti</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Modifica la riga corrente</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Elimina le righe selezionate</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Copia le righe selezionate</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Taglia le righe selezionate, per incollarle altrove</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Incolla le righe tagliate o copiate</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Annulla un taglio</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Sposta le righe selezionate di una riga in su</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Sposta le righe selezionate di una riga in giù</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Sposta le righe selezionate in cima</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Sposta le righe selezionate in fondo</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Il trasferimento è riuscito, ma non è stato possibile conservare la cronologia del ricevitore: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>All&apos;ultimo download il ricevitore conteneva %1 canali TV e %2 canali radio; questo invio trasmette %3 canali TV e %4 canali radio, che li sostituiscono. Inviare comunque?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Ripristinare le liste dall&apos;invio del %1?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>Eliminare il download del %1 dalla cronologia del ricevitore?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>Eliminare l&apos;invio del %1 dalla cronologia del ricevitore?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>il download del %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>l&apos;invio del %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>Impossibile leggere l&apos;istantanea &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>Impossibile modificare la cronologia del ricevitore: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>riga %1: il satellite &quot;%2&quot; non ha alcun transponder utilizzabile dal ricevitore (DVB-S, da 1 a 65000 MHz, da 1 a 45000 kS/s, un FEC noto)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 canale del file d&apos;ordine non è in questo database: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>%1 canali del file d&apos;ordine non sono in questo database: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Liste ripristinate: %1 abbinati, %2 nuovi, %3 scomparsi.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Prende satelliti, transponder e canali da un altro database e li inserisce in quello aperto
 Prendi da</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>Crono&amp;logia del ricevitore...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Taglia	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copia	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Incolla	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Sposta su transponder...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Guida utente	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Taglia le righe selezionate della lista, per incollarle altrove
+Taglia</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Copia le righe selezionate della lista
+Copia</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Incolla nella lista le righe tagliate o copiate
+Incolla</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Mostra la guida alle operazioni principali
+Guida utente</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Elenca tutti i tasti dei menu e delle liste
+Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Sposta i canali selezionati su un altro transponder di un satellite
+Sposta su transponder</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Mostra i database inviati al ricevitore o ricevuti da esso
+Cronologia del ricevitore</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Prendi da</translation>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>Unire i %1 transponder che hanno un gemello con la stessa polarizzazione entro 2 MHz al gemello elencato per primo? I loro canali vengono spostati sul gemello.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Nessun satellite elenca un transponder su cui spostare i canali.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Prendi da</translation>
     <message>
         <source>Take Channels</source>
         <translation>acquisizione canali</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>spostamento canale su transponder</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>spostamento canali su transponder</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>ripristino delle mie liste</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Prendi da</translation>
         <source>%1 changes made.</source>
         <translation>%1 modifiche effettuate.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Sposta su transponder...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Salva l&apos;elenco delle modifiche come file di testo</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Salva modifiche con nome</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>modifiche database</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Prendi da</translation>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Guida utente</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Cronologia del ricevitore</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Verificato</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Conservato</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Confronta</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Ripristina le mie liste da qui</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Esporta come .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radio %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Ripristina le mie liste</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Liste preferiti, con i loro nomi</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Blocchi</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>&amp;Nomi dei canali (l&apos;emittente potrebbe aver rinominato un canale di proposito)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>&amp;Ordine dei satelliti e impostazioni dell&apos;antenna (dopo un ripristino delle impostazioni di fabbrica)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>In fondo alla loro lista</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>In cima alla loro lista</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Eliminarli</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  ora  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>Canali abbinati: %1, nuovi: %2, scomparsi: %3, rinominati: %4.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Abbinati (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Nuovi (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Scomparsi (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Rinominati (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Applica</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Da:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Nuovi &amp;canali:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Lista satelliti</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Lista transponder</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Lista canali</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Lista preferiti</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Cerca tasti e comandi</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Prendi da</translation>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Presi: %1 satelliti, %2 transponder, %3 canali TV e %4 canali radio.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Sposta su transponder</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Sposta il canale selezionato su questo transponder:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Sposta i %1 canali selezionati su questo transponder:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satellite:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transponder:</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
         <translation>Nie można odczytać listy transponderów z „%1”: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>Przejąć także listy ulubionych z „%1”? Zmienione zostaną tylko pasujące kanały.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>Zapisać zmiany w %1?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>Edytor HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Przywrócono %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Zaimportowano kolejność kanałów z %1</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Sprawdź bazę danych...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Pokaż inną listę ulubionych</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Edytuje bieżący wiersz</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Usuwa zaznaczone wiersze</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Kopiuje zaznaczone wiersze</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Wycina zaznaczone wiersze, aby wkleić je w innym miejscu</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Wkleja wycięte lub skopiowane wiersze</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Anuluje wycinanie</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Przenosi zaznaczone wiersze o jeden wiersz w górę</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Przenosi zaznaczone wiersze o jeden wiersz w dół</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Przenosi zaznaczone wiersze na początek</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Przenosi zaznaczone wiersze na koniec</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Przesyłanie się powiodło, ale nie można było zachować historii odbiornika: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>Przy ostatnim pobraniu odbiornik zawierał kanały TV: %1 i kanały radiowe: %2; to wysłanie przesyła kanały TV: %3 i kanały radiowe: %4, które je zastąpią. Wysłać mimo to?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Przywrócić swoje listy z wysłania z %1?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>Usunąć pobranie z %1 z historii odbiornika?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>Usunąć wysłanie z %1 z historii odbiornika?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>pobraniem z %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>wysłaniem z %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>Nie można odczytać migawki „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>Nie można zmienić historii odbiornika: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>wiersz %1: satelita „%2” nie ma transpondera, którego odbiornik może użyć (DVB-S, od 1 do 65000 MHz, od 1 do 45000 kS/s, znany FEC)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>%1 kanał z pliku kolejności nie występuje w tej bazie danych: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>Kanały z pliku kolejności, których nie ma w tej bazie danych (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Przywrócono listy: dopasowane: %1, nowe: %2, brakujące: %3.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Przejmuje satelity, transpondery i kanały z innej bazy danych do otwartej
 Przejmij z</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>&amp;Historia odbiornika...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Wy&amp;tnij	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopiuj	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Wklej	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Przenieś na transponder...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Podręcznik użytkownika	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Wycina zaznaczone wiersze listy, aby wkleić je w innym miejscu
+Wytnij</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Kopiuje zaznaczone wiersze listy
+Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Wkleja do listy wycięte lub skopiowane wiersze
+Wklej</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Pokazuje przewodnik po najważniejszych zadaniach
+Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Wyświetla wszystkie klawisze menu i list
+Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Przenosi zaznaczone kanały na inny transponder satelity
+Przenieś na transponder</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Pokazuje bazy danych wysłane do odbiornika lub z niego pobrane
+Historia odbiornika</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Przejmij z</translation>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>Scalić transpondery (%1), które mają bliźniaczy transponder o tej samej polaryzacji w odległości do 2 MHz, z bliźniakami wymienionymi jako pierwsze? Ich kanały zostaną tam przeniesione.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Żaden satelita nie wymienia transpondera, na który można przenieść kanały.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Przejmij z</translation>
     <message>
         <source>Take Channels</source>
         <translation>przejęcie kanałów</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>przeniesienie kanału na transponder</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>przeniesienie kanałów na transponder</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>przywrócenie moich list</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Przejmij z</translation>
         <source>%1 changes made.</source>
         <translation>Wprowadzone zmiany: %1.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Przenieś na transponder...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Zapisuje listę zmian jako plik tekstowy</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Zapisz zmiany jako</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>zmiany bazy danych</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Przejmij z</translation>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Podręcznik użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Wysłanie</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobranie</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Historia odbiornika</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Zweryfikowane</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Zachowane</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Porównaj</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Przywróć z niego moje listy</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Eksportuj jako .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zachowaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radio %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Przywróć moje listy</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Listy ulubionych wraz z nazwami</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Blokady</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>&amp;Nazwy kanałów (nadawca mógł celowo zmienić nazwę kanału)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>Kolejność &amp;satelitów i ustawienia anteny (po przywróceniu ustawień fabrycznych)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>Na końcu swojej listy</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>Na początku swojej listy</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Usuń je</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  teraz  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>Dopasowane kanały: %1, nowe: %2, brakujące: %3, ze zmienioną nazwą: %4.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Dopasowane (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Nowe (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Brakujące (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Ze zmienioną nazwą (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Źródło:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Nowe &amp;kanały:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Lista satelitów</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Lista transponderów</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Lista kanałów</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Lista ulubionych</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Okno główne</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Szukaj klawiszy i poleceń</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Gdzie</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Przejmij z</translation>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Przejęto satelity: %1, transpondery: %2, kanały TV: %3 i kanały radiowe: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Przenieś na transponder</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Przenieś zaznaczony kanał na ten transponder:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Przenieś zaznaczone kanały (%1) na ten transponder:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Satelita:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transponder:</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
         <translation>Не удалось прочитать список транспондеров из «%1»: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>Перенести также списки избранного из «%1»? Изменятся только совпавшие каналы.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>Сохранить изменения в %1?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>Редактор HD Tunerdesk</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>Восстановлено из %1</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>Импортирован порядок каналов из %1</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Проверить базу данных...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Показать другой список избранного</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Изменить текущую строку</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Удалить выбранные строки</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Копировать выбранные строки</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Вырезать выбранные строки, чтобы вставить их в другом месте</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Вставить вырезанные или скопированные строки</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Отменить вырезание</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Переместить выбранные строки на одну строку вверх</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Переместить выбранные строки на одну строку вниз</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Переместить выбранные строки в начало</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Переместить выбранные строки в конец</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Передача выполнена успешно, но историю ресивера сохранить не удалось: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>При последней загрузке из ресивера в нём было TV-каналов: %1, радиоканалов: %2; эта передача отправляет TV-каналов: %3, радиоканалов: %4 и заменяет их. Всё равно передать?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Восстановить ваши списки из передачи в ресивер от %1?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>Удалить загрузку из ресивера от %1 из истории ресивера?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>Удалить передачу в ресивер от %1 из истории ресивера?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>загрузкой из ресивера от %1</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>передачей в ресивер от %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>Не удалось прочитать снимок «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>Не удалось изменить историю ресивера: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>Не удалось записать «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>строка %1: у спутника «%2» нет транспондера, который может использовать ресивер (DVB-S, от 1 до 65000 МГц, от 1 до 45000 кСимв/с, известный FEC)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>Каналов из файла порядка, которых нет в этой базе данных: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>Каналов из файла порядка, которых нет в этой базе данных: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Ваши списки восстановлены: сопоставлено: %1, новых: %2, исчезло: %3.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Взять спутники, транспондеры и каналы из другой базы данных в открытую
 Взять из</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>Ис&amp;тория ресивера...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Вырезать	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Копировать	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>Вст&amp;авить	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Переместить на транспондер...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Руководство пользователя	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Вырезать выбранные строки списка, чтобы вставить их в другом месте
+Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Копировать выбранные строки списка
+Копировать</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Вставить вырезанные или скопированные строки в список
+Вставить</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Показать руководство по основным задачам
+Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Показать все клавиши меню и списков
+Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Перенести выбранные каналы на другой транспондер спутника
+Переместить на транспондер</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Показать базы данных, переданные в ресивер или загруженные из него
+История ресивера</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Take From</source>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>Объединить транспондеры (%1), у которых есть двойник той же поляризации в пределах 2 МГц, с двойниками, указанными первыми? Их каналы перейдут туда.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Ни в одном спутнике нет транспондера, на который можно переместить каналы.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Take From</source>
     <message>
         <source>Take Channels</source>
         <translation>Перенос каналов</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>Перемещение канала на транспондер</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>Перемещение каналов на транспондер</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Восстановление моих списков</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Take From</source>
         <source>%1 changes made.</source>
         <translation>Внесено изменений: %1.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Переместить на транспондер...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Сохранить список изменений в текстовый файл</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Сохранить изменения как</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>изменения базы данных</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Take From</source>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Передача в ресивер</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Загрузка из ресивера</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>История ресивера</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Радио</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Проверено</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Хранится</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Восстановить из неё мои списки</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>Экспорт в .cdb...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Хранить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Радио %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Восстановить мои списки</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Списки избранного с их именами</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Блокировки</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>&amp;Имена каналов (вещатель мог переименовать канал намеренно)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>По&amp;рядок спутников и настройки антенны (после сброса к заводским настройкам)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>В конец своего списка</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>В начало своего списка</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Удалить их</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  теперь  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>Сопоставлено каналов: %1, новых: %2, исчезло: %3, переименовано: %4.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Сопоставлены (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Новые (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Исчезли (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Переименованы (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Источник:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Новые &amp;каналы:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Список спутников</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Список транспондеров</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Список каналов</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Список избранного</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Главное окно</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Поиск клавиш и команд</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Где</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Take From</source>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Взято спутников: %1, транспондеров: %2, TV-каналов: %3, радиоканалов: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Перемещение на транспондер</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Переместить выбранный канал на этот транспондер:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Переместить выбранные каналы (%1) на этот транспондер:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Спутник:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Транспондер:</translation>
     </message>
 </context>
 <context>

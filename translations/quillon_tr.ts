@@ -88,10 +88,6 @@
         <translation>&apos;%1&apos; dosyasından transponder listesi okunamıyor: %2.</translation>
     </message>
     <message>
-        <source>Also take over the favourite lists of &apos;%1&apos;? Only the channels that match are changed.</source>
-        <translation>&apos;%1&apos; dosyasındaki favori listeleri de alınsın mı? Yalnızca eşleşen kanallar değiştirilir.</translation>
-    </message>
-    <message>
         <source>Save changes to %1?</source>
         <translation>%1 dosyasındaki değişiklikler kaydedilsin mi?</translation>
     </message>
@@ -226,6 +222,22 @@
     <message>
         <source>HD Tunerdesk Editor</source>
         <translation>HD Tunerdesk Düzenleyicisi</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 kaydedildi</translation>
+    </message>
+    <message>
+        <source>Reverted to %1</source>
+        <translation>%1 dosyasından geri yüklendi</translation>
+    </message>
+    <message>
+        <source>Imported the channel order of %1</source>
+        <translation>%1 dosyasının kanal sırası içe aktarıldı</translation>
+    </message>
+    <message>
+        <source>Check Database...</source>
+        <translation>Veritabanını Denetle...</translation>
     </message>
 </context>
 <context>
@@ -658,6 +670,14 @@
     </message>
 </context>
 <context>
+    <name>CommandTable</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a tooltip and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Compare</name>
     <message>
         <source>%1 record %2</source>
@@ -781,6 +801,46 @@
     <message>
         <source>View Other Fav List</source>
         <translation>Diğer Favori Listesini Göster</translation>
+    </message>
+    <message>
+        <source>Edit the current row</source>
+        <translation>Geçerli satırı düzenle</translation>
+    </message>
+    <message>
+        <source>Delete the selected rows</source>
+        <translation>Seçili satırları sil</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows</source>
+        <translation>Seçili satırları kopyala</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows, to paste them elsewhere</source>
+        <translation>Seçili satırları başka bir yere yapıştırmak için kes</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied</source>
+        <translation>Kesilen veya kopyalanan satırları yapıştır</translation>
+    </message>
+    <message>
+        <source>Cancel a cut</source>
+        <translation>Kesmeyi iptal et</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row up</source>
+        <translation>Seçili satırları bir satır yukarı taşı</translation>
+    </message>
+    <message>
+        <source>Move the selected rows one row down</source>
+        <translation>Seçili satırları bir satır aşağı taşı</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the top</source>
+        <translation>Seçili satırları en üste taşı</translation>
+    </message>
+    <message>
+        <source>Move the selected rows to the bottom</source>
+        <translation>Seçili satırları en alta taşı</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1126,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryMessages</name>
+    <message>
+        <source>The transfer succeeded, but the receiver&apos;s history could not be kept: %1</source>
+        <translation>Aktarım başarılı oldu, ancak alıcının geçmişi saklanamadı: %1</translation>
+    </message>
+    <message>
+        <source>At its latest download the receiver held %1 TV and %2 radio channels; this upload sends %3 TV and %4 radio channels and replaces them. Upload anyway?</source>
+        <translation>Alıcıdan son almada alıcıda %1 TV ve %2 radyo kanalı vardı; bu gönderme %3 TV ve %4 radyo kanalı gönderir ve onların yerine geçer. Yine de gönderilsin mi?</translation>
+    </message>
+    <message>
+        <source>Restore your lists from the upload of %1?</source>
+        <translation>Listeleriniz %1 tarihli alıcıya göndermeden geri yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>Delete the download of %1 from the receiver&apos;s history?</source>
+        <translation>%1 tarihli alıcıdan alma, alıcının geçmişinden silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete the upload of %1 from the receiver&apos;s history?</source>
+        <translation>%1 tarihli alıcıya gönderme, alıcının geçmişinden silinsin mi?</translation>
+    </message>
+    <message>
+        <source>the download of %1</source>
+        <translation>%1 tarihli alıcıdan alma</translation>
+    </message>
+    <message>
+        <source>the upload of %1</source>
+        <translation>%1 tarihli alıcıya gönderme</translation>
+    </message>
+    <message>
+        <source>Cannot read the snapshot &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; anlık görüntüsü okunamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The receiver&apos;s history could not be changed: %1</source>
+        <translation>Alıcının geçmişi değiştirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Failed to write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; yazılamadı: %2</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>Matched %1 channel; every channel matched.</source>
@@ -1138,6 +1241,18 @@
     <message>
         <source>line %1: the satellite &quot;%2&quot; has no transponder the receiver can use (DVB-S, 1 to 65000 MHz, 1 to 45000 kS/s, a known FEC)</source>
         <translation>satır %1: &quot;%2&quot; uydusunda alıcının kullanabileceği transponder yok (DVB-S, 1–65000 MHz, 1–45000 kS/s, bilinen bir FEC)</translation>
+    </message>
+    <message>
+        <source>%1 channel of the order file is not in this database: %2.</source>
+        <translation>Sıra dosyasındaki %1 kanal bu veritabanında yok: %2.</translation>
+    </message>
+    <message>
+        <source>%1 channels of the order file are not in this database: %2.</source>
+        <translation>Sıra dosyasındaki %1 kanal bu veritabanında yok: %2.</translation>
+    </message>
+    <message>
+        <source>Restored your lists: %1 matched, %2 new, %3 gone.</source>
+        <translation>Listeleriniz geri yüklendi: %1 eşleşen, %2 yeni, %3 kaybolan.</translation>
     </message>
 </context>
 <context>
@@ -1705,6 +1820,76 @@ Take From</source>
         <translation>Başka bir veritabanındaki uyduları, transponderleri ve kanalları açık olana al
 Başka Veritabanından Al</translation>
     </message>
+    <message>
+        <source>Receiver &amp;History...</source>
+        <translation>Alıcı &amp;Geçmişi...</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Kes	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>K&amp;opyala	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>Ya&amp;pıştır	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Transpondere Taşı...</translation>
+    </message>
+    <message>
+        <source>User Guide	F1</source>
+        <translation>Kullanım Kılavuzu	F1</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Cut the selected rows of the list, to paste them elsewhere
+Cut</source>
+        <translation>Listenin seçili satırlarını başka bir yere yapıştırmak için kes
+Kes</translation>
+    </message>
+    <message>
+        <source>Copy the selected rows of the list
+Copy</source>
+        <translation>Listenin seçili satırlarını kopyala
+Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste the rows cut or copied into the list
+Paste</source>
+        <translation>Kesilen veya kopyalanan satırları listeye yapıştır
+Yapıştır</translation>
+    </message>
+    <message>
+        <source>Show the guide to the main tasks
+User Guide</source>
+        <translation>Temel görevlerin kılavuzunu göster
+Kullanım Kılavuzu</translation>
+    </message>
+    <message>
+        <source>List every key of the menus and lists
+Keyboard Shortcuts</source>
+        <translation>Menülerin ve listelerin tüm tuşlarını listele
+Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Put the selected channels on another transponder of a satellite
+Move to Transponder</source>
+        <translation>Seçili kanalları bir uydunun başka bir transponderine taşı
+Transpondere Taşı</translation>
+    </message>
+    <message>
+        <source>Show the databases that went to or came from the receiver
+Receiver History</source>
+        <translation>Alıcıya gönderilen veya alıcıdan alınan veritabanlarını göster
+Alıcı Geçmişi</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1916,6 +2101,10 @@ Başka Veritabanından Al</translation>
         <source>Merge the %1 transponders that have a twin of the same polarisation within 2 MHz into the twin listed first? Their channels move there.</source>
         <translation>2 MHz içinde aynı polarizasyonlu bir ikizi olan %1 transponder, ilk listelenen ikiziyle birleştirilsin mi? Kanalları oraya taşınır.</translation>
     </message>
+    <message>
+        <source>No satellite lists a transponder to move the channels to.</source>
+        <translation>Hiçbir uydu, kanalların taşınabileceği bir transponder listelemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -2093,6 +2282,18 @@ Başka Veritabanından Al</translation>
     <message>
         <source>Take Channels</source>
         <translation>Kanal Alma</translation>
+    </message>
+    <message>
+        <source>Move Channel to Transponder</source>
+        <translation>Kanalı Transpondere Taşıma</translation>
+    </message>
+    <message>
+        <source>Move Channels to Transponder</source>
+        <translation>Kanalları Transpondere Taşıma</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Listelerimi Geri Yükleme</translation>
     </message>
 </context>
 <context>
@@ -2486,6 +2687,38 @@ Başka Veritabanından Al</translation>
         <source>%1 changes made.</source>
         <translation>%1 değişiklik yapıldı.</translation>
     </message>
+    <message>
+        <source>Move to Transponder...</source>
+        <translation>Transpondere Taşı...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>Save the list of changes as a text file</source>
+        <translation>Değişiklik listesini metin dosyası olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Save Changes As</source>
+        <translation>Değişiklikleri Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)</source>
+        <translation>Metin Dosyaları (*.txt)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tüm Dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>database changes</source>
+        <translation>veritabanı değişiklikleri</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>quillon::CompareWindow</name>
@@ -2690,6 +2923,210 @@ Başka Veritabanından Al</translation>
     </message>
 </context>
 <context>
+    <name>quillon::GuideWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Kullanım Kılavuzu</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ReceiverHistoryWindow</name>
+    <message>
+        <source>Upload</source>
+        <translation>Alıcıya gönderme</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Alıcıdan alma</translation>
+    </message>
+    <message>
+        <source>Receiver History</source>
+        <translation>Alıcı Geçmişi</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Tarih ve Saat</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Yön</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radyo</translation>
+    </message>
+    <message>
+        <source>Verified</source>
+        <translation>Doğrulandı</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Saklanıyor</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Karşılaştır</translation>
+    </message>
+    <message>
+        <source>Restore My Lists From It</source>
+        <translation>Listelerimi Bundan Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Export as .cdb...</source>
+        <translation>.cdb Olarak Dışa Aktar...</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Sakla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::RestoreListsDialog</name>
+    <message>
+        <source>TV %1: %2</source>
+        <translation>TV %1: %2</translation>
+    </message>
+    <message>
+        <source>Radio %1: %2</source>
+        <translation>Radyo %1: %2</translation>
+    </message>
+    <message>
+        <source>Restore My Lists</source>
+        <translation>Listelerimi Geri Yükle</translation>
+    </message>
+    <message>
+        <source>&amp;Favourite lists, with their names</source>
+        <translation>&amp;Favori listeleri, adlarıyla birlikte</translation>
+    </message>
+    <message>
+        <source>&amp;Locks</source>
+        <translation>&amp;Kilitler</translation>
+    </message>
+    <message>
+        <source>Channel &amp;names (the broadcaster may have renamed a channel on purpose)</source>
+        <translation>Kanal &amp;adları (yayıncı bir kanalı bilerek yeniden adlandırmış olabilir)</translation>
+    </message>
+    <message>
+        <source>&amp;Satellites&apos; order and antenna settings (after a reset to factory settings)</source>
+        <translation>Uyduların &amp;sırası ve anten ayarları (fabrika ayarlarına sıfırlamadan sonra)</translation>
+    </message>
+    <message>
+        <source>At the end of their list</source>
+        <translation>Listelerinin sonuna</translation>
+    </message>
+    <message>
+        <source>At the top of their list</source>
+        <translation>Listelerinin başına</translation>
+    </message>
+    <message>
+        <source>Delete them</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>%1  now  %2</source>
+        <translation>%1  şimdi  %2</translation>
+    </message>
+    <message>
+        <source>%1 channels matched, %2 new, %3 gone, %4 renamed.</source>
+        <translation>%1 kanal eşleşti, %2 yeni, %3 kayboldu, %4 yeniden adlandırıldı.</translation>
+    </message>
+    <message>
+        <source>Matched (%1)</source>
+        <translation>Eşleşen (%1)</translation>
+    </message>
+    <message>
+        <source>New (%1)</source>
+        <translation>Yeni (%1)</translation>
+    </message>
+    <message>
+        <source>Gone (%1)</source>
+        <translation>Kaybolan (%1)</translation>
+    </message>
+    <message>
+        <source>Renamed (%1)</source>
+        <translation>Yeniden Adlandırılan (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Kaynak:</translation>
+    </message>
+    <message>
+        <source>New &amp;channels:</source>
+        <translation>Yeni ka&amp;nallar:</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::ShortcutsWindow</name>
+    <message>
+        <source>Satellite list</source>
+        <translation>Uydu listesi</translation>
+    </message>
+    <message>
+        <source>Transponder list</source>
+        <translation>Transponder listesi</translation>
+    </message>
+    <message>
+        <source>Channel list</source>
+        <translation>Kanal listesi</translation>
+    </message>
+    <message>
+        <source>Favourite list</source>
+        <translation>Favori listesi</translation>
+    </message>
+    <message>
+        <source>Main window</source>
+        <translation>Ana pencere</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Klavye Kısayolları</translation>
+    </message>
+    <message>
+        <source>Search keys and commands</source>
+        <translation>Tuş ve komut ara</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tuş</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Komut</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Nerede</translation>
+    </message>
+</context>
+<context>
     <name>quillon::SortDialog</name>
     <message>
         <source>Sort Channels</source>
@@ -2787,6 +3224,29 @@ Başka Veritabanından Al</translation>
     <message>
         <source>Taken: %1 satellites, %2 transponders, %3 TV and %4 radio channels.</source>
         <translation>Alındı: %1 uydu, %2 transponder, %3 TV ve %4 radyo kanalı.</translation>
+    </message>
+</context>
+<context>
+    <name>quillon::TransponderChoiceDialog</name>
+    <message>
+        <source>Move to Transponder</source>
+        <translation>Transpondere Taşı</translation>
+    </message>
+    <message>
+        <source>Move the selected channel to this transponder:</source>
+        <translation>Seçili kanalı bu transpondere taşı:</translation>
+    </message>
+    <message>
+        <source>Move the %1 selected channels to this transponder:</source>
+        <translation>Seçili %1 kanalı bu transpondere taşı:</translation>
+    </message>
+    <message>
+        <source>Satellite:</source>
+        <translation>Uydu:</translation>
+    </message>
+    <message>
+        <source>Transponder:</source>
+        <translation>Transponder:</translation>
     </message>
 </context>
 <context>
