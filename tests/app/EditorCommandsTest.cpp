@@ -600,6 +600,7 @@ TEST_F(EditorCommandsTest, ImportChannelOrderFromTheFileMenuIsOneUndoStep)
     EXPECT_NE(records(1), radio);
     EXPECT_TRUE(ui.prompts.isEmpty());
     EXPECT_EQ(ui.infos, QStringList { "Matched 20 channels; every channel matched." });
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Imported the channel order of tv.csv");
     EXPECT_TRUE(frame->windowTitle().endsWith("reversed.cdb*"));
     EXPECT_EQ(frame->action(cmd::EditUndo)->text(), "&Undo Import Channel Order\tCtrl+Z");
     trigger(cmd::EditUndo);
@@ -981,13 +982,13 @@ TEST_F(EditorCommandsTest, CommandsSayInTheStatusBarWhatTheyDid)
                 hidden = all - rows(ListId::Channels);
             },
             [&] { return QStringLiteral("Deleted %1 channels. Ctrl+Z takes it back.").arg(hidden); } },
-        { "import channel order", cmd::FileImportOrder,
+        { "restore the lists from a database", cmd::FileImportOrder,
             [&] {
                 view().filterBar()->clearButton()->click();
                 ui.orderPaths.push_back(path);
-                ui.answers.push_back(DocumentUi::Answer::No);
             },
-            [] { return "Imported the channel order of demo.cdb"; } },
+            // The file still holds the channels the row before deleted.
+            [&] { return QStringLiteral("Restored your lists: %1 matched, 0 new, %2 gone.").arg(26 - hidden).arg(hidden); } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -998,6 +999,8 @@ TEST_F(EditorCommandsTest, CommandsSayInTheStatusBarWhatTheyDid)
         script.then([](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w))
                 box->button(QMessageBox::Yes)->click();
+            else
+                ModalScript::clickButton(w, "apply"); // the restore's preview
         });
         trigger(c.id);
         EXPECT_EQ(status->currentMessage(), c.expected());
