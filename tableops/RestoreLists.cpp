@@ -44,20 +44,6 @@ std::u16string shownName(const EditorTables& t, int list, int row)
     return name;
 }
 
-// The satellite's settings a receiver reset to factory settings loses: LNB frequencies,
-// power, 22 kHz, 12 V, tone burst and DiSEqC.
-void copyAntenna(SatInfo into, SatInfoView from)
-{
-    into.setLnbLowFreq(from.lnbLowFreq());
-    into.setLnbHighFreq(from.lnbHighFreq());
-    into.setLnbPower(from.lnbPower());
-    into.setTone22k(from.tone22k());
-    into.setSwitch12v(from.switch12v());
-    into.setToneBurst(from.toneBurst());
-    into.setMiniDiseqc(from.miniDiseqc());
-    into.setDiseqcPort(from.diseqcPort());
-}
-
 // The paired satellites in the reference's order at the top of the list, the others after
 // them in their order. Channels and transponders name satellites by id, so moving the
 // records is all it takes.
@@ -67,7 +53,7 @@ void restoreSatellites(EditorTables& t, const EditorTables& reference, const Res
     std::vector<int> rows;
     std::vector<char> placed(static_cast<std::size_t>(n), 0);
     for (const auto& [row, referenceRow] : preview.satellites) {
-        copyAntenna(t.sat(row), reference.sat(referenceRow));
+        copyAntennaSettings(t.sat(row), reference.sat(referenceRow));
         rows.push_back(row);
         placed[static_cast<std::size_t>(row)] = 1;
     }

@@ -225,6 +225,18 @@ void setUniversalLnb(SatInfo s)
     s.setLnbHighFreq(kUniversalLnbHigh);
 }
 
+void copyAntennaSettings(SatInfo into, SatInfoView from)
+{
+    into.setLnbLowFreq(from.lnbLowFreq());
+    into.setLnbHighFreq(from.lnbHighFreq());
+    into.setLnbPower(from.lnbPower());
+    into.setTone22k(from.tone22k());
+    into.setSwitch12v(from.switch12v());
+    into.setToneBurst(from.toneBurst());
+    into.setMiniDiseqc(from.miniDiseqc());
+    into.setDiseqcPort(from.diseqcPort());
+}
+
 std::u16string tuningText(const EditorTables& t, int tpIndex)
 {
     if (tpIndex < 0 || tpIndex >= kTpCapacity)

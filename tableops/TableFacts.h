@@ -8,7 +8,8 @@
 //             insertOrderEntry
 //   favourite favListsOf, favListsOfRecords (which lists hold a channel), setFavBit,
 //             removeFavEntry (the entry with its bit)
-//   LNB       isUniversalLnb, setUniversalLnb (the pair itself is in Records.h)
+//   LNB       isUniversalLnb, setUniversalLnb (the pair itself is in Records.h),
+//             copyAntennaSettings
 //   tuning    tuningText (the lists', the filter bar's, the comparison's and the export's
 //             "12604/H/22000", TuningText.h), parseTuningText (the order import reads it
 //             back), previewTuningText ("12604 H 22000 3/4", the transponder import's preview)
@@ -94,11 +95,15 @@ void setFavBit(EditorTables& t, std::uint16_t entry, int n, bool on);
 // close the gap. A position outside the list, or a count beyond 150, removes nothing.
 void removeFavEntry(EditorTables& t, int n, int k);
 
-// ----- The universal LNB
+// ----- The LNB and antenna settings
 
 // kUniversalLnbLow and kUniversalLnbHigh (Records.h), read and written as a pair.
 bool isUniversalLnb(SatInfoView s);
 void setUniversalLnb(SatInfo s);
+// Copies a satellite's antenna settings (LNB frequencies, power, 22 kHz, 12 V, tone burst,
+// DiSEqC): what a satellite taken from another database brings along, and what a receiver
+// reset to factory settings loses.
+void copyAntennaSettings(SatInfo into, SatInfoView from);
 
 // ----- Tuning texts
 

@@ -419,14 +419,7 @@ void applyTake(EditorTables& into, const EditorTables& from, const TakePlan& pla
         SatInfo sat = into.sat(row);
         std::memset(sat.bytes(), 0, kSatRecordSize);
         encodeCodePageName(sat.bytes(), satelliteName(from, s.fromRow));
-        sat.setLnbLowFreq(source.lnbLowFreq());
-        sat.setLnbHighFreq(source.lnbHighFreq());
-        sat.setLnbPower(source.lnbPower());
-        sat.setTone22k(source.tone22k());
-        sat.setSwitch12v(source.switch12v());
-        sat.setToneBurst(source.toneBurst());
-        sat.setMiniDiseqc(source.miniDiseqc());
-        sat.setDiseqcPort(source.diseqcPort());
+        copyAntennaSettings(sat, source);
         addSatelliteAt(into, row, static_cast<unsigned>(s.satId));
         newRows.push_back(row);
     }
