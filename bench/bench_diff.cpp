@@ -2,9 +2,9 @@
 // 1200 radio, 4000 transponders) beside one JSON export of one of them, which it should cost
 // at most twice, and beside loading both files, which any comparison pays first. Both the
 // comparison and the export write their JSON text.
+#include "BenchFiles.h"
 #include "BenchRatio.h"
 #include "DatabaseDiff.h"
-#include "DbFile.h"
 #include "Export.h"
 #include "SampleDb.h"
 #include "TableEdits.h"
@@ -64,19 +64,11 @@ const Files& files()
     return f;
 }
 
-std::unique_ptr<EditorTables> load(const std::string& path)
-{
-    auto t = std::make_unique<EditorTables>();
-    readDatabase(path, t->image);
-    t->loadTables();
-    return t;
-}
-
 void BM_LoadBoth(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(load(files().before));
-        benchmark::DoNotOptimize(load(files().after));
+        benchmark::DoNotOptimize(bench::loadDatabaseFile(files().before));
+        benchmark::DoNotOptimize(bench::loadDatabaseFile(files().after));
     }
 }
 BENCHMARK(BM_LoadBoth)->Unit(benchmark::kMillisecond);
@@ -85,7 +77,7 @@ BENCHMARK(BM_LoadBoth)->Unit(benchmark::kMillisecond);
 void BM_ExportOne(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportDatabase(*load(files().before), true, ""));
+        benchmark::DoNotOptimize(exportDatabase(*bench::loadDatabaseFile(files().before), true, ""));
 }
 BENCHMARK(BM_ExportOne)->Unit(benchmark::kMillisecond);
 
@@ -94,8 +86,8 @@ void BM_DiffBoth(benchmark::State& state)
 {
     std::size_t items = 0;
     for (auto _ : state) {
-        const auto a = load(files().before);
-        const auto b = load(files().after);
+        const auto a = bench::loadDatabaseFile(files().before);
+        const auto b = bench::loadDatabaseFile(files().after);
         const DatabaseDiff diff(*a, *b);
         items = diff.items().size();
         benchmark::DoNotOptimize(diff.json());
@@ -107,8 +99,8 @@ BENCHMARK(BM_DiffBoth)->Unit(benchmark::kMillisecond);
 // The comparison alone, of tables already loaded.
 void BM_Compare(benchmark::State& state)
 {
-    const auto a = load(files().before);
-    const auto b = load(files().after);
+    const auto a = bench::loadDatabaseFile(files().before);
+    const auto b = bench::loadDatabaseFile(files().after);
     for (auto _ : state)
         benchmark::DoNotOptimize(DatabaseDiff(*a, *b).json());
 }

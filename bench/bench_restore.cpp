@@ -1,9 +1,9 @@
 // Restoring the user's lists from the full sample (5600 TV, 1200 radio, 16 favourite lists)
 // onto a rescan of it, preview included, beside what it may cost at most: three comparisons
 // of the two files (each loading both and comparing them, the report left out).
+#include "BenchFiles.h"
 #include "BenchRatio.h"
 #include "DatabaseDiff.h"
-#include "DbFile.h"
 #include "Rescan.h"
 #include "RestoreLists.h"
 #include "SampleDb.h"
@@ -40,21 +40,13 @@ const Files& files()
     return f;
 }
 
-std::unique_ptr<EditorTables> load(const std::string& path)
-{
-    auto t = std::make_unique<EditorTables>();
-    readDatabase(path, t->image);
-    t->loadTables();
-    return t;
-}
-
 // The unit: one comparison of the two files, as quillon-tool diff makes it.
 void BM_CompareTheTwoFiles(benchmark::State& state)
 {
     files(); // written once, outside the timing
     for (auto _ : state) {
-        const auto scan = load(files().scan);
-        const auto mine = load(files().mine);
+        const auto scan = bench::loadDatabaseFile(files().scan);
+        const auto mine = bench::loadDatabaseFile(files().mine);
         const DatabaseDiff diff(*mine, *scan);
         benchmark::DoNotOptimize(diff.items().size());
     }
@@ -67,8 +59,8 @@ void BM_RestoreWithPreview(benchmark::State& state)
 {
     int matched = 0;
     for (auto _ : state) {
-        const auto scan = load(files().scan);
-        const auto mine = load(files().mine);
+        const auto scan = bench::loadDatabaseFile(files().scan);
+        const auto mine = bench::loadDatabaseFile(files().mine);
         const RestorePreview preview = previewRestore(*scan, *mine);
         matched = applyRestore(*scan, *mine, preview, {}).matched;
     }

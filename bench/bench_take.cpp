@@ -1,9 +1,9 @@
 // Taking every channel of a full database (5600 TV, 1200 radio, 4000 transponders, 128
 // satellites) into an empty one, beside what it may cost at most: loading three databases
 // and comparing the two (the comparison's report left out of both).
+#include "BenchFiles.h"
 #include "BenchRatio.h"
 #include "DatabaseDiff.h"
-#include "DbFile.h"
 #include "SampleDb.h"
 #include "TakeChannels.h"
 
@@ -36,21 +36,13 @@ const Files& files()
     return f;
 }
 
-std::unique_ptr<EditorTables> load(const std::string& path)
-{
-    auto t = std::make_unique<EditorTables>();
-    readDatabase(path, t->image);
-    t->loadTables();
-    return t;
-}
-
 // The ceiling: three loads and one comparison of the two databases.
 void BM_ThreeLoadsOneComparison(benchmark::State& state)
 {
     for (auto _ : state) {
-        const auto into = load(files().empty);
-        const auto from = load(files().full);
-        benchmark::DoNotOptimize(load(files().full));
+        const auto into = bench::loadDatabaseFile(files().empty);
+        const auto from = bench::loadDatabaseFile(files().full);
+        benchmark::DoNotOptimize(bench::loadDatabaseFile(files().full));
         const DatabaseDiff diff(*into, *from);
         benchmark::DoNotOptimize(diff.items().size());
     }
@@ -62,8 +54,8 @@ void BM_TakeEverything(benchmark::State& state)
 {
     int taken = 0;
     for (auto _ : state) {
-        const auto into = load(files().empty);
-        const auto from = load(files().full);
+        const auto into = bench::loadDatabaseFile(files().empty);
+        const auto from = bench::loadDatabaseFile(files().full);
         const TakeSource source(*into, *from);
         TakeChoice choice;
         for (int list = 0; list < 2; ++list)
